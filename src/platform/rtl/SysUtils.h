@@ -12,13 +12,13 @@
 // ---- program-wide format settings -------------------------------------------
 
 struct TFormatSettings {
-    char DecimalSeparator = '.';
-    char ThousandSeparator = ','; // used by Format's %n only
-    char DateSeparator = '/';
-    char TimeSeparator = ':';
-    std::string ShortDateFormat = "yyyy/mm/dd";
-    std::string LongTimeFormat = "hh:nn:ss";
-    std::string ShortTimeFormat = "hh:nn";
+  char DecimalSeparator = '.';
+  char ThousandSeparator = ',';  // used by Format's %n only
+  char DateSeparator = '/';
+  char TimeSeparator = ':';
+  std::string ShortDateFormat = "yyyy/mm/dd";
+  std::string LongTimeFormat = "hh:nn:ss";
+  std::string ShortTimeFormat = "hh:nn";
 };
 // Changed at run time by the program; every later conversion uses the new values.
 extern TFormatSettings FormatSettings;
@@ -52,11 +52,11 @@ long long Trunc(long double v);
 
 // ---- strings -----------------------------------------------------------------
 
-std::string Trim(const std::string& s);      // drops leading and trailing chars <= ' '
+std::string Trim(const std::string& s);  // drops leading and trailing chars <= ' '
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
-std::string UpperCase(const std::string& s); // a..z only
-std::string LowerCase(const std::string& s); // A..Z only
+std::string UpperCase(const std::string& s);  // a..z only
+std::string LowerCase(const std::string& s);  // A..Z only
 // 1-based; an index below 1 counts as 1, a range past the end is cut.
 std::string Copy(const std::string& s, int index1, int count);
 // 1-based position of sub in s, 0 if absent (or sub empty).
@@ -68,33 +68,34 @@ std::string StringOfChar(char c, int count);
 // One argument of Format. Integers and reals keep their kind: %d accepts only
 // integers, %f/%e/%g/%n only reals, %s only strings.
 class FmtArg {
-public:
-    enum class Kind { Int, Int64, Float, String };
+ public:
+  enum class Kind { Int, Int64, Float, String };
 
-    FmtArg(char c) : kind_(Kind::String), s_(1, c) {} // a character is text, as in %s
-    FmtArg(int v) : kind_(Kind::Int), i_(v) {}
-    FmtArg(unsigned v) : kind_(Kind::Int64), i_(v) {}
-    FmtArg(long v) : kind_(Kind::Int64), i_(v) {}
-    FmtArg(unsigned long v) : kind_(Kind::Int64), i_(static_cast<long long>(v)), unsigned_(true) {}
-    FmtArg(long long v) : kind_(Kind::Int64), i_(v) {}
-    FmtArg(unsigned long long v) : kind_(Kind::Int64), i_(static_cast<long long>(v)), unsigned_(true) {}
-    FmtArg(double v) : kind_(Kind::Float), f_(v) {}
-    FmtArg(long double v) : kind_(Kind::Float), f_(v) {}
-    FmtArg(const char* v) : kind_(Kind::String), s_(v ? v : "") {}
-    FmtArg(const std::string& v) : kind_(Kind::String), s_(v) {}
+  FmtArg(char c) : kind_(Kind::String), s_(1, c) {}  // a character is text, as in %s
+  FmtArg(int v) : kind_(Kind::Int), i_(v) {}
+  FmtArg(unsigned v) : kind_(Kind::Int64), i_(v) {}
+  FmtArg(long v) : kind_(Kind::Int64), i_(v) {}
+  FmtArg(unsigned long v) : kind_(Kind::Int64), i_(static_cast<long long>(v)), unsigned_(true) {}
+  FmtArg(long long v) : kind_(Kind::Int64), i_(v) {}
+  FmtArg(unsigned long long v)
+      : kind_(Kind::Int64), i_(static_cast<long long>(v)), unsigned_(true) {}
+  FmtArg(double v) : kind_(Kind::Float), f_(v) {}
+  FmtArg(long double v) : kind_(Kind::Float), f_(v) {}
+  FmtArg(const char* v) : kind_(Kind::String), s_(v ? v : "") {}
+  FmtArg(const std::string& v) : kind_(Kind::String), s_(v) {}
 
-    Kind kind() const { return kind_; }
-    long long intValue() const { return i_; }
-    bool isUnsigned64() const { return unsigned_; }
-    long double floatValue() const { return f_; }
-    const std::string& stringValue() const { return s_; }
+  Kind kind() const { return kind_; }
+  long long intValue() const { return i_; }
+  bool isUnsigned64() const { return unsigned_; }
+  long double floatValue() const { return f_; }
+  const std::string& stringValue() const { return s_; }
 
-private:
-    Kind kind_;
-    long long i_ = 0;
-    bool unsigned_ = false;
-    long double f_ = 0;
-    std::string s_;
+ private:
+  Kind kind_;
+  long long i_ = 0;
+  bool unsigned_ = false;
+  long double f_ = 0;
+  std::string s_;
 };
 
 // %[index:][-][width][.prec]type with types d u x s f e g n and "%%".
@@ -107,7 +108,7 @@ std::string Format(const std::string& fmt, std::initializer_list<FmtArg> args);
 
 // ---- dates and times ---------------------------------------------------------
 
-using TDateTime = double; // days since 1899-12-30; the fraction is the time of day
+using TDateTime = double;  // days since 1899-12-30; the fraction is the time of day
 
 TDateTime Now();
 TDateTime Date();
@@ -116,8 +117,8 @@ TDateTime Time();
 // the system's local time.
 void SetNowProvider(std::function<TDateTime()> provider);
 
-TDateTime EncodeDate(int year, int month, int day);               // EConvertError if invalid
-TDateTime EncodeTime(int hour, int min, int sec, int msec);       // EConvertError if invalid
+TDateTime EncodeDate(int year, int month, int day);          // EConvertError if invalid
+TDateTime EncodeTime(int hour, int min, int sec, int msec);  // EConvertError if invalid
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out);
 // Values outside years 1..9999 (or not finite) decode as all zeros.
@@ -129,9 +130,9 @@ void DecodeTime(TDateTime dt, unsigned short& hour, unsigned short& min, unsigne
 // h hh, n nn, s ss, z zzz, t tt, c, "/" and ":" (the separators), '...' and "..."
 // literals. An empty format means "c". "c" leaves the time out at exact midnight.
 std::string FormatDateTime(const std::string& fmt, TDateTime dt);
-std::string DateToStr(TDateTime dt);     // ShortDateFormat
-std::string TimeToStr(TDateTime dt);     // LongTimeFormat
-std::string DateTimeToStr(TDateTime dt); // "c"
+std::string DateToStr(TDateTime dt);      // ShortDateFormat
+std::string TimeToStr(TDateTime dt);      // LongTimeFormat
+std::string DateTimeToStr(TDateTime dt);  // "c"
 
 // ---- files -------------------------------------------------------------------
 
@@ -139,7 +140,7 @@ std::string DateTimeToStr(TDateTime dt); // "c"
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);
 // '/' and '\' both separate folders.
-std::string ExtractFilePath(const std::string& path); // up to and including the last separator
+std::string ExtractFilePath(const std::string& path);  // up to and including the last separator
 std::string ExtractFileName(const std::string& path);
 std::string ExtractFileExt(const std::string& path);  // with the dot; "" if none
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
