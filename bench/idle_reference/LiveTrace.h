@@ -8,6 +8,7 @@
 // fields (tab-separated, with \\, \t and \n escaped).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -136,13 +137,35 @@ void Quietly(Slot& slot, Fn set) {
   slot = std::move(held);
 }
 
+// A recorded state ready to be put on its control: the control found and the numbers read before
+// the replay starts, so that replaying costs what showing costs and no more.
+struct Prepared {
+  TControl* control = nullptr;
+  Fields state;
+  std::vector<std::pair<double, double>> num;  // each field's first and second number, 0 for none
+  bool unchanged = false;                      // what the control shows when its turn comes
+};
+
+inline Prepared Prepare(TControl& c, Fields state, bool unchanged) {
+  Prepared p{&c, std::move(state), {}, unchanged};
+  for (const std::string& f : p.state) {
+    char* end = nullptr;
+    const double a = std::strtod(f.c_str(), &end);
+    const double b = end && *end == ' ' ? std::strtod(end + 1, nullptr) : 0.0;
+    p.num.emplace_back(a, b);
+  }
+  return p;
+}
+
 // Puts the recorded state on a control of the same windows; a state equal to the shown one still
 // tells the backend, as the program's own repaint requests (the activity panel) do.
-inline void Apply(TControl& c, const Fields& f) {
+inline void Apply(const Prepared& e) {
+  TControl& c = *e.control;
+  const Fields& f = e.state;
   if (f.size() < 6) return;
-  auto i = [&f](size_t k) { return k < f.size() ? std::stoll(f[k]) : 0; };
-  auto d = [&f](size_t k) { return k < f.size() ? std::stod(f[k]) : 0.0; };
-  if (State(c) == f) {
+  auto i = [&e](size_t k) { return k < e.num.size() ? static_cast<long long>(e.num[k].first) : 0; };
+  auto d = [&e](size_t k) { return k < e.num.size() ? e.num[k].first : 0.0; };
+  if (e.unchanged) {
     if (ControlObserver* o = TControl::Observer()) o->ControlChanged(c);
     return;
   }
@@ -155,8 +178,8 @@ inline void Apply(TControl& c, const Fields& f) {
   switch (c.Kind()) {
     case ControlKind::Edit:
     case ControlKind::SpinEdit: {
-      auto& e = static_cast<TCustomEdit&>(c);
-      if (f.size() > 6) Quietly(e.OnChange, [&] { e.SetText(f[6]); });
+      auto& edit = static_cast<TCustomEdit&>(c);
+      if (f.size() > 6) Quietly(edit.OnChange, [&] { edit.SetText(f[6]); });
       break;
     }
     case ControlKind::CheckBox: {
@@ -233,10 +256,9 @@ inline void Apply(TControl& c, const Fields& f) {
       for (int ch = 0; ch < p.ChannelCount() && size_t(7 + 2 * ch) < f.size(); ++ch) {
         const std::string& shown = f[size_t(6 + 2 * ch)];
         if (shown.size() == 2) p.SetChannelVisible(ch, shown[0] == '1', shown[1] == '1');
-        const std::string& point = f[size_t(7 + 2 * ch)];
-        const size_t sp = point.find(' ');
-        if (sp == std::string::npos) continue;
-        const double x = std::stod(point.substr(0, sp)), y = std::stod(point.substr(sp + 1));
+        const size_t k = size_t(7 + 2 * ch);
+        if (f[k].find(' ') == std::string::npos) continue;
+        const auto [x, y] = e.num[k];
         const auto& pts = p.GetChannel(ch).Points;
         if (pts.empty() || pts.back() != std::make_pair(x, y)) p.AddXY(ch, x, y);
       }

@@ -8,6 +8,7 @@
 //   bench_idle_reference TRACE      (with VUMA_E2E_SCRIPT selecting the page, as for the program)
 #include <QApplication>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,21 +23,40 @@ namespace {
 
 struct Replay {
   std::vector<livetrace::Entry> entries;
+  std::vector<std::pair<int64_t, livetrace::Prepared>> ready;
   size_t next = 0;
   int64_t startUs = 0;
   TApplication* app = nullptr;
 
+  // Every control found and every state read once, as the page comes on show; a state equal to
+  // the one before it on the same control (or to what the control shows then) only asks for a
+  // repaint, as the program's own repeated requests do.
+  void Prepare() {
+    std::map<std::pair<std::string, std::string>, TControl*> found;
+    std::map<TControl*, const livetrace::Fields*> shown;
+    ready.reserve(entries.size());  // `shown` points into it
+    for (const livetrace::Entry& e : entries) {
+      auto [it, fresh] = found.try_emplace({e.form, e.control}, nullptr);
+      if (fresh)
+        if (TForm* form = livetrace::FormNamed(*app, e.form))
+          it->second = livetrace::Find(*form, e.control);
+      TControl* c = it->second;
+      if (!c) continue;
+      auto [last, first] = shown.try_emplace(c, nullptr);
+      const bool unchanged = first ? livetrace::State(*c) == e.state : *last->second == e.state;
+      ready.emplace_back(e.atUs, livetrace::Prepare(*c, e.state, unchanged));
+      last->second = &ready.back().second.state;
+    }
+    entries.clear();
+  }
+
   // Every entry of one moment in one wake-up, then the next moment is posted.
   void Run() {
-    if (next >= entries.size()) return;
-    const int64_t at = entries[next].atUs;
-    for (; next < entries.size() && entries[next].atUs == at; ++next) {
-      const livetrace::Entry& e = entries[next];
-      if (TForm* form = livetrace::FormNamed(*app, e.form))
-        if (TControl* c = livetrace::Find(*form, e.control)) livetrace::Apply(*c, e.state);
-    }
-    if (next < entries.size())
-      Scheduler::Instance().Post(startUs + entries[next].atUs, [this] { Run(); });
+    if (next >= ready.size()) return;
+    const int64_t at = ready[next].first;
+    for (; next < ready.size() && ready[next].first == at; ++next) livetrace::Apply(ready[next].second);
+    if (next < ready.size())
+      Scheduler::Instance().Post(startUs + ready[next].first, [this] { Run(); });
   }
 };
 
@@ -80,6 +100,7 @@ int main(int argc, char** argv) {
   // on show from the start).
   auto begin = [&replay] {
     if (replay.startUs) return;
+    replay.Prepare();
     replay.startUs = Scheduler::Instance().NowUs();
     replay.Run();
   };
