@@ -16,7 +16,8 @@
 # and min / median / max of the pairs. VUMA_FRONTEND / VUMA_RELAY_SIM point it at other builds of
 # the program; the yardstick and the trace come from BUILD_DIR. With VUMA_FRONTEND_BEFORE set to
 # another build of the program, each round runs that one too (before, program, yardstick), so a
-# change is measured against the same yardstick runs.
+# change is measured against the same yardstick runs; with VUMA_REFERENCE_BEFORE set to another
+# build of the yardstick, each round runs that one too, on the same trace, after the yardstick.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -114,10 +115,11 @@ run_program() {
   measure
 }
 
+# The yardstick (or the build given as $2) on the page.
 run_reference() {
   script_for "$1" no
   env VUMA_DRIVE_C="$scratch" VUMA_E2E_SCRIPT="$scratch/script.txt" \
-    "$reference" "$scratch/trace-$1.txt" >"$scratch/front.out" 2>"$scratch/front.err" &
+    "${2:-$reference}" "$scratch/trace-$1.txt" >"$scratch/front.out" 2>"$scratch/front.err" &
   front_pid=$!
   measure
 }
@@ -136,14 +138,21 @@ for page in "${pages[@]}"; do
     printf "%-9s no trace: %s\n" "$page" "$(cat "$scratch/trace.err")"
     continue
   fi
-  pc=() pw=() rc=() rw=() ratio=() bc=() bw=() bratio=()
+  pc=() pw=() rc=() rw=() ratio=() bc=() bw=() bratio=() yc=() yw=() yratio=()
   for ((r = 0; r < runs; ++r)); do
     if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then
       read -r c0 w0 <<<"$(run_program "$page" "$VUMA_FRONTEND_BEFORE")"
     fi
     read -r c1 w1 <<<"$(run_program "$page")"
     read -r c2 w2 <<<"$(run_reference "$page")"
+    if [[ -n ${VUMA_REFERENCE_BEFORE:-} ]]; then
+      read -r c3 w3 <<<"$(run_reference "$page" "$VUMA_REFERENCE_BEFORE")"
+    fi
     [[ $c1 == failed || $c2 == failed ]] && continue
+    if [[ -n ${VUMA_REFERENCE_BEFORE:-} && $c3 != failed ]]; then
+      yc+=("$c3") yw+=("$w3")
+      yratio+=("$(awk -v a="$c1" -v b="$c3" 'BEGIN { printf "%.3f", a / b }')")
+    fi
     pc+=("$c1") pw+=("$w1") rc+=("$c2") rw+=("$w2")
     ratio+=("$(awk -v a="$c1" -v b="$c2" 'BEGIN { printf "%.3f", a / b }')")
     if [[ -n ${VUMA_FRONTEND_BEFORE:-} && $c0 != failed ]]; then
@@ -169,5 +178,9 @@ for page in "${pages[@]}"; do
   printf "%-9s yardstick CPU %% %-22s wake-ups/s %s\n" "" "$(printf '%s\n' "${rc[@]}" | stats)" "$(printf '%s\n' "${rw[@]}" | stats)"
   (( ${#bc[@]} )) && ratio_line before "${bc[@]}" -- "${rc[@]}" -- "${bratio[@]}"
   ratio_line program "${pc[@]}" -- "${rc[@]}" -- "${ratio[@]}"
+  if (( ${#yc[@]} )); then
+    printf "%-9s yardstick CPU %% %-22s wake-ups/s %s   (%s)\n" "" "$(printf '%s\n' "${yc[@]}" | stats)" "$(printf '%s\n' "${yw[@]}" | stats)" "$VUMA_REFERENCE_BEFORE"
+    ratio_line "vs before" "${pc[@]}" -- "${yc[@]}" -- "${yratio[@]}"
+  fi
 done
 printf "load average at end: %s\n" "$(cut -d' ' -f1-3 /proc/loadavg)"
