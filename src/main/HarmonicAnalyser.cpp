@@ -3,6 +3,7 @@
 // bars and in the table, with the two distortion figures.
 #include "main/HarmonicAnalyser.h"
 
+#include <array>
 #include <cmath>
 #include <complex>
 
@@ -19,6 +20,20 @@ constexpr uint8_t kInService = 0x01;
 // Half the table's last decimal.
 constexpr long double kLeastDivisor = 0.05L;
 
+// The transform's factors, the same for every period: worked out once rather than 200 sines and
+// cosines at every refresh of the page.
+using Factors = std::array<std::array<std::complex<long double>, kSpectrumSamples>, kHarmonics>;
+const Factors& TransformFactors() {
+  static const Factors factors = [] {
+    Factors f{};
+    for (int h = 0; h < kHarmonics; ++h)
+      for (int n = 0; n < kSpectrumSamples; ++n)
+        f[static_cast<size_t>(h)][static_cast<size_t>(n)] = std::polar(1.0L, -n * kAngleStep * h);
+    return f;
+  }();
+  return factors;
+}
+
 }  // namespace
 
 HarmonicLevels AnalyseHarmonics(const SpectrumSamples& samples, int attenuator) {
@@ -26,11 +41,12 @@ HarmonicLevels AnalyseHarmonics(const SpectrumSamples& samples, int attenuator) 
   if (attenuator <= 0) return out;
   std::array<long double, kHarmonics> level{};
   long double harmonicSum = 0, totalSum = 0;  // squares of f2..f9 and of f1..f9
+  const Factors& factors = TransformFactors();
   for (int h = 0; h < kHarmonics; ++h) {
     std::complex<long double> x;
     for (int n = 0; n < kSpectrumSamples; ++n)
       x += static_cast<long double>(samples[static_cast<size_t>(n)]) *
-           std::polar(1.0L, -n * kAngleStep * h);
+           factors[static_cast<size_t>(h)][static_cast<size_t>(n)];
     const long double a = std::abs(x) / (5.0L * attenuator);
     level[static_cast<size_t>(h)] = a;
     if (h >= 2) harmonicSum += a * a;
