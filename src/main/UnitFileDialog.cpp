@@ -15,4 +15,6 @@ TFrmFileDialog::TFrmFileDialog() : TForm("FrmFileDialog", "File error log") {
   MemFileTempFile.SetVisible(false);
   LblFileDiagMemoLineCounter.SetVisible(false);
   Button1.ModalResult = mrOk;
+  // It comes up after every settings file read, as the read ends.
+  BuildAhead = true;
 }

@@ -441,9 +441,30 @@ void QtBackend::PrepareAhead(int step) {
       if (fileDialog_ && !fileDialog_->isVisible()) fileDialog_->ensurePolished();
       break;
     default:
-      return;
+      if (!PrepareFormAhead()) return;
+      break;
   }
   QTimer::singleShot(kPrepareStepMs, this, [this, step] { PrepareAhead(step + 1); });
+}
+
+bool QtBackend::PrepareFormAhead() {
+  for (const auto& f : Application->Forms()) {
+    if (!f->BuildAhead) continue;
+    Peer* p = Find(f.get());
+    if (!p) {
+      BuildForm(*f);
+      SyncTree(*f);
+      return true;
+    }
+    // Painted once off screen: the glyphs of its fonts, the style's pieces and the layouts of its
+    // texts are then ready for the first paint on screen, which only fills the window.
+    if (p->w && !p->placed && !p->paintedAhead) {
+      p->paintedAhead = true;
+      p->w->grab();
+      return true;
+    }
+  }
+  return false;
 }
 
 bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
@@ -542,10 +563,11 @@ QWidget* QtBackend::WidgetOf(const TControl& c) const {
 
 void QtBackend::FormShown(TForm& form) {
   if (shuttingDown_) return;
-  const bool first = Find(&form) == nullptr;
-  if (first) BuildForm(form);
+  if (!Find(&form)) BuildForm(form);
   Peer* p = Find(&form);
   if (!p || !p->w) return;
+  // A window built ahead is still to be placed.
+  const bool first = !std::exchange(p->placed, true);
   auto* win = static_cast<FormWindow*>(p->w.data());
   FlushPending();
   SyncTree(form);

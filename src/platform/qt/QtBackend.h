@@ -56,7 +56,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void ControlChanged(TControl& c) override;
   void ControlDestroyed(TControl& c) override;
 
-  // The window of a form once it has been shown, else null.
+  // The window of a form once it has been built (shown, or built ahead), else null.
   QWidget* WindowOf(const TForm& form) const;
   // The widget standing for a control, else null.
   QWidget* WidgetOf(const TControl& c) const;
@@ -100,6 +100,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
     int itemsHash = 0;                     // list contents last shown (combo boxes, radio groups)
     std::vector<QPointer<QWidget>> items;  // a radio group's buttons
     bool checkable = false;
+    bool placed = false;        // a form's window: sized and placed (at its first showing)
+    bool paintedAhead = false;  // a form's window built ahead: painted once off screen
   };
 
   // Building.
@@ -160,6 +162,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   // In the first quiet moments after the main window shows, one step at a time, what the first
   // file or print command would otherwise build while the user waits.
   void PrepareAhead(int step);
+  // One step of building ahead the windows the application marks: a window's widgets, or its
+  // first paint, off screen; its first showing places and shows it. False when none is left.
+  bool PrepareFormAhead();
   bool AskOverwrite(const QString& path);
   void StartScript();
 

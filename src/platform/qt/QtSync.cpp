@@ -395,16 +395,20 @@ void QtBackend::Sync(Peer& p) {
     case ControlKind::Memo: {
       auto& m = static_cast<TMemo&>(c);
       auto* te = static_cast<QPlainTextEdit*>(w);
-      QStringList lines;
-      for (const auto& l : m.Lines.Lines()) lines << ToQ(l);
-      // The widget's text as the memo splits it: a text the user is typing (a trailing line
-      // break) that gives the same lines is left alone.
-      QStringList shown = te->toPlainText().split(u'\n');
-      if (!shown.isEmpty() && shown.last().isEmpty()) shown.removeLast();
-      if (shown != lines) {
-        const QString t = lines.join(u'\n');
-        te->setPlainText(t);
-        te->moveCursor(QTextCursor::End);
+      // A hidden memo takes its lines when it comes on show: one may hold a whole settings file,
+      // rewritten by every save, read and printout.
+      if (m.Visible()) {
+        QStringList lines;
+        for (const auto& l : m.Lines.Lines()) lines << ToQ(l);
+        // The widget's text as the memo splits it: a text the user is typing (a trailing line
+        // break) that gives the same lines is left alone.
+        QStringList shown = te->toPlainText().split(u'\n');
+        if (!shown.isEmpty() && shown.last().isEmpty()) shown.removeLast();
+        if (shown != lines) {
+          const QString t = lines.join(u'\n');
+          te->setPlainText(t);
+          te->moveCursor(QTextCursor::End);
+        }
       }
       if (te->isReadOnly() != m.ReadOnly) te->setReadOnly(m.ReadOnly);
       const auto wrap = m.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;

@@ -29,6 +29,9 @@ class TForm : public TControl {
   bool Resizable = true;
   int ClientWidth = -1, ClientHeight = -1;
   TMainMenu* Menu = nullptr;
+  // Shown right after a command the user waits on: a backend may build its window in a quiet
+  // moment before its first showing, so that the showing only fills and shows it.
+  bool BuildAhead = false;
 
   void Show();
   void Hide();
