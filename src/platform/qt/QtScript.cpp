@@ -398,6 +398,16 @@ void ForEachControl(TControl* root, const std::function<void(TControl*)>& f) {
   for (TControl* c : root->Children()) ForEachControl(c, f);
 }
 
+// Why a control cuts the widest of its texts: the room it gives against what the text needs.
+QString Cut(const TControl& c, int room, const char* what, const QString& widest, int need) {
+  return QStringLiteral("%1 shows %2 pixels of its widest %3 \"%4\", which needs %5")
+      .arg(ToQ(c.Name()))
+      .arg(room)
+      .arg(QLatin1String(what))
+      .arg(widest)
+      .arg(need);
+}
+
 // The first numeric field inside `root` that cut its widest value, or empty when none does. The
 // room is what the line edit paints its text into: inside the style's frame, its text margins and
 // its own two pixels on each side, with a pixel left for the caret.
@@ -420,12 +430,7 @@ QString CutNumber(QtBackend& backend, TControl* root) {
                             .marginsRemoved(le->textMargins());
     const int room = inner.width() - 2 * 2;
     const int need = le->fontMetrics().horizontalAdvance(widest) + 1;
-    if (need > room)
-      why = QStringLiteral("%1 shows %2 pixels of its widest value \"%3\", which needs %4")
-                .arg(ToQ(c->Name()))
-                .arg(room)
-                .arg(widest)
-                .arg(need);
+    if (need > room) why = Cut(*c, room, "value", widest, need);
   });
   return why;
 }
@@ -475,12 +480,7 @@ QString CutName(QtBackend& backend, TControl* root) {
             ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb)
             .width() -
         2;
-    if (need > room)
-      why = QStringLiteral("%1 shows %2 pixels of its widest item \"%3\", which needs %4")
-                .arg(ToQ(c->Name()))
-                .arg(room)
-                .arg(widest)
-                .arg(need);
+    if (need > room) why = Cut(*c, room, "item", widest, need);
   });
   return why;
 }
