@@ -17,8 +17,20 @@
 
 namespace {
 
+// Captions may hold line breaks; the recording keeps one control a line.
+std::string Escaped(const std::string& s) {
+  std::string out;
+  for (char ch : s) {
+    if (ch == '\n') out += "\\n";
+    else if (ch == '\r') out += "\\r";
+    else if (ch == '"' || ch == '\\') out += std::string("\\") + ch;
+    else out += ch;
+  }
+  return out;
+}
+
 void Record(const TControl& c, const std::string& path, std::ostringstream& out) {
-  out << path << " kind=" << static_cast<int>(c.Kind()) << " caption=\"" << c.Caption() << "\""
+  out << path << " kind=" << static_cast<int>(c.Kind()) << " caption=\"" << Escaped(c.Caption()) << "\""
       << " bounds=" << c.Left << "," << c.Top << "," << c.Width << "," << c.Height
       << " visible=" << c.Visible() << " enabled=" << c.Enabled() << " tag=" << c.Tag
       << " taborder=" << c.TabOrder << "\n";
