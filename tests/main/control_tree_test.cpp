@@ -14,6 +14,7 @@
 #include "main/Main.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Application.h"
+#include "support/FormGlobals.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(MainWindowTree, StandsAsRecorded) {
   ASSERT_NE(Form1, nullptr);
   std::ostringstream now;
   Record(*Form1, Form1->Name(), now);
+  ForgetForms();
 
   const std::string file = std::string(VUMA_TESTS_DIR) + "/main/main_window_tree.txt";
   if (std::getenv("VUMA_RECORD_TREE")) {
