@@ -1,17 +1,15 @@
 #pragma once
-// The main window TForm1: every control of its fifteen pages, its menus, tool bar and timers, and
-// the handlers named after control and event. The relay's state (transfer flags, chain counters,
-// live bytes, clock, spectrum samples, fault and event records) is not kept here: it lives in
-// model::RelayState, which the window is built on, so that its fields keep their own names
-// (UploadSettings, ActControl_A, Faults) while the link fills them without knowing the window.
+// The main window TForm1: its timers, dialogs and window state, and the handlers named after
+// control and event. Its controls are declared page by page in src/main/pages: the frame (page
+// control, menus, tool bar, status bar) and then one class per page in tab order, each deriving
+// from the one before, so every control keeps its own name here (Form1->seUnbalTripLev,
+// &TForm1::seUnbalTripLev). The relay's state (transfer flags, chain counters, live bytes, clock,
+// spectrum samples, fault and event records) is not kept here either: it lives in
+// model::RelayState, a base of the frame, so that its fields keep their own names (UploadSettings,
+// ActControl_A, Faults) while the link fills them without knowing the window.
 //
-// The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line:
-// files and printout, the pages, the shell (menus, tool bar, connection, sequencer, transfer
-// commands), the live displays, the records pages, the page refresh, Control Logic, Test and
-// Recorder, Settings, clock/statistics/calibration, Starter Configuration and External Modules,
-// the communication module, the calculators. The editors' handlers are defined in src/editors, the
-// displays' and records' in src/main. Member order is construction order: a control stands after
-// the page or group box that holds it.
+// The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line.
+// The editors' handlers are defined in src/editors, the displays' and records' in src/main.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,5 @@
 #pragma once
 // The "Actual" page's controls: identity, live readings, gauges, trends and lamps.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
 #include "main/pages/MainFrame.h"
 
@@ -11,14 +8,15 @@ class TActualPage : public TMainFrame {
   TActualPage();
 
   // ---- Relay identity shown on the Actual page ----
-  TEdit mbSW_Rev{&tsActual, "mbSW_Rev"};      // "Rev " and the relay's two revision characters
-  TLabel LabelProdID{&tsActual, "LabelProdID", "4"};  // hidden; the relay's product number, "4" until a record says otherwise
+  TEdit mbSW_Rev{&tsActual, "mbSW_Rev"};  // "Rev " and the relay's two revision characters
+  // Hidden; the relay's product number, "4" until a record says otherwise.
+  TLabel LabelProdID{&tsActual, "LabelProdID", "4"};
 
   // ---- Relay clock (Actual page display, Real Time Clock page editors) ----
   TEdit mbDate{&tsActual, "mbDate"};
   TEdit mbTime{&tsActual, "mbTime"};
 
-  // ---- Buttons the sequencer gates and the transfer commands, on the pages that hold them ----
+  // ---- Commands the sequencer gates ----
   TButton bRelayResetAct{&tsActual, "bRelayResetAct", "Reset Trips"};
   TButton bTC_ResetAct{&tsActual, "bTC_ResetAct", "Zero"};
 

@@ -1,4 +1,4 @@
 #include "main/pages/CalibrationPage.h"
 
-// Built out of line, so that each page's controls are compiled on their own.
+// Out of line: this page's controls are compiled here, apart from the other pages'.
 TCalibrationPage::TCalibrationPage() = default;

@@ -1,12 +1,9 @@
 #pragma once
 // The "Communication Module" page's controls.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
-#include "main/pages/InformationPage.h"
+#include "main/pages/ExtModulePage.h"
 
-class TCommsModulePage : public TInformationPage {
+class TCommsModulePage : public TExtModulePage {
  public:
   TCommsModulePage();
 

@@ -1,9 +1,6 @@
 #pragma once
 // The "Control Logic" page's controls: the logic record's editors, the output table generator
 // and the logic lamps.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
 #include "main/pages/SettingsPage.h"
 

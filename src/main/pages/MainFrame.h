@@ -2,8 +2,10 @@
 // The main window's frame: the page control and its pages, the main menu, the tool bar and
 // the status bar.
 //
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
+// The main window derives from the page classes in tab order, each page from the one before
+// (ActualPage.h on this frame, ... CommsModulePage.h last), so that the controls are built in
+// that order, a control always after the one that holds it. Each class is built in its own
+// source file: no source file compiles every control's construction.
 
 #include <array>
 #include <cstdint>

@@ -1,18 +1,12 @@
 #pragma once
 // The "Settings" page's controls: the editors of the settings record and the load and curve
 // panels.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
 #include "main/pages/ActualPage.h"
 
 class TSettingsPage : public TActualPage {
  public:
   TSettingsPage();
-
-  // Every editor of the page is a row of the editor table (editors/SettingsEditors.h); the named
-  // handlers below are one-liners into the generic code that walks it.
 
   // -- Thermal capacity --
   TGroupBox gbThermalCap{&tsSettings, "gbThermalCap", "Thermal Capacity (Used)"};
@@ -200,8 +194,6 @@ class TSettingsPage : public TActualPage {
   TRadioGroup rgMTR_Select{&tsSettings, "rgMTR_Select", " Relay 1 Configuration"};
   TCheckBox cbExpModConnect{&tsSettings, "cbExpModConnect", "Expansion Module Connected"};
   TCheckBox cbFLED_Connect{&tsSettings, "cbFLED_Connect", "FLED Connected"};
-  // ==== end of the clock, statistics and calibration pages ====
-
   TButton bTxSettings{&tsSettings, "bTxSettings", "Transmit frontend settings to relay"};
   TButton bReadSetFromRelay{&tsSettings, "bReadSetFromRelay", "Read settings from relay"};
 

@@ -1,9 +1,6 @@
 #pragma once
 // The "Starter Configuration" page's controls: the starter record's editors and the starter
 // display.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
 #include "main/pages/LogicPage.h"
 

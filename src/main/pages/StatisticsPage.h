@@ -1,9 +1,6 @@
 #pragma once
 // The "Comms + Statistics" page's controls: statistics, description and the basic comms
 // settings.
-//
-// The main window derives from the page classes in tab order, each page from the one before, so
-// that the controls are built in that order and a control always after the one that holds it.
 
 #include "main/pages/FaultPage.h"
 
@@ -51,8 +48,6 @@ class TStatisticsPage : public TFaultPage {
   TEdit ebPinCode{&gbBluetooth, "ebPinCode"};
   TButton btTxBluetooth{&gbBluetooth, "btTxBluetooth", "Transmit Bluetooth settings to relay"};
   TButton btRxBluetooth{&gbBluetooth, "btRxBluetooth", "Read Bluetooth settings from relay"};
-  // ==== Communication module: basic comms settings, the comms data block page, fieldbus status
-  // ====
   // ---- Basic comms settings (relays before the extended revision), on the statistics page ----
   TGroupBox gbOldCommsSet{&tsStatistics, "gbOldCommsSet", " Communication Settings"};
   TLabel labCommsProtocol{&gbOldCommsSet, "labCommsProtocol", "Protocol :"};
