@@ -4,45 +4,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1()
-    : TForm("Form1", "VUMA Frontend Rev 3B - 03"),
-      PageControl1(this, "PageControl1"),
-      tsActual(&PageControl1, "tsActual", "Actual"),
-      tsSettings(&PageControl1, "tsSettings", "Settings"),
-      tsLogic(&PageControl1, "tsLogic", "Control Logic"),
-      tsStarters(&PageControl1, "tsStarters", "Starter Configuration"),
-      tsRealTimeClock(&PageControl1, "tsRealTimeClock", "Real Time Clock"),
-      tsCalibration(&PageControl1, "tsCalibration", "Calibration"),
-      tsFaults(&PageControl1, "tsFaults", "Fault History"),
-      tsStatistics(&PageControl1, "tsStatistics", "Comms + Statistics"),
-      tsRecorder(&PageControl1, "tsRecorder", "Recorder"),
-      tsTest(&PageControl1, "tsTest", "Test"),
-      tsEvents(&PageControl1, "tsEvents", "Event History"),
-      tsCalculator(&PageControl1, "tsCalculator", "Calculator"),
-      tsSpectrum(&PageControl1, "tsSpectrum", "Spectrum Analyser"),
-      tsExtIO(&PageControl1, "tsExtIO", "External Modules"),
-      tsInformation(&PageControl1, "tsInformation", ""),
-      tabsExtendedCommsSet(&PageControl1, "tabsExtendedCommsSet", "Communication Module"),
-      mbSW_Rev(&tsActual, "mbSW_Rev"),
-      LabelProdID(&tsActual, "LabelProdID", "4"),
-      mbDate(&tsActual, "mbDate"),
-      mbTime(&tsActual, "mbTime"),
-      seYear(&gbRTC_Relay, "seYear", 2000, 2099, 2000),
-      seMonth(&gbRTC_Relay, "seMonth", 1, 12, 1),
-      seDate(&gbRTC_Relay, "seDate", 1, 31, 1),
-      seHour(&gbRTC_Relay, "seHour", 0, 23, 1),
-      seMinute(&gbRTC_Relay, "seMinute", 0, 59, 1),
-      cbRTC_UpdatePC(&gbRTC_Relay, "cbRTC_UpdatePC", "Update RTC from PC"),
-      bRTC_Setting(&gbRTC_Relay, "bRTC_Setting", "Set the real time clock"),
-      iLedClockStatus(&gbRTC_Relay, "iLedClockStatus", "On Line"),
-      sgFaultHist(&tsFaults, "sgFaultHist", 9, 36),
-      pbFaultUpdate(&tsFaults, "pbFaultUpdate"),
-      sgQuickEventViewer(&tsEvents, "sgQuickEventViewer", 9, 201),
-      pbEventDownload(&tsEvents, "pbEventDownload"),
-      pbQuickEventView(&tsEvents, "pbQuickEventView"),
-      mb_Events_Progress(&tsEvents, "mb_Events_Progress"),
-      iLedEventMessage(&tsEvents, "iLedEventMessage", "Upload in progress"),
-      labEventMess(&tsEvents, "labEventMess", "Upload successful completed") {
+TForm1::TForm1() {
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;
   ClientWidth = 1092;

@@ -1,0 +1,4 @@
+#include "main/pages/CalculatorPage.h"
+
+// Out of line: this page's controls are compiled here, apart from the other pages'.
+TCalculatorPage::TCalculatorPage() = default;

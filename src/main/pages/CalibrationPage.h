@@ -1,0 +1,88 @@
+#pragma once
+// The "Calibration" page's controls: correction factors, identity, live values and commands.
+
+#include "main/pages/ClockPage.h"
+
+class TCalibrationPage : public TClockPage {
+ public:
+  TCalibrationPage();
+
+  TButton bTxCalibration{&tsCalibration, "bTxCalibration", "Transmit calibration to relay"};
+  TButton bRxCalibration{&tsCalibration, "bRxCalibration", "Read calibration from relay"};
+  TButton bRelayID{&tsCalibration, "bRelayID", "Write data to relay"};
+  TButton bRxRelayID{&tsCalibration, "bRxRelayID", "Read data from relay"};
+  TButton bClrEventRecs{&tsCalibration, "bClrEventRecs", "Erase event records in relay"};
+  TButton BtVarTable{&tsCalibration, "BtVarTable", "Variable Table"};
+
+  // -- Calibration page: live values beside the correction factors (read-only) --
+  TGroupBox gbCalLive{&tsCalibration, "gbCalLive", " Actual Values "};
+  TLabel labActVr{&gbCalLive, "labActVr", "V red (V)"};
+  TEdit ebActVr{&gbCalLive, "ebActVr"};
+  TLabel labActVw{&gbCalLive, "labActVw", "V white (V)"};
+  TEdit ebActVw{&gbCalLive, "ebActVw"};
+  TLabel labActVb{&gbCalLive, "labActVb", "V blue (V)"};
+  TEdit ebActVb{&gbCalLive, "ebActVb"};
+  TLabel labCalIR_Level{&gbCalLive, "labCalIR_Level", "I red (%)"};
+  TEdit ebIR_Level{&gbCalLive, "ebIR_Level"};
+  TLabel labCalIW_Level{&gbCalLive, "labCalIW_Level", "I white (%)"};
+  TEdit ebIW_Level{&gbCalLive, "ebIW_Level"};
+  TLabel labCalIB_Level{&gbCalLive, "labCalIB_Level", "I blue (%)"};
+  TEdit ebIB_Level{&gbCalLive, "ebIB_Level"};
+  TLabel labActEL{&gbCalLive, "labActEL", "Earth Leakage (mA)"};
+  TEdit ebActEL{&gbCalLive, "ebActEL"};
+
+  // -- The Calibration page twins of the frequency editors --
+  TGroupBox gbSupplyFrequency{&tsCalibration, "gbSupplyFrequency", " Supply Frequency "};
+  TLabel labHighFreqLimit{&gbSupplyFrequency, "labHighFreqLimit", "High Limit :"};
+  TSpinEdit seHighFreqLimit{&gbSupplyFrequency, "seHighFreqLimit"};
+  TLabel labHighFreqLimitUnit{&gbSupplyFrequency, "labHighFreqLimitUnit", "Hz"};
+  TLabel labLowFreqLimit{&gbSupplyFrequency, "labLowFreqLimit", "Low Limit :"};
+  TSpinEdit seLowFreqLimit{&gbSupplyFrequency, "seLowFreqLimit"};
+  TLabel labLowFreqLimitUnit{&gbSupplyFrequency, "labLowFreqLimitUnit", "Hz"};
+  TLabel labFreqSelector{&gbSupplyFrequency, "labFreqSelector", "Supply :"};
+  TComboBox cbFreqSelector{&gbSupplyFrequency, "cbFreqSelector"};
+  TEdit ebFreqSelector{&gbSupplyFrequency, "ebFreqSelector"};
+  // -- Calibration page --
+  TGroupBox gbCalFactors{&tsCalibration, "gbCalFactors", " Correction Factors (%) "};
+  TLabel labVredCorrectFact{&gbCalFactors, "labVredCorrectFact", "V_red Correction Factor"};
+  TSpinEdit seVredCorrectFact{&gbCalFactors, "seVredCorrectFact"};
+  TLabel labVwhiteCorrectFact{&gbCalFactors, "labVwhiteCorrectFact", "V_white Correction Factor"};
+  TSpinEdit seVwhiteCorrectFact{&gbCalFactors, "seVwhiteCorrectFact"};
+  TLabel labVblueCorrectFact{&gbCalFactors, "labVblueCorrectFact", "V_blue Correction Factor"};
+  TSpinEdit seVblueCorrectFact{&gbCalFactors, "seVblueCorrectFact"};
+  TLabel labIr_CorrectFact{&gbCalFactors, "labIr_CorrectFact", "I_red Correction Factor"};
+  TSpinEdit seIr_CorrectFact{&gbCalFactors, "seIr_CorrectFact"};
+  TLabel labIw_CorrectFact{&gbCalFactors, "labIw_CorrectFact", "I_white Correction Factor"};
+  TSpinEdit seIw_CorrectFact{&gbCalFactors, "seIw_CorrectFact"};
+  TLabel labIb_CorrectFact{&gbCalFactors, "labIb_CorrectFact", "I_blue Correction Factor"};
+  TSpinEdit seIb_CorrectFact{&gbCalFactors, "seIb_CorrectFact"};
+  TLabel labEarthLeakCorrectFact{&gbCalFactors, "labEarthLeakCorrectFact",
+                                 "Earth Leak Correction Factor"};
+  TSpinEdit seEarthLeakCorrectFact{&gbCalFactors, "seEarthLeakCorrectFact"};
+  TGroupBox gbRTDOffsets{&tsCalibration, "gbRTDOffsets", " RTD Channel Offsets "};
+  TLabel labRTD1_PT100_Offset{&gbRTDOffsets, "labRTD1_PT100_Offset", "RTD 1 (PT100) Offset"};
+  TSpinEdit seRTD1_PT100_Offset{&gbRTDOffsets, "seRTD1_PT100_Offset"};
+  TLabel labRTD1_PT1000_Offset{&gbRTDOffsets, "labRTD1_PT1000_Offset", "RTD 1 (PT1000) Offset"};
+  TSpinEdit seRTD1_PT1000_Offset{&gbRTDOffsets, "seRTD1_PT1000_Offset"};
+  TLabel labRTD2_PT100_Offset{&gbRTDOffsets, "labRTD2_PT100_Offset", "RTD 2 (PT100) Offset"};
+  TSpinEdit seRTD2_PT100_Offset{&gbRTDOffsets, "seRTD2_PT100_Offset"};
+  TLabel labRTD2_PT1000_Offset{&gbRTDOffsets, "labRTD2_PT1000_Offset", "RTD 2 (PT1000) Offset"};
+  TSpinEdit seRTD2_PT1000_Offset{&gbRTDOffsets, "seRTD2_PT1000_Offset"};
+  TLabel labRTD3_PT100_Offset{&gbRTDOffsets, "labRTD3_PT100_Offset", "RTD 3 (PT100) Offset"};
+  TSpinEdit seRTD3_PT100_Offset{&gbRTDOffsets, "seRTD3_PT100_Offset"};
+  TLabel labRTD3_PT1000_Offset{&gbRTDOffsets, "labRTD3_PT1000_Offset", "RTD 3 (PT1000) Offset"};
+  TSpinEdit seRTD3_PT1000_Offset{&gbRTDOffsets, "seRTD3_PT1000_Offset"};
+  TLabel labRTD4_PT100_Offset{&gbRTDOffsets, "labRTD4_PT100_Offset", "RTD 4 (PT100) Offset"};
+  TSpinEdit seRTD4_PT100_Offset{&gbRTDOffsets, "seRTD4_PT100_Offset"};
+  TLabel labRTD4_PT1000_Offset{&gbRTDOffsets, "labRTD4_PT1000_Offset", "RTD 4 (PT1000) Offset"};
+  TSpinEdit seRTD4_PT1000_Offset{&gbRTDOffsets, "seRTD4_PT1000_Offset"};
+  TGroupBox gbRelayID{&tsCalibration, "gbRelayID", " Relay ID "};
+  TLabel labRelayModel{&gbRelayID, "labRelayModel", "Relay Model Number"};
+  TComboBox cbRelayModel{&gbRelayID, "cbRelayModel"};
+  TLabel labSerialNumber{&gbRelayID, "labSerialNumber", "Relay Serial Number"};
+  TEdit ebSerialNumber{&gbRelayID, "ebSerialNumber"};
+  TButton bWriteCalbDisk{&tsCalibration, "bWriteCalbDisk", "Write calibration data to disk"};
+  TButton bReadCalbData{&tsCalibration, "bReadCalbData", "Read calibration data from disk"};
+  TPanel panelLockCalb{&tsCalibration, "panelLockCalb"};
+  TButton bCalbLock{&panelLockCalb, "bCalbLock", "Unlock calibration facility"};
+};

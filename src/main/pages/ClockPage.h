@@ -1,0 +1,28 @@
+#pragma once
+// The "Real Time Clock" page's controls: the relay's clock editors and the PC's clock.
+
+#include "main/pages/StarterPage.h"
+
+class TClockPage : public TStarterPage {
+ public:
+  TClockPage();
+
+  // The relay's clock in its group: the date's spin edits under the date's label, the time's
+  // under the time's.
+  TGroupBox gbRTC_Relay{&tsRealTimeClock, "gbRTC_Relay", " Real Time Clock of Relay"};
+  TLabel labRTC_Date{&gbRTC_Relay, "labRTC_Date", " 20yy    /    mm    /    dd"};
+  TLabel labRTC_Time{&gbRTC_Relay, "labRTC_Time", " hh    :   mm"};
+  TSpinEdit seYear{&gbRTC_Relay, "seYear", 2000, 2099, 2000};
+  TSpinEdit seMonth{&gbRTC_Relay, "seMonth", 1, 12, 1};
+  TSpinEdit seDate{&gbRTC_Relay, "seDate", 1, 31, 1};
+  TSpinEdit seHour{&gbRTC_Relay, "seHour", 0, 23, 1};
+  TSpinEdit seMinute{&gbRTC_Relay, "seMinute", 0, 59, 1};
+  TCheckBox cbRTC_UpdatePC{&gbRTC_Relay, "cbRTC_UpdatePC", "Update RTC from PC"};
+  TButton bRTC_Setting{&gbRTC_Relay, "bRTC_Setting", "Set the real time clock"};
+  TiLedRectangle iLedClockStatus{&gbRTC_Relay, "iLedClockStatus", "On Line"};
+  // -- Real Time Clock page: the PC's own time, beside the relay's --
+  TGroupBox gbRTC_PC{&tsRealTimeClock, "gbRTC_PC", " Real Time Clock of PC / Laptop"};
+  TMonthCalendar mcCalendar{&gbRTC_PC, "mcCalendar"};
+  TLabel labClock{&gbRTC_PC, "labClock", " hh  :  mm  :  ss"};
+  TEdit mbClock{&gbRTC_PC, "mbClock"};
+};
