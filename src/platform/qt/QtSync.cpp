@@ -171,7 +171,10 @@ void QtBackend::SyncCommon(Peer& p) {
   TControl& c = *p.ctl;
   QWidget* w = p.w;
   if (!w) return;
-  if (w->isEnabled() != c.Enabled()) w->setEnabled(c.Enabled());
+  // A stale display looks disabled. An instrument paints that look itself and keeps taking
+  // clicks (a switch lamp is a command as well as a display); any other widget is disabled.
+  const bool enabled = qobject_cast<InstrumentWidget*>(w) ? c.Enabled() : c.LooksEnabled();
+  if (w->isEnabled() != enabled) w->setEnabled(enabled);
   if (p.action) {
     if (p.action->isVisible() != c.Visible()) p.action->setVisible(c.Visible());
   } else {
