@@ -1,5 +1,6 @@
 #include "wire/VoltageLists.h"
 #include "main/ControlOf.h"
+#include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "wire/Selections.h"
 
@@ -43,7 +44,13 @@ constexpr ControlOf kLiveDisplays[] = {
 };
 // clang-format on
 
-// A control that only shows a value: lamps, gauges, plots, read-only boxes and display grids.
+void MarkDisplays(TControl& c, bool stale) {
+  if (IsDisplay(c)) c.SetStale(stale);
+  for (TControl* child : c.Children()) MarkDisplays(*child, stale);
+}
+
+}  // namespace
+
 bool IsDisplay(const TControl& c) {
   switch (c.Kind()) {
     case ControlKind::Led:
@@ -64,13 +71,6 @@ bool IsDisplay(const TControl& c) {
       return false;
   }
 }
-
-void MarkDisplays(TControl& c, bool stale) {
-  if (IsDisplay(c)) c.SetStale(stale);
-  for (TControl* child : c.Children()) MarkDisplays(*child, stale);
-}
-
-}  // namespace
 
 void TForm1::MarkLiveDisplays(bool current) {
   if (LiveDisplaysStale != current) return;

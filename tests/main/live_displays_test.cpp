@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main/LiveRecords.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -18,26 +19,6 @@ void Walk(TControl& c, std::vector<TControl*>& out) {
   for (TControl* child : c.Children()) Walk(*child, out);
 }
 
-// A control that only shows what it is given: no user types into it, picks in it or ticks it.
-bool ShowsOnly(const TControl& c) {
-  switch (c.Kind()) {
-    case ControlKind::Led:
-    case ControlKind::SwitchLed:
-    case ControlKind::AngularGauge:
-    case ControlKind::AnalogDisplay:
-    case ControlKind::Plot:
-    case ControlKind::SpectrumDisplay:
-    case ControlKind::SwitchSlider:
-      return true;
-    case ControlKind::Edit:
-      return static_cast<const TCustomEdit&>(c).ReadOnly;
-    case ControlKind::StringGrid:
-      return !static_cast<const TStringGrid&>(c).Editing;
-    default:
-      return false;
-  }
-}
-
 // The displays whose look or value changes while a relay answers the polls.
 struct ChangeLog : ControlObserver {
   std::set<TControl*> changed;
@@ -45,7 +26,7 @@ struct ChangeLog : ControlObserver {
   ChangeLog() { TControl::SetObserver(this); }
   ~ChangeLog() override { TControl::SetObserver(next); }
   void ControlChanged(TControl& c) override {
-    if (ShowsOnly(c)) changed.insert(&c);
+    if (IsDisplay(c)) changed.insert(&c);
     if (next) next->ControlChanged(c);
   }
 };
@@ -157,9 +138,9 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
       // Only displays are marked; each keeps its own Enabled state and shows a value where it
       // showed one (the answer that failed the product check may have brought new ones).
       if (x->Stale()) {
-        EXPECT_TRUE(ShowsOnly(*x)) << x->Name();
+        EXPECT_TRUE(IsDisplay(*x)) << x->Name();
       }
-      if (!ShowsOnly(*x)) continue;
+      if (!IsDisplay(*x)) continue;
       EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
       if (!shown[x].empty()) {
         EXPECT_NE(TextOf(*x), "") << x->Name();
@@ -173,7 +154,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     // Nothing moves while the link is down.
     w.hb.RunFor(2000);
     for (TControl* x : all) {
-      if (ShowsOnly(*x)) {
+      if (IsDisplay(*x)) {
         EXPECT_EQ(TextOf(*x), shown[x]) << x->Name();
       }
     }
@@ -199,7 +180,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     for (TControl* x : all) {
       EXPECT_FALSE(x->Stale()) << x->Name();
       // The spectrum's figures stay greyed by their page until it finds a divisor again.
-      if (ShowsOnly(*x)) {
+      if (IsDisplay(*x)) {
         EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
       }
     }
