@@ -62,8 +62,9 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
 
     // Every page that shows live values, with every lamp lit and then dark again; each page is
     // shown once before, so that what its preparation writes once does not count.
-    const std::initializer_list<TTabSheet*> pages = {
-        &f.tsActual, &f.tsTest, &f.tsSpectrum, &f.tsRecorder, &f.tsStarters, &f.tabsExtendedCommsSet};
+    const std::initializer_list<TTabSheet*> pages = {&f.tsActual,   &f.tsTest,
+                                                     &f.tsSpectrum, &f.tsRecorder,
+                                                     &f.tsStarters, &f.tabsExtendedCommsSet};
     for (TTabSheet* page : pages) {
       f.PageControl1.UserSelectTab(page);
       w.hb.RunFor(600);

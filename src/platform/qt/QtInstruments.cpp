@@ -35,7 +35,6 @@ QString Short(double v) {
   return QString::number(v, 'g', 6);
 }
 
-
 // Round tick steps (1, 2 or 5 times a power of ten) for at most `count` intervals over lo..hi.
 double NiceStep(double span, int count) {
   if (!(span > 0) || count < 1) return 1;
