@@ -105,6 +105,10 @@ void TForm1::DropLink(LinkDrop why) {
   link.OpenPort();
 
   if (why == LinkDrop::Closing) return;  // the program is ending
+  // The last values stay readable, but nothing passes for current until the relay answers again.
+  ActivityWidth = 0;
+  StatusBar1.Invalidate();
+  MarkLiveDisplays(false);
   if (why == LinkDrop::Watchdog) TellLater("Communication with VUMA lost.");
   if (why == LinkDrop::ProductCheck) TellLater("Product not supported.");
   if (portFailed) TellLater("Communication port failed. Select and reconnect port");

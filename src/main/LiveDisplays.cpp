@@ -1,6 +1,82 @@
 #include "wire/VoltageLists.h"
+#include "main/ControlOf.h"
+#include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "wire/Selections.h"
+
+namespace {
+
+using F = TForm1;
+
+// Where the live displays stand: the controls themselves, or the boxes that hold them. Every
+// display inside a box listed here shows what the relay reports as it happens; its captions and
+// any command or editor beside the displays are left as they are.
+// clang-format off
+constexpr ControlOf kLiveDisplays[] = {
+    // Actual page (not the drive's identity nor the last settings read: they are no live values)
+    Field<&F::mbSW_Rev>, Field<&F::mbDate>, Field<&F::mbTime>,
+    Field<&F::gbActThermal>, Field<&F::gbActCurrents>, Field<&F::gbActVoltages>,
+    Field<&F::gbActPower>, Field<&F::gbActMotor>, Field<&F::gbActRTD>, Field<&F::iPlot2>,
+    Field<&F::gbActStatus>, Field<&F::gbActAlarms>, Field<&F::gbActTrips>,
+    Field<&F::gbActRelays>, Field<&F::gbActInputs>, Field<&F::gbActPLC>,
+    // The copies of live values and lamps on the Calibration, Control Logic and Starter pages, and
+    // the start counts the polled statistics bring
+    Field<&F::gbCalLive>,
+    Field<&F::gbLogOutputs>, Field<&F::gbLogCounters>, Field<&F::gbLogOther>,
+    Field<&F::gbLogRTDWarn>, Field<&F::gbLogTimers>, Field<&F::gbLogPLC>, Field<&F::gbLogRelays>,
+    Field<&F::gbLogInputs>,
+    Field<&F::gbStarterOutputs>, Field<&F::issLocationSelect>, Field<&F::sgStartup_TC_Req>,
+    // The PC's clock beside the relay's, which follows only while the link is up
+    Field<&F::mbClock>,
+    // Test page: what the relay reports while it is tested
+    Field<&F::iLedSimIndication>, Field<&F::iLedCurrentStatus>, Field<&F::iLedVoltStatus>,
+    Field<&F::iLedAlarm>, Field<&F::iLedTrip>, Field<&F::gbTestRelayCoils>,
+    Field<&F::gbTestFieldInputs>, Field<&F::iagTCap>, Field<&F::mbTCap>, Field<&F::gbAlarm2Trip>,
+    // Recorder and Spectrum Analyser pages
+    Field<&F::iPlot1>, Field<&F::iSpecDisp>, Field<&F::sgCurrentLevels>, Field<&F::iAdTHD>,
+    Field<&F::iAdTHD_sum>,
+    // The polled statistics and fieldbus status, on the Comms + Statistics page and the
+    // Communication Module page
+    Field<&F::gbStatsRO>, Field<&F::gbProfibusDPStat>, Field<&F::gbModbusStat>,
+    Field<&F::gbCanbusStat>, Field<&F::gbExtProfiDPStat>, Field<&F::gbExtModbusRTU_Stat>,
+    Field<&F::gbExtCanbusStat>, Field<&F::gbExtPROFINET_Stat>,
+    Field<&F::grpboxExtCommsModbusTCP_Stat>, Field<&F::grpboxExtCommsEtherNetIP_Stat>,
+};
+// clang-format on
+
+void MarkDisplays(TControl& c, bool stale) {
+  if (IsDisplay(c)) c.SetStale(stale);
+  for (TControl* child : c.Children()) MarkDisplays(*child, stale);
+}
+
+}  // namespace
+
+bool IsDisplay(const TControl& c) {
+  switch (c.Kind()) {
+    case ControlKind::Led:
+    case ControlKind::SwitchLed:
+    case ControlKind::AngularGauge:
+    case ControlKind::AnalogDisplay:
+    case ControlKind::Plot:
+    case ControlKind::SpectrumDisplay:
+    case ControlKind::SwitchSlider:
+      return true;
+    case ControlKind::Edit:
+      return static_cast<const TCustomEdit&>(c).ReadOnly;
+    case ControlKind::Memo:
+      return static_cast<const TMemo&>(c).ReadOnly;
+    case ControlKind::StringGrid:
+      return !static_cast<const TStringGrid&>(c).Editing;
+    default:
+      return false;
+  }
+}
+
+void TForm1::MarkLiveDisplays(bool current) {
+  if (LiveDisplaysStale != current) return;
+  LiveDisplaysStale = !current;
+  for (ControlOf display : kLiveDisplays) MarkDisplays(display(*this), LiveDisplaysStale);
+}
 
 // Sets up the live displays of the main window: the value boxes, gauges, trend plot, lamps and
 // PLC grids that the live values and live status records write.

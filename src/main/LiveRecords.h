@@ -5,8 +5,13 @@
 // on the main window.
 #include <string>
 
+class TControl;
 class TForm1;
 class TForm2;
+
+// A control that only shows a value (a lamp, gauge, plot, read-only box or display grid): what a
+// lost link marks as no longer current. Editors and commands are no displays.
+bool IsDisplay(const TControl& c);
 
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the
 // Actual page and the Calibration page's live edits, with the model's live bytes of the record.

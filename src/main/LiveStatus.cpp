@@ -210,6 +210,7 @@ void ColourHighestVoltage(TForm1& f) {
 
 void ShowActualStatus(TForm1& f, const std::string& b) {
   if (b.size() != kStatusLength || !DigitsAt(b, 3, 59)) return;
+  f.MarkLiveDisplays(true);
 
   // The link has put the record's bytes into the model already.
   f.mbActCntA.SetText(DecStr(f.ActCounterACount));

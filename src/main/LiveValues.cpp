@@ -228,6 +228,7 @@ void ShowPowers(TForm1& f) {
 
 void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   if (b.size() != kActualLength || !DigitsAt(b, 3, 100)) return;
+  f.MarkLiveDisplays(true);
 
   f.mbSW_Rev.SetText("Rev " + Mid(b, kPosRevision, 2));
   SwitchVoltageList(link, f);

@@ -91,8 +91,9 @@ class TForm1 : public TCommsModulePage {
   enum class LinkDrop { Command, Watchdog, ProductCheck, PortFailed, Closing };
   // The one way the port is closed: leaves the disconnected state behind whatever the reason
   // (menu and status texts, simulation off, transfer flags clear, progress dialog closed, queue
-  // emptied with request 1 waiting) and then tells the user. A call while a drop is already in
-  // progress does nothing; a port that fails while closing is reported, never thrown.
+  // emptied with request 1 waiting, activity bar empty, live displays marked as no longer current)
+  // and then tells the user. A call while a drop is already in progress does nothing; a port that
+  // fails while closing is reported, never thrown.
   void DropLink(LinkDrop why);
   bool DroppingLink = false;
 
@@ -171,6 +172,11 @@ class TForm1 : public TCommsModulePage {
 
   // ==== Live displays: the controls the live values and live status records write ====
   void InitLiveDisplays();
+  // From a lost or closed link until the next connection's first live answer, every live display
+  // of every page shows that its value is no longer current (the last values stay readable).
+  // Does nothing when the displays already are as asked.
+  void MarkLiveDisplays(bool current);
+  bool LiveDisplaysStale = false;
 
   // Bit tests of the status record: every bit of Mask set in the byte.
   bool LED_Cntrl(uint8_t DataByte, uint8_t Mask);

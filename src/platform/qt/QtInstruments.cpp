@@ -35,10 +35,6 @@ QString Short(double v) {
   return QString::number(v, 'g', 6);
 }
 
-void DrawDisabled(QPainter& p, const QWidget* w) {
-  if (!w->isEnabled()) p.fillRect(w->rect(), QColor(255, 255, 255, 110));
-}
-
 // Round tick steps (1, 2 or 5 times a power of ten) for at most `count` intervals over lo..hi.
 double NiceStep(double span, int count) {
   if (!(span > 0) || count < 1) return 1;
@@ -52,6 +48,10 @@ double NiceStep(double span, int count) {
 }  // namespace
 
 // ---- Lamps ----
+
+void InstrumentWidget::DrawDisabled(QPainter& p) const {
+  if (!isEnabled() || (ctl_ && ctl_->Stale())) p.fillRect(rect(), QColor(255, 255, 255, 110));
+}
 
 void InstrumentWidget::FillBehind(QPainter& p) const {
   const QWidget* under = parentWidget() ? parentWidget() : this;
@@ -116,7 +116,7 @@ void LampWidget::paintEvent(QPaintEvent*) {
   p.setPen(text);
   p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
              StripAccel(ToQ(ctl_->Caption())));
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Switches ----
@@ -165,7 +165,7 @@ void SwitchWidget::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(track.right() + 8, 0, width() - track.right() - 8, height()),
              Qt::AlignVCenter | Qt::AlignLeft, StripAccel(ToQ(ctl_->Caption())));
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Multi-position switch ----
@@ -210,7 +210,7 @@ void SwitchSliderWidget::paintEvent(QPaintEvent*) {
     p.drawText(QRect(30, stopY(i) - kStopPitch / 2, width() - 30, kStopPitch),
                Qt::AlignVCenter | Qt::AlignLeft, ToQ(s->PositionCaption(i)));
   }
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Gauge ----
@@ -328,7 +328,7 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   p.setFont(bf);
   p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
              Qt::AlignCenter, Short(g->Position()));
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Analogue display ----
@@ -356,7 +356,7 @@ void DisplayWidget::paintEvent(QPaintEvent*) {
   p.setFont(f);
   p.setPen(Or(ToQColor(ctl_->FontColor(), palette()), QColor(0, 255, 0)));
   p.drawText(rect().adjusted(4, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight, Shown());
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Plot ----
@@ -566,7 +566,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     p.drawPolyline(line);
   }
   p.setClipping(false);
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Spectrum ----
@@ -621,7 +621,7 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
       p.drawText(QRectF(area.left() + i * w, area.bottom() + 2, w, fm.height()), Qt::AlignHCenter,
                  QString::number(i));
   }
-  DrawDisabled(p, this);
+  DrawDisabled(p);
 }
 
 // ---- Shape ----

@@ -21,6 +21,8 @@ class InstrumentWidget : public ModelWidget {
  protected:
   // Fills the rectangle with what the parent shows behind the instrument.
   void FillBehind(QPainter& p) const;
+  // Veils what was painted when the instrument is disabled or shows a value no longer current.
+  void DrawDisabled(QPainter& p) const;
 };
 
 class LampWidget : public InstrumentWidget {

@@ -224,6 +224,7 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
   const ControlKind k = c.Kind();
   if (property == "caption") return c.Caption();
   if (property == "enabled") return Bool(c.Enabled());
+  if (property == "stale") return Bool(c.Stale());
   if (property == "visible") {
     if (k == ControlKind::Form) return Bool(c.Visible());
     return Bool(SeenByUser(&c) && c.Form() && c.Form()->Visible());

@@ -49,6 +49,7 @@
 //               the control and its parents are visible, on the active page (a form no one has
 //               created reads false)
 //   enabled     Enabled
+//   stale       Stale: a display whose value is no longer current (it looks disabled)
 //   active      lamps, switch lamps, switches: Active; check boxes, radio buttons, menu items:
 //               Checked; a tab page: it is the active page
 //   itemindex   combo boxes, radio groups; a page control: the active page's index

@@ -171,7 +171,10 @@ void QtBackend::SyncCommon(Peer& p) {
   TControl& c = *p.ctl;
   QWidget* w = p.w;
   if (!w) return;
-  if (w->isEnabled() != c.Enabled()) w->setEnabled(c.Enabled());
+  // A stale display looks disabled. An instrument paints that look itself and keeps taking
+  // clicks (a switch lamp is a command as well as a display); any other widget is disabled.
+  const bool enabled = qobject_cast<InstrumentWidget*>(w) ? c.Enabled() : c.LooksEnabled();
+  if (w->isEnabled() != enabled) w->setEnabled(enabled);
   if (p.action) {
     if (p.action->isVisible() != c.Visible()) p.action->setVisible(c.Visible());
   } else {
@@ -196,11 +199,24 @@ void QtBackend::SyncCommon(Peer& p) {
                           c.Kind() == ControlKind::RadioGroup;
       // A filled control paints only its own background: its edits and buttons inherit the
       // palette and keep their own colours.
-      if (filled)
+      if (filled) {
         pal.setColor(QPalette::Window, col);
-      else
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      } else {
+        // Disabled (or showing a value no longer current), the colour fades halfway into the
+        // window's so that a lime box does not pass for a live reading, and the text stays
+        // readable on it.
+        auto halfway = [](const QColor& a, const QColor& b) {
+          return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                        (a.blue() + b.blue()) / 2);
+        };
+        const QColor faded = halfway(col, pal.color(QPalette::Disabled, QPalette::Window));
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
           pal.setColor(role, col);
+          pal.setColor(QPalette::Disabled, role, faded);
+        }
+        pal.setColor(QPalette::Disabled, QPalette::Text,
+                     halfway(pal.color(QPalette::Active, QPalette::Text), faded));
+      }
       // A coloured edit still fills its own rectangle (below): switching the fill off and on
       // again at every change would repaint what lies behind it.
       const bool fill = filled || w == field;

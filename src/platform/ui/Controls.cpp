@@ -78,6 +78,12 @@ void TControl::SetEnabled(bool on) {
     Changed();
   }
 }
+void TControl::SetStale(bool on) {
+  if (stale_ != on) {
+    stale_ = on;
+    Changed();
+  }
+}
 void TControl::SetVisible(bool on) {
   if (visible_ != on) {
     visible_ = on;

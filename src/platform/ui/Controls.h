@@ -107,6 +107,13 @@ class TControl {
   void SetEnabled(bool on);
   bool Visible() const { return visible_; }
   void SetVisible(bool on);
+  // A display whose value is no longer current. It shows the disabled look while its own Enabled
+  // state stays as the rest of the program sets it, so that whatever enables or disables it for
+  // other reasons holds again once its value is current. Only displays are marked, never editors.
+  bool Stale() const { return stale_; }
+  void SetStale(bool on);
+  // What the user sees: enabled and current.
+  bool LooksEnabled() const { return enabled_ && !stale_; }
   // Visible and every parent up to (not including) the form visible.
   bool Showing() const;
   const std::string& Hint() const { return hint_; }
@@ -165,7 +172,7 @@ class TControl {
   TControl* parent_;
   std::vector<TControl*> children_;
   std::string caption_, hint_;
-  bool enabled_ = true, visible_ = true, fontBold_ = false;
+  bool enabled_ = true, visible_ = true, stale_ = false, fontBold_ = false;
   TColor color_ = clDefault, fontColor_ = clDefault;
 };
 

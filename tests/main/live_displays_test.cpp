@@ -1,0 +1,194 @@
+// A page that is no longer live says so: from a lost or closed link until the next connection's
+// first live answer, every live display keeps its last value with the disabled look while its own
+// Enabled state stays as the rest of the program set it, and the activity bar is empty.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "main/LiveRecords.h"
+#include "support/ShellWorld.h"
+
+namespace {
+
+void Walk(TControl& c, std::vector<TControl*>& out) {
+  out.push_back(&c);
+  for (TControl* child : c.Children()) Walk(*child, out);
+}
+
+// The displays whose look or value changes while a relay answers the polls.
+struct ChangeLog : ControlObserver {
+  std::set<TControl*> changed;
+  ControlObserver* next = TControl::Observer();
+  ChangeLog() { TControl::SetObserver(this); }
+  ~ChangeLog() override { TControl::SetObserver(next); }
+  void ControlChanged(TControl& c) override {
+    if (IsDisplay(c)) changed.insert(&c);
+    if (next) next->ControlChanged(c);
+  }
+};
+
+std::string TextOf(const TControl& c) {
+  return c.Kind() == ControlKind::Edit ? static_cast<const TCustomEdit&>(c).Text() : c.Caption();
+}
+
+enum class Way { LinkLost, PortFailed, UserDisconnect, ProductCheck };
+
+TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
+  struct Case {
+    const char* name;
+    Way way;
+    const char* box;  // the message the drop shows, if any
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"link lost", Way::LinkLost, "Communication with VUMA lost."},
+      {"port failed", Way::PortFailed, "Communication port failed. Select and reconnect port"},
+      {"user's disconnect", Way::UserDisconnect, nullptr},
+      {"product check", Way::ProductCheck, "Product not supported."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // An extended relay, so that the Communication Module page polls its status as well.
+    ShellWorld w(true, "4e");
+    TForm1& f = w.f1();
+    f.Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    f.cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
+
+    // Every page that shows live values, with every lamp lit and then dark again; each page is
+    // shown once before, so that what its preparation writes once does not count.
+    const std::initializer_list<TTabSheet*> pages = {&f.tsActual,   &f.tsTest,
+                                                     &f.tsSpectrum, &f.tsRecorder,
+                                                     &f.tsStarters, &f.tabsExtendedCommsSet};
+    for (TTabSheet* page : pages) {
+      f.PageControl1.UserSelectTab(page);
+      w.hb.RunFor(600);
+    }
+    std::set<TControl*> live;
+    {
+      ChangeLog log;
+      for (TTabSheet* page : pages) {
+        f.PageControl1.UserSelectTab(page);
+        w.model().Status.fill(0xFF);
+        w.model().Actual.IRed += 7;
+        w.hb.RunFor(1200);
+        w.model().Status.fill(0);
+        w.model().Actual.IRed -= 7;
+        w.hb.RunFor(1200);
+      }
+      live = log.changed;
+    }
+    // The lamps of the Actual, Control Logic, Starter and Test pages, the Test page's gauge, the
+    // recorder, the spectrum and the module's statistics: the look follows the records.
+    for (TControl* d : std::initializer_list<TControl*>{
+             &f.ledOC_tf, &f.iLedInp3, &f.iLedStarterOP_2, &f.islFieldInput4, &f.iagTCap, &f.iPlot1,
+             &f.iSpecDisp, &f.mbExtProfiDPCyclicTime, &f.mbIR_Level})
+      EXPECT_TRUE(live.count(d)) << d->Name();
+
+    // The spectrum's figures without a divisor: the spectrum page greys them itself.
+    w.model().Status = {1};
+    w.model().SpectrumWave.fill(0);
+    f.PageControl1.UserSelectTab(&f.tsSpectrum);
+    w.hb.RunFor(1200);
+    ASSERT_FALSE(f.iAdTHD.Enabled());
+    f.PageControl1.UserSelectTab(&f.tsActual);
+    w.hb.RunFor(300);
+    ASSERT_GT(f.ActivityWidth, 0);
+
+    std::vector<TControl*> all;
+    Walk(f, all);
+    std::map<TControl*, bool> enabled;
+    std::map<TControl*, std::string> shown;
+    for (TControl* x : all) {
+      EXPECT_FALSE(x->Stale()) << x->Name();
+      enabled[x] = x->Enabled();
+      shown[x] = TextOf(*x);
+    }
+
+    switch (c.way) {
+      case Way::LinkLost:
+        w.model().Misbehave.Silent = true;
+        break;
+      case Way::PortFailed:
+        w.line.FailWrites = true;
+        break;
+      case Way::UserDisconnect:
+        f.SButClosePort.UserClick();
+        break;
+      case Way::ProductCheck:
+        w.model().ProductId = 5;
+        break;
+    }
+    w.hb.RunFor(6000);
+    ASSERT_FALSE(w.f2().ComPort1.Connected());
+    std::vector<std::string> boxes;
+    for (const RecordedBox& b : w.hb.boxes) boxes.push_back(b.text);
+    EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+
+    EXPECT_EQ(f.ActivityWidth, 0);
+    for (TControl* d : live) {
+      EXPECT_TRUE(d->Stale()) << d->Name();
+      EXPECT_FALSE(d->LooksEnabled()) << d->Name();
+    }
+    for (TControl* x : all) {
+      // Only displays are marked; each keeps its own Enabled state and shows a value where it
+      // showed one (the answer that failed the product check may have brought new ones).
+      if (x->Stale()) {
+        EXPECT_TRUE(IsDisplay(*x)) << x->Name();
+      }
+      if (!IsDisplay(*x)) continue;
+      EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
+      if (!shown[x].empty()) {
+        EXPECT_NE(TextOf(*x), "") << x->Name();
+      }
+      shown[x] = TextOf(*x);
+    }
+    // The commands beside the Test page's displays are no displays.
+    for (TControl* command : std::initializer_list<TControl*>{&f.bResetFieldInputs, &f.bAT_Reset,
+                                                              &f.bSimTestStart, &f.bSimMode})
+      EXPECT_FALSE(command->Stale()) << command->Name();
+    // Nothing moves while the link is down.
+    w.hb.RunFor(2000);
+    for (TControl* x : all) {
+      if (IsDisplay(*x)) {
+        EXPECT_EQ(TextOf(*x), shown[x]) << x->Name();
+      }
+    }
+
+    // Reconnecting: answers that are refused are no live answers, so the displays wait for the
+    // first one that is taken.
+    w.model().Misbehave = {};
+    w.model().ProductId = 4;
+    w.line.FailWrites = false;
+    w.hb.boxes.clear();
+    w.model().Misbehave.RefusedCharAnswers = 1000000;
+    const int answered = w.model().AnswersSent;
+    bool staleWhileRefused = true;
+    w.hb.After(1000, [&] {
+      EXPECT_GT(w.model().AnswersSent, answered);
+      for (TControl* d : live) staleWhileRefused = staleWhileRefused && d->Stale();
+      w.model().Misbehave.RefusedCharAnswers = 0;
+    });
+    f.Connect1Click();
+    EXPECT_TRUE(staleWhileRefused);
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    EXPECT_TRUE(w.hb.boxes.empty());
+    for (TControl* x : all) {
+      EXPECT_FALSE(x->Stale()) << x->Name();
+      // The spectrum's figures stay greyed by their page until it finds a divisor again.
+      if (IsDisplay(*x)) {
+        EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
+      }
+    }
+    EXPECT_FALSE(f.iAdTHD.LooksEnabled());
+    w.hb.RunFor(300);
+    EXPECT_GT(f.ActivityWidth, 0);
+  }
+}
+
+}  // namespace
