@@ -20,7 +20,7 @@ TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
   w.ConnectAndRead();
   w.hb.RunFor(1000);  // the statistics poll loads the page while it is not shown
   const std::pair<TEdit*, const char*> shown[] = {
-      {&f.ebStartUpCntr, "70000"}, {&f.ebTripCntr, "7"},        {&f.ebMotorRunHrCntr, "65536"},
+      {&f.ebStartUpCntr, "70000"},    {&f.ebTripCntr, "7"},       {&f.ebMotorRunHrCntr, "65536"},
       {&f.ebRelayRunHrCntr, "12345"}, {&f.ebPwrConsume, "99999"}, {&f.ebRealPwrConsume, "0"},
       {&f.ebFL_RunHrCntr, "65535"},   {&f.mbRunHrCntr, "80000"}};
   for (auto [box, text] : shown) EXPECT_EQ(box->Text(), text) << box->Name();
