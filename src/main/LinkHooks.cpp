@@ -75,6 +75,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
       f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Stopped);
       break;
     case EventStep::Complete:
+      ShowEventDownloadPercent(f);
       f.iLedEventMessage.SetActive(false);
       CloseEventFile(f);
       f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Complete);
@@ -87,11 +88,8 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowErrorLater("File I/O error.");
       return;
   }
-  if (f.QuickEventViewFlag)
-    f.pbQuickEventView.SetPosition(static_cast<int>(RoundHalfEven(
-        (200 - (model::kEventRecords - static_cast<int>(f.EventCntr))) * 100.0L / 200)));
-  else
-    f.pbEventDownload.SetPosition(EventDownloadPercent(f));
+  (f.QuickEventViewFlag ? f.pbQuickEventView : f.pbEventDownload)
+      .SetPosition(EventDownloadPercent(f));
 }
 
 ClockSetting ClockToWrite(TForm1& f) {
