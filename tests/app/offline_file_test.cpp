@@ -81,11 +81,14 @@ TEST(OfflineSettingsFile, HoldsWhatTheEditorsShowAndReadsBackWithAnEmptyLog) {
   // clang-format on
   for (const Expected& e : expected) EXPECT_EQ(LinesWith(first, e.text), e.lines) << e.text;
 
-  const Lines log = p.Open("offline_first.set");
-  EXPECT_EQ(log, Lines{});
-  EXPECT_FALSE(p.logShown);
-
-  EXPECT_EQ(p.Save("offline_second.set"), first);
+  // Opened in site mode too, where the calibration factors and the identity are read as well.
+  for (bool siteMode : {false, true}) {
+    SCOPED_TRACE(siteMode);
+    p.f1().SiteModeActive = siteMode;
+    EXPECT_EQ(p.Open("offline_first.set"), Lines{});
+    EXPECT_FALSE(p.logShown);
+    EXPECT_EQ(p.Save("offline_second.set"), first);
+  }
 }
 
 // The send column follows the editors from the start: a write before the first read would carry
