@@ -69,6 +69,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
       if (!f.QuickEventViewFlag) ShowEventDownloadPercent(f);
       break;
     case EventStep::Stopped:
+      ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
       f.pbEventDownload.SetPosition(100);
       f.iLedEventMessage.SetActive(false);
       CloseEventFile(f);
