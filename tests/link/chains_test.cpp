@@ -128,7 +128,7 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   EXPECT_FALSE(f1.iLedEventMessage.Active());
   EXPECT_TRUE(f1.labEventMess.Visible());
   EXPECT_EQ(f1.EventCntr, 700);
-  EXPECT_EQ(f1.pbEventDownload.Position(), 50);  // the progress line runs after the stop
+  EXPECT_EQ(f1.pbEventDownload.Position(), 50);         // the progress line runs after the stop
   EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "50");  // and the number agrees with it
 }
 
