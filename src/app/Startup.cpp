@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "editors/SettingsEditors.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
 #include "link/CommSetup.h"
@@ -32,4 +33,7 @@ void StartUp(TApplication& app) {
   Form1->ConnectRecordPages();
   app.CreateForm(frmCommsBitsSel);
   app.CreateForm(frmCommsWordSel);
+  // Every window exists: the send column takes what the editors show, so that a file saved or a
+  // record written before the first read holds the values on the pages, not the table's zeros.
+  editors::settings::FollowEditors(*Form1);
 }

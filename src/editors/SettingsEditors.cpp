@@ -110,7 +110,10 @@ const EditorSpec kEditors[] = {
   Combo(NAMED_FIELD(cbEL_Selector),              13, Items::ELMode, -1, Item, Special::ELSelector),
   Spin(NAMED_FIELD(seStartsPerHrLim),            14, 3,    1,   60,   1,  2,    1, Value, EmptyDefault,  6),
   Spin(NAMED_FIELD(seML_SuTripDelay),            15, 3,    0,  200,   1,  3,    0, Value, EmptyMessage,  0),
-  NumEdit(NAMED_FIELD(ebTC_ResetThreshold),      16, 3,                         2,       RangeMessage, 20, 80, kResetThresholdRange, false),
+  // Starts inside its own 20..80 at the value a file without the row gives, so that a file saved
+  // before any relay was read opens again without a complaint.
+  ShowsText(
+  NumEdit(NAMED_FIELD(ebTC_ResetThreshold),      16, 3,                         2,       RangeMessage, 20, 80, kResetThresholdRange, false), "70"),
   Spin(NAMED_FIELD(seConsecStartsLim),           18, 3,    1,    3,   1,  1,    1, Text,  EmptyDefault,  1),
   Spin(NAMED_FIELD(seRunStallTripLev),           19, 5,  110,  600,   1,  3,  110, Value),
   Combo(NAMED_FIELD(cbML_TimeSelector),          20, Items::MLRestart, -1, Item),

@@ -113,6 +113,13 @@ std::span<const EditorSpec> Editors();
 // Loads every editor of a record's grid from the received column by its load way.
 void LoadRows(TForm1& form, wire::RecordId grid);
 
+// Runs the change handler of every editor of the settings, calibration, statistics, description,
+// Bluetooth, logic, starter and external module records, as a file load does, so that the send
+// column holds what the editors show before any relay has been read. The identity rows keep the
+// variable table's start values; a combo box with no item selected stores nothing and is passed
+// over, so that no handler changes what the page shows.
+void FollowEditors(TForm1& form);
+
 // The editor tables of the Starter Configuration page (starter record rows 1..30) and of the
 // External Modules page (external module record rows 1..8), each in the order a read loads them.
 std::span<const EditorSpec> StarterEditors();

@@ -2,6 +2,7 @@
 // that keeps each editor's send-column cell, the page's special rules and its named handlers.
 #include <array>
 
+#include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "wire/VoltageLists.h"
 #include "link/CommSetup.h"
@@ -237,6 +238,18 @@ void TForm1::ConnectSettingsEditors() {
 
 void TForm1::SettingChange(const TControl& editor) {
   if (const EditorSpec* e = FindEditor(*this, editor)) EditorChanged(*this, *e);
+}
+
+void editors::settings::FollowEditors(TForm1& f) {
+  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
+    for (const EditorSpec& e : table) {
+      if (e.Grid == wire::RecordId::Identity) continue;
+      const TControl& c = e.Control(f);
+      if (e.Type == Kind::Combo && static_cast<const TComboBox&>(c).ItemIndex() < 0) continue;
+      f.SettingChange(c);
+    }
+  for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
+    f.LogicChange(e.Control(f));
 }
 
 void TForm1::tsSettingsShow() {

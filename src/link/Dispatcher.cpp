@@ -164,6 +164,7 @@ void TForm2::ContinueFaultChain() {
 void TForm2::ContinueEventChain() {
   if (!Model) return;
   model::RelayState& m = *Model;
+  ++m.EventsTaken;
   EventStep step = EventStep::Advanced;
   if (m.EventCntr < model::kEventRecords - 1) {
     if (m.QuickEventViewFlag || m.EventMassUploadAct) {

@@ -79,13 +79,17 @@ void TForm1::bEventRecDownLoadClick() {
   // Leaving the field keeps it in range; a value set in code is not, so the count is held here.
   const int quantity = std::clamp(seEventNumber.Value(), 1, kEventsKept);
   EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
+  EventsAsked = static_cast<uint16_t>(quantity);
+  EventsTaken = 0;
   ShowEventDownloadPercent(*this);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
   EventMassUploadAct = true;
 }
 
 int EventDownloadPercent(const TForm1& f) {
-  return static_cast<int>(wire::RoundHalfEven(f.EventCntr * 100.0L / kEventsKept));
+  if (f.EventsAsked == 0) return 0;
+  const int taken = std::min<int>(f.EventsTaken, f.EventsAsked);
+  return static_cast<int>(wire::RoundHalfEven(taken * 100.0L / f.EventsAsked));
 }
 
 void ShowEventDownloadPercent(TForm1& f) {
@@ -108,6 +112,8 @@ void TForm1::seEventNumberExit() {
 void TForm1::bQuickEventUploadClick() {
   QuickEventViewFlag = true;
   EventCntr = kEventsKept - kQuickRows;
+  EventsAsked = kQuickRows;
+  EventsTaken = 0;
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
 }
 

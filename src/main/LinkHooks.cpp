@@ -69,12 +69,14 @@ void ShowEventChain(TForm1& f, EventStep step) {
       if (!f.QuickEventViewFlag) ShowEventDownloadPercent(f);
       break;
     case EventStep::Stopped:
+      ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
       f.pbEventDownload.SetPosition(100);
       f.iLedEventMessage.SetActive(false);
       CloseEventFile(f);
       f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Stopped);
       break;
     case EventStep::Complete:
+      ShowEventDownloadPercent(f);
       f.iLedEventMessage.SetActive(false);
       CloseEventFile(f);
       f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Complete);
@@ -87,11 +89,8 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowErrorLater("File I/O error.");
       return;
   }
-  if (f.QuickEventViewFlag)
-    f.pbQuickEventView.SetPosition(static_cast<int>(RoundHalfEven(
-        (200 - (model::kEventRecords - static_cast<int>(f.EventCntr))) * 100.0L / 200)));
-  else
-    f.pbEventDownload.SetPosition(EventDownloadPercent(f));
+  (f.QuickEventViewFlag ? f.pbQuickEventView : f.pbEventDownload)
+      .SetPosition(EventDownloadPercent(f));
 }
 
 ClockSetting ClockToWrite(TForm1& f) {

@@ -97,6 +97,10 @@ struct RelayState {
 
   // ---- Event records: download to the export file and quick view ----
   uint16_t EventCntr = 0;  // the relay's events are asked for as 1400 less this
+  // The events the running download or quick view asked for, and how many of them it has taken:
+  // its progress, as the page shows it.
+  uint16_t EventsAsked = 0;
+  uint16_t EventsTaken = 0;
   bool QuickEventViewFlag = false;
   bool EventMassUploadAct = false;
 };

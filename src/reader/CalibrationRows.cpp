@@ -3,6 +3,7 @@
 // factors, the temperature offsets, the serial number and the model belong to the relay itself and
 // are read only in site mode.
 #include <array>
+#include <cstdint>
 
 #include "editors/SettingsEditors.h"
 #include "reader/ReaderSections.h"
@@ -131,10 +132,17 @@ bool HoldsFramingChar(const std::string& s) {
   return false;
 }
 
-// A text row of the PIN or the identity: the value text is refused when empty, longer than
-// `length` or holding a framing character.
+// Why a text row of the PIN or the identity refuses its value text: longer than `length`, or
+// holding a framing character. An empty text is taken: the boxes start empty, and a file saved
+// from them holds nothing there.
+enum class TextFault : uint8_t { None, Length, Character };
+TextFault TextFaultOf(const std::string& text, size_t length) {
+  if (text.size() > length) return TextFault::Length;
+  if (HoldsFramingChar(text)) return TextFault::Character;
+  return TextFault::None;
+}
 bool TextAccepted(const std::string& text, size_t length) {
-  return !text.empty() && text.size() <= length && !HoldsFramingChar(text);
+  return TextFaultOf(text, length) == TextFault::None;
 }
 
 void SetPin(ReadContext& ctx, const std::string& pin) {
@@ -175,8 +183,9 @@ struct IdentityRow {
   bool siteMode;
   TEdit TForm1::*display;
   const char* defaultText;  // Model: the default item's number
-  const char* outOfRange;
+  const char* outOfRange;   // Text: a value too long
   const char* notFound;
+  const char* badCharacter = nullptr;  // Text: a value holding a framing character
 };
 
 constexpr int kModelNumbers[] = {5, 10, 50, 100, 300};  // items 0..4
@@ -191,10 +200,12 @@ const IdentityRow kIdentityRows[] = {
      "Relay model not found. Setting value changed to 5."},
     {kDriveIdCaption, 15, IdKind::Text, 8, false, &TForm1::mbDriveID, "DRIVE_ID",
      "Drive ID has illegal length > 8 %0:s setting value changed to DRIVE_ID.",
-     "Drive ID not found. Setting value changed to DRIVE_ID."},
+     "Drive ID not found. Setting value changed to DRIVE_ID.",
+     "Drive ID has illegal character (! # * ?) %0:s setting value changed to DRIVE_ID."},
     {kDriveDescriptionCaption, 25, IdKind::Text, 20, false, &TForm1::mbUserName, "DRIVE_DESC",
      "Drive description has illegal length > 20 %0:s setting value changed to DRIVE_DESC.",
-     "Drive description not found. Setting value changed to DRIVE_DESC."},
+     "Drive description not found. Setting value changed to DRIVE_DESC.",
+     "Drive description has illegal character (! # * ?) %0:s setting value changed to DRIVE_DESC."},
 };
 // clang-format on
 
@@ -286,7 +297,9 @@ void ReadIdentityRows(ReadContext& ctx, int settingsTitle) {
       SetIdentity(ctx.form, r, text);
       continue;
     }
-    ctx.Log(Format(r.outOfRange, {text}));
+    const bool badCharacter =
+        r.kind == IdKind::Text && TextFaultOf(text, r.length) == TextFault::Character;
+    ctx.Log(Format(badCharacter ? r.badCharacter : r.outOfRange, {text}));
     SetIdentity(ctx.form, r, r.defaultText);
   }
 }

@@ -150,7 +150,7 @@ void ReadAddress(ReadContext& ctx, const CommsRow& r) {
 }
 
 // A status box takes the row's text as it stands; a box the writer puts as a number takes only
-// digits (their first `digits`), and anything else leaves the box and is logged.
+// digits, as many as the box holds, and anything else leaves the box and is logged.
 void ReadStatus(ReadContext& ctx, const CommsRow& r) {
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
   if (!v) return;
@@ -164,15 +164,16 @@ void ReadStatus(ReadContext& ctx, const CommsRow& r) {
     ctx.Log(Format(r.bad, {number}));
     return;
   }
-  // A value beyond the box's 8 or 16 bits would be saved back wrapped (70000 as 04464).
-  const std::string kept = number.substr(0, static_cast<size_t>(r.digits));
-  if (std::stol(kept) > (r.digits == kByteDigits ? 0xFF : 0xFFFF)) {
+  // A number with more digits than the box would be cut (100000 to 10000), and one beyond its 8
+  // or 16 bits saved back wrapped (70000 as 04464): either is refused whole and logged as read.
+  if (number.size() > static_cast<size_t>(r.digits) ||
+      std::stol(number) > (r.digits == kByteDigits ? 0xFF : 0xFFFF)) {
     const std::string_view bad = r.bad;
     const std::string name(bad.substr(0, bad.find(" %0:s")));
-    ctx.Log(Format(name + " %0:s out of range, status value not changed.", {kept}));
+    ctx.Log(Format(name + " %0:s out of range, status value not changed.", {number}));
     return;
   }
-  box.SetText(kept);
+  box.SetText(number);
 }
 
 // The register tables, each below its sub-header up to the next sub-header or the table's end;

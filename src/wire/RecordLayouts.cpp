@@ -26,8 +26,9 @@ bool AnswerCharsOk(const RecordLayout& rec, const std::string& answer) {
 
 std::string ReceiveField(const FieldLayout& f, const std::string& answer) {
   if (f.Recv == Rx::Text) return Mid(answer, f.AnswerPos, f.AnswerWidth);
-  // Taken as an unsigned 16-bit number: a 5-digit field above 65535 keeps its low 16 bits.
-  long long n = NumberAt(answer, f.AnswerPos, f.AnswerWidth) & 0xFFFF;
+  // Taken whole: a 5-digit field above 65535 (a statistics counter of 70000) is kept as the relay
+  // holds it, so that it is shown as such and an unchanged write sends it back as it was.
+  long long n = NumberAt(answer, f.AnswerPos, f.AnswerWidth);
   switch (f.Recv) {
     case Rx::Num:
       break;

@@ -15,7 +15,7 @@ namespace wire {
 
 // Received-column conversion of a field.
 enum class Rx : uint8_t {
-  Num,         // unsigned 16-bit number, at least RecvWidth digits
+  Num,         // the field's number, whole, at least RecvWidth digits
   Div20,       // number div 20
   Times50,     // number times 50
   Minus30,     // number minus 30, may be negative ("-030")

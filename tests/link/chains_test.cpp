@@ -70,11 +70,13 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   f1.EventFileClose = [&] { ++closes; };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
-  f1.EventCntr = 1397;  // three events left: 3, 2, 1
+  f1.EventCntr = 1397;  // three events asked for: 3, 2, 1
+  f1.EventsAsked = 3;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(3));
   EXPECT_EQ(f1.EventCntr, 1398);
-  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "100");  // 1398 * 100 / 1400 = 99.86
+  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "33");  // one of three
+  EXPECT_EQ(f1.pbEventDownload.Position(), 33);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   Answer(relay.EventRecord(2));
   EXPECT_EQ(f1.EventCntr, 1399);
@@ -85,6 +87,7 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   EXPECT_FALSE(f1.iLedEventMessage.Active());
   EXPECT_TRUE(f1.labEventMess.Visible());
   EXPECT_EQ(f1.pbEventDownload.Position(), 100);
+  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "100");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(0, 5), "1397\t");
   EXPECT_EQ(lines[2].substr(0, 5), "1399\t");
@@ -114,7 +117,9 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   f1.EventFileClose = [&] { ++closes; };
   f1.EventMassUploadAct = false;  // the user pressed stop
   f1.iLedEventMessage.SetActive(true);
-  f1.EventCntr = 700;
+  f1.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
+  f1.EventsAsked = 1400;
+  f1.EventsTaken = 699;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(700));
   EXPECT_EQ(lines.size(), 1u);  // the event under way is still written
@@ -123,12 +128,14 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   EXPECT_FALSE(f1.iLedEventMessage.Active());
   EXPECT_TRUE(f1.labEventMess.Visible());
   EXPECT_EQ(f1.EventCntr, 700);
-  EXPECT_EQ(f1.pbEventDownload.Position(), 50);  // the progress line runs after the stop
+  EXPECT_EQ(f1.pbEventDownload.Position(), 50);         // the progress line runs after the stop
+  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "50");  // and the number agrees with it
 }
 
 TEST_F(ChainFixture, QuickViewFillsTheLast200) {
   f1.QuickEventViewFlag = true;
   f1.EventCntr = 1200;
+  f1.EventsAsked = 200;
   f2.AddToCommsQue(ReqEvent);
   for (int number = 200; number >= 1; --number) {
     f2.PackTXBuffer();

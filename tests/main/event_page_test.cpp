@@ -117,9 +117,10 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     const char* percent;
     const char* message;
   };
-  const Case cases[] = {{200, 1200, "86", "*?>#*?E00200#*?<#"},
+  // The percentage counts against the quantity asked: nothing is read yet.
+  const Case cases[] = {{200, 1200, "0", "*?>#*?E00200#*?<#"},
                         {1400, 0, "0", "*?>#*?E01400#*?<#"},
-                        {1, 1399, "100", "*?>#*?E00001#*?<#"}};
+                        {1, 1399, "0", "*?>#*?E00001#*?<#"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
     f.iLedEventMessage.SetActive(false);
@@ -141,6 +142,34 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
   w.hb.dialogAnswers.push_back(other);
   f.bEventRecDownLoadClick();
   EXPECT_FALSE(std::filesystem::exists(other));
+}
+
+// The bar and the number count the events taken against the quantity asked, for a download of
+// four and for the quick view's 200.
+TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
+  f.seEventNumber.SetValue(4);
+  w.hb.dialogAnswers.push_back(path);
+  f.bEventRecDownLoadClick();
+  std::vector<std::string> shown;
+  const auto note = [&] {
+    shown.push_back(f.mb_Events_Progress.Lines.Get(0) + "/" +
+                    std::to_string(f.pbEventDownload.Position()));
+  };
+  note();
+  for (int k = 0; k < 4; ++k) {
+    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    note();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"0/0", "25/25", "50/50", "75/75", "100/100"}));
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+
+  f.bQuickEventUploadClick();
+  std::vector<int> quick{f.pbQuickEventView.Position()};
+  for (int k = 0; k < 3; ++k) {
+    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    quick.push_back(f.pbQuickEventView.Position());
+  }
+  EXPECT_EQ(quick, (std::vector<int>{0, 0, 1, 2}));  // halves to even: 0.5 -> 0, 1.5 -> 2
 }
 
 TEST_F(EventPageTest, FileThatCannotBeCreated) {

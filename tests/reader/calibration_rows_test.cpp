@@ -103,10 +103,28 @@ TEST(CalibrationRows, EachRowByItsRules) {
        {"Drive ID has illegal length > 8 ABCDEFGHI setting value changed to DRIVE_ID."},
        [](TForm1& f) { return f.ebDriveID.Text() + "/" + f.mbDriveID.Text(); }, "DRIVE_ID/DRIVE_ID"},
       {"drive ID with a framing character", false, [](Lines& l) { Put(l, " Drive ID : ", "P*7", 15); },
-       {"Drive ID has illegal length > 8 P*7 setting value changed to DRIVE_ID."},
+       {"Drive ID has illegal character (! # * ?) P*7 setting value changed to DRIVE_ID."},
        [](TForm1& f) { return f.ebDriveID.Text(); }, "DRIVE_ID"},
       {"description", false, [](Lines& l) { Put(l, " Drive Description : ", "Fan 3", 25); }, {},
        [](TForm1& f) { return f.ebUserName.Text(); }, "Fan 3"},
+      {"description of 15 characters holding #", false,
+       [](Lines& l) { Put(l, " Drive Description : ", "Pump #3 station", 25); },
+       {"Drive description has illegal character (! # * ?) Pump #3 station setting value changed to DRIVE_DESC."},
+       [](TForm1& f) { return f.ebUserName.Text() + "/" + f.mbUserName.Text(); }, "DRIVE_DESC/DRIVE_DESC"},
+      {"description of 21 characters", false,
+       [](Lines& l) { Put(l, " Drive Description : ", "Cooling water pump 12", 25); },
+       {"Drive description has illegal length > 20 Cooling water pump 12 setting value changed to DRIVE_DESC."},
+       [](TForm1& f) { return f.ebUserName.Text(); }, "DRIVE_DESC"},
+      // Empty, as the boxes start and as a file saved from them holds it.
+      {"empty drive ID", false, [](Lines& l) { Put(l, " Drive ID : ", "", 15); }, {},
+       [](TForm1& f) { return f.ebDriveID.Text() + "/" + f.mbDriveID.Text() + "/" +
+                              FormVariableTable->Grid(wire::RecordId::Desc).Cell(2, 2) + "/"; }, "//        /"},
+      {"empty description", false, [](Lines& l) { Put(l, " Drive Description : ", "", 25); }, {},
+       [](TForm1& f) { return f.ebUserName.Text() + "/" + FormVariableTable->Grid(wire::RecordId::Desc).Cell(2, 1); },
+       "/                    "},
+      {"empty PIN", false, [](Lines& l) { Put(l, "| Pin Code             |", ""); }, {},
+       [](TForm1& f) { return f.ebPinCode.Text() + "/" + FormVariableTable->Grid(wire::RecordId::Bluetooth).Cell(2, 1); },
+       "/    "},
   };
   // clang-format on
   for (const RowCase& c : cases) {

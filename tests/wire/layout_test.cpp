@@ -32,7 +32,9 @@ TEST(FieldConversion, BothWays) {
       {RecordId::Calibration, 12, "128", "-128", "128"},
       {RecordId::Logic, 25, "00060", "00003", "00060"},
       {RecordId::Logic, 58, "010", "-020", "010"},
-      {RecordId::Statistics, 1, "70000", "04464", "04464"},
+      {RecordId::Statistics, 1, "70000", "70000", "70000"},  // kept whole, not its low 16 bits
+      {RecordId::Statistics, 15, "99999", "99999", "99999"},
+      {RecordId::Logic, 48, "65536", "65536", "65536"},
       {RecordId::ExtMod, 1, "255", "12750", "255"},
       {RecordId::StartConf, 23, "002", "00100", "002"},
       {RecordId::Identity, 2, "00000042", "00000042", "00000042"},

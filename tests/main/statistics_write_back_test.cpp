@@ -1,0 +1,37 @@
+// Statistics counters of five digits above 65535: shown as the relay holds them, and a write of the
+// counters as read leaves the relay's record as it was.
+#include <gtest/gtest.h>
+
+#include "support/ShellWorld.h"
+
+using namespace wire;
+
+TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
+  ShellWorld w;
+  TForm1& f = w.f1();
+  RelayModel& relay = w.model();
+  // The seven adjustable counters (rows 1 to 4, 15 to 17) and the read-only hours (row 23).
+  const std::pair<int, const char*> held[] = {{1, "70000"},  {2, "00007"},  {3, "65536"},
+                                              {4, "12345"},  {15, "99999"}, {16, "00000"},
+                                              {17, "65535"}, {23, "80000"}};
+  for (auto [row, digits] : held) relay.SetField(RecordId::Statistics, row, digits);
+  const std::string recordBefore = relay.Record(RecordId::Statistics);
+
+  w.ConnectAndRead();
+  w.hb.RunFor(1000);  // the statistics poll loads the page while it is not shown
+  const std::pair<TEdit*, const char*> shown[] = {
+      {&f.ebStartUpCntr, "70000"},    {&f.ebTripCntr, "7"},       {&f.ebMotorRunHrCntr, "65536"},
+      {&f.ebRelayRunHrCntr, "12345"}, {&f.ebPwrConsume, "99999"}, {&f.ebRealPwrConsume, "0"},
+      {&f.ebFL_RunHrCntr, "65535"},   {&f.mbRunHrCntr, "80000"}};
+  for (auto [box, text] : shown) EXPECT_EQ(box->Text(), text) << box->Name();
+
+  const size_t from = w.line.written.size();
+  f.bTxStatisticsClick();
+  f.bTxStatisticsClick();
+  std::vector<std::string> writes;
+  for (size_t i = from; i < w.line.written.size(); ++i)
+    if (w.line.written[i].starts_with("*T")) writes.push_back(w.line.written[i]);
+  EXPECT_EQ(writes, std::vector<std::string>{"*T70000000076553612345999990000065535#"});
+  EXPECT_EQ(relay.Record(RecordId::Statistics), recordBefore);
+  EXPECT_FALSE(f.StatsChangeFlag);
+}
