@@ -3,6 +3,7 @@
 // its own, with the log, editor value and send-column cell each must leave.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,4 +37,75 @@ inline void CheckRowCases(const std::vector<ReaderRowCase>& cases, wire::RecordI
       EXPECT_EQ(w.vt().Grid(record).Cell(2, c.sendRow), c.sendCell);
     }
   }
+}
+
+// The edges of a number row, as its rule gives them: the lowest and the highest value it takes
+// and the first value it refuses on each side. Below a lower limit of 0 an unsigned row has no
+// refused value to write (a "-" is no digit there and is dropped).
+struct NumberEdges {
+  const char* label;
+  const char* refused;  // the refusal's log line, "%s" standing for the value text
+  int lo, hi;
+  bool below;  // lo - 1 can be written as a value of the row
+  TCustomEdit& (*editor)(TForm1&);
+  int defaultValue;
+  int sendRow, digits;  // the send column's cell and its least number of digits
+  int offset = 0;       // where the value stands after the label, on a line of several
+  int width = 0;        // the value written with leading zeros to so many digits
+};
+
+// The ends of a row's list of words: the first word gives item 0 (or a cleared box), the last
+// the list's last item (or a ticked box).
+struct ListEdges {
+  const char* label;
+  const char* first;
+  const char* last;
+  int lastItem;
+  int (*item)(TForm1&);
+  int sendRow;  // 0: not checked (a switch's cell is its whole control byte)
+  int offset = 0;
+};
+
+// The send column's text form: at least `digits` digits, the sign in front.
+inline std::string EdgeCell(int v, int digits) {
+  std::string d = std::to_string(v < 0 ? -v : v);
+  if (static_cast<int>(d.size()) < digits) d.insert(0, static_cast<size_t>(digits) - d.size(), '0');
+  return (v < 0 ? "-" : "") + d;
+}
+
+// A case's name that lives as long as the test program.
+inline const char* EdgeName(const std::string& label, const char* edge) {
+  static std::deque<std::string> names;
+  return names.emplace_back(label + " " + edge).c_str();
+}
+
+// Writes a value's text where the row's value stands on its line.
+using EdgeWriter = std::function<std::function<void(std::vector<std::string>&)>(const char* label, int offset,
+                                                                                const std::string& text)>;
+
+inline std::vector<ReaderRowCase> EdgeCases(const NumberEdges& e, const EdgeWriter& write) {
+  std::vector<ReaderRowCase> out;
+  auto editor = [ed = e.editor](TForm1& f) { return ed(f).Text(); };
+  auto taken = [&](int v, const char* edge) {
+    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeCell(v, e.width)), {}, editor,
+                   std::to_string(v), e.sendRow, EdgeCell(v, e.digits)});
+  };
+  auto refused = [&](int v, const char* edge) {
+    std::string line = e.refused;
+    line.replace(line.find("%s"), 2, EdgeCell(v, e.width));
+    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeCell(v, e.width)), {line}, editor,
+                   std::to_string(e.defaultValue), e.sendRow, EdgeCell(e.defaultValue, e.digits)});
+  };
+  taken(e.lo, "lowest taken");
+  taken(e.hi, "highest taken");
+  if (e.below) refused(e.lo - 1, "below the lowest");
+  refused(e.hi + 1, "above the highest");
+  return out;
+}
+
+inline std::vector<ReaderRowCase> EdgeCases(const ListEdges& e, const EdgeWriter& write) {
+  auto item = [it = e.item](TForm1& f) { return std::to_string(it(f)); };
+  return {{EdgeName(e.label, "first word"), write(e.label, e.offset, e.first), {}, item, "0", e.sendRow, "000"},
+          {EdgeName(e.label, "last word"), write(e.label, e.offset, e.last), {}, item,
+           std::to_string(e.lastItem), e.sendRow, EdgeCell(e.lastItem, 3)}};
 }
