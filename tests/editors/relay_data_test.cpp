@@ -358,6 +358,29 @@ TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// The most a calibration file can be is 16384 bytes: sixteen lines and blanks after them up to
+// that size are read, one byte more is refused unread.
+TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
+  for (const size_t bytes : {size_t{16384}, size_t{16385}}) {
+    SCOPED_TRACE(bytes);
+    w.hb.boxes.clear();
+    std::string text =
+        Lines({"104", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    text += std::string(bytes - text.size(), ' ');
+    Write(text);
+    ASSERT_EQ(std::filesystem::file_size(path), bytes);
+    Load();
+    if (bytes == 16384) {
+      EXPECT_TRUE(w.hb.boxes.empty());
+      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);
+    } else {
+      ASSERT_EQ(w.hb.boxes.size(), 1u);
+      EXPECT_EQ(w.hb.boxes[0].text, "Calibration file not loaded: the file is too large.");
+      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);  // as the file before left it
+    }
+  }
+}
+
 TEST_F(CalibrationFile, ValueBeyondItsRangeIsLimited) {
   Write(Lines(
       {"120", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));

@@ -408,6 +408,29 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::remove(folder);
 }
 
+// The size limit of a settings file is 4 MiB: a file of 4194304 bytes (the writer's file with a
+// last line that fills it up) is read, one of 4194305 bytes is refused unread.
+TEST(SettingsReaderCommand, SizeLimitIsFourMebibytes) {
+  for (const size_t bytes : {size_t{4194304}, size_t{4194305}}) {
+    SCOPED_TRACE(bytes);
+    ReaderWorld w;
+    Lines file = w.Baseline();
+    EditValue(file, "Max. load setting 01. :", " 70 %");
+    std::string text = ReaderWorld::Join(file);
+    text += std::string(bytes - text.size(), 'x');
+    std::ofstream(w.FilePath(), std::ios::binary) << text;
+    ASSERT_EQ(std::filesystem::file_size(w.FilePath()), bytes);
+    const Lines log = w.ReadFile(w.FilePath());
+    if (bytes == 4194304) {
+      EXPECT_EQ(log, MissingSectionLines());
+      EXPECT_EQ(w.f1().seMLC.Value(), 70);
+    } else {
+      EXPECT_EQ(log, Lines{"Not a VUMA settings file"});
+      EXPECT_EQ(w.f1().seMLC.Value(), 55);
+    }
+  }
+}
+
 // The titles after the Settings section in report order, each with the length of its underline.
 using Titles = std::vector<std::pair<std::string, int>>;
 // clang-format off
