@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/EditorWorld.h"
+#include "support/RangeEdges.h"
 
 using wire::RecordId;
 
@@ -110,6 +111,73 @@ TEST(SettingsExitChecks, TypedThenLeft) {
       EXPECT_TRUE(w.hb.boxes.empty());
     }
     EXPECT_EQ(w.f1().ActiveControl(), c.focusBack ? &ed : nullptr);
+  }
+}
+
+// Every spin edit's range as the page gives it: each end typed is kept, one step past either end
+// is brought back to that end when the user leaves; a box that takes only its buttons stops at
+// its ends. The cell follows the box.
+struct RangeCase {
+  TSpinEdit& (*editor)(TForm1&);
+  int lo, hi, step;
+  RecordId grid;
+  int row, digits;
+};
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kRanges[] = {
+  {SE(seThrmlCurveSel),      3,   40,  1, S, 2,  3},
+  {SE(seV_SymTripLev),      60,  100,  1, S, 4,  3},
+  {SE(seUnbalTripLev),       0,   50,  1, S, 5,  3},
+  {SE(seUnbalTripDelay),     1,   10,  1, S, 6,  3},
+  {SE(seML_CurrentTripLev), 10,  100,  1, S, 7,  3},
+  {SE(seML_TripDelay),       1,   10,  1, S, 8,  3},
+  {SE(seEL_TripDelay),     100, 1000, 50, S, 12, 5},
+  {SE(seStartsPerHrLim),     1,   60,  1, S, 14, 3},
+  {SE(seML_SuTripDelay),     0,  200,  1, S, 15, 3},
+  {SE(seConsecStartsLim),    1,    3,  1, S, 18, 3},
+  {SE(seRunStallTripLev),  110,  600,  1, S, 19, 5},
+  {SE(seML_PwrFacTripLev),  10,  100,  1, S, 21, 3},
+  {SE(seMLC),               10,  100,  1, S, 22, 3},
+  {SE(seDF_DelTime_1),       0, 2000, 50, S, 24, 5},
+  {SE(seDF_DelTime_2),       0, 2000, 50, S, 25, 5},
+  {SE(seDF_DelTime_3),       0, 2000, 50, S, 26, 5},
+  {SE(seDF_DelTime_4),       0, 2000, 50, S, 27, 5},
+  {SE(seDF_DelTime_5),       0, 2000, 50, S, 28, 5},
+  {SE(seDF_DelTime_6),       0, 2000, 50, S, 29, 5},
+  {SE(seDF_DelTime_7),       0, 2000, 50, S, 30, 5},
+  {SE(seSR_DelayTime),     100, 4000, 50, S, 31, 5},
+  {SE(seV_LimLo),            0,   25,  1, S, 33, 3},
+  {SE(seV_LimHi),            0,   25,  1, S, 34, 3},
+  {SE(seMLC_sec),           10,  100,  1, S, 35, 3},
+  {SE(seThrmlCurveSel_sec),  3,   40,  1, S, 36, 3},
+  {SE(seRTD1Hi_TripLev),   -30,  220,  1, S, 37, 3},
+  {SE(seRTD2Hi_TripLev),   -30,  220,  1, S, 38, 3},
+  {SE(seRTD3Hi_TripLev),   -30,  220,  1, S, 39, 3},
+  {SE(seRTD4Hi_TripLev),   -30,  220,  1, S, 40, 3},
+  {SE(seRTD1Lo_TripLev),   -30,  220,  1, S, 41, 3},
+  {SE(seRTD2Lo_TripLev),   -30,  220,  1, S, 42, 3},
+  {SE(seRTD3Lo_TripLev),   -30,  220,  1, S, 43, 3},
+  {SE(seRTD4Lo_TripLev),   -30,  220,  1, S, 44, 3},
+  {SE(seCT_Prim),            1, 1000,  1, S, 50, 5},
+  {SE(seCT_Sec),             1,    5,  1, S, 51, 3},
+  {SE(seSetHighFreqLimit),  40,   70,  1, C, 8,  3},
+  {SE(seSetLowFreqLimit),   40,   70,  1, C, 9,  3},
+};
+// clang-format on
+#undef SE
+
+TEST(SettingsExitChecks, EveryRangeHoldsAtItsEnds) {
+  for (const RangeCase& r : kRanges) {
+    for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step)) {
+      EditorWorld w(false);
+      TSpinEdit& se = r.editor(w.f1());
+      SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
+      EnterAtEdge(w.f1(), se, e, r.step);
+      EXPECT_EQ(se.Text(), std::to_string(e.held));
+      EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
+      EXPECT_TRUE(w.hb.boxes.empty());
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reader/ReaderWorld.h"
+#include "support/RangeEdges.h"
 
 // One edit of the baseline file and what it must leave: the log lines (before those of the
 // missing sections), the editor's value and a send-column cell of the record's grid.
@@ -66,13 +67,6 @@ struct ListEdges {
   int offset = 0;
 };
 
-// The send column's text form: at least `digits` digits, the sign in front.
-inline std::string EdgeCell(int v, int digits) {
-  std::string d = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(d.size()) < digits) d.insert(0, static_cast<size_t>(digits) - d.size(), '0');
-  return (v < 0 ? "-" : "") + d;
-}
-
 // A case's name that lives as long as the test program.
 inline const char* EdgeName(const std::string& label, const char* edge) {
   static std::deque<std::string> names;
@@ -87,14 +81,14 @@ inline std::vector<ReaderRowCase> EdgeCases(const NumberEdges& e, const EdgeWrit
   std::vector<ReaderRowCase> out;
   auto editor = [ed = e.editor](TForm1& f) { return ed(f).Text(); };
   auto taken = [&](int v, const char* edge) {
-    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeCell(v, e.width)), {}, editor,
-                   std::to_string(v), e.sendRow, EdgeCell(v, e.digits)});
+    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeText(v, e.width)), {}, editor,
+                   std::to_string(v), e.sendRow, EdgeText(v, e.digits)});
   };
   auto refused = [&](int v, const char* edge) {
     std::string line = e.refused;
-    line.replace(line.find("%s"), 2, EdgeCell(v, e.width));
-    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeCell(v, e.width)), {line}, editor,
-                   std::to_string(e.defaultValue), e.sendRow, EdgeCell(e.defaultValue, e.digits)});
+    line.replace(line.find("%s"), 2, EdgeText(v, e.width));
+    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeText(v, e.width)), {line}, editor,
+                   std::to_string(e.defaultValue), e.sendRow, EdgeText(e.defaultValue, e.digits)});
   };
   taken(e.lo, "lowest taken");
   taken(e.hi, "highest taken");
@@ -107,5 +101,5 @@ inline std::vector<ReaderRowCase> EdgeCases(const ListEdges& e, const EdgeWriter
   auto item = [it = e.item](TForm1& f) { return std::to_string(it(f)); };
   return {{EdgeName(e.label, "first word"), write(e.label, e.offset, e.first), {}, item, "0", e.sendRow, "000"},
           {EdgeName(e.label, "last word"), write(e.label, e.offset, e.last), {}, item,
-           std::to_string(e.lastItem), e.sendRow, EdgeCell(e.lastItem, 3)}};
+           std::to_string(e.lastItem), e.sendRow, EdgeText(e.lastItem, 3)}};
 }

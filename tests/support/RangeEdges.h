@@ -1,0 +1,41 @@
+#pragma once
+// The edges of a range, for the tests that pin them: each end is taken as it is, one step past
+// either end is held at that end. The values are written out from the rule by each test's table.
+#include <string>
+#include <vector>
+
+#include "main/Main.h"
+
+struct RangeEdge {
+  int asked, held;
+  int direction;  // -1 at the lower end, +1 at the upper
+};
+
+inline std::vector<RangeEdge> RangeEdges(int lo, int hi, int step) {
+  return {{lo, lo, -1}, {hi, hi, +1}, {lo - step, lo, -1}, {hi + step, hi, +1}};
+}
+
+// A send-column text: at least `digits` digits, the sign in front (-30 in three is "-030").
+inline std::string EdgeText(int v, int digits) {
+  std::string d = std::to_string(v < 0 ? -v : v);
+  if (static_cast<int>(d.size()) < digits) d.insert(0, static_cast<size_t>(digits) - d.size(), '0');
+  return (v < 0 ? "-" : "") + d;
+}
+
+// The user enters the edge's value and leaves the box, which starts one step inside the end:
+// typed over the whole text (the first key replaces the selection, so no empty text comes
+// between), or, for a box that takes only its buttons, stepped towards the end (an end) or, from
+// the end, past it (one past).
+inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step) {
+  se.SetValue(e.held - e.direction * step);
+  if (se.EditorEnabled) {
+    f.UserFocus(&se);
+    const std::string typed = std::to_string(e.asked);
+    int caret = se.UserKeyAt(typed[0], 0, static_cast<int>(se.Text().size()));
+    for (size_t i = 1; i < typed.size(); ++i) caret = se.UserKeyAt(typed[i], caret, 0);
+  } else {
+    if (e.asked != e.held) se.SetValue(e.held);
+    se.UserStep(e.direction);
+  }
+  f.UserLeave();
+}
