@@ -117,12 +117,6 @@ TEST(SettingsExitChecks, TypedThenLeft) {
 // Every spin edit's range as the page gives it: each end typed is kept, one step past either end
 // is brought back to that end when the user leaves; a box that takes only its buttons stops at
 // its ends. The cell follows the box.
-struct RangeCase {
-  TSpinEdit& (*editor)(TForm1&);
-  int lo, hi, step;
-  RecordId grid;
-  int row, digits;
-};
 #define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
 // clang-format off
 const RangeCase kRanges[] = {
@@ -167,19 +161,7 @@ const RangeCase kRanges[] = {
 // clang-format on
 #undef SE
 
-TEST(SettingsExitChecks, EveryRangeHoldsAtItsEnds) {
-  for (const RangeCase& r : kRanges) {
-    for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step)) {
-      EditorWorld w(false);
-      TSpinEdit& se = r.editor(w.f1());
-      SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
-      EnterAtEdge(w.f1(), se, e, r.step);
-      EXPECT_EQ(se.Text(), std::to_string(e.held));
-      EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
-      EXPECT_TRUE(w.hb.boxes.empty());
-    }
-  }
-}
+TEST(SettingsExitChecks, EveryRangeHoldsAtItsEnds) { CheckRanges(kRanges); }
 
 TEST(SettingsExitChecks, RefusedFieldKeepsTheUserUntilCorrected) {
   EditorWorld w(false);

@@ -1,18 +1,29 @@
 #pragma once
 // The edges of a range, for the tests that pin them: each end is taken as it is, one step past
 // either end is held at that end. The values are written out from the rule by each test's table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "main/Main.h"
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "support/EditorWorld.h"
 
 struct RangeEdge {
   int asked, held;
   int direction;  // -1 at the lower end, +1 at the upper
 };
 
-inline std::vector<RangeEdge> RangeEdges(int lo, int hi, int step) {
-  return {{lo, lo, -1}, {hi, hi, +1}, {lo - step, lo, -1}, {hi + step, hi, +1}};
+// maxLength: the characters the box takes when typed into (0: any); a value one past the end that
+// is longer is cut by the box to its first characters, which then hold.
+inline std::vector<RangeEdge> RangeEdges(int lo, int hi, int step, int maxLength = 0) {
+  int above = hi;
+  const std::string past = std::to_string(hi + step);
+  if (maxLength > 0 && static_cast<int>(past.size()) > maxLength)
+    above = std::min(std::stoi(past.substr(0, static_cast<size_t>(maxLength))), hi);
+  return {{lo, lo, -1}, {hi, hi, +1}, {lo - step, lo, -1}, {hi + step, above, +1}};
 }
 
 // A send-column text: at least `digits` digits, the sign in front (-30 in three is "-030").
@@ -38,4 +49,28 @@ inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step) 
     se.UserStep(e.direction);
   }
   f.UserLeave();
+}
+
+// A spin edit's range as its page gives it, and the send-column cell its handler writes.
+struct RangeCase {
+  TSpinEdit& (*editor)(TForm1&);
+  int lo, hi, step;
+  wire::RecordId grid;
+  int row, digits;
+  int maxLength = 0;  // typed characters the box takes, where one past the end is longer
+};
+
+// Each edge in a fresh world: the box shows the value it holds and the cell follows, silently.
+inline void CheckRanges(std::span<const RangeCase> ranges) {
+  for (const RangeCase& r : ranges) {
+    for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step, r.maxLength)) {
+      EditorWorld w(false);
+      TSpinEdit& se = r.editor(w.f1());
+      SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
+      EnterAtEdge(w.f1(), se, e, r.step);
+      EXPECT_EQ(se.Text(), std::to_string(e.held));
+      EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
+      EXPECT_TRUE(w.hb.boxes.empty());
+    }
+  }
 }
