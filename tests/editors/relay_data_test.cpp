@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "support/EditorWorld.h"
+#include "support/RangeEdges.h"
 
 using wire::RecordId;
 
@@ -70,6 +71,34 @@ TEST(RelayDataEditors, FrequencyLimitMirrorsToTheSettingsPage) {
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 8), "058");
   EXPECT_EQ(f.seSetHighFreqLimit.Text(), "58");
 }
+
+// The Calibration page's spin edits at both ends of their ranges and one step past each. An
+// offset takes two typed characters, so -20 is reached by the arrows.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kCalibrationRanges[] = {
+  {SE(seVredCorrectFact),      90, 110, 1, RecordId::Calibration, 1,  3},
+  {SE(seVwhiteCorrectFact),    90, 110, 1, RecordId::Calibration, 2,  3},
+  {SE(seVblueCorrectFact),     90, 110, 1, RecordId::Calibration, 3,  3},
+  {SE(seIr_CorrectFact),       80, 120, 1, RecordId::Calibration, 4,  3},
+  {SE(seIw_CorrectFact),       80, 120, 1, RecordId::Calibration, 5,  3},
+  {SE(seIb_CorrectFact),       80, 120, 1, RecordId::Calibration, 6,  3},
+  {SE(seEarthLeakCorrectFact), 90, 120, 1, RecordId::Calibration, 7,  3},
+  {SE(seHighFreqLimit),        40,  70, 1, RecordId::Calibration, 8,  3},
+  {SE(seLowFreqLimit),         40,  70, 1, RecordId::Calibration, 9,  3},
+  {SE(seRTD1_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
+  {SE(seRTD1_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
+  {SE(seRTD2_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
+  {SE(seRTD2_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
+  {SE(seRTD3_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
+  {SE(seRTD3_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
+  {SE(seRTD4_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
+  {SE(seRTD4_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
+};
+// clang-format on
+#undef SE
+
+TEST(RelayDataEditors, CalibrationRangesHoldAtTheirEnds) { CheckRanges(kCalibrationRanges); }
 
 TEST(RelayDataEditors, CounterExitChecks) {
   struct Case {

@@ -37,9 +37,9 @@ inline std::string EdgeText(int v, int digits) {
 // typed over the whole text (the first key replaces the selection, so no empty text comes
 // between), or, for a box that takes only its buttons, stepped towards the end (an end) or, from
 // the end, past it (one past).
-inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step) {
+inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step, bool byButtons = false) {
   se.SetValue(e.held - e.direction * step);
-  if (se.EditorEnabled) {
+  if (se.EditorEnabled && !byButtons) {
     f.UserFocus(&se);
     const std::string typed = std::to_string(e.asked);
     int caret = se.UserKeyAt(typed[0], 0, static_cast<int>(se.Text().size()));
@@ -58,6 +58,7 @@ struct RangeCase {
   wire::RecordId grid;
   int row, digits;
   int maxLength = 0;  // typed characters the box takes, where one past the end is longer
+  bool byButtons = false;  // an end that cannot be typed (too many characters): reached by the arrows
 };
 
 // Each edge in a fresh world: the box shows the value it holds and the cell follows, silently.
@@ -67,7 +68,7 @@ inline void CheckRanges(std::span<const RangeCase> ranges) {
       EditorWorld w(false);
       TSpinEdit& se = r.editor(w.f1());
       SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
-      EnterAtEdge(w.f1(), se, e, r.step);
+      EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);
       EXPECT_EQ(se.Text(), std::to_string(e.held));
       EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
       EXPECT_TRUE(w.hb.boxes.empty());
