@@ -56,7 +56,7 @@ struct RangeCase {
   TSpinEdit& (*editor)(TForm1&);
   int lo, hi, step;
   wire::RecordId grid;
-  int row, digits;
+  int row, digits;    // row 0: a box that writes no cell of its own (packed when sent)
   int maxLength = 0;  // typed characters the box takes, where one past the end is longer
   bool byButtons = false;  // an end that cannot be typed (too many characters): reached by the arrows
 };
@@ -70,7 +70,9 @@ inline void CheckRanges(std::span<const RangeCase> ranges) {
       SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
       EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);
       EXPECT_EQ(se.Text(), std::to_string(e.held));
-      EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
+      if (r.row > 0) {
+        EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
+      }
       EXPECT_TRUE(w.hb.boxes.empty());
     }
   }
