@@ -289,6 +289,22 @@ TEST_F(RecordLoad, DescriptionAndPin) {
 
 // ---- The clock page ----
 
+// The clock's boxes take only their arrows; each stops at the ends of its range (the day's upper
+// end as January gives it). The clock is no record of the variable table: no cell to follow.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kClockRanges[] = {
+  {SE(seYear),   2000, 2099, 1, RecordId::Identity, 0, 0},
+  {SE(seMonth),     1,   12, 1, RecordId::Identity, 0, 0},
+  {SE(seDate),      1,   31, 1, RecordId::Identity, 0, 0},
+  {SE(seHour),      0,   23, 1, RecordId::Identity, 0, 0},
+  {SE(seMinute),    0,   59, 1, RecordId::Identity, 0, 0},
+};
+// clang-format on
+#undef SE
+
+TEST(ClockPage, EveryRangeHoldsAtItsEnds) { CheckRanges(kClockRanges); }
+
 TEST(ClockPage, DayStaysWithinTheMonth) {
   struct Case {
     int year, month, day;  // set in this order
