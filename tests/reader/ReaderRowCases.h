@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,22 @@ inline std::vector<ReaderRowCase> EdgeCases(const ListEdges& e, const EdgeWriter
   return {{EdgeName(e.label, "first word"), write(e.label, e.offset, e.first), {}, item, "0", e.sendRow, "000"},
           {EdgeName(e.label, "last word"), write(e.label, e.offset, e.last), {}, item,
            std::to_string(e.lastItem), e.sendRow, EdgeText(e.lastItem, 3)}};
+}
+
+// The edges of a table section's rows, each value written into its cell at the row's offset: a
+// number with a blank on either side, a signal name filled to its 16 characters.
+inline std::vector<ReaderRowCase> TableEdgeCases(std::span<const NumberEdges> numbers,
+                                                 std::span<const ListEdges> names, const EdgeWriter& write) {
+  const EdgeWriter number = [write](const char* label, int offset, const std::string& text) {
+    return write(label, offset, " " + text + " ");
+  };
+  const EdgeWriter name = [write](const char* label, int offset, const std::string& text) {
+    return write(label, offset, text + std::string(16 - text.size(), ' '));
+  };
+  std::vector<ReaderRowCase> out;
+  for (const NumberEdges& e : numbers)
+    for (ReaderRowCase& c : EdgeCases(e, number)) out.push_back(std::move(c));
+  for (const ListEdges& e : names)
+    for (ReaderRowCase& c : EdgeCases(e, name)) out.push_back(std::move(c));
+  return out;
 }

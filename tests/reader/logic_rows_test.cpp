@@ -233,16 +233,10 @@ TEST(LogicReaderRows, EachEditGivesItsValueCellAndLog) {
        [](TForm1& f) { return Item(f.cbExtReset); }, "0", 52, "000"},
   };
   // clang-format on
-  const EdgeWriter number = [](const char* label, int offset, const std::string& text) {
-    return Put(label, static_cast<size_t>(offset), " " + text + " ");
+  const EdgeWriter put = [](const char* label, int offset, const std::string& text) {
+    return Put(label, static_cast<size_t>(offset), text);
   };
-  const EdgeWriter name = [](const char* label, int offset, const std::string& text) {
-    return Put(label, static_cast<size_t>(offset), text + std::string(16 - text.size(), ' '));
-  };
-  for (const NumberEdges& e : kLogicEdges)
-    for (ReaderRowCase& c : EdgeCases(e, number)) cases.push_back(std::move(c));
-  for (const ListEdges& e : kLogicListEdges)
-    for (ReaderRowCase& c : EdgeCases(e, name)) cases.push_back(std::move(c));
+  for (ReaderRowCase& c : TableEdgeCases(kLogicEdges, kLogicListEdges, put)) cases.push_back(std::move(c));
   CheckRowCases(cases, wire::RecordId::Logic);
 }
 

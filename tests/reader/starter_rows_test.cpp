@@ -172,22 +172,11 @@ const ListEdges kStarterListEdges[] = {
 #undef ITEM
 
 TEST(StarterRows, EdgesOfEveryTimerAndTable) {
-  std::vector<ReaderRowCase> cases;
-  const EdgeWriter number = [](const char* label, int offset, const std::string& text) {
-    return [=](Lines& l) { Put(l, label, offset, " " + text + " "); };
+  const EdgeWriter put = [](const char* label, int offset, const std::string& text) {
+    return [=](Lines& l) { Put(l, label, offset, text); };
   };
-  const EdgeWriter name = [](const char* label, int offset, const std::string& text) {
-    return [=](Lines& l) { Put(l, label, offset, text + std::string(16 - text.size(), ' ')); };
-  };
-  for (const NumberEdges& e : kStarterEdges)
-    for (ReaderRowCase& c : EdgeCases(e, number)) cases.push_back(std::move(c));
-  for (const ListEdges& e : kStarterListEdges)
-    for (ReaderRowCase& c : EdgeCases(e, name)) cases.push_back(std::move(c));
-  CheckRowCases(cases, RecordId::StartConf);
-  cases.clear();
-  for (const NumberEdges& e : kExtModuleEdges)
-    for (ReaderRowCase& c : EdgeCases(e, number)) cases.push_back(std::move(c));
-  CheckRowCases(cases, RecordId::ExtMod);
+  CheckRowCases(TableEdgeCases(kStarterEdges, kStarterListEdges, put), RecordId::StartConf);
+  CheckRowCases(TableEdgeCases(kExtModuleEdges, {}, put), RecordId::ExtMod);
 }
 
 // Within the order of the rows of the other sections: a missing title leaves its editors as
