@@ -165,7 +165,25 @@ const NumberEdges kExtModuleEdges[] = {
 // clang-format off
 const ListEdges kStarterListEdges[] = {
     {"| MSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorMsb), 2},
+    {"| LSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorLsb), 1},
+    {"| Feedback Sig  |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbFeedback), 30},
     {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Ff), 3},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Ff), 9, 17},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Ff), 15, 34},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Fs), 4},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Fs), 10, 17},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Fs), 16, 34},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rf), 5},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rf), 11, 17},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rf), 17, 34},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rs), 6},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rs), 12, 17},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rs), 18, 34},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocInterlock), 7},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemInterlock), 13, 17},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoInterlock), 19, 34},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStop), 8},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStop), 14, 17},
     {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStop), 20, 34},
 };
 // clang-format on
