@@ -73,6 +73,9 @@ const ExitCase kCases[] = {
   // 5: range messages; nothing is corrected
   {ED(ebThermalCap),        "150",  "150", S, 1,  "150", "Value is out of range !\rRange = 0 to 100", true},
   {ED(ebThermalCap),        "100",  "100", S, 1,  "100", "", false},
+  {ED(ebThermalCap),        "101",  "101", S, 1,  "101", "Value is out of range !\rRange = 0 to 100", true},
+  {ED(ebThermalCap),        "0",    "0",   S, 1,  "000", "", false},
+  {ED(ebThermalCap),        "-1",   "-1",  S, 1,  "000", "Value is out of range !\rRange = 0 to 100", true},
   {ED(ebThermalCap),        "",     "",    S, 1,  "000", kDigits, true},
   {ED(ebThermalCap),        "1a",   "1a",  S, 1,  "001", kDigits, true},
   {ED(ebTC_ResetThreshold), "19",   "19",  S, 16, "019", "Value is out of range !\rRange = 20% to 80%", true},
@@ -81,10 +84,14 @@ const ExitCase kCases[] = {
   {ED(ebTC_ResetThreshold), "80",   "80",  S, 16, "080", "", false},
   {ED(ebRS_HoldOffDelay),   "201",  "201", S, 23, "201", "Range = 0 to 200 sec", true},
   {ED(ebRS_HoldOffDelay),   "200",  "200", S, 23, "200", "", false},
+  {ED(ebRS_HoldOffDelay),   "0",    "0",   S, 23, "000", "", false},
   // 6: silent limits
   {ED(ebEL_TripLev),        "1500", "1000", S, 11, "01000", "", false},
   {ED(ebEL_TripLev),        "",     "0",   S, 11, "00000", "", false},
   {ED(ebEL_TripLev),        "999",  "999", S, 11, "00999", "", false},
+  {ED(ebEL_TripLev),        "1000", "1000", S, 11, "01000", "", false},
+  {ED(ebEL_TripLev),        "1001", "1000", S, 11, "01000", "", false},
+  {ED(ebEL_TripLev),        "0",    "0",   S, 11, "00000", "", false},
   // no check
   {ED(seRunStallTripLev),   "",     "",    S, 19, "00000", "", false},
   {ED(seCT_Prim),           "",     "1",   S, 50, "00001", "", false},
