@@ -310,8 +310,8 @@ TEST(CommsRegisters, ASelectionListLargerThanOneCanBeIsNotRead) {
     {
       std::ofstream out(ProgramFolder() + name, std::ios::binary);
       for (int i = 0; i < 256; ++i)
-        out << wire::PadNum(i, 3) << " " << std::string(c.nameLength + (i == 255 ? c.lastExtra : 0), 'n')
-            << "\r\n";
+        out << wire::PadNum(i, 3) << " "
+            << std::string(c.nameLength + (i == 255 ? c.lastExtra : 0), 'n') << "\r\n";
     }
     if (c.nameLength == 250) {
       EXPECT_EQ(std::filesystem::file_size(ProgramFolder() + name), 65536u + c.lastExtra);

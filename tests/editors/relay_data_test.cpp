@@ -409,8 +409,8 @@ TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
   for (const size_t bytes : {size_t{16384}, size_t{16385}}) {
     SCOPED_TRACE(bytes);
     w.hb.boxes.clear();
-    std::string text =
-        Lines({"104", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    std::string text = Lines(
+        {"104", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     text += std::string(bytes - text.size(), ' ');
     Write(text);
     ASSERT_EQ(std::filesystem::file_size(path), bytes);

@@ -68,7 +68,8 @@ TEST_F(ChainFixture, LaterPassKeepsARecordAnEarlierPassRead) {
   Answer(relay.FaultRecord(20));
   Answer(relay.FaultRecord(19));
   Answer(relay.FaultRecord(17));  // 18 passed over in this pass
-  for (int col = 0; col < 9; ++col) EXPECT_EQ(f1.sgFaultHist.Cell(col, 18), read18[static_cast<size_t>(col)]) << col;
+  for (int col = 0; col < 9; ++col)
+    EXPECT_EQ(f1.sgFaultHist.Cell(col, 18), read18[static_cast<size_t>(col)]) << col;
   // The records on either side of the gap are this pass's own.
   EXPECT_EQ(f1.sgFaultHist.Cell(0, 19), "  19");
   EXPECT_NE(f1.sgFaultHist.Cell(4, 17), "Record not received");

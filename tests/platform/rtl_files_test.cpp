@@ -339,8 +339,8 @@ TEST_F(RtlFiles, SaveSetsThePermissionsAskedForOrKeepsTheOldOnes) {
     int oldMode;                   // -1: no file there yet
     std::optional<unsigned> mode;  // what the save asks for
     unsigned umask;
-    unsigned expected;             // 0: refused, the old file as it was
-    bool viaLink = false;          // saved through a link to the file
+    unsigned expected;     // 0: refused, the old file as it was
+    bool viaLink = false;  // saved through a link to the file
   };
   // clang-format off
     const Case cases[] = {
@@ -359,7 +359,8 @@ TEST_F(RtlFiles, SaveSetsThePermissionsAskedForOrKeepsTheOldOnes) {
   for (const Case& c : cases) {
     for (const Saver saver : {Saver::LineList, Saver::TextFile}) {
       if (saver == Saver::TextFile && c.mode) continue;  // a rewrite asks for no mode
-      SCOPED_TRACE(std::string(c.name) + (saver == Saver::TextFile ? ", text file" : ", line list"));
+      SCOPED_TRACE(std::string(c.name) +
+                   (saver == Saver::TextFile ? ", text file" : ", line list"));
       const std::string target = Path(c.viaLink ? "perm_target.txt" : "perm.txt");
       const std::string saved = Path("perm.txt");
       fs::remove(Path("perm.txt"));

@@ -75,21 +75,31 @@ inline const char* EdgeName(const std::string& label, const char* edge) {
 }
 
 // Writes a value's text where the row's value stands on its line.
-using EdgeWriter = std::function<std::function<void(std::vector<std::string>&)>(const char* label, int offset,
-                                                                                const std::string& text)>;
+using EdgeWriter = std::function<std::function<void(std::vector<std::string>&)>(
+    const char* label, int offset, const std::string& text)>;
 
 inline std::vector<ReaderRowCase> EdgeCases(const NumberEdges& e, const EdgeWriter& write) {
   std::vector<ReaderRowCase> out;
   auto editor = [ed = e.editor](TForm1& f) { return ed(f).Text(); };
   auto taken = [&](int v, const char* edge) {
-    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeText(v, e.width)), {}, editor,
-                   std::to_string(v), e.sendRow, EdgeText(v, e.digits)});
+    out.push_back({EdgeName(e.label, edge),
+                   write(e.label, e.offset, EdgeText(v, e.width)),
+                   {},
+                   editor,
+                   std::to_string(v),
+                   e.sendRow,
+                   EdgeText(v, e.digits)});
   };
   auto refused = [&](int v, const char* edge) {
     std::string line = e.refused;
     line.replace(line.find("%s"), 2, EdgeText(v, e.width));
-    out.push_back({EdgeName(e.label, edge), write(e.label, e.offset, EdgeText(v, e.width)), {line}, editor,
-                   std::to_string(e.defaultValue), e.sendRow, EdgeText(e.defaultValue, e.digits)});
+    out.push_back({EdgeName(e.label, edge),
+                   write(e.label, e.offset, EdgeText(v, e.width)),
+                   {line},
+                   editor,
+                   std::to_string(e.defaultValue),
+                   e.sendRow,
+                   EdgeText(e.defaultValue, e.digits)});
   };
   taken(e.lo, "lowest taken");
   taken(e.hi, "highest taken");
@@ -100,15 +110,27 @@ inline std::vector<ReaderRowCase> EdgeCases(const NumberEdges& e, const EdgeWrit
 
 inline std::vector<ReaderRowCase> EdgeCases(const ListEdges& e, const EdgeWriter& write) {
   auto item = [it = e.item](TForm1& f) { return std::to_string(it(f)); };
-  return {{EdgeName(e.label, "first word"), write(e.label, e.offset, e.first), {}, item, "0", e.sendRow, "000"},
-          {EdgeName(e.label, "last word"), write(e.label, e.offset, e.last), {}, item,
-           std::to_string(e.lastItem), e.sendRow, EdgeText(e.lastItem, 3)}};
+  return {{EdgeName(e.label, "first word"),
+           write(e.label, e.offset, e.first),
+           {},
+           item,
+           "0",
+           e.sendRow,
+           "000"},
+          {EdgeName(e.label, "last word"),
+           write(e.label, e.offset, e.last),
+           {},
+           item,
+           std::to_string(e.lastItem),
+           e.sendRow,
+           EdgeText(e.lastItem, 3)}};
 }
 
 // The edges of a table section's rows, each value written into its cell at the row's offset: a
 // number with a blank on either side, a signal name filled to its 16 characters.
 inline std::vector<ReaderRowCase> TableEdgeCases(std::span<const NumberEdges> numbers,
-                                                 std::span<const ListEdges> names, const EdgeWriter& write) {
+                                                 std::span<const ListEdges> names,
+                                                 const EdgeWriter& write) {
   const EdgeWriter number = [write](const char* label, int offset, const std::string& text) {
     return write(label, offset, " " + text + " ");
   };

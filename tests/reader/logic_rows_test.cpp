@@ -265,7 +265,8 @@ TEST(LogicReaderRows, EachEditGivesItsValueCellAndLog) {
   const EdgeWriter put = [](const char* label, int offset, const std::string& text) {
     return Put(label, static_cast<size_t>(offset), text);
   };
-  for (ReaderRowCase& c : TableEdgeCases(kLogicEdges, kLogicListEdges, put)) cases.push_back(std::move(c));
+  for (ReaderRowCase& c : TableEdgeCases(kLogicEdges, kLogicListEdges, put))
+    cases.push_back(std::move(c));
   CheckRowCases(cases, wire::RecordId::Logic);
 }
 

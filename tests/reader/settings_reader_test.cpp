@@ -297,7 +297,9 @@ TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
        [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 51, "001"},
   };
   // clang-format on
-  const EdgeWriter write = [](const char* label, int, const std::string& text) { return Value(label, " " + text); };
+  const EdgeWriter write = [](const char* label, int, const std::string& text) {
+    return Value(label, " " + text);
+  };
   for (const NumberEdges& e : kSettingsEdges)
     for (ReaderRowCase& c : EdgeCases(e, write)) cases.push_back(std::move(c));
   for (const ListEdges& e : kSettingsListEdges)

@@ -37,7 +37,8 @@ inline std::string EdgeText(int v, int digits) {
 // typed over the whole text (the first key replaces the selection, so no empty text comes
 // between), or, for a box that takes only its buttons, stepped towards the end (an end) or, from
 // the end, past it (one past).
-inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step, bool byButtons = false) {
+inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step,
+                        bool byButtons = false) {
   se.SetValue(e.held - e.direction * step);
   if (se.EditorEnabled && !byButtons) {
     f.UserFocus(&se);
@@ -58,7 +59,8 @@ struct RangeCase {
   wire::RecordId grid;
   int row, digits;    // row 0: a box that writes no cell of its own (packed when sent)
   int maxLength = 0;  // typed characters the box takes, where one past the end is longer
-  bool byButtons = false;  // an end that cannot be typed (too many characters): reached by the arrows
+  bool byButtons =
+      false;  // an end that cannot be typed (too many characters): reached by the arrows
 };
 
 // Each edge in a fresh world: the box shows the value it holds and the cell follows, silently.
