@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/CommsWorld.h"
+#include "support/RangeEdges.h"
 
 namespace {
 
@@ -91,6 +92,66 @@ TEST(CommsBasicEditors, EachEditorWritesItsBytes) {
     }
   }
 }
+
+// The communication editors at both ends of their ranges and one step past each: the older
+// module's time-out and base addresses (their cells hold two bytes each, checked elsewhere) and
+// every editor of the extended module, which is packed into the block only when sent.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kCommsRanges[] = {
+  {SE(seModbusTimeOut), 0, 200, 1, wire::RecordId::Comms, 0, 0},
+  {SE(seCommsCommandBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(seCommsActualBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(seCommsSettingBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditCommsExt_ProfiDP_Address), 1, 126, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_ModbusRTU_Address), 1, 247, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_ModbusRTU_TimeOut), 0, 65000, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_CANbus_Address), 0, 126, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_CANbus_CmdBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_CANbus_ActBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtComms_CANbus_SetBaseAddr), 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_Timeout), 0, 65000, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_IP_AddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_IP_AddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_IP_AddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_IP_AddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_MaskAddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_MaskAddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_MaskAddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_MaskAddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_GatewayV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_GatewayV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_GatewayV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsPROFINET_GatewayV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_IP_AddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_IP_AddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_IP_AddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_IP_AddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_MaskAddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_MaskAddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_MaskAddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_MaskAddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_GatewayV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_GatewayV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_GatewayV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsModbusTCP_GatewayV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_IP_AddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_IP_AddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_IP_AddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_IP_AddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_MaskAddrV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_MaskAddrV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_MaskAddrV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_MaskAddrV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_GatewayV4), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_GatewayV3), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_GatewayV2), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {SE(speditExtCommsEtherNetIP_GatewayV1), 0, 255, 1, wire::RecordId::Comms, 0, 0},
+};
+// clang-format on
+#undef SE
+
+TEST(CommsBasicEditors, EveryRangeHoldsAtItsEnds) { CheckRanges(kCommsRanges); }
 
 TEST(CommsBasicEditors, TheProtocolShowsItsGroupsAndAddressRange) {
   struct View {

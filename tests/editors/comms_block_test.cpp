@@ -293,21 +293,37 @@ TEST(CommsRegisters, AnIncompleteSelectionListIsReportedInTheStatusBar) {
   EXPECT_TRUE(w.hb.boxes.empty());
 }
 
-// A selection list larger than one can be is refused unread: 256 lines of 300 characters each.
+// A selection list larger than one can be is refused unread: 256 lines of 300 characters each;
+// at its limit of 65536 bytes (256 lines of 256 bytes) it is read, one byte more is refused.
 TEST(CommsRegisters, ASelectionListLargerThanOneCanBeIsNotRead) {
   CommsWorld w;
   const std::string folder = "selection_test_" + std::to_string(::getpid());
   std::filesystem::create_directories(ProgramFolder() + folder);
   const std::string name = folder + "/large.dat";
-  {
-    std::ofstream out(ProgramFolder() + name, std::ios::binary);
-    for (int i = 0; i < 256; ++i) out << wire::PadNum(i, 3) << " " << std::string(300, 'n') << "\r\n";
+  const struct {
+    int nameLength;  // of every line's name
+    int lastExtra;   // characters more in the last line's name
+    bool tooLarge;
+  } cases[] = {{300, 0, true}, {250, 0, false}, {250, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nameLength + c.lastExtra);
+    {
+      std::ofstream out(ProgramFolder() + name, std::ios::binary);
+      for (int i = 0; i < 256; ++i)
+        out << wire::PadNum(i, 3) << " "
+            << std::string(c.nameLength + (i == 255 ? c.lastExtra : 0), 'n') << "\r\n";
+    }
+    if (c.nameLength == 250) {
+      EXPECT_EQ(std::filesystem::file_size(ProgramFolder() + name), 65536u + c.lastExtra);
+    }
+    TCommsSelDialog d("d", "d", "combo", "memo", name);
+    d.LoadSelectionFile();
+    EXPECT_EQ(d.TooLarge(), c.tooLarge);
+    EXPECT_EQ(d.Complete(), !c.tooLarge);
+    EXPECT_EQ(d.LineBox().Lines.Count(), c.tooLarge ? 0 : 256);
+    if (c.tooLarge) {
+      EXPECT_EQ(d.Combo().Items.Count(), 0);
+    }
   }
-  TCommsSelDialog d("d", "d", "combo", "memo", name);
-  d.LoadSelectionFile();
   std::filesystem::remove_all(ProgramFolder() + folder);
-  EXPECT_TRUE(d.TooLarge());
-  EXPECT_FALSE(d.Complete());
-  EXPECT_EQ(d.LineBox().Lines.Count(), 0);
-  EXPECT_EQ(d.Combo().Items.Count(), 0);
 }

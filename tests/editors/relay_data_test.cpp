@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "support/EditorWorld.h"
+#include "support/RangeEdges.h"
 
 using wire::RecordId;
 
@@ -70,6 +71,34 @@ TEST(RelayDataEditors, FrequencyLimitMirrorsToTheSettingsPage) {
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 8), "058");
   EXPECT_EQ(f.seSetHighFreqLimit.Text(), "58");
 }
+
+// The Calibration page's spin edits at both ends of their ranges and one step past each. An
+// offset takes two typed characters, so -20 is reached by the arrows.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kCalibrationRanges[] = {
+  {SE(seVredCorrectFact),      90, 110, 1, RecordId::Calibration, 1,  3},
+  {SE(seVwhiteCorrectFact),    90, 110, 1, RecordId::Calibration, 2,  3},
+  {SE(seVblueCorrectFact),     90, 110, 1, RecordId::Calibration, 3,  3},
+  {SE(seIr_CorrectFact),       80, 120, 1, RecordId::Calibration, 4,  3},
+  {SE(seIw_CorrectFact),       80, 120, 1, RecordId::Calibration, 5,  3},
+  {SE(seIb_CorrectFact),       80, 120, 1, RecordId::Calibration, 6,  3},
+  {SE(seEarthLeakCorrectFact), 90, 120, 1, RecordId::Calibration, 7,  3},
+  {SE(seHighFreqLimit),        40,  70, 1, RecordId::Calibration, 8,  3},
+  {SE(seLowFreqLimit),         40,  70, 1, RecordId::Calibration, 9,  3},
+  {SE(seRTD1_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
+  {SE(seRTD1_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
+  {SE(seRTD2_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
+  {SE(seRTD2_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
+  {SE(seRTD3_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
+  {SE(seRTD3_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
+  {SE(seRTD4_PT100_Offset),   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
+  {SE(seRTD4_PT1000_Offset),  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
+};
+// clang-format on
+#undef SE
+
+TEST(RelayDataEditors, CalibrationRangesHoldAtTheirEnds) { CheckRanges(kCalibrationRanges); }
 
 TEST(RelayDataEditors, CounterExitChecks) {
   struct Case {
@@ -260,6 +289,22 @@ TEST_F(RecordLoad, DescriptionAndPin) {
 
 // ---- The clock page ----
 
+// The clock's boxes take only their arrows; each stops at the ends of its range (the day's upper
+// end as January gives it). The clock is no record of the variable table: no cell to follow.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kClockRanges[] = {
+  {SE(seYear),   2000, 2099, 1, RecordId::Identity, 0, 0},
+  {SE(seMonth),     1,   12, 1, RecordId::Identity, 0, 0},
+  {SE(seDate),      1,   31, 1, RecordId::Identity, 0, 0},
+  {SE(seHour),      0,   23, 1, RecordId::Identity, 0, 0},
+  {SE(seMinute),    0,   59, 1, RecordId::Identity, 0, 0},
+};
+// clang-format on
+#undef SE
+
+TEST(ClockPage, EveryRangeHoldsAtItsEnds) { CheckRanges(kClockRanges); }
+
 TEST(ClockPage, DayStaysWithinTheMonth) {
   struct Case {
     int year, month, day;  // set in this order
@@ -356,6 +401,29 @@ TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
   f.bWriteCalbDiskClick();  // no answer queued: cancelled
   EXPECT_EQ(f.SaveDialogCalb.FileName, "TQ_40751.cal");
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The most a calibration file can be is 16384 bytes: sixteen lines and blanks after them up to
+// that size are read, one byte more is refused unread.
+TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
+  for (const size_t bytes : {size_t{16384}, size_t{16385}}) {
+    SCOPED_TRACE(bytes);
+    w.hb.boxes.clear();
+    std::string text = Lines(
+        {"104", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    text += std::string(bytes - text.size(), ' ');
+    Write(text);
+    ASSERT_EQ(std::filesystem::file_size(path), bytes);
+    Load();
+    if (bytes == 16384) {
+      EXPECT_TRUE(w.hb.boxes.empty());
+      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);
+    } else {
+      ASSERT_EQ(w.hb.boxes.size(), 1u);
+      EXPECT_EQ(w.hb.boxes[0].text, "Calibration file not loaded: the file is too large.");
+      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);  // as the file before left it
+    }
+  }
 }
 
 TEST_F(CalibrationFile, ValueBeyondItsRangeIsLimited) {

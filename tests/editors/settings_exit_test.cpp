@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/EditorWorld.h"
+#include "support/RangeEdges.h"
 
 using wire::RecordId;
 
@@ -72,6 +73,9 @@ const ExitCase kCases[] = {
   // 5: range messages; nothing is corrected
   {ED(ebThermalCap),        "150",  "150", S, 1,  "150", "Value is out of range !\rRange = 0 to 100", true},
   {ED(ebThermalCap),        "100",  "100", S, 1,  "100", "", false},
+  {ED(ebThermalCap),        "101",  "101", S, 1,  "101", "Value is out of range !\rRange = 0 to 100", true},
+  {ED(ebThermalCap),        "0",    "0",   S, 1,  "000", "", false},
+  {ED(ebThermalCap),        "-1",   "-1",  S, 1,  "000", "Value is out of range !\rRange = 0 to 100", true},
   {ED(ebThermalCap),        "",     "",    S, 1,  "000", kDigits, true},
   {ED(ebThermalCap),        "1a",   "1a",  S, 1,  "001", kDigits, true},
   {ED(ebTC_ResetThreshold), "19",   "19",  S, 16, "019", "Value is out of range !\rRange = 20% to 80%", true},
@@ -80,10 +84,14 @@ const ExitCase kCases[] = {
   {ED(ebTC_ResetThreshold), "80",   "80",  S, 16, "080", "", false},
   {ED(ebRS_HoldOffDelay),   "201",  "201", S, 23, "201", "Range = 0 to 200 sec", true},
   {ED(ebRS_HoldOffDelay),   "200",  "200", S, 23, "200", "", false},
+  {ED(ebRS_HoldOffDelay),   "0",    "0",   S, 23, "000", "", false},
   // 6: silent limits
   {ED(ebEL_TripLev),        "1500", "1000", S, 11, "01000", "", false},
   {ED(ebEL_TripLev),        "",     "0",   S, 11, "00000", "", false},
   {ED(ebEL_TripLev),        "999",  "999", S, 11, "00999", "", false},
+  {ED(ebEL_TripLev),        "1000", "1000", S, 11, "01000", "", false},
+  {ED(ebEL_TripLev),        "1001", "1000", S, 11, "01000", "", false},
+  {ED(ebEL_TripLev),        "0",    "0",   S, 11, "00000", "", false},
   // no check
   {ED(seRunStallTripLev),   "",     "",    S, 19, "00000", "", false},
   {ED(seCT_Prim),           "",     "1",   S, 50, "00001", "", false},
@@ -112,6 +120,55 @@ TEST(SettingsExitChecks, TypedThenLeft) {
     EXPECT_EQ(w.f1().ActiveControl(), c.focusBack ? &ed : nullptr);
   }
 }
+
+// Every spin edit's range as the page gives it: each end typed is kept, one step past either end
+// is brought back to that end when the user leaves; a box that takes only its buttons stops at
+// its ends. The cell follows the box.
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kRanges[] = {
+  {SE(seThrmlCurveSel),      3,   40,  1, S, 2,  3},
+  {SE(seV_SymTripLev),      60,  100,  1, S, 4,  3},
+  {SE(seUnbalTripLev),       0,   50,  1, S, 5,  3},
+  {SE(seUnbalTripDelay),     1,   10,  1, S, 6,  3},
+  {SE(seML_CurrentTripLev), 10,  100,  1, S, 7,  3},
+  {SE(seML_TripDelay),       1,   10,  1, S, 8,  3},
+  {SE(seEL_TripDelay),     100, 1000, 50, S, 12, 5},
+  {SE(seStartsPerHrLim),     1,   60,  1, S, 14, 3},
+  {SE(seML_SuTripDelay),     0,  200,  1, S, 15, 3},
+  {SE(seConsecStartsLim),    1,    3,  1, S, 18, 3},
+  {SE(seRunStallTripLev),  110,  600,  1, S, 19, 5},
+  {SE(seML_PwrFacTripLev),  10,  100,  1, S, 21, 3},
+  {SE(seMLC),               10,  100,  1, S, 22, 3},
+  {SE(seDF_DelTime_1),       0, 2000, 50, S, 24, 5},
+  {SE(seDF_DelTime_2),       0, 2000, 50, S, 25, 5},
+  {SE(seDF_DelTime_3),       0, 2000, 50, S, 26, 5},
+  {SE(seDF_DelTime_4),       0, 2000, 50, S, 27, 5},
+  {SE(seDF_DelTime_5),       0, 2000, 50, S, 28, 5},
+  {SE(seDF_DelTime_6),       0, 2000, 50, S, 29, 5},
+  {SE(seDF_DelTime_7),       0, 2000, 50, S, 30, 5},
+  {SE(seSR_DelayTime),     100, 4000, 50, S, 31, 5},
+  {SE(seV_LimLo),            0,   25,  1, S, 33, 3},
+  {SE(seV_LimHi),            0,   25,  1, S, 34, 3},
+  {SE(seMLC_sec),           10,  100,  1, S, 35, 3},
+  {SE(seThrmlCurveSel_sec),  3,   40,  1, S, 36, 3},
+  {SE(seRTD1Hi_TripLev),   -30,  220,  1, S, 37, 3},
+  {SE(seRTD2Hi_TripLev),   -30,  220,  1, S, 38, 3},
+  {SE(seRTD3Hi_TripLev),   -30,  220,  1, S, 39, 3},
+  {SE(seRTD4Hi_TripLev),   -30,  220,  1, S, 40, 3},
+  {SE(seRTD1Lo_TripLev),   -30,  220,  1, S, 41, 3},
+  {SE(seRTD2Lo_TripLev),   -30,  220,  1, S, 42, 3},
+  {SE(seRTD3Lo_TripLev),   -30,  220,  1, S, 43, 3},
+  {SE(seRTD4Lo_TripLev),   -30,  220,  1, S, 44, 3},
+  {SE(seCT_Prim),            1, 1000,  1, S, 50, 5},
+  {SE(seCT_Sec),             1,    5,  1, S, 51, 3},
+  {SE(seSetHighFreqLimit),  40,   70,  1, C, 8,  3},
+  {SE(seSetLowFreqLimit),   40,   70,  1, C, 9,  3},
+};
+// clang-format on
+#undef SE
+
+TEST(SettingsExitChecks, EveryRangeHoldsAtItsEnds) { CheckRanges(kRanges); }
 
 TEST(SettingsExitChecks, RefusedFieldKeepsTheUserUntilCorrected) {
   EditorWorld w(false);

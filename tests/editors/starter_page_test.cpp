@@ -9,6 +9,7 @@
 #include "editors/SettingsEditors.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
+#include "support/RangeEdges.h"
 
 using namespace editors::settings;
 using wire::RecordId;
@@ -124,6 +125,34 @@ TEST(StarterPages, TimerExitChecks) {
     EXPECT_EQ(SendOf(RecordId::StartConf, c.row), c.cell);
   }
 }
+
+// Every timer's and delay's range as the pages give it: each end kept, one step past either end
+// held at that end (1000 typed into a box of three characters stops at 100).
+#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
+// clang-format off
+const RangeCase kStarterRanges[] = {
+  {SE(sePreWarnTime),        0,  999,  1, RecordId::StartConf, 21, 5, 3},
+  {SE(seExecTime),           0,   10,  1, RecordId::StartConf, 22, 3},
+  {SE(seFeedbackTime),       0, 2000, 50, RecordId::StartConf, 23, 5},
+  {SE(seBackSpinTime),       0,  999,  1, RecordId::StartConf, 24, 5, 3},
+  {SE(seDC_BreakTime),       0, 3000, 50, RecordId::StartConf, 25, 5},
+  {SE(seRestartTime),        0,  600,  1, RecordId::StartConf, 26, 5},
+  {SE(seStarMaxTime),        1,   60,  1, RecordId::StartConf, 27, 3},
+  {SE(seTransitionTime),     0, 2000, 50, RecordId::StartConf, 28, 5},
+  {SE(seFrozenContactTime),  0, 2000, 50, RecordId::StartConf, 29, 5},
+  {SE(seDF_DelTime_8),       0, 2000, 50, RecordId::ExtMod, 1, 5},
+  {SE(seDF_DelTime_9),       0, 2000, 50, RecordId::ExtMod, 2, 5},
+  {SE(seDF_DelTime_10),      0, 2000, 50, RecordId::ExtMod, 3, 5},
+  {SE(seDF_DelTime_11),      0, 2000, 50, RecordId::ExtMod, 4, 5},
+  {SE(seDF_DelTime_12),      0, 2000, 50, RecordId::ExtMod, 5, 5},
+  {SE(seDF_DelTime_13),      0, 2000, 50, RecordId::ExtMod, 6, 5},
+  {SE(seDF_DelTime_14),      0, 2000, 50, RecordId::ExtMod, 7, 5},
+  {SE(seDF_DelTime_15),      0, 2000, 50, RecordId::ExtMod, 8, 5},
+};
+// clang-format on
+#undef SE
+
+TEST(StarterPages, EveryRangeHoldsAtItsEnds) { CheckRanges(kStarterRanges); }
 
 // Every starter type: the five output meanings, the four start texts, the low-speed group and
 // the high-speed group's caption, as the relay's documentation of the types gives them.

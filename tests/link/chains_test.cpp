@@ -52,6 +52,33 @@ TEST_F(ChainFixture, FaultChainEndsAfterAFullPass) {
   EXPECT_EQ(f1.sgFaultHist.Cell(0, 1), "  1");
 }
 
+// A record read in an earlier pass is kept when a later pass passes over it (its answer refused
+// there, the relay sending the one below); a record no pass has read says it was not received.
+TEST_F(ChainFixture, LaterPassKeepsARecordAnEarlierPassRead) {
+  f2.AddToCommsQue(ReqFirstFault);
+  for (int n = 20; n >= 18; --n) Answer(relay.FaultRecord(n));
+  Answer(relay.FaultRecord(1));  // a short pass: 17 to 2 passed over, the chain starts over
+  ASSERT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
+  EXPECT_EQ(f1.sgFaultHist.Cell(4, 17), "Record not received");
+  EXPECT_EQ(f1.sgFaultHist.Cell(4, 2), "Record not received");
+  std::vector<std::string> read18;
+  for (int col = 0; col < 9; ++col) read18.push_back(f1.sgFaultHist.Cell(col, 18));
+  ASSERT_NE(read18[4], "Record not received");
+
+  Answer(relay.FaultRecord(20));
+  Answer(relay.FaultRecord(19));
+  Answer(relay.FaultRecord(17));  // 18 passed over in this pass
+  for (int col = 0; col < 9; ++col)
+    EXPECT_EQ(f1.sgFaultHist.Cell(col, 18), read18[static_cast<size_t>(col)]) << col;
+  // The records on either side of the gap are this pass's own.
+  EXPECT_EQ(f1.sgFaultHist.Cell(0, 19), "  19");
+  EXPECT_NE(f1.sgFaultHist.Cell(4, 17), "Record not received");
+  Answer(relay.FaultRecord(15));  // 16 passed over: no pass read it
+  EXPECT_EQ(f1.sgFaultHist.Cell(0, 16), "  16");
+  EXPECT_EQ(f1.sgFaultHist.Cell(4, 16), "Record not received");
+  EXPECT_NE(f1.sgFaultHist.Cell(4, 15), "Record not received");
+}
+
 TEST_F(ChainFixture, RefusedFaultRecordStillMovesTheChain) {
   f2.AddToCommsQue(ReqNextFault);
   f1.pbFaultUpdate.SetPosition(40);

@@ -79,6 +79,7 @@ TEST_F(Access, OnlyARegularFileOfSaneSizeIsReadAsThePasswordFile) {
       {"named pipe", [] { ASSERT_EQ(::mkfifo(PasswordPath().c_str(), 0600), 0); }},
       {"link to a device", [] { std::filesystem::create_symlink("/dev/zero", PasswordPath()); }},
       {"oversized file", [] { WriteFile("secret\r\n" + std::string(kClientPasswordFileMaxBytes, 'x')); }},
+      {"65537 bytes", [] { WriteFile("secret\r\n" + std::string(65537 - 8, 'x')); }},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -93,6 +94,12 @@ TEST_F(Access, OnlyARegularFileOfSaneSizeIsReadAsThePasswordFile) {
   std::filesystem::remove(PasswordPath());
   WriteFile("secret\r\n" + std::string(1000, 'x'));  // large for a password, still read
   EXPECT_TRUE(ClientPasswordLocks());
+  std::filesystem::remove(PasswordPath());
+  WriteFile("secret\r\n" + std::string(65536 - 8, 'x'));  // the most a password file can be
+  ASSERT_EQ(std::filesystem::file_size(PasswordPath()), 65536u);
+  std::string password;
+  EXPECT_TRUE(ReadClientPassword(password));
+  EXPECT_EQ(password, "secret");
   std::filesystem::remove(PasswordPath());
 }
 
@@ -332,6 +339,8 @@ TEST_F(Access, EditorNeverWritesThroughALinkOrAnyOtherNonRegularFile) {
       {"link to no file yet", [&] { std::filesystem::create_symlink(elsewhere, PasswordPath()); }, notRegular},
       {"named pipe", [] { ASSERT_EQ(::mkfifo(PasswordPath().c_str(), 0600), 0); }, notRegular},
       {"oversized file", [] { WriteFile("old\r\n" + std::string(kClientPasswordFileMaxBytes, 'x')); },
+       path + " is too large for a password file: the password is not changed."},
+      {"65537 bytes", [] { WriteFile("old\r\n" + std::string(65537 - 5, 'x')); },
        path + " is too large for a password file: the password is not changed."},
   };
   // clang-format on

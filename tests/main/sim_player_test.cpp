@@ -477,6 +477,29 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(g.Cell(1, 1), "1");
   std::filesystem::remove(p.Path("huge.sim"));
 
+  // The limit is 65536 bytes: fourteen lines and a last line that fills the file up to it are
+  // read, one byte more is refused unread.
+  for (const size_t bytes : {size_t{65536}, size_t{65537}}) {
+    SCOPED_TRACE(bytes);
+    p.w.hb.boxes.clear();
+    std::string text = shortFile;
+    text += std::string(bytes - text.size(), '9');
+    std::ofstream(p.Path("limit.sim"), std::ios::binary) << text;
+    fillAll();
+    p.w.hb.dialogAnswers.push_back(p.Path("limit.sim"));
+    p.f.bLoadSimSeq.UserClick();
+    if (bytes == 65536) {
+      EXPECT_TRUE(p.Boxes().empty());
+      EXPECT_EQ(g.Cell(14, 1), "v14");
+    } else {
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{"File too large for a simulation sequence."});
+      EXPECT_EQ(g.Cell(14, 1), "old");
+    }
+  }
+  std::filesystem::remove(p.Path("limit.sim"));
+  p.w.hb.dialogAnswers.push_back(p.Path("long.sim"));
+  p.f.bLoadSimSeq.UserClick();
+
   // A folder that is not there: the save fails and leaves no file behind.
   const std::string nowhere = p.Path("no_such_folder/seq.sim");
   p.w.hb.dialogAnswers.push_back(nowhere);

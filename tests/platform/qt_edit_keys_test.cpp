@@ -108,6 +108,7 @@ struct PasteCase {
   int maxLength;
   const char* after;
   int caret;
+  bool digitsOnly = true;  // the field's key filter; else none
 };
 // clang-format off
 constexpr PasteCase kPastes[] = {
@@ -118,6 +119,9 @@ constexpr PasteCase kPastes[] = {
     {"all refused keeps text and selection", "1873", 1, 2, "#x\n", 0, "1873", 3},
     {"inserted at the caret", "19", 1, 0, "55", 0, "1559", 3},
     {"max length stops the paste", "12", 2, 0, "3456", 4, "1234", 4},
+    // Letters above 127 of the code page are letters: kept; control characters go.
+    {"code page letters kept", "", 0, 0, "M\xfcller\x01\t\xe9\x1b\x1f \xc4", 0, "M\xfcller\xe9 \xc4", 9, false},
+    {"code page letters at the caret", "ab", 1, 0, "\xe4\n\xe9", 0, "a\xe4\xe9" "b", 3, false},
 };
 // clang-format on
 
@@ -130,9 +134,10 @@ TEST_P(EditPaste, HeldToWhatTypingAllows) {
   TForm form("F", "F");
   TEdit ed(&form, "ed", k.before);
   ed.MaxLength = k.maxLength;
-  ed.OnKeyPress = [](char& c) {
-    if ((c < '0' || c > '9') && c != 8) c = 0;
-  };
+  if (k.digitsOnly)
+    ed.OnKeyPress = [](char& c) {
+      if ((c < '0' || c > '9') && c != 8) c = 0;
+    };
   EXPECT_EQ(ed.UserPasteAt(k.pasted, k.selStart, k.selLength), k.caret);
   EXPECT_EQ(ed.Text(), k.after);
 }
@@ -147,6 +152,8 @@ TEST(EditPasteBackend, BackendEditsDropControlCharacters) {
   TEdit ed(&form, "ed", "");
   ed.UserSetText("Pump\nhouse\t3\r");
   EXPECT_EQ(ed.Text(), "Pumphouse3");
+  ed.UserSetText("Caf\xe9\x1f M\xfc\x01ller");
+  EXPECT_EQ(ed.Text(), "Caf\xe9 M\xfcller");
 }
 
 }  // namespace

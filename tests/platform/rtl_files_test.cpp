@@ -330,14 +330,17 @@ TEST_F(RtlFiles, FailedSaveLeavesTheOldFileUntouched) {
 }
 
 // The new file's permission bits: those of the file it replaces, or exactly the ones asked for
-// whatever the umask (a private file never passes through a wider mode).
+// whatever the umask (a private file never passes through a wider mode). Through a symbolic link
+// the file replaced is the one the link names: its mode is kept, and a write-protected one is
+// refused. The line list's save and the text file's rewrite alike.
 TEST_F(RtlFiles, SaveSetsThePermissionsAskedForOrKeepsTheOldOnes) {
   struct Case {
     const char* name;
     int oldMode;                   // -1: no file there yet
     std::optional<unsigned> mode;  // what the save asks for
     unsigned umask;
-    unsigned expected;
+    unsigned expected;     // 0: refused, the old file as it was
+    bool viaLink = false;  // saved through a link to the file
   };
   // clang-format off
     const Case cases[] = {
@@ -346,26 +349,55 @@ TEST_F(RtlFiles, SaveSetsThePermissionsAskedForOrKeepsTheOldOnes) {
         {"new, private", -1, 0600, 022, 0600},
         {"replaced, private", 0644, 0600, 022, 0600},
         {"asked beyond the umask", -1, 0660, 077, 0660},
+        {"through a link, kept", 0604, std::nullopt, 022, 0604, true},
+        {"through a link, owner write only", 0200, std::nullopt, 022, 0200, true},
+        {"through a link, write-protected", 0444, std::nullopt, 022, 0, true},
+        {"write-protected", 0444, std::nullopt, 022, 0},
     };
   // clang-format on
+  enum class Saver { LineList, TextFile };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string target = Path("perm.txt");
-    fs::remove(target);
-    if (c.oldMode >= 0) {
-      WriteRaw(target, "old\r\n");
-      fs::permissions(target, static_cast<fs::perms>(c.oldMode));
+    for (const Saver saver : {Saver::LineList, Saver::TextFile}) {
+      if (saver == Saver::TextFile && c.mode) continue;  // a rewrite asks for no mode
+      SCOPED_TRACE(std::string(c.name) +
+                   (saver == Saver::TextFile ? ", text file" : ", line list"));
+      const std::string target = Path(c.viaLink ? "perm_target.txt" : "perm.txt");
+      const std::string saved = Path("perm.txt");
+      fs::remove(Path("perm.txt"));
+      fs::remove(Path("perm_target.txt"));
+      if (c.oldMode >= 0) {
+        WriteRaw(target, "old\r\n");
+        fs::permissions(target, static_cast<fs::perms>(c.oldMode));
+      }
+      if (c.viaLink) fs::create_symlink("perm_target.txt", saved);
+      const mode_t umaskBefore = ::umask(c.umask);
+      auto save = [&] {
+        if (saver == Saver::LineList) {
+          TStringList list;
+          list.Add("new");
+          list.SaveToFile(saved, c.mode);
+        } else {
+          TextFile f;
+          f.Assign(saved);
+          f.Rewrite();
+          f.WriteLn("new");
+          f.Close();
+        }
+      };
+      if (c.expected == 0) {
+        EXPECT_THROW(save(), EInOutError);
+      } else {
+        save();
+      }
+      ::umask(umaskBefore);
+      struct stat st {};
+      ASSERT_EQ(::stat(target.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.expected ? c.expected : static_cast<unsigned>(c.oldMode));
+      fs::permissions(target, fs::perms::owner_read, fs::perm_options::add);
+      EXPECT_EQ(Read(target), c.expected ? "new\r\n" : "old\r\n");
+      EXPECT_EQ(fs::is_symlink(saved), c.viaLink);
+      EXPECT_EQ(EntryCount(), c.viaLink ? 2u : 1u);
     }
-    const mode_t saved = ::umask(c.umask);
-    TStringList list;
-    list.Add("new");
-    list.SaveToFile(target, c.mode);
-    ::umask(saved);
-    struct stat st {};
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, c.expected);
-    EXPECT_EQ(Read(target), "new\r\n");
-    EXPECT_EQ(EntryCount(), 1u);
   }
 }
 

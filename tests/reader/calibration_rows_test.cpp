@@ -3,6 +3,7 @@
 // saved file.
 #include <gtest/gtest.h>
 
+#include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 
 using Lines = std::vector<std::string>;
@@ -34,12 +35,36 @@ struct RowCase {
   std::function<void(Lines&)> edit;
   Lines log;
   std::function<std::string(TForm1&)> editor;
-  const char* expected;
+  std::string expected;
 };
 
 std::string SpinText(const TSpinEdit& s) { return s.Text(); }
 
 }  // namespace
+
+#define SE(n) [](TForm1& f) -> TCustomEdit& { return f.n; }
+// clang-format off
+const NumberEdges kCalibrationEdges[] = {
+    {"| Current red           |", "Calibration I red out of range %s setting value changed to 100.", 80, 120, true, SE(seIr_CorrectFact), 100, 0, 0},
+    {"| Current white         |", "Calibration I white out of range %s setting value changed to 100.", 80, 120, true, SE(seIw_CorrectFact), 100, 0, 0},
+    {"| Current blue          |", "Calibration I blue out of range %s setting value changed to 100.", 80, 120, true, SE(seIb_CorrectFact), 100, 0, 0},
+    {"| Voltage red           |", "Calibration V red out of range %s setting value changed to 100.", 90, 110, true, SE(seVredCorrectFact), 100, 0, 0},
+    {"| Voltage white         |", "Calibration V white out of range %s setting value changed to 100.", 90, 110, true, SE(seVwhiteCorrectFact), 100, 0, 0},
+    {"| Voltage blue          |", "Calibration V blue out of range %s setting value changed to 100.", 90, 110, true, SE(seVblueCorrectFact), 100, 0, 0},
+    {"| Earth leakage         |", "Calibration earth leakage out of range %s setting value changed to 100.", 90, 120, true, SE(seEarthLeakCorrectFact), 100, 0, 0},
+    {"| Frequency high limit  |", "Calibration frequency high limit out of range %s setting value changed to 65.", 40, 70, true, SE(seHighFreqLimit), 65, 0, 0},
+    {"| Frequency low limit   |", "Calibration frequency low limit out of range %s setting value changed to 45.", 40, 70, true, SE(seLowFreqLimit), 45, 0, 0},
+    {"| Temp 1 PT100          |", "Calibration temperature 1 PT100 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD1_PT100_Offset), 0, 0, 0},
+    {"| Temp 1 PT1000         |", "Calibration temperature 1 PT1000 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD1_PT1000_Offset), 0, 0, 0},
+    {"| Temp 2 PT100          |", "Calibration temperature 2 PT100 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD2_PT100_Offset), 0, 0, 0},
+    {"| Temp 2 PT1000         |", "Calibration temperature 2 PT1000 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD2_PT1000_Offset), 0, 0, 0},
+    {"| Temp 3 PT100          |", "Calibration temperature 3 PT100 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD3_PT100_Offset), 0, 0, 0},
+    {"| Temp 3 PT1000         |", "Calibration temperature 3 PT1000 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD3_PT1000_Offset), 0, 0, 0},
+    {"| Temp 4 PT100          |", "Calibration temperature 4 PT100 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD4_PT100_Offset), 0, 0, 0},
+    {"| Temp 4 PT1000         |", "Calibration temperature 4 PT1000 out of range %s setting value changed to 0.", -20, 20, true, SE(seRTD4_PT1000_Offset), 0, 0, 0},
+};
+// clang-format on
+#undef SE
 
 TEST(CalibrationRows, EachRowByItsRules) {
   // clang-format off
@@ -111,10 +136,6 @@ TEST(CalibrationRows, EachRowByItsRules) {
        [](Lines& l) { Put(l, " Drive Description : ", "Pump #3 station", 25); },
        {"Drive description has illegal character (! # * ?) Pump #3 station setting value changed to DRIVE_DESC."},
        [](TForm1& f) { return f.ebUserName.Text() + "/" + f.mbUserName.Text(); }, "DRIVE_DESC/DRIVE_DESC"},
-      {"description of 21 characters", false,
-       [](Lines& l) { Put(l, " Drive Description : ", "Cooling water pump 12", 25); },
-       {"Drive description has illegal length > 20 Cooling water pump 12 setting value changed to DRIVE_DESC."},
-       [](TForm1& f) { return f.ebUserName.Text(); }, "DRIVE_DESC"},
       // Empty, as the boxes start and as a file saved from them holds it.
       {"empty drive ID", false, [](Lines& l) { Put(l, " Drive ID : ", "", 15); }, {},
        [](TForm1& f) { return f.ebDriveID.Text() + "/" + f.mbDriveID.Text() + "/" +
@@ -125,9 +146,57 @@ TEST(CalibrationRows, EachRowByItsRules) {
       {"empty PIN", false, [](Lines& l) { Put(l, "| Pin Code             |", ""); }, {},
        [](TForm1& f) { return f.ebPinCode.Text() + "/" + FormVariableTable->Grid(wire::RecordId::Bluetooth).Cell(2, 1); },
        "/    "},
+      // The edges of the lengths and lists.
+      {"PIN of one character", false, [](Lines& l) { Put(l, "| Pin Code             |", "  7"); }, {},
+       [](TForm1& f) { return f.ebPinCode.Text(); }, "7"},
+      {"supply 50", false, [](Lines& l) { Put(l, "| Supply frequency      |", "  50 Hz"); }, {},
+       [](TForm1& f) { return std::to_string(f.cbFreqSelector.ItemIndex()); }, "0"},
+      {"supply 49", false, [](Lines& l) { Put(l, "| Supply frequency      |", "  49 Hz"); },
+       {"Calibration frequency selection out of range 49 setting value changed to 50."},
+       [](TForm1& f) { return std::to_string(f.cbFreqSelector.ItemIndex()); }, "0"},
+      {"supply 61", false, [](Lines& l) { Put(l, "| Supply frequency      |", "  61 Hz"); },
+       {"Calibration frequency selection out of range 61 setting value changed to 50."},
+       [](TForm1& f) { return std::to_string(f.cbFreqSelector.ItemIndex()); }, "0"},
+      {"serial number of one digit", true, [](Lines& l) { Put(l, " Serial Number : ", "7", 15); }, {},
+       [](TForm1& f) { return f.ebSerialNumber.Text(); }, "7"},
+      {"serial number of eight digits", true, [](Lines& l) { Put(l, " Serial Number : ", "12345678", 15); }, {},
+       [](TForm1& f) { return f.ebSerialNumber.Text(); }, "12345678"},
+      {"serial number of nine digits", true, [](Lines& l) { Put(l, " Serial Number : ", "123456789", 15); },
+       {"Serial number out of range 123456789 setting value changed to 00000000."},
+       [](TForm1& f) { return f.ebSerialNumber.Text(); }, "00000000"},
+      {"model 5, the first", true, [](Lines& l) { Put(l, " Model : ", "5", 10); }, {},
+       [](TForm1& f) { return std::to_string(f.cbRelayModel.ItemIndex()) + "/" + f.mbRelModel.Text(); }, "0/005"},
+      {"model 300, the last", true, [](Lines& l) { Put(l, " Model : ", "300", 10); }, {},
+       [](TForm1& f) { return std::to_string(f.cbRelayModel.ItemIndex()) + "/" + f.mbRelModel.Text(); }, "4/300"},
+      {"model 4", true, [](Lines& l) { Put(l, " Model : ", "4", 10); },
+       {"Relay model out of range 4 setting value changed to 5."},
+       [](TForm1& f) { return std::to_string(f.cbRelayModel.ItemIndex()); }, "0"},
+      {"model 301", true, [](Lines& l) { Put(l, " Model : ", "301", 10); },
+       {"Relay model out of range 301 setting value changed to 5."},
+       [](TForm1& f) { return std::to_string(f.cbRelayModel.ItemIndex()); }, "0"},
+      {"drive ID of one character", false, [](Lines& l) { Put(l, " Drive ID : ", "P", 15); }, {},
+       [](TForm1& f) { return f.ebDriveID.Text() + "/" + f.mbDriveID.Text(); }, "P/P"},
+      {"drive ID of eight characters", false, [](Lines& l) { Put(l, " Drive ID : ", "ABCDEFGH", 15); }, {},
+       [](TForm1& f) { return f.ebDriveID.Text() + "/" + f.mbDriveID.Text(); }, "ABCDEFGH/ABCDEFGH"},
+      {"description of twenty characters", false,
+       [](Lines& l) { Put(l, " Drive Description : ", "ABCDEFGHIJ KLMNOPQRS", 25); }, {},
+       [](TForm1& f) { return f.ebUserName.Text() + "/" + f.mbUserName.Text(); },
+       "ABCDEFGHIJ KLMNOPQRS/ABCDEFGHIJ KLMNOPQRS"},
+      {"description of twenty-one characters", false,
+       [](Lines& l) { Put(l, " Drive Description : ", "ABCDEFGHIJ KLMNOPQRST", 25); },
+       {"Drive description has illegal length > 20 ABCDEFGHIJ KLMNOPQRST setting value changed to DRIVE_DESC."},
+       [](TForm1& f) { return f.ebUserName.Text(); }, "DRIVE_DESC"},
   };
   // clang-format on
-  for (const RowCase& c : cases) {
+  // The number rows' edges, in site mode where a row is read only there.
+  std::vector<RowCase> all(std::begin(cases), std::end(cases));
+  const EdgeWriter write = [](const char* label, int, const std::string& text) {
+    return [label = std::string(label), text](Lines& l) { Put(l, label, "  " + text); };
+  };
+  for (const NumberEdges& e : kCalibrationEdges)
+    for (ReaderRowCase& c : EdgeCases(e, write))
+      all.push_back({c.name, true, c.edit, c.log, c.editor, c.expected});
+  for (const RowCase& c : all) {
     SCOPED_TRACE(c.name);
     ReaderWorld w;
     w.f1().SiteModeActive = c.siteMode;

@@ -49,13 +49,87 @@ Lines With(Lines first, const Lines& then) {
 
 std::string Item(const TComboBox& b) { return std::to_string(b.ItemIndex()); }
 
+#define ED(n) [](TForm1& f) -> TCustomEdit& { return f.n; }
+// The number rows' edges, each value written with the writer's leading zeros (offset: the blank
+// before the value's cell).
+// clang-format off
+const NumberEdges kLogicEdges[] = {
+    {"|Timer A |", "Timer A time out, out of range %s setting value changed to 0001.", 1, 3000, true, ED(seTmrA_TimeLim), 1, 25, 5, 34, 4},
+    {"|Timer B |", "Timer B time out, out of range %s setting value changed to 0001.", 1, 3000, true, ED(seTmrB_TimeLim), 1, 28, 5, 34, 4},
+    {"|Counter A |", "Counter A count limit out of range %s setting value changed to 001.", 1, 250, true, ED(seCntrA_CntLimit), 1, 39, 3, 51, 3},
+    {"|Counter B |", "Counter B count limit out of range %s setting value changed to 001.", 1, 250, true, ED(seCntrB_CntLimit), 1, 43, 3, 51, 3},
+    {"|Pulse Gen |", "Pulse generator period out of range %s setting value changed to 00001.", 1, 250, true, ED(sePG_Period), 1, 48, 5, 17, 5},
+    {"|Pulse Gen |", "Pulse generator duty cycle out of range %s setting value changed to 001.", 1, 99, true, ED(sePG_DutyCycle), 1, 49, 3, 34, 3},
+    {"| TC Level |", "Thermal capacity warning level out of range %s setting value changed to 070.", 0, 100, false, ED(seTC_WarnLevel), 70, 53, 3, 0, 3},
+    {"| Temperature 1 |", "Temperature 1 high warning level out of range %s setting value changed to 040.", -30, 220, true, ED(seRTD1_WarnHiLev), 40, 58, 3, 0, 3},
+    {"| Temperature 1 |", "Temperature 1 low warning level out of range %s setting value changed to -008.", -30, 220, true, ED(seRTD1_WarnLoLev), -8, 59, 3, 14, 3},
+    {"| Temperature 2 |", "Temperature 2 high warning level out of range %s setting value changed to 040.", -30, 220, true, ED(seRTD2_WarnHiLev), 40, 60, 3, 0, 3},
+    {"| Temperature 2 |", "Temperature 2 low warning level out of range %s setting value changed to -008.", -30, 220, true, ED(seRTD2_WarnLoLev), -8, 61, 3, 14, 3},
+    {"| Temperature 3 |", "Temperature 3 high warning level out of range %s setting value changed to 040.", -30, 220, true, ED(seRTD3_WarnHiLev), 40, 62, 3, 0, 3},
+    {"| Temperature 3 |", "Temperature 3 low warning level out of range %s setting value changed to -008.", -30, 220, true, ED(seRTD3_WarnLoLev), -8, 63, 3, 14, 3},
+    {"| Temperature 4 |", "Temperature 4 high warning level out of range %s setting value changed to 040.", -30, 220, true, ED(seRTD4_WarnHiLev), 40, 64, 3, 0, 3},
+    {"| Temperature 4 |", "Temperature 4 low warning level out of range %s setting value changed to -008.", -30, 220, true, ED(seRTD4_WarnLoLev), -8, 65, 3, 14, 3},
+};
+// clang-format on
+#undef ED
+
+#define ITEM(n) [](TForm1& f) { return f.n.ItemIndex(); }
+// The signal tables' ends: "Zero ('0')" and the last name, "!MainTrip" (code 130) of table 01 and
+// "PLC_Input_16" (code 59) of table 03.
+// clang-format off
+const ListEdges kLogicListEdges[] = {
+    {"| T1  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF1_InputA), 2},
+    {"| T1  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF1_InputB), 3, 17},
+    {"| T1  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF1_InputC), 4, 34},
+    {"| T2  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF2_InputA), 6},
+    {"| T2  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF2_InputB), 7, 17},
+    {"| T2  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF2_InputC), 8, 34},
+    {"| T3  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF3_InputA), 10},
+    {"| T3  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF3_InputB), 11, 17},
+    {"| T3  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF3_InputC), 12, 34},
+    {"| T4  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF4_InputA), 14},
+    {"| T4  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF4_InputB), 15, 17},
+    {"| T4  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF4_InputC), 16, 34},
+    {"| T5  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF5_InputA), 18},
+    {"| T5  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF5_InputB), 19, 17},
+    {"| T5  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF5_InputC), 20, 34},
+    {"| T6  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF6_InputA), 22},
+    {"| T6  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF6_InputB), 23, 17},
+    {"| T6  |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLF6_InputC), 24, 34},
+    {"|Timer A |", "Zero ('0')", "!MainTrip", 130, ITEM(cbTmrA_Start), 26},
+    {"|Timer A |", "Zero ('0')", "!MainTrip", 130, ITEM(cbTmrA_Reset), 27, 17},
+    {"|Timer B |", "Zero ('0')", "!MainTrip", 130, ITEM(cbTmrB_Start), 29},
+    {"|Timer B |", "Zero ('0')", "!MainTrip", 130, ITEM(cbTmrB_Reset), 30, 17},
+    {"|Counter A |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrA_InputUp), 40},
+    {"|Counter A |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrA_InputDn), 41, 17},
+    {"|Counter A |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrA_Reset), 42, 34},
+    {"|Counter B |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrB_InputUp), 44},
+    {"|Counter B |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrB_InputDn), 45, 17},
+    {"|Counter B |", "Zero ('0')", "!MainTrip", 130, ITEM(cbCntrB_Reset), 46, 34},
+    {"|Latch     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLatch_SetInput), 50},
+    {"|Latch     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbLatch_ResetInput), 51, 17},
+    {"|Pulse Gen |", "Zero ('0')", "!MainTrip", 130, ITEM(cbPulseGen_Input), 47},
+    {"| Relay 1     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbRelay_1_Input), 35},
+    {"| Relay 2     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbRelay_2_Input), 36},
+    {"| Relay 3     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbRelay_3_Input), 37},
+    {"| Relay 4     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbRelay_4_Input), 38},
+    {"| Relay 5     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbExtRelay_5_Input), 54},
+    {"| Relay 6     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbExtRelay_6_Input), 55},
+    {"| Relay 7     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbExtRelay_7_Input), 56},
+    {"| Relay 8     |", "Zero ('0')", "!MainTrip", 130, ITEM(cbExtRelay_8_Input), 57},
+    {"| Ext Rst Inp |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbExtReset), 52},
+    {"| ESTOP Input |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbE_Stop_Input), 66},
+};
+// clang-format on
+#undef ITEM
+
 }  // namespace
 
 TEST(LogicReaderRows, EachEditGivesItsValueCellAndLog) {
   const std::string stopOne =
       "Real time clock stop hour out of range 0830 setting value changed to 01.";
   // clang-format off
-  const std::vector<ReaderRowCase> cases = {
+  std::vector<ReaderRowCase> cases = {
       // Logic tables
       {"input name in lower case", Put("| T2  |", 0, "timer_a         "), {},
        [](TForm1& f) { return Item(f.cbLF2_InputA); }, "45", 6, "045"},
@@ -161,8 +235,38 @@ TEST(LogicReaderRows, EachEditGivesItsValueCellAndLog) {
        [](TForm1& f) { return f.seRTD3_WarnLoLev.Text(); }, "-8", 63, "-008"},
       {"negative low level", Put("| Temperature 4 |", 15, " -8  "), {},
        [](TForm1& f) { return f.seRTD4_WarnLoLev.Text(); }, "-8", 65, "-008"},
+      // The clock's edges: hours 0 to 23, minutes 0 to 59.
+      {"start 00h00", Put("| Start Time |", 0, " 00h00"), {},
+       [](TForm1& f) { return f.seRTC_StartHr.Text() + ":" + f.seRTC_StartMin.Text(); }, "0:0", 31, "000"},
+      {"start 23h59", Put("| Start Time |", 0, " 23h59"), {},
+       [](TForm1& f) { return f.seRTC_StartHr.Text() + ":" + f.seRTC_StartMin.Text(); }, "23:59", 32, "059"},
+      {"start hour 24", Put("| Start Time |", 0, " 24h00"),
+       {"Real time clock start hour out of range 24 setting value changed to 01."},
+       [](TForm1& f) { return f.seRTC_StartHr.Text() + ":" + f.seRTC_StartMin.Text(); }, "1:0", 31, "001"},
+      {"start minute 60", Put("| Start Time |", 0, " 23h60"),
+       {"Real time clock start minute out of range 60 setting value changed to 00."},
+       [](TForm1& f) { return f.seRTC_StartHr.Text() + ":" + f.seRTC_StartMin.Text(); }, "23:0", 32, "000"},
+      {"stop 00h00", Put("| Stop Time  |", 0, " 00h00"), {},
+       [](TForm1& f) { return f.seRTC_StopHr.Text() + ":" + f.seRTC_StopMin.Text(); }, "0:0", 33, "000"},
+      {"stop 23h59", Put("| Stop Time  |", 0, " 23h59"), {},
+       [](TForm1& f) { return f.seRTC_StopHr.Text() + ":" + f.seRTC_StopMin.Text(); }, "23:59", 34, "059"},
+      {"stop hour 24", Put("| Stop Time  |", 0, " 24h59"),
+       {"Real time clock stop hour out of range 24 setting value changed to 01."},
+       [](TForm1& f) { return f.seRTC_StopHr.Text() + ":" + f.seRTC_StopMin.Text(); }, "1:59", 33, "001"},
+      {"stop minute 60", Put("| Stop Time  |", 0, " 00h60"),
+       {"Real time clock stop minute out of range 60 setting value changed to 01."},
+       [](TForm1& f) { return f.seRTC_StopHr.Text() + ":" + f.seRTC_StopMin.Text(); }, "0:1", 34, "001"},
+      // One past the end of table 03: table 01's last name.
+      {"reset input of table 01 only", Put("| Ext Rst Inp |", 0, "!MainTrip       "),
+       {"External reset input out of range !MainTrip setting value changed to Zero."},
+       [](TForm1& f) { return Item(f.cbExtReset); }, "0", 52, "000"},
   };
   // clang-format on
+  const EdgeWriter put = [](const char* label, int offset, const std::string& text) {
+    return Put(label, static_cast<size_t>(offset), text);
+  };
+  for (ReaderRowCase& c : TableEdgeCases(kLogicEdges, kLogicListEdges, put))
+    cases.push_back(std::move(c));
   CheckRowCases(cases, wire::RecordId::Logic);
 }
 

@@ -26,6 +26,14 @@ Lines CheckFile() {
   return l;
 }
 
+// The lines with a last line that fills the file (CR LF after each line) up to `bytes`.
+Lines FilledTo(Lines lines, size_t bytes) {
+  size_t size = 0;
+  for (const std::string& l : lines) size += l.size() + 2;
+  lines.push_back(std::string(bytes - size - 2, 'x'));
+  return lines;
+}
+
 Lines With(Lines lines, std::initializer_list<std::pair<int, const char*>> edits) {
   for (const auto& [index, text] : edits) lines[static_cast<size_t>(index)] = text;
   return lines;
@@ -90,6 +98,8 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
       // Lines after the 153rd are not looked at.
       {"longer file", [] { Lines l = CheckFile(); l.push_back("junk"); return l; }(), nullptr,
        BoxKind::Information, equal},
+      // The most a file of the older form can be: 16384 bytes.
+      {"file of 16384 bytes", FilledTo(CheckFile(), 16384), nullptr, BoxKind::Information, equal},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -176,6 +186,8 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
       // characters only.
       {"one line larger than the form",
        [](CheckWorld& w) { return w.Check({std::string(editors::legacy::kMaxFileBytes, '9')}); },
+       {"File too large for an old VUMA settings file !"}},
+      {"file of 16385 bytes", [](CheckWorld& w) { return w.Check(FilledTo(CheckFile(), 16385)); },
        {"File too large for an old VUMA settings file !"}},
       {"a long line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{7, std::string(4000, 'x').c_str()}})); },

@@ -97,9 +97,97 @@ std::function<void(Lines&)> Gone(std::string label) {
 }
 std::string SpinOf(const TSpinEdit& s) { return s.Text(); }
 
+#define ED(n) [](TForm1& f) -> TCustomEdit& { return f.n; }
+// clang-format off
+const NumberEdges kSettingsEdges[] = {
+    {"Max. load setting 01. :", "MLC 01 out of range %s setting value changed to 030.", 10, 100, true, ED(seMLC), 30, 22, 3},
+    {"TC curve 01.......... :", "TC curve 01 out of range %s setting value changed to 15.", 3, 40, true, ED(seThrmlCurveSel), 15, 2, 3},
+    {"Max. load setting 02. :", "MLC 02 out of range %s setting value changed to 030.", 10, 100, true, ED(seMLC_sec), 30, 35, 3},
+    {"TC curve 02.......... :", "TC curve 02 out of range %s setting value changed to 15.", 3, 40, true, ED(seThrmlCurveSel_sec), 15, 36, 3},
+    {"TC reset threshold... :", "TC reset threshold out of range %s setting value changed to 70.", 20, 80, true, ED(ebTC_ResetThreshold), 70, 16, 3},
+    // 0 to 1000, the editor's own limits: every level the program saves reads back.
+    {"Earth leak. T. level. :", "Earth leakage trip level of range %s setting value changed to 150.", 0, 1000, false, ED(ebEL_TripLev), 150, 11, 5},
+    {"Earth leak. T. delay. :", "Earth leakage trip time out of range %s setting value changed to 0150.", 100, 1000, true, ED(seEL_TripDelay), 150, 12, 5},
+    {"Min. load I T. level. :", "Minimum load, load trip level out of range %s setting value changed to 050.", 10, 100, true, ED(seML_CurrentTripLev), 50, 7, 3},
+    {"Min. load P T. level. :", "Minimum load power trip level out of range %s setting value changed to 050.", 10, 100, true, ED(seML_PwrFacTripLev), 50, 21, 3},
+    {"Min. load startup del :", "Minimum load startup delay out of range %s setting value changed to 001.", 0, 200, false, ED(seML_SuTripDelay), 1, 15, 3},
+    {"Min. load trip delay. :", "Minimum load run time trip delay out of range %s setting value changed to 05.", 1, 10, true, ED(seML_TripDelay), 5, 8, 3},
+    {"Run-Stall trip level. :", "Running stall trip level out of range %s setting value changed to 300.", 110, 600, true, ED(seRunStallTripLev), 300, 19, 5},
+    {"Run-Stall trip delay. :", "Running stall trip delay out of range %s setting value changed to 0100.", 100, 4000, true, ED(seSR_DelayTime), 100, 31, 5},
+    {"Run-Stall hold delay. :", "Running stall hold off delay out of range %s setting value changed to 000.", 0, 200, false, ED(ebRS_HoldOffDelay), 0, 23, 3},
+    {"Unbalance trip level. :", "Unbalance load trip level out of range %s setting value changed to 20.", 0, 50, false, ED(seUnbalTripLev), 20, 5, 3},
+    {"Unbalance trip delay. :", "Unbalance load trip time out of range %s setting value changed to 10.", 1, 10, true, ED(seUnbalTripDelay), 10, 6, 3},
+    {"Voltage high limit... :", "Voltage high limit out of range %s setting value changed to 15.", 0, 25, false, ED(seV_LimHi), 15, 34, 3},
+    {"Voltage low limit.... :", "Voltage low limit out of range %s setting value changed to 15.", 0, 25, false, ED(seV_LimLo), 15, 33, 3},
+    {"Volt. sym. trip level :", "Voltage symmetry trip level out of range %s setting value changed to 098.", 60, 100, true, ED(seV_SymTripLev), 98, 4, 3},
+    {"Starts per hour...... :", "Starts per hour limit out of range %s setting value changed to 06.", 1, 60, true, ED(seStartsPerHrLim), 6, 14, 3},
+    {"Consecutive starts... :", "Consecutive starts out of range %s setting value changed to 3.", 1, 3, true, ED(seConsecStartsLim), 3, 18, 3},
+    {"Field input 1 delay.. :", "Field input 1 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_1), 100, 24, 5},
+    {"Field input 2 delay.. :", "Field input 2 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_2), 100, 25, 5},
+    {"Field input 3 delay.. :", "Field input 3 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_3), 100, 26, 5},
+    {"Field input 4 delay.. :", "Field input 4 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_4), 100, 27, 5},
+    {"Field input 5 delay.. :", "Field input 5 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_5), 100, 28, 5},
+    {"Field input 6 delay.. :", "Field input 6 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_6), 100, 29, 5},
+    {"Field input 7 delay.. :", "Field input 7 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_7), 100, 30, 5},
+    {"T1 high trip level... :", "Temperature 1 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD1Hi_TripLev), 60, 37, 3},
+    {"T2 high trip level... :", "Temperature 2 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD2Hi_TripLev), 60, 38, 3},
+    {"T3 high trip level... :", "Temperature 3 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD3Hi_TripLev), 60, 39, 3},
+    {"T4 high trip level... :", "Temperature 4 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD4Hi_TripLev), 60, 40, 3},
+    {"T1 low trip level.... :", "Temperature 1 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD1Lo_TripLev), -10, 41, 3},
+    {"T2 low trip level.... :", "Temperature 2 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD2Lo_TripLev), -10, 42, 3},
+    {"T3 low trip level.... :", "Temperature 3 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD3Lo_TripLev), -10, 43, 3},
+    {"T4 low trip level.... :", "Temperature 4 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD4Lo_TripLev), -10, 44, 3},
+};
+// clang-format on
+#undef ED
+
+#define ITEM(n) [](TForm1& f) { return f.n.ItemIndex(); }
+#define TICK(n) [](TForm1& f) { return f.n.Checked() ? 1 : 0; }
+// clang-format off
+const ListEdges kSettingsListEdges[] = {
+    {"Earth leakage T.Type. :", "INST", "IDMT", 1, ITEM(cbEL_Selector), 13},
+    {"Min. load reset delay :", "Manual", "06 Hr", 9, ITEM(cbML_TimeSelector), 20},
+    {"Starter type......... :", "Protection relay", "OCBD starter", 11, ITEM(cbStarterType), 32},
+    {"Temperature 1 type... :", "PT100", "NTC", 3, ITEM(cbRTD1_Type), 46},
+    {"Temperature 2 type... :", "PT100", "NTC", 3, ITEM(cbRTD2_Type), 47},
+    {"Temperature 3 type... :", "PT100", "NTC", 3, ITEM(cbRTD3_Type), 48},
+    {"Temperature 4 type... :", "PT100", "NTC", 3, ITEM(cbRTD4_Type), 49},
+    {"IO expander connected :", "Disconnected", "Connected", 1, TICK(cbExpModConnect), 0},
+    {"FLED connected....... :", "Disconnected", "Connected", 1, TICK(cbFLED_Connect), 0},
+    {"Relay 1 configuration :", "Maintrip", "Config", 1, ITEM(rgMTR_Select), 0},
+    {"Over voltage......... :", "Disabled", "Enabled", 1, TICK(cbOV_Sel), 0},
+    {"Under voltage........ :", "Disabled", "Enabled", 1, TICK(cbUV_Sel), 0},
+    {"Voltage symmetry..... :", "Disabled", "Enabled", 1, TICK(cbVSym_Sel), 0},
+    {"Voltage phase rot.... :", "Disabled", "Enabled", 1, TICK(cbPhaseRot_Sel), 0},
+    {"Voltage rot sequence. :", "RWB", "BWR", 1, TICK(cbV_PhaseRotReverse), 0},
+    {"Earth leakage........ :", "Disabled", "Enabled", 1, TICK(cbEarthLeak_dis), 0},
+    {"Insulation lockout... :", "Disabled", "Enabled", 1, TICK(cbIsoLockOut_Dis), 0},
+    {"Current unbalance.... :", "Disabled", "Enabled", 1, TICK(cbUnbal_Sel), 0},
+    {"Short circuit........ :", "Disabled", "Enabled", 1, TICK(cbSCirc_Sel), 0},
+    {"Single phase......... :", "Disabled", "Enabled", 1, TICK(cbSP_Sel), 0},
+    {"Running stall........ :", "Disabled", "Enabled", 1, TICK(cbRunStall_Sel), 0},
+    {"Vectorial stall...... :", "Disabled", "Enabled", 1, TICK(cbVectorialStall_Sel), 0},
+    {"Fail safe............ :", "Disabled", "Enabled", 1, TICK(cbFailSave_Sel), 0},
+    {"Thermal reset........ :", "Manual", "Auto", 1, TICK(cbAutoThermalReset), 0},
+    {"Moving avarage filter :", "Disabled", "Enabled", 1, TICK(cbLowPassFilter_Sel), 0},
+    {"Dynamic thermal calc. :", "Disabled", "Enabled", 1, TICK(cbDynTC_ResetTH_Adj_Sel), 0},
+    {"Starts per hour sel.. :", "Disabled", "Enabled", 1, TICK(cbStartsPerHr_Sel), 0},
+    {"Frequency monitoring. :", "Disabled", "Enabled", 1, TICK(cbFrequency_Sel), 0},
+    {"Class F curve........ :", "Disabled", "Enabled", 1, TICK(cbInsClass), 0},
+    {"Minimum load......... :", "Disabled", "Enabled", 1, TICK(cbMinLoad_Sel), 0},
+    {"Minimum load source.. :", "Load", "Power", 1, ITEM(rgUC_PF_Select), 0},
+    {"Temperature 1........ :", "Disabled", "Enabled", 1, TICK(cbRTD1_Sel), 0},
+    {"Temperature 2........ :", "Disabled", "Enabled", 1, TICK(cbRTD2_Sel), 0},
+    {"Temperature 3........ :", "Disabled", "Enabled", 1, TICK(cbRTD3_Sel), 0},
+    {"Temperature 4........ :", "Disabled", "Enabled", 1, TICK(cbRTD4_Sel), 0},
+};
+// clang-format on
+#undef ITEM
+#undef TICK
+
 TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
   // clang-format off
-  const std::vector<ReaderRowCase> cases = {
+  std::vector<ReaderRowCase> cases = {
       {"number", Value("Max. load setting 01. :", " 70 %"), {}, [](TForm1& f) { return SpinOf(f.seMLC); }, "70", 22, "070"},
       {"number below limit", Value("Max. load setting 01. :", " 5"),
        {"MLC 01 out of range 5 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 22, "030"},
@@ -192,8 +280,30 @@ TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
       {"sensor type refused", Value("Temperature 3 type... :", " PT10"),
        {"Temperature 3 type out of range PT10 setting value changed to PT100."},
        [](TForm1& f) { return std::to_string(f.cbRTD3_Type.ItemIndex()); }, "0", 48, "000"},
+      // The CT ratio's edges: primary 1 to 1000, secondary 1 to 5.
+      {"ct lowest primary, highest secondary", Value("CT ratio............. :", " 1:5"), {},
+       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:5", 51, "005"},
+      {"ct highest primary, lowest secondary", Value("CT ratio............. :", " 1000:1"), {},
+       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1000:1", 50, "01000"},
+      {"ct primary above 1000", Value("CT ratio............. :", " 1001:1"),
+       {"CT primary ratio out of range 1001 setting value changed to 1.",
+        "CT secondary ratio out of range 1 setting value changed to 1."},
+       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:1", 50, "00001"},
+      {"ct secondary 0", Value("CT ratio............. :", " 5:0"),
+       {"CT secondary ratio out of range 0 setting value changed to 1."},
+       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 51, "001"},
+      {"ct secondary above 5", Value("CT ratio............. :", " 5:6"),
+       {"CT secondary ratio out of range 6 setting value changed to 1."},
+       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 51, "001"},
   };
   // clang-format on
+  const EdgeWriter write = [](const char* label, int, const std::string& text) {
+    return Value(label, " " + text);
+  };
+  for (const NumberEdges& e : kSettingsEdges)
+    for (ReaderRowCase& c : EdgeCases(e, write)) cases.push_back(std::move(c));
+  for (const ListEdges& e : kSettingsListEdges)
+    for (ReaderRowCase& c : EdgeCases(e, write)) cases.push_back(std::move(c));
   CheckRowCases(cases, wire::RecordId::Settings);
 }
 
@@ -298,6 +408,29 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::remove(pipe);
   std::filesystem::remove(huge);
   std::filesystem::remove(folder);
+}
+
+// The size limit of a settings file is 4 MiB: a file of 4194304 bytes (the writer's file with a
+// last line that fills it up) is read, one of 4194305 bytes is refused unread.
+TEST(SettingsReaderCommand, SizeLimitIsFourMebibytes) {
+  for (const size_t bytes : {size_t{4194304}, size_t{4194305}}) {
+    SCOPED_TRACE(bytes);
+    ReaderWorld w;
+    Lines file = w.Baseline();
+    EditValue(file, "Max. load setting 01. :", " 70 %");
+    std::string text = ReaderWorld::Join(file);
+    text += std::string(bytes - text.size(), 'x');
+    std::ofstream(w.FilePath(), std::ios::binary) << text;
+    ASSERT_EQ(std::filesystem::file_size(w.FilePath()), bytes);
+    const Lines log = w.ReadFile(w.FilePath());
+    if (bytes == 4194304) {
+      EXPECT_EQ(log, MissingSectionLines());
+      EXPECT_EQ(w.f1().seMLC.Value(), 70);
+    } else {
+      EXPECT_EQ(log, Lines{"Not a VUMA settings file"});
+      EXPECT_EQ(w.f1().seMLC.Value(), 55);
+    }
+  }
 }
 
 // The titles after the Settings section in report order, each with the length of its underline.
@@ -505,6 +638,11 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
       {"4d closed, the newer name of 3k3", "Rev 4d", true, false, " 3k3 / 110V", {}, 8, 11, "008"},
       {"open, short list, the newer name of 1k1", "Rev 4e", false, true, " 1100V", {}, 7, 11, "007"},
       {"open, long list, the older name of 1k1", "Rev 4d", true, true, " 1k1V", {}, 22, 26, "007"},
+      // The ends of both lists.
+      {"4d closed, first of the list", "Rev 4d", false, false, " 110V", {}, 0, 11, "000"},
+      {"4d closed, last of the list", "Rev 4d", false, false, " 11kV", {}, 10, 11, "010"},
+      {"4e closed, first of the list", "Rev 4e", false, false, " 110V", {}, 0, 26, "000"},
+      {"4e closed, last of the list", "Rev 4e", false, false, " 11k / 110V", {}, 25, 26, "010"},
       {"open, 4e file, name not in short list", "Rev 4e", false, true, " 120V",
        {"Voltage selection out of range 120V setting value changed to 110Vac."}, 0, 11, "000"},
   };

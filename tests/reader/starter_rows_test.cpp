@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editors/SettingsEditors.h"
+#include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 
 using Lines = std::vector<std::string>;
@@ -129,6 +130,71 @@ TEST(StarterRows, RowRulesAndTheirLogLines) {
     EXPECT_EQ(c.value(w.f1()), c.expected);
     EXPECT_EQ(w.vt().Grid(c.grid).Cell(2, c.row), c.cell);
   }
+}
+
+#define SE(n) [](TForm1& f) -> TCustomEdit& { return f.n; }
+// The timers' edges, each value written as the writer does, with its leading zeros.
+// clang-format off
+const NumberEdges kStarterEdges[] = {
+    {"| Pre Warning   |", "Pre start warning timer out of range %s setting value changed to 00.", 0, 999, false, SE(sePreWarnTime), 0, 21, 5, 0, 3},
+    {"| Execution     |", "Execution timer out of range %s setting value changed to 01.", 0, 10, false, SE(seExecTime), 1, 22, 3, 0, 2},
+    {"| Feedback      |", "Feedback timer out of range %s setting value changed to 0500.", 0, 2000, false, SE(seFeedbackTime), 500, 23, 5, 0, 4},
+    {"| Back spin     |", "Back spin timer out of range %s setting value changed to 001.", 0, 999, false, SE(seBackSpinTime), 1, 24, 5, 0, 3},
+    {"| DC Braking    |", "DC braking timer out of range %s setting value changed to 0000.", 0, 3000, false, SE(seDC_BreakTime), 0, 25, 5, 0, 4},
+    {"| Restart       |", "Restart timer out of range %s setting value changed to 000.", 0, 600, false, SE(seRestartTime), 0, 26, 5, 0, 3},
+    {"| Star Maximum  |", "Star maximum timer out of range %s setting value changed to 01.", 1, 60, true, SE(seStarMaxTime), 1, 27, 3, 0, 2},
+    {"| Transition    |", "Transition timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seTransitionTime), 0, 28, 5, 0, 4},
+    {"| Unauthorized  |", "Unauthorized current timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seFrozenContactTime), 0, 29, 5, 0, 4},
+};
+const NumberEdges kExtModuleEdges[] = {
+    {"| Input 8       |", "External input 8 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_8), 0, 1, 5, 0, 4},
+    {"| Input 9       |", "External input 9 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_9), 0, 2, 5, 0, 4},
+    {"| Input 10      |", "External input 10 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_10), 0, 3, 5, 0, 4},
+    {"| Input 11      |", "External input 11 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_11), 0, 4, 5, 0, 4},
+    {"| Input 12      |", "External input 12 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_12), 0, 5, 5, 0, 4},
+    {"| Input 13      |", "External input 13 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_13), 0, 6, 5, 0, 4},
+    {"| Input 14      |", "External input 14 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_14), 0, 7, 5, 0, 4},
+    {"| Input 15      |", "External input 15 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_15), 0, 8, 5, 0, 4},
+};
+// clang-format on
+#undef SE
+
+#define ITEM(n) [](TForm1& f) { return f.n.ItemIndex(); }
+// The signal tables' ends: table 02's last name is "PLC_Input_16" (code 32), table 03's
+// "PLC_Input_16" (code 59).
+// clang-format off
+const ListEdges kStarterListEdges[] = {
+    {"| MSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorMsb), 2},
+    {"| LSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorLsb), 1},
+    {"| Feedback Sig  |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbFeedback), 30},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Ff), 3},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Ff), 9, 17},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Ff), 15, 34},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Fs), 4},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Fs), 10, 17},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Fs), 16, 34},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rf), 5},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rf), 11, 17},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rf), 17, 34},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rs), 6},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rs), 12, 17},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rs), 18, 34},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocInterlock), 7},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemInterlock), 13, 17},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoInterlock), 19, 34},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStop), 8},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStop), 14, 17},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStop), 20, 34},
+};
+// clang-format on
+#undef ITEM
+
+TEST(StarterRows, EdgesOfEveryTimerAndTable) {
+  const EdgeWriter put = [](const char* label, int offset, const std::string& text) {
+    return [=](Lines& l) { Put(l, label, offset, text); };
+  };
+  CheckRowCases(TableEdgeCases(kStarterEdges, kStarterListEdges, put), RecordId::StartConf);
+  CheckRowCases(TableEdgeCases(kExtModuleEdges, {}, put), RecordId::ExtMod);
 }
 
 // Within the order of the rows of the other sections: a missing title leaves its editors as
