@@ -737,13 +737,14 @@ void QtBackend::NoteFocusIn(QWidget* w, Qt::FocusReason reason) {
 
 // The wheel changes a control only while the user's focus is in it: one passing over a drop-down,
 // a slider or any other control would otherwise change a setting no one chose. A scroll bar
-// under the pointer is what the user aims at and scrolls its own view.
+// under the pointer is what the user aims at and scrolls its own view; so does a memo, whose
+// wheel only scrolls its lines (a log is read so) and hands on to the page at their end.
 bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
   if (qobject_cast<QScrollBar*>(w)) return false;
   TControl* c = ControlOf(w);
   Peer* p = c ? Find(c) : nullptr;
   // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
-  if (!p || !p->focus || !p->w) return false;
+  if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
   const QWidget* now = QApplication::focusWidget();
   if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) return false;
   event->ignore();

@@ -840,11 +840,11 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
     actual = FromQ(le->text());
   } else if (s.property == "scrolled") {
-    // How far down the scroll area showing the control (a page, a window's client area) is
-    // scrolled, in pixels.
-    const QScrollArea* area = nullptr;
+    // How far down the control (a page, a memo, a grid) or the scroll area showing it is
+    // scrolled, in its scroll bar's units.
+    const QAbstractScrollArea* area = nullptr;
     for (QWidget* up = backend_.WidgetOf(*c); up && !area; up = up->parentWidget())
-      area = qobject_cast<QScrollArea*>(up);
+      area = qobject_cast<QAbstractScrollArea*>(up);
     actual = std::to_string(area ? area->verticalScrollBar()->value() : 0);
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an

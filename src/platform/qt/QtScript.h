@@ -55,7 +55,8 @@
 //   value       spin edits (Value), progress bars, sliders, gauges, analogue displays, combo boxes
 //               (ItemIndex)
 //   cell:<c>:<r>  a grid's cell;  panel:<i>  a status bar panel's text
-//   scrolled    how far down the scroll area showing the control (a page) is scrolled, in pixels
+//   scrolled    how far down the control (a page, a memo, a grid), else the scroll area showing
+//               it, is scrolled (its scroll bar's value)
 // The box has caption, text (line breaks as "\n") and visible (a message box is open).
 //
 // A step on a control fails when its form is not shown, when a modal window other than its own
