@@ -205,7 +205,7 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
-  qApp->removeEventFilter(appEvents_);
+  if (qApp) qApp->removeEventFilter(appEvents_);
   if (script_) script_->ProgramEnded();
   script_.reset();
   shuttingDown_ = true;

@@ -719,8 +719,7 @@ bool ScriptRunner::eventFilter(QObject* o, QEvent* e) {
   return false;
 }
 
-void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets,
-                             size_t i) {
+void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i) {
   if (finished_) return;
   for (; i < widgets->size(); ++i)
     if (QWidget* w = (*widgets)[i].first; w && w->isVisible()) break;
@@ -750,8 +749,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
   WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 5000);
 }
 
-void ScriptRunner::WheelArrived(const Step& s,
-                                std::shared_ptr<WheelTargets> widgets, size_t i,
+void ScriptRunner::WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i,
                                 int want, qint64 deadline) {
   if (finished_) return;
   if (wheelsSeen_ >= want) return WheelOver(s, std::move(widgets), i + 1);
@@ -1198,7 +1196,8 @@ void ScriptRunner::Act(const Step& s) {
           SeenByUser(x))
         if (QWidget* w = backend_.WidgetOf(*x)) widgets->emplace_back(w, ToQ(x->Name()));
     });
-    if (widgets->empty()) Fail(&s, QStringLiteral("%1 holds no control a wheel could change").arg(s.control));
+    if (widgets->empty())
+      Fail(&s, QStringLiteral("%1 holds no control a wheel could change").arg(s.control));
     // One xdotool for the whole step, reading its commands as they come: starting one for
     // every control would cost more than the rest of the step.
     pointer_ = std::make_unique<QProcess>();

@@ -116,8 +116,8 @@ class ScriptRunner : public QObject {
   void Log(const QString& line) const;
   // The wheel step: over the i-th widget, then the next once the program has the turns.
   void WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i);
-  void WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets,
-                    size_t i, int want, qint64 deadline);
+  void WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i, int want,
+                    qint64 deadline);
   bool eventFilter(QObject* o, QEvent* e) override;
 
   QtBackend& backend_;
