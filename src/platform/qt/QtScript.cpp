@@ -746,7 +746,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
                       .arg(s.a > 0 ? 5 : 4)
                       .toLatin1());
   // The next control once the program has received the turns: they must not land on it.
-  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 5000);
+  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 10000);
 }
 
 void ScriptRunner::WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i,
