@@ -145,14 +145,15 @@ if [ "$check" = records ]; then
 fi
 
 if [[ "$check" == roundtrip:* ]]; then
-  # The file saved after opening the first is the first, byte for byte, but for the date and the
-  # time in header line 4; the header names the relay's revision and the value legends close it.
+  # The second file saved (after opening the first, or after a wheel swept the pages) is the first,
+  # byte for byte, but for the date and the time in header line 4; the header names the relay's
+  # revision and the value legends close it.
   first="$out/drive_c/first.set" second="$out/drive_c/second.set"
   for f in "$first" "$second"; do [ -s "$f" ] || { echo "no $(basename "$f") saved"; exit 1; }; done
   mask() { LC_ALL=C sed -E '4s/^(.{8}).{10}(.{8}).{5}/\1yyyy-mm-dd\2hhhmm/' "$1"; }
   mask "$first" > "$out/first.masked"; mask "$second" > "$out/second.masked"
   cmp -s "$out/first.masked" "$out/second.masked" || {
-    echo "the round trip changed the file:"; diff "$out/first.masked" "$out/second.masked" | head -n 20; exit 1; }
+    echo "the second file differs from the first:"; diff "$out/first.masked" "$out/second.masked" | head -n 20; exit 1; }
   sed -n 4p "$first" | grep -q " Revision : ${check#roundtrip:}" || { echo "header line 4:"; sed -n 4p "$first"; exit 1; }
   [ "$(tail -n 1 "$first")" = "$(printf ' %-90s\r' PLC_Input_16)" ] || { echo "the file does not end with the legends"; exit 1; }
   echo "e2e passed ($(wc -l < "$first") lines)"

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -29,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -156,6 +158,21 @@ class QuitOnFirstPaint : public QObject {
   std::function<void()> quit_;
 };
 
+// Sees the application's every event before its receiver does, and hands the backend the focus
+// arriving and the wheel turning (the two are tested first: this runs for every event).
+class AppEvents : public QObject {
+ public:
+  AppEvents(QObject* owner, std::function<bool(QObject*, QEvent*)> take)
+      : QObject(owner), take_(std::move(take)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    return (t == QEvent::Wheel || t == QEvent::FocusIn) && take_(o, e);
+  }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> take_;
+};
+
 }  // namespace
 
 QtBackend::QtBackend() {
@@ -174,6 +191,8 @@ QtBackend::QtBackend() {
     if (pumpingDepth_ != Scheduler::Instance().LoopDepth()) ArmPump();
   };
   connect(qApp, &QApplication::focusChanged, this, &QtBackend::OnFocusChanged);
+  appEvents_ = new AppEvents(this, [this](QObject* o, QEvent* e) { return AppEvent(o, e); });
+  qApp->installEventFilter(appEvents_);
 
   snapshotDir_ = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
   if (!snapshotDir_.isEmpty()) QDir().mkpath(snapshotDir_);
@@ -186,6 +205,7 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
+  if (qApp) qApp->removeEventFilter(appEvents_);
   if (script_) script_->ProgramEnded();
   script_.reset();
   shuttingDown_ = true;
@@ -677,6 +697,58 @@ TControl* QtBackend::ControlOf(QObject* o) const {
     if (auto* w = qobject_cast<QWidget*>(cur); w && w->isWindow()) break;
   }
   return nullptr;
+}
+
+bool QtBackend::AppEvent(QObject* receiver, QEvent* event) {
+  if (shuttingDown_ || !receiver->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(receiver);
+  if (event->type() == QEvent::FocusIn) {
+    NoteFocusIn(w, static_cast<QFocusEvent*>(event)->reason());
+    return false;
+  }
+  return WheelPassesOn(w, event);
+}
+
+void QtBackend::NoteFocusIn(QWidget* w, Qt::FocusReason reason) {
+  TControl* c = ControlOf(w);
+  // A widget of Qt's own (a drop-down's list, a file dialog): the focus comes back from there.
+  if (!c) return;
+  Peer* p = Find(c);
+  QWidget* control = p && p->focus ? p->w.data() : nullptr;
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      userFocus_ = control;
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      // The focus coming back where it was (a window, a drop-down list or a menu closed), or a
+      // new window's first field: the user put it nowhere new.
+      break;
+    default:
+      // Put there by the program: the user's only if it stays in the user's control (a grid's
+      // cell editor, a field an exit check sends the focus back to).
+      if (control != userFocus_) userFocus_ = nullptr;
+  }
+}
+
+// The wheel changes a control only while the user's focus is in it: one passing over a drop-down,
+// a slider or any other control would otherwise change a setting no one chose. A scroll bar
+// under the pointer is what the user aims at and scrolls its own view; so does a memo, whose
+// wheel only scrolls its lines (a log is read so) and hands on to the page at their end.
+bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
+  if (qobject_cast<QScrollBar*>(w)) return false;
+  TControl* c = ControlOf(w);
+  Peer* p = c ? Find(c) : nullptr;
+  // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
+  if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
+  const QWidget* now = QApplication::focusWidget();
+  if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) return false;
+  event->ignore();
+  return true;
 }
 
 bool QtBackend::TakeRefused(TControl* c) {

@@ -135,6 +135,12 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void UserInput(TControl* c, F&& fn, bool resync = true);
   TControl* ControlOf(QObject* w) const;
   void OnFocusChanged(QWidget* old, QWidget* now);
+  // Every focus arriving and every wheel turned, before their receivers see them.
+  bool AppEvent(QObject* receiver, QEvent* event);
+  void NoteFocusIn(QWidget* w, Qt::FocusReason reason);
+  // True when the wheel goes past the control under it (ignored there, so that Qt offers it to
+  // the parents, up to the page that scrolls).
+  bool WheelPassesOn(QWidget* w, QEvent* event);
   bool TakeRefused(TControl* c);
   bool EditKey(TControl& c, QKeyEvent* e);
   // Text entering an edit by the middle button, a drop or the context menu's paste.
@@ -186,6 +192,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   int pumpingDepth_ = -1;  // the loop depth at which a pump runs the scheduler's items now
 
   TControl* refused_ = nullptr;
+  // The control (its outer widget) the user last put the keyboard focus in, by a click or a key.
+  QPointer<QWidget> userFocus_;
+  QObject* appEvents_ = nullptr;
   int inSync_ = 0;
   bool syncingFocus_ = false;
   bool shuttingDown_ = false;

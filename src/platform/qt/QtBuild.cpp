@@ -55,6 +55,15 @@ QtBackend::Peer& QtBackend::Register(TControl& c, QWidget* w, QWidget* focus) {
     connect(x, &QObject::destroyed, this, [this, x] { ctlOf_.erase(x); });
   }
   if (w && w != focus && !focus) w->setFocusPolicy(Qt::NoFocus);
+  // A wheel gives no focus (Qt's drop-downs ask for that): the focus comes from a click or a key,
+  // and only then does the wheel reach the control (see WheelPassesOn).
+  for (QWidget* x : {w, focus}) {
+    if (!x) continue;
+    QList<QWidget*> parts = x->findChildren<QWidget*>();
+    parts.append(x);
+    for (QWidget* part : parts)
+      if (part->focusPolicy() == Qt::WheelFocus) part->setFocusPolicy(Qt::StrongFocus);
+  }
   return p;
 }
 
@@ -537,7 +546,7 @@ QWidget* QtBackend::BuildControl(TControl& c, QWidget* parent) {
       break;
     }
     case ControlKind::Slider: {
-      auto* s = new QSlider(c.Height > c.Width ? Qt::Vertical : Qt::Horizontal, parent);
+      auto* s = new StepSlider(c.Height > c.Width ? Qt::Vertical : Qt::Horizontal, parent);
       s->setTickPosition(s->orientation() == Qt::Horizontal ? QSlider::TicksBelow
                                                             : QSlider::TicksRight);
       if (!HasAnyBounds(c)) s->setMinimumWidth(160);

@@ -76,7 +76,8 @@ enum class Verb {
   Still,
   Tabs,
   Beside,
-  Names
+  Names,
+  Wheel
 };
 
 struct ScriptRunner::Step {
@@ -129,8 +130,21 @@ constexpr VerbEntry kVerbs[] = {
     // Every drop-down list shown inside the target shows its widest item whole, and every grid
     // without scroll bars all of its cells.
     {"names", Verb::Names, "t"},
+    // A real mouse wheel (xdotool on an X display) turned over every control inside the target
+    // that holds a value (the target too), one after the other, each first scrolled into view:
+    // the pointer is moved to its middle and the wheel turned that many notches, down (towards
+    // the user) for a positive number, up for a negative one. What the wheel then moves (a page,
+    // nothing, the control) is for later steps to check.
+    {"wheel", Verb::Wheel, "ti"},
 };
 // clang-format on
+
+// The kinds of control that hold a value a user sets, which a passing wheel must leave alone.
+constexpr ControlKind kValueKinds[] = {
+    ControlKind::Edit,        ControlKind::SpinEdit,   ControlKind::ComboBox,
+    ControlKind::CheckBox,    ControlKind::RadioButton, ControlKind::RadioGroup,
+    ControlKind::StringGrid,  ControlKind::Memo,       ControlKind::Slider,
+    ControlKind::MonthCalendar};
 
 // What a user's click does to each kind of control.
 struct ClickRule {
@@ -486,6 +500,14 @@ QString CutName(QtBackend& backend, TControl* root) {
   return why;
 }
 
+// Every scroll area around the widget scrolled so that it shows the widget.
+void BringIntoView(QWidget* w) {
+  QWidget* top = w->window();
+  for (QWidget* up = w->parentWidget(); up && up != top; up = up->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(w, 0, 0);
+  QCoreApplication::processEvents();
+}
+
 // The first button, check box or radio button inside `root` that cannot be brought into view on
 // the screen (every scroll area around it scrolled to it; the window, its frame included, inside
 // the screen), or empty when each can.
@@ -500,9 +522,7 @@ QString Unreachable(QtBackend& backend, TControl* root) {
     QWidget* w = backend.WidgetOf(*c);
     if (!w || !w->isVisible()) return;
     QWidget* top = w->window();
-    for (QWidget* up = w->parentWidget(); up && up != top; up = up->parentWidget())
-      if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(w, 0, 0);
-    QCoreApplication::processEvents();
+    BringIntoView(w);
     // Inside every container up to the window, and the window on the screen.
     for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
       const QRect r(w->mapTo(up, QPoint(0, 0)), w->size());
@@ -694,6 +714,54 @@ void ScriptRunner::Schedule(int ms) {
   QTimer::singleShot(ms, this, [this] { RunNext(); });
 }
 
+bool ScriptRunner::eventFilter(QObject* o, QEvent* e) {
+  // The wheel's turns as the program receives them (a widget's first, spontaneous, one).
+  if (e->type() == QEvent::Wheel && e->spontaneous() && o->isWidgetType()) ++wheelsSeen_;
+  return false;
+}
+
+void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i) {
+  if (finished_) return;
+  for (; i < widgets->size(); ++i)
+    if (QWidget* w = (*widgets)[i].first; w && w->isVisible()) break;
+  if (i >= widgets->size()) {
+    qApp->removeEventFilter(this);
+    pointer_->closeWriteChannel();
+    if (!pointer_->waitForFinished(5000) || pointer_->exitStatus() != QProcess::NormalExit ||
+        pointer_->exitCode() != 0)
+      Fail(&s, "xdotool failed: " + QString::fromLocal8Bit(pointer_->readAllStandardError()));
+    pointer_.reset();
+    Schedule(0);
+    return;
+  }
+  QWidget* w = (*widgets)[i].first;
+  BringIntoView(w);
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  const int notches = std::abs(s.a);
+  const int want = wheelsSeen_ + notches;
+  // Buttons 4 and 5 are the wheel's turns up and down.
+  pointer_->write(QStringLiteral("mousemove %1 %2 click --repeat %3 --delay 0 %4\n")
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(notches)
+                      .arg(s.a > 0 ? 5 : 4)
+                      .toLatin1());
+  // The next control once the program has received the turns: they must not land on it.
+  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 10000);
+}
+
+void ScriptRunner::WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i,
+                                int want, qint64 deadline) {
+  if (finished_) return;
+  if (wheelsSeen_ >= want) return WheelOver(s, std::move(widgets), i + 1);
+  if (QDateTime::currentMSecsSinceEpoch() > deadline)
+    Fail(&s, QStringLiteral("the wheel turned over %1 did not reach the program")
+                 .arg((*widgets)[i].second));
+  QTimer::singleShot(10, this, [this, &s, widgets, i, want, deadline] {
+    WheelArrived(s, widgets, i, want, deadline);
+  });
+}
+
 void ScriptRunner::BoxShown(const QString& caption, const QString& text) {
   QString t = text;
   t.replace(u'\n', QStringLiteral("\\n"));
@@ -770,6 +838,13 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
     if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
     actual = FromQ(le->text());
+  } else if (s.property == "scrolled") {
+    // How far down the control (a page, a memo, a grid) or the scroll area showing it is
+    // scrolled, in its scroll bar's units.
+    const QAbstractScrollArea* area = nullptr;
+    for (QWidget* up = backend_.WidgetOf(*c); up && !area; up = up->parentWidget())
+      area = qobject_cast<QAbstractScrollArea*>(up);
+    actual = std::to_string(area ? area->verticalScrollBar()->value() : 0);
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).
@@ -1111,6 +1186,26 @@ void ScriptRunner::Act(const Step& s) {
                    .arg(its.width())
                    .arg(its.height()));
     Schedule(0);
+    return;
+  }
+  if (s.verb == Verb::Wheel) {
+    if (s.a == 0) Fail(&s, "no notches to turn");
+    auto widgets = std::make_shared<WheelTargets>();
+    ForEachControl(c, [&](TControl* x) {
+      if (std::find(std::begin(kValueKinds), std::end(kValueKinds), x->Kind()) !=
+              std::end(kValueKinds) &&
+          SeenByUser(x))
+        if (QWidget* w = backend_.WidgetOf(*x)) widgets->emplace_back(w, ToQ(x->Name()));
+    });
+    if (widgets->empty())
+      Fail(&s, QStringLiteral("%1 holds no control a wheel could change").arg(s.control));
+    // One xdotool for the whole step, reading its commands as they come: starting one for
+    // every control would cost more than the rest of the step.
+    pointer_ = std::make_unique<QProcess>();
+    pointer_->start(QStringLiteral("xdotool"), {QStringLiteral("-")});
+    if (!pointer_->waitForStarted()) Fail(&s, "xdotool does not start");
+    qApp->installEventFilter(this);
+    WheelOver(s, widgets, 0);
     return;
   }
   if (s.verb == Verb::Numbers || s.verb == Verb::Reach || s.verb == Verb::Names) {

@@ -56,6 +56,8 @@
 //   value       spin edits (Value), progress bars, sliders, gauges, analogue displays, combo boxes
 //               (ItemIndex)
 //   cell:<c>:<r>  a grid's cell;  panel:<i>  a status bar panel's text
+//   scrolled    how far down the control (a page, a memo, a grid), else the scroll area showing
+//               it, is scrolled (its scroll bar's value)
 // The box has caption, text (line breaks as "\n") and visible (a message box is open).
 //
 // A step on a control fails when its form is not shown, when a modal window other than its own
@@ -67,14 +69,18 @@
 // ends the run normally. A script that ends without quit fails; so does a program that ends
 // before its script, unless the next step is quit.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QtBackend;
 class TControl;
 class TForm;
+class QWidget;
+class QProcess;
 
 namespace qtb {
 
@@ -96,6 +102,8 @@ class ScriptRunner : public QObject {
   void ProgramEnded();
 
   struct Step;
+  // The widgets a wheel step turns the wheel over, with their controls' names.
+  using WheelTargets = std::vector<std::pair<QPointer<QWidget>, QString>>;
 
  private:
   void Parse(const QString& path);
@@ -107,11 +115,18 @@ class ScriptRunner : public QObject {
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;
   [[noreturn]] void Fail(const Step* s, const QString& reason);
   void Log(const QString& line) const;
+  // The wheel step: over the i-th widget, then the next once the program has the turns.
+  void WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i);
+  void WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i, int want,
+                    qint64 deadline);
+  bool eventFilter(QObject* o, QEvent* e) override;
 
   QtBackend& backend_;
   std::vector<Step> steps_;
   size_t next_ = 0;
   bool started_ = false, finished_ = false;
+  int wheelsSeen_ = 0;
+  std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
 };
 
 }  // namespace qtb

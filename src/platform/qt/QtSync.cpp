@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -521,7 +522,8 @@ void QtBackend::Sync(Peer& p) {
       if (s->minimum() != 0 || s->maximum() != sc.steps) {
         s->setRange(0, sc.steps);
         s->setTickInterval(std::max(1, sc.steps / 10));
-        s->setPageStep(std::max(1, sc.steps / 10));
+        // Page keys move it by ten of its units, as the arrow keys and the wheel by one.
+        s->setPageStep(std::clamp(sc.ToStep(sc.lo + 10), 1, std::max(1, sc.steps)));
       }
       if (!s->isSliderDown() && s->value() != sc.ToStep(m.Position()))
         s->setValue(sc.ToStep(m.Position()));

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
@@ -241,6 +242,24 @@ void SpinWidget::SetButtonsEnabled(bool on) {
 QSize SpinWidget::sizeHint() const {
   QSize s = edit_->sizeHint();
   return QSize(std::min(s.width(), 90) + 16, s.height());
+}
+
+// ---- Slider ----
+
+void StepSlider::wheelEvent(QWheelEvent* e) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+  if (e->inverted()) delta = -delta;
+  // A new direction starts afresh.
+  if ((wheelRest_ > 0 && delta < 0) || (wheelRest_ < 0 && delta > 0)) wheelRest_ = 0;
+  wheelRest_ += delta;
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  const int before = value();
+  for (int i = 0; i < std::abs(notches); ++i)
+    triggerAction(notches > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
+  // At its end the slider lets the wheel go on to the page, as Qt's does.
+  e->setAccepted(value() != before || notches == 0);
 }
 
 // ---- Page tabs ----

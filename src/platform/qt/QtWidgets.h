@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QSlider>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -152,6 +153,21 @@ class SpinWidget : public QWidget {
   QLineEdit* edit_;
   QToolButton* up_;
   QToolButton* down_;
+};
+
+// A slider that one notch of the mouse wheel moves by one step (Qt's own moves it by the
+// system's number of scroll lines, three); it takes the wheel only while it has the user's
+// focus (the backend sees to that).
+class StepSlider : public QSlider {
+  Q_OBJECT
+ public:
+  using QSlider::QSlider;
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  int wheelRest_ = 0;  // a fine-stepping wheel's eighths of a degree short of a notch
 };
 
 // The tabs of a page control, drawn from the model: in rows when it is multi-line, else in one
