@@ -83,11 +83,14 @@ class TForm1 : public TForm, public model::RelayState {
   bool FrontendLocked = false;
 
   // ---- Relay identity shown on the Actual page ----
+  TLabel labSW_Rev{&tsActual, "labSW_Rev", "Software Revision"};
   TEdit mbSW_Rev;      // "Rev " and the relay's two revision characters
   TLabel LabelProdID;  // hidden; the relay's product number, "4" until a record says otherwise
 
   // ---- Relay clock (Actual page display, Real Time Clock page editors) ----
+  TLabel labRelayDate{&tsActual, "labRelayDate", "Relay Date"};
   TEdit mbDate;
+  TLabel labRelayTime{&tsActual, "labRelayTime", "Relay Time"};
   TEdit mbTime;
   // The relay's clock in its group: the date's spin edits under the date's label, the time's
   // under the time's.
@@ -1277,7 +1280,9 @@ class TForm1 : public TForm, public model::RelayState {
   TCheckBox cbFLED_Connect{&tsSettings, "cbFLED_Connect", "FLED Connected"};
 
   // -- Shown elsewhere, written only by this page's loads --
+  TLabel labCT_Ratio{&tsActual, "labCT_Ratio", "Interposing CT Ratio"};
   TEdit mbCT_Ratio{&tsActual, "mbCT_Ratio"};  // "primary : secondary" of the last settings read
+  TLabel labActFreqSelector{&tsActual, "labActFreqSelector", "Supply Frequency"};
   TEdit mbFreqSelector{&tsActual,
                        "mbFreqSelector"};  // "50Hz" or "60Hz" of the last calibration read
 

@@ -79,6 +79,17 @@ void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit) {
   invalidate();
 }
 
+void ColumnFlowLayout::AddCaptioned(QWidget* caption, QWidget* widget) {
+  Entry e;
+  e.above = true;
+  addChildWidget(caption);
+  addChildWidget(widget);
+  e.item[0] = new QWidgetItem(caption);
+  e.item[1] = new QWidgetItem(widget);
+  entries_.push_back(e);
+  invalidate();
+}
+
 void ColumnFlowLayout::SetColumnHeight(int h) {
   if (h == columnHeight_ && chosen_) return;
   columnHeight_ = h;
@@ -87,7 +98,7 @@ void ColumnFlowLayout::SetColumnHeight(int h) {
 }
 
 int ColumnFlowLayout::ColumnHeightToFit(QSize view, int barWidth) const {
-  const auto width = [this](int h) { return Flow(QRect(), h, true, false).width(); };
+  const auto width = [this](int h) { return Flow(QRect(), h, kLeast, false).width(); };
   if (width(view.height()) <= view.width()) return view.height();
   // Columns a little shorter may share the entries out so that they fit the width: nothing
   // scrolls then.
@@ -96,13 +107,28 @@ int ColumnFlowLayout::ColumnHeightToFit(QSize view, int barWidth) const {
   // Else taller columns are fewer: the least height that fits, between the view's and one
   // column's.
   const int room = view.width() - barWidth;
-  int lo = view.height(), hi = Flow(QRect(), 1 << 20, true, false).height();
+  int lo = view.height(), hi = Flow(QRect(), 1 << 20, kLeast, false).height();
   if (hi <= lo || width(hi) > room) return view.height();
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
     (width(mid) <= room ? hi : lo) = mid;
   }
   return hi;
+}
+
+int ColumnFlowLayout::ColumnHeightForWidth(int width, int maxHeight) const {
+  for (double scale : {1.0, kLeast}) {
+    const auto fits = [&](int h) { return Flow(QRect(), h, scale, false).width() <= width; };
+    int lo = columnHeight_, hi = maxHeight;
+    if (fits(lo)) return lo;
+    if (hi <= lo || !fits(hi)) continue;
+    while (hi - lo > 1) {
+      const int mid = lo + (hi - lo) / 2;
+      (fits(mid) ? hi : lo) = mid;
+    }
+    return hi;
+  }
+  return maxHeight;
 }
 
 void ColumnFlowLayout::addItem(QLayoutItem* item) {
@@ -142,17 +168,22 @@ QLayoutItem* ColumnFlowLayout::takeAt(int i) {
 
 namespace {
 
-// An item's size when room is short: a container as small as its own layout allows; a large
-// widget (a gauge, a chart, a grid) a little over half its preferred size; a small one (a lamp, a
-// button) keeps its width and is no taller than its text needs. Never below the item's minimum.
-// The compact flow also halves the spacing.
-QSize Compact(QLayoutItem* it) {
+// An item's size when room is short, at `scale` (kLeast the shortest): a container between as
+// small as its own layout allows (at kLeast) and its preferred size; a large widget (a gauge, a
+// chart, a grid) that part of its preferred size; a small one (a lamp, a button) keeps its width
+// and is no taller than its text needs. Never below the item's minimum. The compact flow also
+// halves the spacing.
+QSize Compact(QLayoutItem* it, double scale, double least) {
   const QSize hint = it->sizeHint();
   QWidget* w = it->widget();
-  if (it->layout() || (w && w->layout())) return it->minimumSize().boundedTo(hint);
+  if (it->layout() || (w && w->layout())) {
+    const QSize min = it->minimumSize().boundedTo(hint);
+    const double t = std::clamp((scale - least) / (1 - least), 0.0, 1.0);
+    return min + (hint - min) * t;
+  }
   QSize s = hint;
   if (hint.height() > 40) {
-    s = hint * 11 / 20;
+    s = hint * scale;
   } else if (w) {
     s.setHeight(std::min(hint.height(), w->fontMetrics().height() + 5));
   }
@@ -161,7 +192,8 @@ QSize Compact(QLayoutItem* it) {
 
 }  // namespace
 
-QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool apply) const {
+QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply) const {
+  const bool compact = scale < 1;
   const QMargins m = contentsMargins();
   const int gap = compact ? std::max(1, spacing() / 2) : spacing();
   const int colGap = 8;
@@ -184,8 +216,9 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
     bool shown = false;
     for (int i = 0; i < kSlots; ++i)
       if (e.item[i] && !e.item[i]->isEmpty()) {
-        r.size[i] = compact ? Compact(e.item[i]) : e.item[i]->sizeHint();
-        r.h = std::max(r.h, r.size[i].height());
+        r.size[i] = compact ? Compact(e.item[i], scale, kLeast) : e.item[i]->sizeHint();
+        r.h = e.above && r.h > 0 ? r.h + gap + r.size[i].height()
+                                 : std::max(r.h, r.size[i].height());
         shown = true;
       }
     if (!shown) continue;
@@ -210,7 +243,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
       if (r.e->row)
         for (int i = 0; i < kSlots; ++i) slotW[i] = std::max(slotW[i], r.size[i].width());
       else
-        singleW = std::max(singleW, r.size[0].width());
+        for (const QSize& part : r.size) singleW = std::max(singleW, part.width());
     }
     int rowW = 0;
     for (int w : slotW)
@@ -230,7 +263,13 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
             cx += slotW[i] + gap;
           }
         } else {
-          r.e->item[0]->setGeometry(QRect(x, cy, r.size[0].width(), r.size[0].height()));
+          int y = cy;
+          for (int i = 0; i < kSlots; ++i) {
+            QLayoutItem* it = r.e->item[i];
+            if (!it || it->isEmpty()) continue;
+            it->setGeometry(QRect(x, y, r.size[i].width(), r.size[i].height()));
+            y += r.size[i].height() + gap;
+          }
         }
       }
       cy += r.h + gap;
@@ -255,12 +294,12 @@ int ColumnFlowLayout::FixedLimit() const {
 
 QSize ColumnFlowLayout::sizeHint() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, false, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, 1, false);
 }
 
 QSize ColumnFlowLayout::minimumSize() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, true, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, kLeast, false);
 }
 
 void ColumnFlowLayout::setGeometry(const QRect& r) {
@@ -271,8 +310,15 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
   const int limit = fixed     ? fixed
                     : chosen_ ? columnHeight_
                               : std::max(columnHeight_, r.height());
-  const QSize roomy = Flow(r, limit, false, false);
-  Flow(r, limit, roomy.width() > r.width() || roomy.height() > r.height(), true);
+  const auto fits = [&](double scale) {
+    const QSize s = Flow(r, limit, scale, false);
+    return s.width() <= r.width() && s.height() <= r.height();
+  };
+  double scale = 1;
+  if (!fits(scale))
+    for (scale = 0.95; scale > kLeast && !fits(scale); scale -= 0.05) {
+    }
+  Flow(r, limit, std::max(scale, kLeast), true);
 }
 
 }  // namespace qtb
