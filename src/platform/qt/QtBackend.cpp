@@ -604,11 +604,8 @@ void QtBackend::FormShown(TForm& form) {
           area && area->widget())
         if (auto* flow = dynamic_cast<ColumnFlowLayout*>(area->widget()->layout())) {
           const QSize chrome = size - area->widget()->sizeHint();
-          flow->SetColumnHeight(
-              flow->ColumnHeightForWidth(avail.width() - decoration.width() - chrome.width(),
-                                         avail.height() - decoration.height() - chrome.height()));
-          if (QLayout* l = win->layout()) l->activate();
-          size = win->sizeHint();
+          size = chrome + flow->SizeForWidth(avail.width() - decoration.width() - chrome.width(),
+                                             avail.height() - decoration.height() - chrome.height());
         }
     // A dialog of a given client size still shows its caption whole.
     if (!isMain && win->centralWidget())

@@ -230,11 +230,17 @@ QSize GridWidget::minimumSizeHint() const {
 void GridWidget::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   // A grid that grows shows the rows above as well: what it scrolled past to show its current
-  // cell in a smaller view (one not yet laid out) comes back.
+  // cell in a smaller view comes back. Its first real size (a grid never shown yet) shows the
+  // current cell from the top again.
   const int before = verticalScrollBar()->value();
   UpdateScrollBars();
-  const int grew = e->oldSize().isValid() ? e->size().height() - e->oldSize().height() : 0;
-  if (grew > 0) verticalScrollBar()->setValue(std::max(0, before - grew));
+  if (!e->oldSize().isValid()) {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    EnsureVisible(shownCol_, shownRow_);
+  } else if (const int grew = e->size().height() - e->oldSize().height(); grew > 0) {
+    verticalScrollBar()->setValue(std::max(0, before - grew));
+  }
   if (grid_ && (grid_->Col() != shownCol_ || grid_->Row() != shownRow_)) Refresh();
 }
 

@@ -116,19 +116,19 @@ int ColumnFlowLayout::ColumnHeightToFit(QSize view, int barWidth) const {
   return hi;
 }
 
-int ColumnFlowLayout::ColumnHeightForWidth(int width, int maxHeight) const {
+QSize ColumnFlowLayout::SizeForWidth(int width, int maxHeight) const {
   for (double scale : {1.0, kLeast}) {
     const auto fits = [&](int h) { return Flow(QRect(), h, scale, false).width() <= width; };
     int lo = columnHeight_, hi = maxHeight;
-    if (fits(lo)) return lo;
+    if (fits(lo)) return Flow(QRect(), lo, scale, false);
     if (hi <= lo || !fits(hi)) continue;
     while (hi - lo > 1) {
       const int mid = lo + (hi - lo) / 2;
       (fits(mid) ? hi : lo) = mid;
     }
-    return hi;
+    return Flow(QRect(), hi, scale, false);
   }
-  return maxHeight;
+  return Flow(QRect(), maxHeight, kLeast, false);
 }
 
 void ColumnFlowLayout::addItem(QLayoutItem* item) {
@@ -173,9 +173,15 @@ namespace {
 // chart, a grid) that part of its preferred size; a small one (a lamp, a button) keeps its width
 // and is no taller than its text needs. Never below the item's minimum. The compact flow also
 // halves the spacing.
-QSize Compact(QLayoutItem* it, double scale, double least) {
+QSize Compact(QLayoutItem* it, double scale, double least, int limit) {
   const QSize hint = it->sizeHint();
   QWidget* w = it->widget();
+  // A container of a flow takes the flow's size at the same scale, so that a group of grids
+  // grows with the room as the grids would.
+  if (auto* flow = w ? dynamic_cast<const ColumnFlowLayout*>(w->layout()) : nullptr) {
+    const QSize chrome = it->minimumSize() - flow->minimumSize();
+    return (flow->SizeAt(scale, limit - chrome.height()) + chrome).expandedTo(it->minimumSize());
+  }
   if (it->layout() || (w && w->layout())) {
     const QSize min = it->minimumSize().boundedTo(hint);
     const double t = std::clamp((scale - least) / (1 - least), 0.0, 1.0);
@@ -216,7 +222,8 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
     bool shown = false;
     for (int i = 0; i < kSlots; ++i)
       if (e.item[i] && !e.item[i]->isEmpty()) {
-        r.size[i] = compact ? Compact(e.item[i], scale, kLeast) : e.item[i]->sizeHint();
+        r.size[i] =
+            compact ? Compact(e.item[i], scale, kLeast, limit) : e.item[i]->sizeHint();
         r.h = e.above && r.h > 0 ? r.h + gap + r.size[i].height()
                                  : std::max(r.h, r.size[i].height());
         shown = true;
@@ -302,6 +309,12 @@ QSize ColumnFlowLayout::minimumSize() const {
   return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, kLeast, false);
 }
 
+QSize ColumnFlowLayout::SizeAt(double scale, int limit) const {
+  const int fixed = FixedLimit();
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : std::max(columnHeight_, limit),
+              std::clamp(scale, kLeast, 1.0), false);
+}
+
 void ColumnFlowLayout::setGeometry(const QRect& r) {
   QLayout::setGeometry(r);
   // A taller container takes fewer, longer columns; never more than the minimum size allows. The
@@ -315,10 +328,16 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
     return s.width() <= r.width() && s.height() <= r.height();
   };
   double scale = 1;
-  if (!fits(scale))
-    for (scale = 0.95; scale > kLeast && !fits(scale); scale -= 0.05) {
+  if (!fits(scale)) {
+    // The largest scale that fits, to a pixel or two of the large widgets' sizes.
+    double lo = kLeast, hi = 1;
+    for (int step = 0; step < 9; ++step) {
+      const double mid = (lo + hi) / 2;
+      (fits(mid) ? lo : hi) = mid;
     }
-  Flow(r, limit, std::max(scale, kLeast), true);
+    scale = lo;
+  }
+  Flow(r, limit, scale, true);
 }
 
 }  // namespace qtb

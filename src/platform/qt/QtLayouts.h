@@ -53,10 +53,10 @@ class ColumnFlowLayout : public QLayout {
   // width, else the least height at which they fit the width left beside a vertical scroll bar
   // of `barWidth` (the view's height when they never do).
   int ColumnHeightToFit(QSize view, int barWidth) const;
-  // The least column height, between today's and `maxHeight`, at which the items at their
-  // preferred sizes fit `width` (else at their compact sizes; else `maxHeight`): a window too wide
-  // for the screen takes longer columns instead.
-  int ColumnHeightForWidth(int width, int maxHeight) const;
+  // The size of the flow in the least column height, between today's and `maxHeight`, at which
+  // the items at their preferred sizes fit `width` (else at their compact sizes; else at
+  // `maxHeight`): a window too wide for the screen takes longer columns instead.
+  QSize SizeForWidth(int width, int maxHeight) const;
   void addItem(QLayoutItem* item) override;
   int count() const override;
   QLayoutItem* itemAt(int i) const override;
@@ -66,6 +66,9 @@ class ColumnFlowLayout : public QLayout {
   // text): the least the container is laid out with when the preferred sizes do not fit. Where
   // it has more room, large widgets give up only as much of their size as the room needs.
   QSize minimumSize() const override;
+  // The flow's size with its items at `scale` (kLeast to 1), its columns up to `limit` high (or
+  // its own column height, when that is more).
+  QSize SizeAt(double scale, int limit) const;
   void setGeometry(const QRect& r) override;
   Qt::Orientations expandingDirections() const override { return {}; }
 
