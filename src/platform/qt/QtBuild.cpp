@@ -227,6 +227,10 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
       else
         flow->AddCaptioned(widgets[i], widgets[i + 1]);
       ++i;
+    } else if (c) {
+      // An editor its label names: the two as one piece, wherever there is room.
+      flow->AddRow(widgets[i], widgets[i + 1], nullptr, true);
+      ++i;
     } else if (kindAt(i) == ControlKind::Label && IsEditor(kindAt(i + 1))) {
       // A label after the editor that captions no editor of its own is the editor's unit.
       const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));

@@ -66,9 +66,10 @@ ColumnFlowLayout::~ColumnFlowLayout() {
     for (QLayoutItem* it : e.item) delete it;
 }
 
-void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit) {
+void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit, bool loose) {
   Entry e;
   e.row = true;
+  e.loose = loose;
   QWidget* parts[kSlots] = {label, editor, unit};
   for (int i = 0; i < kSlots; ++i)
     if (parts[i]) {
@@ -173,18 +174,20 @@ namespace {
 // chart, a grid) that part of its preferred size; a small one (a lamp, a button) keeps its width
 // and is no taller than its text needs. Never below the item's minimum. The compact flow also
 // halves the spacing.
-QSize Compact(QLayoutItem* it, double scale, double least, int limit) {
+QSize Compact(QLayoutItem* it, double scale, double leastScale, int limit) {
   const QSize hint = it->sizeHint();
   QWidget* w = it->widget();
   // A container of a flow takes the flow's size at the same scale, so that a group of grids
-  // grows with the room as the grids would.
+  // grows with the room as the grids would; never below its minimum.
+  const QSize least = it->minimumSize();
   if (auto* flow = w ? dynamic_cast<const ColumnFlowLayout*>(w->layout()) : nullptr) {
-    const QSize chrome = it->minimumSize() - flow->minimumSize();
-    return (flow->SizeAt(scale, limit - chrome.height()) + chrome).expandedTo(it->minimumSize());
+    const QSize chrome = least - flow->minimumSize();
+    const QSize grown = flow->SizeAt(scale, limit - chrome.height()) + chrome;
+    if (scale > leastScale) return grown.expandedTo(least);
   }
   if (it->layout() || (w && w->layout())) {
-    const QSize min = it->minimumSize().boundedTo(hint);
-    const double t = std::clamp((scale - least) / (1 - least), 0.0, 1.0);
+    const QSize min = least.boundedTo(hint);
+    const double t = std::clamp((scale - leastScale) / (1 - leastScale), 0.0, 1.0);
     return min + (hint - min) * t;
   }
   QSize s = hint;
@@ -229,7 +232,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
         shown = true;
       }
     if (!shown) continue;
-    size_t c = e.row && !columns.empty() ? columns.size() - 1 : 0;
+    size_t c = e.row && !e.loose && !columns.empty() ? columns.size() - 1 : 0;
     while (c < columns.size() && bottoms[c] + r.h > bottomLimit) ++c;
     if (c == columns.size()) {
       columns.emplace_back();

@@ -43,8 +43,9 @@ class ColumnFlowLayout : public QLayout {
  public:
   explicit ColumnFlowLayout(QWidget* parent, int columnHeight);
   ~ColumnFlowLayout() override;
-  // A row of a caption, its editor and (if not null) the editor's unit.
-  void AddRow(QWidget* label, QWidget* editor, QWidget* unit = nullptr);
+  // A row of a caption, its editor and (if not null) the editor's unit. A loose row goes, as a
+  // lone item does, into the first column with room; the others go on in the last column.
+  void AddRow(QWidget* label, QWidget* editor, QWidget* unit = nullptr, bool loose = false);
   // A caption above its widget (a grid): the two go into a column together.
   void AddCaptioned(QWidget* caption, QWidget* widget);
   // The height its columns take from now on, whatever the container's (a scroll area's choice).
@@ -78,6 +79,7 @@ class ColumnFlowLayout : public QLayout {
     QLayoutItem* item[kSlots] = {};  // a lone item sits in the first slot
     bool row = false;                // a caption-editor row (the columns align its editor)
     bool above = false;              // a caption (first slot) above its widget (second slot)
+    bool loose = false;              // a row placed as a lone item is
   };
   // `scale` 1 lays the items out at their preferred sizes; below it, compact, large widgets at
   // that part of their preferred size (never below kLeast, which is the minimum size's).
