@@ -211,7 +211,8 @@ QSize GridWidget::sizeHint() const {
   const bool scrolls = !grid_ || grid_->ScrollBars != TScrollStyle::ssNone;
   if (scrolls && h > maxH) w += sb;
   if (scrolls && w > maxW) h += sb;
-  return QSize(std::clamp(w, 60, maxW), std::clamp(h, 20, maxH));
+  // No wider than its columns: a strip beyond them would read as an empty column.
+  return QSize(std::clamp(w, TotalWidth() > 0 ? 0 : 60, maxW), std::clamp(h, 20, maxH));
 }
 
 QSize GridWidget::minimumSizeHint() const {
