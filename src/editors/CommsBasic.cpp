@@ -233,8 +233,9 @@ void TForm1::InitCommsPages() {
            &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP})
     for (TControl* c : group->Children())
       if (auto* se = dynamic_cast<TSpinEdit*>(c); se && se->MaxValue() == 255) se->MaxLength = 3;
-  strgridExtCommsConfigBits.SetBounds(-1, -1, 480, 330);
-  strgridExtCommsConfigWords.SetBounds(-1, -1, 480, 200);
+  // The register grids as tall as the page lets them be: whole where it has room.
+  strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
+  strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
   // The IP groups are placed: each dotted address reads across one row.
   for (TControl* group : std::initializer_list<TControl*>{
            &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP}) {

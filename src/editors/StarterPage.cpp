@@ -1,6 +1,8 @@
 // The Starter Configuration page: the editors of the starter record (rows 1 to 30 of its grid) as
 // one table walked by the Settings page's generic editor code, the load of a starter record read,
 // and the page's named handlers.
+#include <utility>
+
 #include "editors/SettingsEditors.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
@@ -84,6 +86,14 @@ void TForm1::InitStarterPages() {
   stS2.SetHint("Slow forward");
   stS3.SetHint("Fast reverse");
   stS4.SetHint("Slow reverse");
+  // Each output's and start signal's meaning stands beside its name.
+  const std::pair<TLabel*, TLabel*> beside[] = {
+      {&labStarterOP_1Title, &LabStarterOP_1}, {&labStarterOP_2Title, &LabStarterOP_2},
+      {&labStarterOP_3Title, &LabStarterOP_3}, {&labStarterOP_4Title, &labStarterOP_4},
+      {&labStarterOP_5Title, &labStarterOP_5}, {&labS1, &stS1},
+      {&labS2, &stS2},                         {&labS3, &stS3},
+      {&labS4, &stS4}};
+  for (auto [name, text] : beside) name->FocusControl = text;
   mbStarterType.ReadOnly = true;
   mbStarterType.MaxLength = 32;
 }

@@ -81,6 +81,10 @@ void TForm1::MarkLiveDisplays(bool current) {
 // Sets up the live displays of the main window: the value boxes, gauges, trend plot, lamps and
 // PLC grids that the live values and live status records write.
 void TForm1::InitLiveDisplays() {
+  // The CT ratio and the supply frequency are settings shown among the live values: each stands
+  // with its name wherever the page has room.
+  labCT_Ratio.FocusControl = &mbCT_Ratio;
+  labActFreqSelector.FocusControl = &mbFreqSelector;
   // Every value box only shows what the relay reports.
   for (TEdit* box : {&mbThermalCap,     &mbThermalCurve, &mbTimeToTrip,
                      &mbImaxLevel,      &mbIR_Level,     &mbIW_Level,

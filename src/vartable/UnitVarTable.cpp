@@ -1,5 +1,7 @@
 #include "vartable/UnitVarTable.h"
 
+#include <utility>
+
 TFormVariableTable* FormVariableTable = nullptr;
 
 namespace {
@@ -32,6 +34,19 @@ TFormVariableTable::TFormVariableTable()
                                Layout(RecordId::StartConf).GridRows),
       LabelRelComms(this, "LabelRelComms", Layout(RecordId::Comms).GridLabel),
       StringGridRelCommsRx(this, "StringGridRelCommsRx", 3, Layout(RecordId::Comms).GridRows) {
+  // Each record's caption stands above its grid.
+  const std::pair<TLabel*, TStringGrid*> captions[] = {
+      {&LabelRelayID, &StrGridRelayID},
+      {&LabelRelSet, &StrGridRelSetRX},
+      {&LabelRelCalibration, &StringGridRelCalibrationRX},
+      {&LabelRelStat, &StringGridRelStatRX},
+      {&LabelRelExtModSet, &StringGridRelExtModSetRx},
+      {&LabelRelDesc, &StringGridRelDescRx},
+      {&LabelBluetooth, &StringGridBluetoothRx},
+      {&LabelRelLog, &StringGridRelLogRx},
+      {&LabelRelStartConf, &StringGridRelStartConfRx},
+      {&LabelRelComms, &StringGridRelCommsRx}};
+  for (auto [label, grid] : captions) label->FocusControl = grid;
   OnCreate = [this] { FormCreate(); };
 }
 

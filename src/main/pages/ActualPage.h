@@ -8,12 +8,15 @@ class TActualPage : public TMainFrame {
   TActualPage();
 
   // ---- Relay identity shown on the Actual page ----
+  TLabel labSW_Rev{&tsActual, "labSW_Rev", "Software Revision"};
   TEdit mbSW_Rev{&tsActual, "mbSW_Rev"};  // "Rev " and the relay's two revision characters
   // Hidden; the relay's product number, "4" until a record says otherwise.
   TLabel LabelProdID{&tsActual, "LabelProdID", "4"};
 
   // ---- Relay clock (Actual page display, Real Time Clock page editors) ----
+  TLabel labRelayDate{&tsActual, "labRelayDate", "Relay Date"};
   TEdit mbDate{&tsActual, "mbDate"};
+  TLabel labRelayTime{&tsActual, "labRelayTime", "Relay Time"};
   TEdit mbTime{&tsActual, "mbTime"};
 
   // ---- Commands the sequencer gates ----
@@ -183,7 +186,9 @@ class TActualPage : public TMainFrame {
   TStringGrid sgPLC_msb{&gbActPLC, "sgPLC_msb", 2, 8};
 
   // -- Shown elsewhere, written only by this page's loads --
+  TLabel labCT_Ratio{&tsActual, "labCT_Ratio", "Interposing CT Ratio"};
   TEdit mbCT_Ratio{&tsActual, "mbCT_Ratio"};  // "primary : secondary" of the last settings read
+  TLabel labActFreqSelector{&tsActual, "labActFreqSelector", "Supply Frequency"};
   TEdit mbFreqSelector{&tsActual,
                        "mbFreqSelector"};  // "50Hz" or "60Hz" of the last calibration read
   // -- Actual page: the drive and relay identity as last confirmed --

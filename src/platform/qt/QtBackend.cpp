@@ -46,6 +46,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScript.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtLayouts.h"
 #include "platform/qt/QtWidgets.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -613,13 +614,25 @@ void QtBackend::FormShown(TForm& form) {
     } else {
       size = win->sizeHint();
     }
+    const QSize decoration = win->windowFlags() & Qt::FramelessWindowHint ? QSize() : QSize(12, 40);
+    // A window sized to its contents that is too wide for the screen takes longer columns, as
+    // tall as the screen allows, before anything scrolls.
+    if (!isMain && (cw < 0 || ch < 0) && size.width() > avail.width() - decoration.width() &&
+        win->centralWidget())
+      if (auto* area = win->centralWidget()->findChild<ScrollArea*>(QString(),
+                                                                    Qt::FindDirectChildrenOnly);
+          area && area->widget())
+        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(area->widget()->layout())) {
+          const QSize chrome = size - area->widget()->sizeHint();
+          size = chrome + flow->SizeForWidth(avail.width() - decoration.width() - chrome.width(),
+                                             avail.height() - decoration.height() - chrome.height());
+        }
     // A dialog of a given client size still shows its caption whole.
     if (!isMain && win->centralWidget())
       size = size.expandedTo(QSize(win->centralWidget()->minimumWidth(), 0));
     // The window, with the title bar and borders a window manager adds (not known before it is
     // shown: room for a title bar is kept), stays on the screen; a smaller main window scrolls
     // its pages.
-    const QSize decoration = win->windowFlags() & Qt::FramelessWindowHint ? QSize() : QSize(12, 40);
     // A main window cut short takes the width of the pages' vertical scroll bar besides, where the
     // screen has it, so that a page as wide as designed does not scroll sideways as well.
     if (isMain && size.height() > avail.height() - decoration.height())

@@ -222,8 +222,25 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
   }
   auto* flow = new ColumnFlowLayout(bodyArea, kColumnHeight);
   auto kindAt = [&body](size_t i) { return i < body.size() ? body[i]->Kind() : ControlKind::Form; };
+  // The control a label names, when it comes next.
+  auto named = [&body](size_t i) -> TControl* {
+    if (i + 1 >= body.size() || body[i]->Kind() != ControlKind::Label) return nullptr;
+    TControl* c = static_cast<TLabel*>(body[i])->FocusControl;
+    return c == body[i + 1] ? c : nullptr;
+  };
   for (size_t i = 0; i < body.size(); ++i) {
-    if (kindAt(i) == ControlKind::Label && IsEditor(kindAt(i + 1))) {
+    if (TControl* c = named(i); c && !IsEditor(c->Kind())) {
+      // A grid (or anything large) under its caption; a text beside its name.
+      if (c->Kind() == ControlKind::Label)
+        flow->AddRow(widgets[i], widgets[i + 1]);
+      else
+        flow->AddCaptioned(widgets[i], widgets[i + 1]);
+      ++i;
+    } else if (c) {
+      // An editor its label names: the two as one piece, wherever there is room.
+      flow->AddRow(widgets[i], widgets[i + 1], nullptr, true);
+      ++i;
+    } else if (kindAt(i) == ControlKind::Label && IsEditor(kindAt(i + 1))) {
       // A label after the editor that captions no editor of its own is the editor's unit.
       const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));
       flow->AddRow(widgets[i], widgets[i + 1], unit ? widgets[i + 2] : nullptr);
@@ -234,19 +251,21 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
   }
 }
 
-// The width a numeric field needs to show its widest value whole: the line edit's frame and inner
-// margins (as the style draws them) around the digits and the caret, and a spin edit's buttons.
-static int NumberWidth(const TCustomEdit& e, const QWidget* w) {
-  const QString widest = WidestNumber(e);
-  if (widest.isEmpty()) return 0;
+int qtb::peers::TextFieldWidth(const QWidget* w, const QString& text, int extra) {
   QStyleOptionFrame frame;
   frame.initFrom(w);
   frame.rect = QRect(0, 0, 1000, 30);
   frame.lineWidth = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, w);
   const int chrome = 1000 - w->style()->subElementRect(QStyle::SE_LineEditContents, &frame, w).width();
   const int margins = 2 * 2 + 1;  // the line edit's own margin on each side, and the caret
-  const int digits = QFontMetrics(w->font()).horizontalAdvance(widest);
-  return digits + margins + chrome + (e.Kind() == ControlKind::SpinEdit ? 16 : 0);
+  return QFontMetrics(w->font()).horizontalAdvance(text) + margins + chrome + extra;
+}
+
+// The width a numeric field needs to show its widest value whole (a spin edit's buttons too).
+static int NumberWidth(const TCustomEdit& e, const QWidget* w) {
+  const QString widest = WidestNumber(e);
+  if (widest.isEmpty()) return 0;
+  return TextFieldWidth(w, widest, e.Kind() == ControlKind::SpinEdit ? 16 : 0);
 }
 
 // An edit the model gives no width is as wide as its longest text allows, else a few digits: the

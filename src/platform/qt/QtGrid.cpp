@@ -1,6 +1,7 @@
 #include "platform/qt/QtGrid.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -16,6 +17,8 @@ namespace qtb {
 static constexpr int kLine = 1;
 // The largest size a grid asks for; a larger one scrolls.
 static constexpr QSize kMaxView(1000, 520);
+// A grid no taller than this keeps its whole height: squeezed, it would scroll a few cells.
+static constexpr int kShortGrid = 320;
 
 GridWidget::GridWidget(TStringGrid* grid, QWidget* parent)
     : QAbstractScrollArea(parent), grid_(grid) {
@@ -32,8 +35,58 @@ void GridWidget::Detach() {
 int GridWidget::ColWidth(int col) const {
   if (!grid_) return 0;
   const auto& w = grid_->ColWidths;
-  return col >= 0 && col < int(w.size()) && w[size_t(col)] >= 0 ? w[size_t(col)]
-                                                                : grid_->DefaultColWidth;
+  const int model = col >= 0 && col < int(w.size()) && w[size_t(col)] >= 0
+                        ? w[size_t(col)]
+                        : grid_->DefaultColWidth;
+  return col >= 0 && col < int(textWidth_.size()) ? std::max(model, textWidth_[size_t(col)])
+                                                  : model;
+}
+
+// A cell's text is drawn 2 pixels in from the left and clipped a pixel before the line: a
+// column as wide as the text and those 3 pixels shows it whole. Widths only grow, so a grid does
+// not jump to and fro as its values change.
+static constexpr int kTextMargin = 3;
+
+void GridWidget::MeasureText() {
+  const QFontMetrics fm(font());
+  textWidth_.resize(size_t(std::max(0, grid_->ColCount())), 0);
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    for (int row = 0; row < grid_->RowCount(); ++row) {
+      const std::string& t = grid_->Cell(col, row);
+      if (t.empty()) continue;
+      int& w = textWidth_[size_t(col)];
+      w = std::max(w, fm.horizontalAdvance(ToQ(t)) + kTextMargin);
+    }
+}
+
+int GridWidget::CutColumn() const {
+  if (!grid_) return -1;
+  const QFontMetrics fm(font());
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    for (int row = 0; row < grid_->RowCount(); ++row)
+      if (fm.horizontalAdvance(ToQ(grid_->Cell(col, row))) + kTextMargin > ColWidth(col))
+        return col;
+  return -1;
+}
+
+bool GridWidget::DisplayOnly() const {
+  return !grid_ || (!grid_->Editing && !grid_->OnSelectCell && !grid_->OnDblClick &&
+                    !grid_->OnClick);
+}
+
+int GridWidget::TopRow() const {
+  const int rh = RowHeight() + kLine;
+  return grid_ ? grid_->FixedRows + (verticalScrollBar()->value() + rh - 1) / rh : 0;
+}
+
+int GridWidget::RowsShown() const {
+  if (!grid_) return 0;
+  int n = 0;
+  for (int row = 0; row < grid_->RowCount(); ++row) {
+    const QRect r = CellRect(0, row);
+    n += (row < grid_->FixedRows || r.top() >= FixedHeight()) && r.bottom() < viewport()->height();
+  }
+  return std::max(0, n - std::min(grid_->FixedRows, grid_->RowCount()));
 }
 
 int GridWidget::RowHeight() const { return grid_ ? std::max(4, grid_->DefaultRowHeight) : 20; }
@@ -132,8 +185,12 @@ void GridWidget::EnsureVisible(int col, int row) {
 
 void GridWidget::Refresh() {
   if (!grid_) return;
+  MeasureText();
   UpdateScrollBars();
-  if (grid_->Col() != shownCol_ || grid_->Row() != shownRow_) {
+  // Brought into view once the grid has its size: a view not yet laid out would scroll the
+  // first rows away for good.
+  if ((grid_->Col() != shownCol_ || grid_->Row() != shownRow_) &&
+      viewport()->height() >= FixedHeight() + RowHeight() + kLine) {
     shownCol_ = grid_->Col();
     shownRow_ = grid_->Row();
     EnsureVisible(shownCol_, shownRow_);
@@ -154,19 +211,38 @@ QSize GridWidget::sizeHint() const {
   const bool scrolls = !grid_ || grid_->ScrollBars != TScrollStyle::ssNone;
   if (scrolls && h > maxH) w += sb;
   if (scrolls && w > maxW) h += sb;
-  return QSize(std::clamp(w, 60, maxW), std::clamp(h, 20, maxH));
+  // No wider than its columns: a strip beyond them would read as an empty column.
+  return QSize(std::clamp(w, TotalWidth() > 0 ? 0 : 60, maxW), std::clamp(h, 20, maxH));
 }
 
 QSize GridWidget::minimumSizeHint() const {
   if (grid_ && grid_->ScrollBars == TScrollStyle::ssNone) return sizeHint();
   const int f = 2 * frameWidth();
   const QSize whole(TotalWidth() + f, TotalHeight() + f);
-  return whole.boundedTo(kMaxView) == whole ? whole : QSize(60, 40);
+  // A short grid keeps its whole size. A long one may scroll its rows, but a narrow one keeps
+  // its columns (and room for the bar it then needs): cut, each would show a few characters.
+  if (whole.width() <= kMaxView.width() && whole.height() <= kShortGrid) return whole;
+  const bool rowsScroll = !grid_ || grid_->ScrollBars == TScrollStyle::ssBoth ||
+                          grid_->ScrollBars == TScrollStyle::ssVertical;
+  const int narrow = whole.width() + (rowsScroll ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  return QSize(narrow <= kMaxView.width() / 2 ? narrow : 60, 40);
 }
 
 void GridWidget::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
+  // A grid that grows shows the rows above as well: what it scrolled past to show its current
+  // cell in a smaller view comes back. Its first real size (a grid never shown yet) shows the
+  // current cell from the top again.
+  const int before = verticalScrollBar()->value();
   UpdateScrollBars();
+  if (!e->oldSize().isValid()) {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    EnsureVisible(shownCol_, shownRow_);
+  } else if (const int grew = e->size().height() - e->oldSize().height(); grew > 0) {
+    verticalScrollBar()->setValue(std::max(0, before - grew));
+  }
+  if (grid_ && (grid_->Col() != shownCol_ || grid_->Row() != shownRow_)) Refresh();
 }
 
 void GridWidget::scrollContentsBy(int, int) {
@@ -194,6 +270,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
   const int fw = FixedWidth(), fh = FixedHeight();
   const QRect view = viewport()->rect();
   const int rh = RowHeight() + kLine;
+  const bool displayOnly = DisplayOnly();
 
   // Visible rows: the fixed ones, then the scrolled ones from the first under the fixed part.
   auto drawRow = [&](int row) {
@@ -218,8 +295,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
         p.drawLine(cell.topRight(), cell.bottomRight());
         p.setPen(fixedText);
       } else {
-        const bool current =
-            row == g.Row() && (g.RowSelect || col == g.Col()) && Selectable(g.Col(), g.Row());
+        const bool current = !displayOnly && row == g.Row() && (g.RowSelect || col == g.Col()) &&
+                             Selectable(g.Col(), g.Row());
         p.fillRect(r, current ? mark : base);
         p.setPen(line);
         p.drawLine(cell.bottomLeft(), cell.bottomRight());
@@ -237,7 +314,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
     if (CellRect(0, row).top() > view.bottom()) break;
     drawRow(row);
   }
-  if (focused && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
+  if (focused && !displayOnly && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
     p.setPen(QPen(markText, 1, Qt::DotLine));
     p.drawRect(CellRect(g.Col(), g.Row()).adjusted(1, 1, -2, -2));
   }

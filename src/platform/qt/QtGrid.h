@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/QtWidgets.h"
 
@@ -29,6 +30,14 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   bool CellAt(const QPoint& pos, int& col, int& row) const;
   // The rectangle of a cell in viewport coordinates (as drawn, scrolled).
   QRect CellRect(int col, int row) const;
+  // A grid nobody edits or picks from (nothing listens to its cells) only shows values: it marks
+  // no current cell, which would read like one of them.
+  bool DisplayOnly() const;
+  // The first row under the fixed ones that is shown, and how many rows are shown whole.
+  int TopRow() const;
+  int RowsShown() const;
+  // The first column whose text is wider than the column shows, or -1.
+  int CutColumn() const;
 
   std::function<void(int col, int row)> OnSelect;  // a user's click or key on a cell
   std::function<void()> OnDblClick;
@@ -59,6 +68,9 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   void EndEdit(bool commit);
 
   TStringGrid* grid_;
+  // Each column's width for its widest text yet; a column is never narrower than its model's.
+  void MeasureText();
+  std::vector<int> textWidth_;
   QPointer<QLineEdit> editor_;
   int editCol_ = -1, editRow_ = -1;
   int shownCol_ = -1, shownRow_ = -1;  // current cell last brought into view

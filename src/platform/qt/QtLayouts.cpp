@@ -66,15 +66,27 @@ ColumnFlowLayout::~ColumnFlowLayout() {
     for (QLayoutItem* it : e.item) delete it;
 }
 
-void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit) {
+void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit, bool loose) {
   Entry e;
   e.row = true;
+  e.loose = loose;
   QWidget* parts[kSlots] = {label, editor, unit};
   for (int i = 0; i < kSlots; ++i)
     if (parts[i]) {
       addChildWidget(parts[i]);
       e.item[i] = new QWidgetItem(parts[i]);
     }
+  entries_.push_back(e);
+  invalidate();
+}
+
+void ColumnFlowLayout::AddCaptioned(QWidget* caption, QWidget* widget) {
+  Entry e;
+  e.above = true;
+  addChildWidget(caption);
+  addChildWidget(widget);
+  e.item[0] = new QWidgetItem(caption);
+  e.item[1] = new QWidgetItem(widget);
   entries_.push_back(e);
   invalidate();
 }
@@ -87,7 +99,7 @@ void ColumnFlowLayout::SetColumnHeight(int h) {
 }
 
 int ColumnFlowLayout::ColumnHeightToFit(QSize view, int barWidth) const {
-  const auto width = [this](int h) { return Flow(QRect(), h, true, false).width(); };
+  const auto width = [this](int h) { return Flow(QRect(), h, kLeast, false).width(); };
   if (width(view.height()) <= view.width()) return view.height();
   // Columns a little shorter may share the entries out so that they fit the width: nothing
   // scrolls then.
@@ -96,13 +108,28 @@ int ColumnFlowLayout::ColumnHeightToFit(QSize view, int barWidth) const {
   // Else taller columns are fewer: the least height that fits, between the view's and one
   // column's.
   const int room = view.width() - barWidth;
-  int lo = view.height(), hi = Flow(QRect(), 1 << 20, true, false).height();
+  int lo = view.height(), hi = Flow(QRect(), 1 << 20, kLeast, false).height();
   if (hi <= lo || width(hi) > room) return view.height();
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
     (width(mid) <= room ? hi : lo) = mid;
   }
   return hi;
+}
+
+QSize ColumnFlowLayout::SizeForWidth(int width, int maxHeight) const {
+  for (double scale : {1.0, kLeast}) {
+    const auto fits = [&](int h) { return Flow(QRect(), h, scale, false).width() <= width; };
+    int lo = columnHeight_, hi = maxHeight;
+    if (fits(lo)) return Flow(QRect(), lo, scale, false);
+    if (hi <= lo || !fits(hi)) continue;
+    while (hi - lo > 1) {
+      const int mid = lo + (hi - lo) / 2;
+      (fits(mid) ? hi : lo) = mid;
+    }
+    return Flow(QRect(), hi, scale, false);
+  }
+  return Flow(QRect(), maxHeight, kLeast, false);
 }
 
 void ColumnFlowLayout::addItem(QLayoutItem* item) {
@@ -142,17 +169,30 @@ QLayoutItem* ColumnFlowLayout::takeAt(int i) {
 
 namespace {
 
-// An item's size when room is short: a container as small as its own layout allows; a large
-// widget (a gauge, a chart, a grid) a little over half its preferred size; a small one (a lamp, a
-// button) keeps its width and is no taller than its text needs. Never below the item's minimum.
-// The compact flow also halves the spacing.
-QSize Compact(QLayoutItem* it) {
+// An item's size when room is short, at `scale` (kLeast the shortest): a container between as
+// small as its own layout allows (at kLeast) and its preferred size; a large widget (a gauge, a
+// chart, a grid) that part of its preferred size; a small one (a lamp, a button) keeps its width
+// and is no taller than its text needs. Never below the item's minimum. The compact flow also
+// halves the spacing.
+QSize Compact(QLayoutItem* it, double scale, double leastScale, int limit) {
   const QSize hint = it->sizeHint();
   QWidget* w = it->widget();
-  if (it->layout() || (w && w->layout())) return it->minimumSize().boundedTo(hint);
+  // A container of a flow takes the flow's size at the same scale, so that a group of grids
+  // grows with the room as the grids would; never below its minimum.
+  const QSize least = it->minimumSize();
+  if (auto* flow = w ? dynamic_cast<const ColumnFlowLayout*>(w->layout()) : nullptr) {
+    const QSize chrome = least - flow->minimumSize();
+    const QSize grown = flow->SizeAt(scale, limit - chrome.height()) + chrome;
+    if (scale > leastScale) return grown.expandedTo(least);
+  }
+  if (it->layout() || (w && w->layout())) {
+    const QSize min = least.boundedTo(hint);
+    const double t = std::clamp((scale - leastScale) / (1 - leastScale), 0.0, 1.0);
+    return min + (hint - min) * t;
+  }
   QSize s = hint;
   if (hint.height() > 40) {
-    s = hint * 11 / 20;
+    s = hint * scale;
   } else if (w) {
     s.setHeight(std::min(hint.height(), w->fontMetrics().height() + 5));
   }
@@ -161,7 +201,8 @@ QSize Compact(QLayoutItem* it) {
 
 }  // namespace
 
-QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool apply) const {
+QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply) const {
+  const bool compact = scale < 1;
   const QMargins m = contentsMargins();
   const int gap = compact ? std::max(1, spacing() / 2) : spacing();
   const int colGap = 8;
@@ -184,12 +225,14 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
     bool shown = false;
     for (int i = 0; i < kSlots; ++i)
       if (e.item[i] && !e.item[i]->isEmpty()) {
-        r.size[i] = compact ? Compact(e.item[i]) : e.item[i]->sizeHint();
-        r.h = std::max(r.h, r.size[i].height());
+        r.size[i] =
+            compact ? Compact(e.item[i], scale, kLeast, limit) : e.item[i]->sizeHint();
+        r.h = e.above && r.h > 0 ? r.h + gap + r.size[i].height()
+                                 : std::max(r.h, r.size[i].height());
         shown = true;
       }
     if (!shown) continue;
-    size_t c = e.row && !columns.empty() ? columns.size() - 1 : 0;
+    size_t c = e.row && !e.loose && !columns.empty() ? columns.size() - 1 : 0;
     while (c < columns.size() && bottoms[c] + r.h > bottomLimit) ++c;
     if (c == columns.size()) {
       columns.emplace_back();
@@ -210,7 +253,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
       if (r.e->row)
         for (int i = 0; i < kSlots; ++i) slotW[i] = std::max(slotW[i], r.size[i].width());
       else
-        singleW = std::max(singleW, r.size[0].width());
+        for (const QSize& part : r.size) singleW = std::max(singleW, part.width());
     }
     int rowW = 0;
     for (int w : slotW)
@@ -230,7 +273,13 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
             cx += slotW[i] + gap;
           }
         } else {
-          r.e->item[0]->setGeometry(QRect(x, cy, r.size[0].width(), r.size[0].height()));
+          int y = cy;
+          for (int i = 0; i < kSlots; ++i) {
+            QLayoutItem* it = r.e->item[i];
+            if (!it || it->isEmpty()) continue;
+            it->setGeometry(QRect(x, y, r.size[i].width(), r.size[i].height()));
+            y += r.size[i].height() + gap;
+          }
         }
       }
       cy += r.h + gap;
@@ -255,12 +304,18 @@ int ColumnFlowLayout::FixedLimit() const {
 
 QSize ColumnFlowLayout::sizeHint() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, false, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, 1, false);
 }
 
 QSize ColumnFlowLayout::minimumSize() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, true, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, kLeast, false);
+}
+
+QSize ColumnFlowLayout::SizeAt(double scale, int limit) const {
+  const int fixed = FixedLimit();
+  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : std::max(columnHeight_, limit),
+              std::clamp(scale, kLeast, 1.0), false);
 }
 
 void ColumnFlowLayout::setGeometry(const QRect& r) {
@@ -271,8 +326,21 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
   const int limit = fixed     ? fixed
                     : chosen_ ? columnHeight_
                               : std::max(columnHeight_, r.height());
-  const QSize roomy = Flow(r, limit, false, false);
-  Flow(r, limit, roomy.width() > r.width() || roomy.height() > r.height(), true);
+  const auto fits = [&](double scale) {
+    const QSize s = Flow(r, limit, scale, false);
+    return s.width() <= r.width() && s.height() <= r.height();
+  };
+  double scale = 1;
+  if (!fits(scale)) {
+    // The largest scale that fits, to a pixel or two of the large widgets' sizes.
+    double lo = kLeast, hi = 1;
+    for (int step = 0; step < 9; ++step) {
+      const double mid = (lo + hi) / 2;
+      (fits(mid) ? lo : hi) = mid;
+    }
+    scale = lo;
+  }
+  Flow(r, limit, scale, true);
 }
 
 }  // namespace qtb

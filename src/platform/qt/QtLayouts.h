@@ -43,22 +43,33 @@ class ColumnFlowLayout : public QLayout {
  public:
   explicit ColumnFlowLayout(QWidget* parent, int columnHeight);
   ~ColumnFlowLayout() override;
-  // A row of a caption, its editor and (if not null) the editor's unit.
-  void AddRow(QWidget* label, QWidget* editor, QWidget* unit = nullptr);
+  // A row of a caption, its editor and (if not null) the editor's unit. A loose row goes, as a
+  // lone item does, into the first column with room; the others go on in the last column.
+  void AddRow(QWidget* label, QWidget* editor, QWidget* unit = nullptr, bool loose = false);
+  // A caption above its widget (a grid): the two go into a column together.
+  void AddCaptioned(QWidget* caption, QWidget* widget);
   // The height its columns take from now on, whatever the container's (a scroll area's choice).
   void SetColumnHeight(int h);
   // The column height for a view of this size: its own height where the columns then fit its
   // width, else the least height at which they fit the width left beside a vertical scroll bar
   // of `barWidth` (the view's height when they never do).
   int ColumnHeightToFit(QSize view, int barWidth) const;
+  // The size of the flow in the least column height, between today's and `maxHeight`, at which
+  // the items at their preferred sizes fit `width` (else at their compact sizes; else at
+  // `maxHeight`): a window too wide for the screen takes longer columns instead.
+  QSize SizeForWidth(int width, int maxHeight) const;
   void addItem(QLayoutItem* item) override;
   int count() const override;
   QLayoutItem* itemAt(int i) const override;
   QLayoutItem* takeAt(int i) override;
   QSize sizeHint() const override;
   // The flow with its items made compact (large widgets smaller, small ones no taller than their
-  // text), which is what the container is laid out with when the preferred sizes do not fit.
+  // text): the least the container is laid out with when the preferred sizes do not fit. Where
+  // it has more room, large widgets give up only as much of their size as the room needs.
   QSize minimumSize() const override;
+  // The flow's size with its items at `scale` (kLeast to 1), its columns up to `limit` high (or
+  // its own column height, when that is more).
+  QSize SizeAt(double scale, int limit) const;
   void setGeometry(const QRect& r) override;
   Qt::Orientations expandingDirections() const override { return {}; }
 
@@ -67,8 +78,13 @@ class ColumnFlowLayout : public QLayout {
   struct Entry {
     QLayoutItem* item[kSlots] = {};  // a lone item sits in the first slot
     bool row = false;                // a caption-editor row (the columns align its editor)
+    bool above = false;              // a caption (first slot) above its widget (second slot)
+    bool loose = false;              // a row placed as a lone item is
   };
-  QSize Flow(const QRect& area, int limit, bool compact, bool apply) const;
+  // `scale` 1 lays the items out at their preferred sizes; below it, compact, large widgets at
+  // that part of their preferred size (never below kLeast, which is the minimum size's).
+  static constexpr double kLeast = 0.55;
+  QSize Flow(const QRect& area, int limit, double scale, bool apply) const;
   int FixedLimit() const;
   std::vector<Entry> entries_;
   int columnHeight_;

@@ -120,6 +120,11 @@ inline int ItemsHash(const TStringList& items, int extra) {
   return static_cast<int>(h ^ (h >> 32));
 }
 
+// The width a line edit needs to show `text` whole: its frame and inner margins (as the style
+// draws them) around the text, its own margin on each side and the caret; `extra` more for a
+// spin edit's buttons.
+int TextFieldWidth(const QWidget* w, const QString& text, int extra = 0);
+
 inline void SetVisibleIfChanged(QWidget* w, bool on) {
   if (w->isHidden() == on) w->setVisible(on);
 }

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@
 #include <optional>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtGrid.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
@@ -76,6 +78,7 @@ enum class Verb {
   Still,
   Tabs,
   Beside,
+  Under,
   Names,
   Wheel
 };
@@ -127,8 +130,12 @@ constexpr VerbEntry kVerbs[] = {
     // The target stands just right of the named control of the same window, on its line (a unit
     // beside its field).
     {"beside", Verb::Beside, "ts"},
-    // Every drop-down list shown inside the target shows its widest item whole, and every grid
-    // without scroll bars all of its cells.
+    // The target stands just under the named control of the same window, their left edges
+    // together (a grid under its caption).
+    {"under", Verb::Under, "ts"},
+    // Every drop-down list shown inside the target shows its widest item whole, every grid
+    // without scroll bars all of its cells, every other grid all of its columns and the text of
+    // each cell whole, and every read-only text box its text whole.
     {"names", Verb::Names, "t"},
     // A real mouse wheel (xdotool on an X display) turned over every control inside the target
     // that holds a value (the target too), one after the other, each first scrolled into view:
@@ -457,13 +464,45 @@ QString CutName(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
     const ControlKind k = c->Kind();
-    if (!why.isEmpty() || (k != ControlKind::ComboBox && k != ControlKind::StringGrid) ||
+    if (!why.isEmpty() ||
+        (k != ControlKind::ComboBox && k != ControlKind::StringGrid && k != ControlKind::Edit) ||
         !SeenByUser(c))
       return;
     QWidget* w = backend.WidgetOf(*c);
     if (!w) return;
+    if (k == ControlKind::Edit) {
+      auto* le = qobject_cast<QLineEdit*>(w);
+      if (!static_cast<TCustomEdit*>(c)->ReadOnly || !le || le->echoMode() != QLineEdit::Normal)
+        return;
+      QStyleOptionFrame frame;
+      frame.initFrom(le);
+      frame.rect = le->rect();
+      frame.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+      const int room = le->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, le)
+                           .marginsRemoved(le->textMargins())
+                           .width() -
+                       2 * 2;
+      const int need = le->fontMetrics().horizontalAdvance(le->text()) + 1;
+      if (need > room) why = Cut(*c, room, "text", le->text(), need);
+      return;
+    }
     if (k == ControlKind::StringGrid) {
-      if (static_cast<TStringGrid*>(c)->ScrollBars != TScrollStyle::ssNone) return;
+      auto* grid = qobject_cast<GridWidget*>(w);
+      if (grid && grid->CutColumn() >= 0) {
+        why = QStringLiteral("%1 cuts the text of its column %2")
+                  .arg(ToQ(c->Name()))
+                  .arg(grid->CutColumn());
+        return;
+      }
+      if (static_cast<TStringGrid*>(c)->ScrollBars != TScrollStyle::ssNone) {
+        if (grid && grid->horizontalScrollBar()->isVisibleTo(grid->window()))
+          why = QStringLiteral("%1 scrolls its columns: %2 of %3 pixels shown")
+                    .arg(ToQ(c->Name()))
+                    .arg(grid->viewport()->width())
+                    .arg(grid->viewport()->width() + grid->horizontalScrollBar()->maximum());
+        return;
+      }
       const QSize need = w->sizeHint();
       if (w->width() < need.width() || w->height() < need.height())
         why = QStringLiteral("%1 is %2 x %3, its cells need %4 x %5")
@@ -845,6 +884,25 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     for (QWidget* up = backend_.WidgetOf(*c); up && !area; up = up->parentWidget())
       area = qobject_cast<QAbstractScrollArea*>(up);
     actual = std::to_string(area ? area->verticalScrollBar()->value() : 0);
+  } else if (auto* grid = qobject_cast<GridWidget*>(backend_.WidgetOf(*c));
+             grid && (s.property == "highlight" || s.property == "toprow" ||
+                      s.property == "rowsshown")) {
+    // As drawn: whether any of the grid's pixels has the selection colour (a cell marked
+    // current), the first scrolled row shown, how many rows show whole.
+    if (s.property == "toprow") {
+      actual = std::to_string(grid->TopRow());
+    } else if (s.property == "rowsshown") {
+      actual = std::to_string(grid->RowsShown());
+    } else {
+      const QImage image = grid->viewport()->grab().toImage();
+      bool marked = false;
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const QRgb mark = grid->palette().color(g, QPalette::Highlight).rgb();
+        for (int y = 0; y < image.height() && !marked; ++y)
+          for (int x = 0; x < image.width() && !marked; ++x) marked = image.pixel(x, y) == mark;
+      }
+      actual = Bool(marked);
+    }
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).
@@ -1166,16 +1224,19 @@ void ScriptRunner::Act(const Step& s) {
     Schedule(0);
     return;
   }
-  if (s.verb == Verb::Beside) {
+  if (s.verb == Verb::Beside || s.verb == Verb::Under) {
     TControl* other = c->Form() ? c->Form()->FindControl(FromQ(s.value)) : nullptr;
     QWidget* w = backend_.WidgetOf(*c);
     QWidget* o = other ? backend_.WidgetOf(*other) : nullptr;
     if (!w || !o) Fail(&s, QStringLiteral("%1 or %2 has no window").arg(s.control, s.value));
     const QRect mine(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     const QRect its(o->mapTo(o->window(), QPoint(0, 0)), o->size());
-    const int gap = mine.left() - its.right() - 1;
-    const int drift = std::abs(mine.center().y() - its.center().y());
-    if (gap < 0 || gap > 16 || 2 * drift > std::min(mine.height(), its.height()))
+    const bool beside = s.verb == Verb::Beside;
+    const int gap = beside ? mine.left() - its.right() - 1 : mine.top() - its.bottom() - 1;
+    const int drift = beside ? std::abs(mine.center().y() - its.center().y())
+                             : std::abs(mine.left() - its.left());
+    const int allowed = beside ? std::min(mine.height(), its.height()) : 8;
+    if (!w->isVisible() || !o->isVisible() || gap < 0 || gap > 16 || 2 * drift > allowed)
       Fail(&s, QStringLiteral("%1 is at %2,%3, %4 at %5,%6 (%7 x %8)")
                    .arg(s.control)
                    .arg(mine.x())

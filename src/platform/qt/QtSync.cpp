@@ -289,7 +289,19 @@ void QtBackend::Sync(Peer& p) {
       if (!le) break;
       QSignalBlocker blockEdit(le);
       const QString t = Shown(ed);
-      if (le->text() != t) le->setText(t);
+      if (le->text() != t) {
+        le->setText(t);
+        // A box that only shows a text (its size the layout's) shows it whole, from its start:
+        // it grows to the widest text yet, so it does not jump to and fro.
+        if (k == ControlKind::Edit && ed.ReadOnly && !ed.PasswordChar && !HasAnyBounds(c)) {
+          le->setCursorPosition(0);
+          const int need = TextFieldWidth(le, t);
+          if (need > le->minimumWidth()) {
+            le->setMinimumWidth(need);
+            if (need > le->maximumWidth()) le->setMaximumWidth(need);
+          }
+        }
+      }
       // A masked text offers nothing to copy or drop into: its widget holds only the mask.
       const bool masked = ed.PasswordChar != 0;
       const auto menu = masked ? Qt::NoContextMenu : Qt::DefaultContextMenu;

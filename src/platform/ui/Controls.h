@@ -183,6 +183,9 @@ class TLabel : public TControl {
     SetCaption(caption);
   }
   TNotifyEvent OnClick;
+  // The control this label names: wherever the layout places them, the two stay together (the
+  // label beside an editor or a text of its own line, above a grid).
+  TControl* FocusControl = nullptr;
 };
 
 class TBevel : public TControl {
