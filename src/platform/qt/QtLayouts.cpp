@@ -1,5 +1,6 @@
 #include "platform/qt/QtLayouts.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -175,10 +176,12 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
     int h;
   };
   // A lone entry (a group, a button) goes into the first column with room left below its last
-  // entry, so a short group fills the gap under an earlier one; rows of fields keep their order
-  // and go on in the last column. What does not fit starts a new column.
-  std::vector<std::vector<Row>> columns;
-  std::vector<int> bottoms;  // where each column's next entry would start
+  // entry, so a short group fills the gap under an earlier one, but never into an earlier column
+  // narrower than itself (that would leave a wide gap beside the column's other entries); rows of
+  // fields keep their order and go on in the last column. What does not fit starts a new column.
+  // Buttons that follow one another are commands that belong together: they go as one.
+  std::vector<Row> rows;
+  std::vector<bool> button;
   for (const auto& e : entries_) {
     Row r{&e, {}, 0};
     bool shown = false;
@@ -189,14 +192,42 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
         shown = true;
       }
     if (!shown) continue;
-    size_t c = e.row && !columns.empty() ? columns.size() - 1 : 0;
-    while (c < columns.size() && bottoms[c] + r.h > bottomLimit) ++c;
+    rows.push_back(r);
+    button.push_back(!e.row && qobject_cast<QPushButton*>(e.item[0]->widget()));
+  }
+  auto widthOf = [gap](const Row& r) {
+    int w = 0;
+    for (const QSize& s : r.size)
+      if (s.width() > 0) w += (w > 0 ? gap : 0) + s.width();
+    return w;
+  };
+  std::vector<std::vector<Row>> columns;
+  std::vector<int> bottoms;  // where each column's next entry would start
+  std::vector<int> widths;   // the widest entry of each column
+  for (size_t i = 0; i < rows.size();) {
+    size_t end = i + 1;
+    if (button[i])
+      while (end < rows.size() && button[end]) ++end;
+    int h = 0, w = 0;
+    for (size_t k = i; k < end; ++k) {
+      h += (k > i ? gap : 0) + rows[k].h;
+      w = std::max(w, widthOf(rows[k]));
+    }
+    size_t c = rows[i].e->row && !columns.empty() ? columns.size() - 1 : 0;
+    while (c < columns.size() &&
+           (bottoms[c] + h > bottomLimit || (c + 1 < columns.size() && w > widths[c])))
+      ++c;
     if (c == columns.size()) {
       columns.emplace_back();
       bottoms.push_back(top);
+      widths.push_back(0);
     }
-    columns[c].push_back(r);
-    bottoms[c] += r.h + gap;
+    for (size_t k = i; k < end; ++k) {
+      columns[c].push_back(rows[k]);
+      bottoms[c] += rows[k].h + gap;
+      widths[c] = std::max(widths[c], widthOf(rows[k]));
+    }
+    i = end;
   }
 
   int x = area.left() + m.left();
