@@ -239,6 +239,7 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
     return;
   }
   auto* flow = new ColumnFlowLayout(bodyArea, kColumnHeight);
+  constexpr size_t kUnitChars = 8;  // "sec", "%", "Times", " mA": a unit, not a caption
   auto kindAt = [&body](size_t i) { return i < body.size() ? body[i]->Kind() : ControlKind::Form; };
   for (size_t i = 0; i < body.size(); ++i) {
     if (kindAt(i) == ControlKind::Label && IsEditor(kindAt(i + 1))) {
@@ -246,6 +247,12 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
       const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));
       flow->AddRow(widgets[i], widgets[i + 1], unit ? widgets[i + 2] : nullptr);
       i += unit ? 2 : 1;
+    } else if (IsEditor(kindAt(i)) && kindAt(i + 1) == ControlKind::Label &&
+               !IsEditor(kindAt(i + 2)) && body[i + 1]->Caption().size() <= kUnitChars) {
+      // A field without a caption (a calculator's result) and the short label after it, which
+      // captions no editor of its own: the field's unit, beside it.
+      flow->AddRow(nullptr, widgets[i], widgets[i + 1]);
+      ++i;
     } else {
       flow->addWidget(widgets[i]);
     }

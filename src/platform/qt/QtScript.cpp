@@ -76,6 +76,7 @@ enum class Verb {
   Still,
   Tabs,
   Beside,
+  Under,
   Names
 };
 
@@ -126,6 +127,9 @@ constexpr VerbEntry kVerbs[] = {
     // The target stands just right of the named control of the same window, on its line (a unit
     // beside its field).
     {"beside", Verb::Beside, "ts"},
+    // The target stands just below the named control of the same window, their left edges
+    // together (a command under the one before it, a lamp under the one before it).
+    {"under", Verb::Under, "ts"},
     // Every drop-down list shown inside the target shows its widest item whole, and every grid
     // without scroll bars all of its cells.
     {"names", Verb::Names, "t"},
@@ -1090,16 +1094,19 @@ void ScriptRunner::Act(const Step& s) {
     Schedule(0);
     return;
   }
-  if (s.verb == Verb::Beside) {
+  if (s.verb == Verb::Beside || s.verb == Verb::Under) {
     TControl* other = c->Form() ? c->Form()->FindControl(FromQ(s.value)) : nullptr;
     QWidget* w = backend_.WidgetOf(*c);
     QWidget* o = other ? backend_.WidgetOf(*other) : nullptr;
     if (!w || !o) Fail(&s, QStringLiteral("%1 or %2 has no window").arg(s.control, s.value));
     const QRect mine(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     const QRect its(o->mapTo(o->window(), QPoint(0, 0)), o->size());
-    const int gap = mine.left() - its.right() - 1;
-    const int drift = std::abs(mine.center().y() - its.center().y());
-    if (gap < 0 || gap > 16 || 2 * drift > std::min(mine.height(), its.height()))
+    const bool under = s.verb == Verb::Under;
+    const int gap = under ? mine.top() - its.bottom() - 1 : mine.left() - its.right() - 1;
+    const int drift = under ? std::abs(mine.left() - its.left())
+                            : std::abs(mine.center().y() - its.center().y());
+    if (gap < 0 || gap > 16 ||
+        (under ? drift > 4 : 2 * drift > std::min(mine.height(), its.height())))
       Fail(&s, QStringLiteral("%1 is at %2,%3, %4 at %5,%6 (%7 x %8)")
                    .arg(s.control)
                    .arg(mine.x())
