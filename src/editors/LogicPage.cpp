@@ -136,16 +136,16 @@ const char* Bit(unsigned value, int bit) { return (value >> bit) & 1 ? "1" : "0"
 // The page holds 41 signal selectors, each as wide as its longest name, beside the lamps of its
 // outputs. It fits the window's client area in five columns: the groups follow one another down
 // the columns in their order on the page, and the groups of lamps given a height here set their
-// lamps in two columns of their own (the seven field inputs stand in one, in their order). The PLC
-// input grid shows its sixteen bits at once.
+// lamps in two columns of their own. The PLC input grid shows its sixteen bits at once.
 constexpr int kTableEditWidth = 34;
-constexpr int kOutputsHeight = 110, kWarningsHeight = 105;
+constexpr int kOutputsHeight = 110, kWarningsHeight = 105, kFieldInputsHeight = 190;
 constexpr int kPlcBitWidth = 18, kPlcRowHeight = 18;
 
 void TForm1::InitLogicPage() {
   for (const LogicEditor& e : LogicEditors()) SetUp(*this, e);
   gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
   gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
+  gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
   sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
   sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
   sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;

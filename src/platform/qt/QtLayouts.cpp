@@ -162,7 +162,8 @@ QSize Compact(QLayoutItem* it) {
 
 }  // namespace
 
-QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool apply) const {
+QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool apply,
+                             int* columnCount) const {
   const QMargins m = contentsMargins();
   const int gap = compact ? std::max(1, spacing() / 2) : spacing();
   const int colGap = 8;
@@ -177,7 +178,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
   };
   // A lone entry (a group, a button) goes into the first column with room left below its last
   // entry, so a short group fills the gap under an earlier one, but never into an earlier column
-  // narrower than itself (that would leave a wide gap beside the column's other entries); rows of
+  // much narrower than itself (that would leave a wide gap beside the column's other entries); rows of
   // fields keep their order and go on in the last column. What does not fit starts a new column.
   // Buttons that follow one another are commands that belong together: they go as one.
   std::vector<Row> rows;
@@ -201,6 +202,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
       if (s.width() > 0) w += (w > 0 ? gap : 0) + s.width();
     return w;
   };
+  constexpr int kWidenLimit = 60;
   std::vector<std::vector<Row>> columns;
   std::vector<int> bottoms;  // where each column's next entry would start
   std::vector<int> widths;   // the widest entry of each column
@@ -214,8 +216,8 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
       w = std::max(w, widthOf(rows[k]));
     }
     size_t c = rows[i].e->row && !columns.empty() ? columns.size() - 1 : 0;
-    while (c < columns.size() &&
-           (bottoms[c] + h > bottomLimit || (c + 1 < columns.size() && w > widths[c])))
+    while (c < columns.size() && (bottoms[c] + h > bottomLimit ||
+                                  (c + 1 < columns.size() && w > widths[c] + kWidenLimit)))
       ++c;
     if (c == columns.size()) {
       columns.emplace_back();
@@ -229,6 +231,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, bool compact, bool ap
     }
     i = end;
   }
+  if (columnCount) *columnCount = static_cast<int>(columns.size());
 
   int x = area.left() + m.left();
   int maxBottom = top;
@@ -284,14 +287,30 @@ int ColumnFlowLayout::FixedLimit() const {
   return std::max(1, p->maximumHeight() - cm.top() - cm.bottom());
 }
 
+int ColumnFlowLayout::BalancedLimit(int fixed, bool compact) const {
+  int want = 0;
+  Flow(QRect(0, 0, 0, 0), fixed, compact, false, &want);
+  int lo = 1, hi = fixed;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    int columns = 0;
+    Flow(QRect(0, 0, 0, 0), mid, compact, false, &columns);
+    if (columns <= want)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
 QSize ColumnFlowLayout::sizeHint() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, false, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? BalancedLimit(fixed, false) : columnHeight_, false, false);
 }
 
 QSize ColumnFlowLayout::minimumSize() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, true, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? BalancedLimit(fixed, true) : columnHeight_, true, false);
 }
 
 void ColumnFlowLayout::setGeometry(const QRect& r) {
@@ -299,11 +318,14 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
   // A taller container takes fewer, longer columns; never more than the minimum size allows. The
   // items keep their preferred sizes where those fit, else they are made compact.
   const int fixed = FixedLimit();
-  const int limit = fixed     ? fixed
-                    : chosen_ ? columnHeight_
-                              : std::max(columnHeight_, r.height());
-  const QSize roomy = Flow(r, limit, false, false);
-  Flow(r, limit, roomy.width() > r.width() || roomy.height() > r.height(), true);
+  auto limit = [&](bool compact) {
+    return fixed     ? BalancedLimit(fixed, compact)
+           : chosen_ ? columnHeight_
+                     : std::max(columnHeight_, r.height());
+  };
+  const QSize roomy = Flow(r, limit(false), false, false);
+  const bool compact = roomy.width() > r.width() || roomy.height() > r.height();
+  Flow(r, limit(compact), compact, true);
 }
 
 }  // namespace qtb

@@ -68,8 +68,11 @@ class ColumnFlowLayout : public QLayout {
     QLayoutItem* item[kSlots] = {};  // a lone item sits in the first slot
     bool row = false;                // a caption-editor row (the columns align its editor)
   };
-  QSize Flow(const QRect& area, int limit, bool compact, bool apply) const;
+  QSize Flow(const QRect& area, int limit, bool compact, bool apply, int* columnCount = nullptr) const;
   int FixedLimit() const;
+  // The column height a container of fixed height lays out with: its items in as many columns
+  // as its height needs, the columns as even as that number allows.
+  int BalancedLimit(int fixed, bool compact) const;
   std::vector<Entry> entries_;
   int columnHeight_;
   bool chosen_ = false;  // columnHeight_ set from outside: the container's height does not count
