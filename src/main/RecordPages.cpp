@@ -83,6 +83,7 @@ void TForm1::InitRecordPages() {
   // -- Spectrum Analyser --
   iSpecDisp.SetBarCount(10);
   iSpecDisp.Max = 100;
+  iSpecDisp.ValueAxisTitle = "Ix %";  // as the levels' grid names them
   seAttenuator.MaxLength = 1;
   rgSimSpectrum.Items.Add("Sine wave");
   rgSimSpectrum.Items.Add("Sqaure wave");

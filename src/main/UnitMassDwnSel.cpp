@@ -4,6 +4,7 @@ TFrmMassDwnSel* FrmMassDwnSel = nullptr;
 
 TFrmMassDwnSel::TFrmMassDwnSel() : TForm("FrmMassDwnSel", "Download Selection") {
   Position = TFormPosition::poScreenCenter;
+  Resizable = false;  // a fixed dialog
   Width = 213;
   Height = 299;
   // One column of boxes; Bluetooth sits below Calibration, which only site mode shows.
@@ -18,6 +19,7 @@ TFrmMassDwnSel::TFrmMassDwnSel() : TForm("FrmMassDwnSel", "Download Selection") 
   ButDwnSelOk.SetBounds(16, 224, 75, 25);
   ButDwnSelCancel.SetBounds(112, 224, 75, 25);
   ButDwnSelOk.ModalResult = mrOk;
+  ButDwnSelOk.Default = true;  // Enter chooses, as Escape cancels
   ButDwnSelCancel.ModalResult = mrCancel;
   ButDwnSelCancel.Cancel = true;
 }

@@ -279,4 +279,76 @@ TEST(ControlValues, PlotRingsDropTheOldestPointOfEveryChannel) {
   EXPECT_TRUE(plot.GetChannel(0).Points.empty());
 }
 
+// The keys that turn pages: the nearest page whose tab is shown and enabled, round past the ends,
+// chosen as a tab click chooses it; in the page control that holds the focus, else the first.
+class TabbedForm : public TForm {
+ public:
+  TabbedForm() : TForm("TabbedForm", "Pages") {}
+  TPageControl pages{this, "pages"};
+  TTabSheet p0{&pages, "p0"}, p1{&pages, "p1"}, p2{&pages, "p2"}, p3{&pages, "p3"};
+  TEdit field{&p0, "field"};
+  TPageControl inner{&p3, "inner"};
+  TTabSheet i0{&inner, "i0"}, i1{&inner, "i1"};
+};
+
+TEST(PageKeys, TurnToTheNextPageThatCanBeChosenRoundPastTheEnds) {
+  struct PageCase {
+    const char* name;
+    int from;
+    bool forward;
+    int to;
+    std::function<void(TabbedForm&)> setup;
+  };
+  const PageCase cases[] = {
+      {"forward", 0, true, 1, nullptr},
+      {"back", 2, false, 1, nullptr},
+      {"forward past the last", 3, true, 0, nullptr},
+      {"back past the first", 0, false, 3, nullptr},
+      {"a hidden tab is passed", 0, true, 2, [](TabbedForm& f) { f.p1.SetTabVisible(false); }},
+      {"a disabled page is passed", 3, false, 1, [](TabbedForm& f) { f.p2.SetEnabled(false); }},
+      {"the only page left stays", 1, true, 1, [](TabbedForm& f) {
+         for (TTabSheet* p : {&f.p0, &f.p2, &f.p3}) p->SetEnabled(false);
+       }},
+  };
+  for (const PageCase& c : cases) {
+    Fixture fx;
+    TabbedForm* f = nullptr;
+    fx.app.CreateForm(f);
+    if (c.setup) c.setup(*f);
+    f->pages.SetActivePage(f->pages.Page(c.from));
+    std::vector<std::string> fired;
+    f->pages.OnChange = [&fired] { fired.push_back("OnChange"); };
+    for (int i = 0; i < f->pages.PageCount(); ++i)
+      f->pages.Page(i)->OnShow = [&fired, i] { fired.push_back("OnShow " + std::to_string(i)); };
+    EXPECT_TRUE(f->UserPageKey(c.forward)) << c.name;
+    EXPECT_EQ(f->pages.ActivePageIndex(), c.to) << c.name;
+    const std::vector<std::string> want =
+        c.to == c.from ? std::vector<std::string>{}
+                       : std::vector<std::string>{"OnShow " + std::to_string(c.to), "OnChange"};
+    EXPECT_EQ(fired, want) << c.name;
+  }
+}
+
+TEST(PageKeys, TurnThePagesThatHoldTheFocusAfterTheFieldsExitCheck) {
+  Fixture fx;
+  TabbedForm* f = nullptr;
+  fx.app.CreateForm(f);
+  f->pages.SetActivePage(&f->p0);
+  // An exit check that keeps the focus keeps the page.
+  f->field.OnExit = [f] { f->field.SetFocus(); };
+  f->field.SetFocus();
+  f->UserPageKey(true);
+  EXPECT_EQ(f->pages.ActivePage(), &f->p0);
+  f->field.OnExit = nullptr;
+  f->UserPageKey(false);
+  EXPECT_EQ(f->pages.ActivePage(), &f->p3);
+  EXPECT_EQ(f->ActiveControl(), &f->pages);
+  // The inner pages once they hold the focus.
+  f->inner.SetActivePage(&f->i0);
+  f->inner.SetFocus();
+  f->UserPageKey(true);
+  EXPECT_EQ(f->inner.ActivePage(), &f->i1);
+  EXPECT_EQ(f->pages.ActivePage(), &f->p3);
+}
+
 }  // namespace

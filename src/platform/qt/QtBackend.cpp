@@ -340,11 +340,14 @@ void QtBackend::RunModalLoop(TForm& form) {
   modal_.pop_back();
 }
 
+QWidget* QtBackend::MainWindow() const {
+  return Application && Application->MainForm() ? WindowOf(*Application->MainForm()) : nullptr;
+}
+
 QWidget* QtBackend::DialogParent() const {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
   if (QWidget* w = QApplication::activeWindow()) return w;
-  if (Application && Application->MainForm()) return WindowOf(*Application->MainForm());
-  return nullptr;
+  return MainWindow();
 }
 
 int QtBackend::ShowBox(BoxKind kind, const std::string& caption, const std::string& text) {
@@ -374,6 +377,7 @@ int QtBackend::ShowBox(BoxKind kind, const std::string& caption, const std::stri
 
 int QtBackend::RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
+  KeepShown::Watch(&box, [this] { return MainWindow(); });
   box.setTextFormat(Qt::PlainText);
   if (!snapshotDir_.isEmpty()) {
     static int boxes = 0;
@@ -392,6 +396,7 @@ int QtBackend::RunBox(QMessageBox& box) {
 
 int QtBackend::RunDialog(QDialog& dialog, TCommonDialog& model) {
   dialog.setWindowModality(Qt::ApplicationModal);
+  KeepShown::Watch(&dialog, [this] { return MainWindow(); });
   if (script_) script_->DialogShown(dialog.windowTitle());
   Scheduler::LoopGuard loop;
   ArmPump();
@@ -494,7 +499,7 @@ bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
   // Just closed, it may still count as the active window: it is never its own parent.
   QWidget* parent = DialogParent();
   if (fileDialog_ && parent && (parent == fileDialog_ || fileDialog_->isAncestorOf(parent)))
-    parent = Application && Application->MainForm() ? WindowOf(*Application->MainForm()) : nullptr;
+    parent = MainWindow();
   QFileDialog& fd = FileDialog(parent);
   fd.setWindowTitle(ToQ(d.Title));
   // Setting the mode builds the dialog's buttons and their icons anew, even when it stays.

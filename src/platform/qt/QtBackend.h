@@ -157,6 +157,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void ArmPump();
   void PumpFired(int index);
   QWidget* DialogParent() const;
+  // The main form's window, once built; else null.
+  QWidget* MainWindow() const;
   QPrinter* ThePrinter();
   void ScheduleSnapshot(TForm& form);
   // Runs a box or a dialog modally, with the timers going on; returns what exec() returns.

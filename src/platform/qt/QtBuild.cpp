@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
@@ -72,24 +73,50 @@ QtBackend::Peer& QtBackend::Register(TControl& c, QWidget* w, QWidget* focus) {
 void QtBackend::BuildForm(TForm& form) {
   const bool isMain = Application && Application->MainForm() == &form;
   QWidget* owner = nullptr;
-  if (!isMain && Application && Application->MainForm()) owner = WindowOf(*Application->MainForm());
+  if (!isMain) owner = MainWindow();
   auto* win = new FormWindow(owner, owner ? Qt::Dialog : Qt::Window);
-  // A dialog of fixed size has its title and a close box, no minimize or maximize button.
-  if (owner && !form.Resizable && form.BorderIconsVisible)
-    win->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Every window but the main one is a dialog of the main window: its title and a close box, no
+  // minimize or maximize button, and never minimized on its own.
+  if (owner) {
+    if (form.BorderIconsVisible)
+      win->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    KeepShown::Watch(win, [this] { return MainWindow(); });
+  }
   win->setObjectName(ToQ(form.Name()));
   TForm* fp = &form;
   win->OnCloseRequest = [this, fp]() -> bool {
     if (quitAll_ || shuttingDown_ || !Find(fp)) return true;
-    // A window without title-bar buttons offers no way to close it: the window manager's request
-    // (Alt+F4, a task bar's close) is refused; its own buttons close it.
-    if (!fp->BorderIconsVisible) return false;
-    UserInput(
-        fp, [fp] { fp->Close(); }, false);
+    // A window without title-bar buttons takes the window manager's request (Alt+F4, a task bar's
+    // close) as Escape: its cancel button, if it has one; else the request is refused.
+    if (!fp->BorderIconsVisible)
+      UserInput(
+          fp, [fp] { fp->UserDialogKey(27); }, false);
+    else
+      UserInput(
+          fp, [fp] { fp->Close(); }, false);
     return false;
   };
   win->OnKey = [this, fp](QKeyEvent* e) { return DialogKey(*fp, e); };
+  // The keys that turn a tabbed window's pages, as in every tabbed program, whichever of its
+  // widgets has the keyboard (a grid would take Ctrl+Tab as a Tab of its own).
+  if (form.PageKeyTarget()) {
+    const struct {
+      QKeyCombination key;
+      bool forward;
+    } kPageKeys[] = {{Qt::CTRL | Qt::Key_Tab, true},
+                     {Qt::CTRL | Qt::Key_PageDown, true},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false},
+                     {Qt::CTRL | Qt::Key_PageUp, false}};
+    for (const auto& k : kPageKeys) {
+      auto* shortcut = new QShortcut(QKeySequence(k.key), win);
+      shortcut->setContext(Qt::WindowShortcut);
+      connect(shortcut, &QShortcut::activated, this, [this, fp, forward = k.forward] {
+        if (Find(fp)) UserAction(*fp, [fp, forward] { fp->UserPageKey(forward); });
+      });
+    }
+  }
   Register(form, win);
 
   TControl* menu = form.Menu;
@@ -221,6 +248,7 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
     return;
   }
   auto* flow = new ColumnFlowLayout(bodyArea, kColumnHeight);
+  constexpr size_t kUnitChars = 8;  // "sec", "%", "Times", " mA": a unit, not a caption
   auto kindAt = [&body](size_t i) { return i < body.size() ? body[i]->Kind() : ControlKind::Form; };
   // The control a label names, when it comes next.
   auto named = [&body](size_t i) -> TControl* {
@@ -245,6 +273,12 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
       const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));
       flow->AddRow(widgets[i], widgets[i + 1], unit ? widgets[i + 2] : nullptr);
       i += unit ? 2 : 1;
+    } else if (IsEditor(kindAt(i)) && kindAt(i + 1) == ControlKind::Label &&
+               !IsEditor(kindAt(i + 2)) && body[i + 1]->Caption().size() <= kUnitChars) {
+      // A field without a caption (a calculator's result) and the short label after it, which
+      // captions no editor of its own: the field's unit, beside it.
+      flow->AddRow(nullptr, widgets[i], widgets[i + 1]);
+      ++i;
     } else {
       flow->addWidget(widgets[i]);
     }

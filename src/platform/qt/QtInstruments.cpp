@@ -326,8 +326,12 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   QFont bf = font();
   bf.setBold(true);
   p.setFont(bf);
+  // A needle stopped at the end of its scale reads "at least" that: the value measured may lie
+  // beyond it, and the boxes beside the gauge show that value.
+  const bool fullScale = g->PositionMax > g->PositionMin && g->Position() >= g->PositionMax;
   p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
-             Qt::AlignCenter, Short(g->Position()));
+             Qt::AlignCenter,
+             fullScale ? QStringLiteral("\u2265 ") + Short(g->PositionMax) : Short(g->Position()));
   DrawDisabled(p);
 }
 
@@ -586,9 +590,15 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
     quarter[q] = Short(mx * q / 4);
     axisW = std::max(axisW, fm.horizontalAdvance(quarter[q]));
   }
-  const int top = 4 + fm.height() / 2;
+  // The value axis's name (its unit) above its numbers.
+  const QString name = ToQ(s->ValueAxisTitle);
+  const int top = 4 + fm.height() / 2 + (name.isEmpty() ? 0 : fm.height() + 2);
   const QRect area(axisW + 10, top, width() - axisW - 14, height() - top - fm.height() - 8);
   const QColor text = Contrast(bg) == Qt::white ? QColor(190, 190, 190) : QColor(60, 60, 60);
+  if (!name.isEmpty()) {
+    p.setPen(text);
+    p.drawText(QRect(2, 2, width() - 4, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+  }
   for (int q = 0; q <= 4; ++q) {
     const int y = area.bottom() - area.height() * q / 4;
     if (q > 0 && q < 4) {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtLayouts.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -201,7 +202,8 @@ QSize Compact(QLayoutItem* it, double scale, double leastScale, int limit) {
 
 }  // namespace
 
-QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply) const {
+QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply,
+                             int* columnCount) const {
   const bool compact = scale < 1;
   const QMargins m = contentsMargins();
   const int gap = compact ? std::max(1, spacing() / 2) : spacing();
@@ -216,10 +218,12 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
     int h;
   };
   // A lone entry (a group, a button) goes into the first column with room left below its last
-  // entry, so a short group fills the gap under an earlier one; rows of fields keep their order
-  // and go on in the last column. What does not fit starts a new column.
-  std::vector<std::vector<Row>> columns;
-  std::vector<int> bottoms;  // where each column's next entry would start
+  // entry, so a short group fills the gap under an earlier one, but never into an earlier column
+  // much narrower than itself (that would leave a wide gap beside the column's other entries);
+  // rows of fields keep their order and go on in the last column. What does not fit starts a new
+  // column. Buttons that follow one another are commands that belong together: they go as one.
+  std::vector<Row> rows;
+  std::vector<bool> button;
   for (const auto& e : entries_) {
     Row r{&e, {}, 0};
     bool shown = false;
@@ -232,15 +236,47 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
         shown = true;
       }
     if (!shown) continue;
+    rows.push_back(r);
+    button.push_back(!e.row && !e.above && qobject_cast<QPushButton*>(e.item[0]->widget()));
+  }
+  // A row's parts stand side by side; a caption stands above its widget.
+  auto widthOf = [gap](const Row& r) {
+    int w = 0;
+    for (const QSize& s : r.size)
+      if (s.width() > 0) w = r.e->row ? w + (w > 0 ? gap : 0) + s.width() : std::max(w, s.width());
+    return w;
+  };
+  constexpr int kWidenLimit = 60;
+  std::vector<std::vector<Row>> columns;
+  std::vector<int> bottoms;  // where each column's next entry would start
+  std::vector<int> widths;   // the widest entry of each column
+  for (size_t i = 0; i < rows.size();) {
+    size_t end = i + 1;
+    if (button[i])
+      while (end < rows.size() && button[end]) ++end;
+    int h = 0, w = 0;
+    for (size_t k = i; k < end; ++k) {
+      h += (k > i ? gap : 0) + rows[k].h;
+      w = std::max(w, widthOf(rows[k]));
+    }
+    const Entry& e = *rows[i].e;
     size_t c = e.row && !e.loose && !columns.empty() ? columns.size() - 1 : 0;
-    while (c < columns.size() && bottoms[c] + r.h > bottomLimit) ++c;
+    while (c < columns.size() && (bottoms[c] + h > bottomLimit ||
+                                  (c + 1 < columns.size() && w > widths[c] + kWidenLimit)))
+      ++c;
     if (c == columns.size()) {
       columns.emplace_back();
       bottoms.push_back(top);
+      widths.push_back(0);
     }
-    columns[c].push_back(r);
-    bottoms[c] += r.h + gap;
+    for (size_t k = i; k < end; ++k) {
+      columns[c].push_back(rows[k]);
+      bottoms[c] += rows[k].h + gap;
+      widths[c] = std::max(widths[c], widthOf(rows[k]));
+    }
+    i = end;
   }
+  if (columnCount) *columnCount = static_cast<int>(columns.size());
 
   int x = area.left() + m.left();
   int maxBottom = top;
@@ -302,20 +338,38 @@ int ColumnFlowLayout::FixedLimit() const {
   return std::max(1, p->maximumHeight() - cm.top() - cm.bottom());
 }
 
+int ColumnFlowLayout::BalancedLimit(int fixed, double scale) const {
+  int want = 0;
+  Flow(QRect(0, 0, 0, 0), fixed, scale, false, &want);
+  int lo = 1, hi = fixed;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    int columns = 0;
+    Flow(QRect(0, 0, 0, 0), mid, scale, false, &columns);
+    if (columns <= want)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
 QSize ColumnFlowLayout::sizeHint() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, 1, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? BalancedLimit(fixed, 1) : columnHeight_, 1, false);
 }
 
 QSize ColumnFlowLayout::minimumSize() const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : columnHeight_, kLeast, false);
+  return Flow(QRect(0, 0, 0, 0), fixed ? BalancedLimit(fixed, kLeast) : columnHeight_, kLeast,
+              false);
 }
 
 QSize ColumnFlowLayout::SizeAt(double scale, int limit) const {
   const int fixed = FixedLimit();
-  return Flow(QRect(0, 0, 0, 0), fixed ? fixed : std::max(columnHeight_, limit),
-              std::clamp(scale, kLeast, 1.0), false);
+  const double at = std::clamp(scale, kLeast, 1.0);
+  return Flow(QRect(0, 0, 0, 0), fixed ? BalancedLimit(fixed, at) : std::max(columnHeight_, limit),
+              at, false);
 }
 
 void ColumnFlowLayout::setGeometry(const QRect& r) {
@@ -323,11 +377,13 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
   // A taller container takes fewer, longer columns; never more than the minimum size allows. The
   // items keep their preferred sizes where those fit, else they are made compact.
   const int fixed = FixedLimit();
-  const int limit = fixed     ? fixed
-                    : chosen_ ? columnHeight_
-                              : std::max(columnHeight_, r.height());
+  const auto limit = [&](double scale) {
+    return fixed     ? BalancedLimit(fixed, scale)
+           : chosen_ ? columnHeight_
+                     : std::max(columnHeight_, r.height());
+  };
   const auto fits = [&](double scale) {
-    const QSize s = Flow(r, limit, scale, false);
+    const QSize s = Flow(r, limit(scale), scale, false);
     return s.width() <= r.width() && s.height() <= r.height();
   };
   double scale = 1;
@@ -340,7 +396,7 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
     }
     scale = lo;
   }
-  Flow(r, limit, scale, true);
+  Flow(r, limit(scale), scale, true);
 }
 
 }  // namespace qtb

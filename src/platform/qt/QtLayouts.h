@@ -84,8 +84,11 @@ class ColumnFlowLayout : public QLayout {
   // `scale` 1 lays the items out at their preferred sizes; below it, compact, large widgets at
   // that part of their preferred size (never below kLeast, which is the minimum size's).
   static constexpr double kLeast = 0.55;
-  QSize Flow(const QRect& area, int limit, double scale, bool apply) const;
+  QSize Flow(const QRect& area, int limit, double scale, bool apply, int* columnCount = nullptr) const;
   int FixedLimit() const;
+  // The column height a container of fixed height lays out with: its items in as many columns
+  // as its height needs, the columns as even as that number allows.
+  int BalancedLimit(int fixed, double scale) const;
   std::vector<Entry> entries_;
   int columnHeight_;
   bool chosen_ = false;  // columnHeight_ set from outside: the container's height does not count

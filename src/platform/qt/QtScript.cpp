@@ -131,7 +131,7 @@ constexpr VerbEntry kVerbs[] = {
     // beside its field).
     {"beside", Verb::Beside, "ts"},
     // The target stands just under the named control of the same window, their left edges
-    // together (a grid under its caption).
+    // together (a grid under its caption, a command under the one before it).
     {"under", Verb::Under, "ts"},
     // Every drop-down list shown inside the target shows its widest item whole, every grid
     // without scroll bars all of its cells, every other grid all of its columns and the text of

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
@@ -78,6 +79,36 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   return QMainWindow::eventFilter(o, e);
+}
+
+KeepShown::KeepShown(QWidget* dialog, std::function<QWidget*()> mainWindow)
+    : QObject(dialog), dialog_(dialog), main_(std::move(mainWindow)) {
+  setObjectName(QStringLiteral("keepShown"));
+  dialog->installEventFilter(this);
+}
+
+void KeepShown::Watch(QWidget* dialog, std::function<QWidget*()> mainWindow) {
+  if (!dialog->findChild<QObject*>(QStringLiteral("keepShown"), Qt::FindDirectChildrenOnly))
+    new KeepShown(dialog, std::move(mainWindow));
+}
+
+bool KeepShown::eventFilter(QObject* o, QEvent* e) {
+  if (o == dialog_ && e->type() == QEvent::WindowStateChange && dialog_->isMinimized())
+    // Once the window manager is done minimizing the rest.
+    QTimer::singleShot(0, this, [this] { Restore(); });
+  return false;
+}
+
+void KeepShown::Restore() {
+  auto unminimize = [](QWidget* w) {
+    if (w && w->isVisible() && w->isMinimized())
+      w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  };
+  unminimize(main_ ? main_() : nullptr);
+  if (!dialog_->isVisible()) return;
+  unminimize(dialog_);
+  dialog_->raise();
+  dialog_->activateWindow();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {

@@ -52,6 +52,23 @@ class FormWindow : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
 };
 
+// Window managers minimize a dialog together with the window it belongs to (openbox offers the
+// button whatever the dialog asks), which takes the whole program off the screen with its modal
+// dialog, and no way back but the window list. A dialog minimized comes straight back, and the
+// main window with it.
+class KeepShown : public QObject {
+ public:
+  // Watches the dialog from now on (once, however often it is asked for one dialog).
+  static void Watch(QWidget* dialog, std::function<QWidget*()> mainWindow);
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  KeepShown(QWidget* dialog, std::function<QWidget*()> mainWindow);
+  void Restore();
+  QWidget* dialog_;
+  std::function<QWidget*()> main_;
+};
+
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:

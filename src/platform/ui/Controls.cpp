@@ -567,6 +567,22 @@ void TPageControl::UserSelectTab(TTabSheet* page) {
   if (OnChange) OnChange();
 }
 
+void TPageControl::UserSelectNextPage(bool forward) {
+  const int count = PageCount();
+  // Without a page on show, forward starts before the first page and back after the last.
+  int i = ActivePageIndex();
+  if (i < 0) i = forward ? -1 : count;
+  for (int step = 0; step < count; ++step) {
+    i = ((forward ? i + 1 : i - 1) % count + count) % count;
+    TTabSheet* page = pages_[static_cast<size_t>(i)];
+    if (page == active_) return;  // round to the page on show: no other can be chosen
+    if (page->TabVisible() && page->Visible() && page->Enabled()) {
+      UserSelectTab(page);
+      return;
+    }
+  }
+}
+
 // ---- Menus, tool bar, status bar ----
 
 TMenuItem::TMenuItem(TControl* parent, std::string name, const std::string& caption,

@@ -536,6 +536,10 @@ class TPageControl : public TControl {
   TNotifyEvent OnChanging;
   // A user's tab click: focus to the page control, new page's OnShow, then OnChange.
   void UserSelectTab(TTabSheet* page);
+  // The keyboard's way to the next page (Ctrl+Tab, Ctrl+PgDn) or the one before (Ctrl+Shift+Tab,
+  // Ctrl+PgUp): the nearest page whose tab is shown and enabled, round past the last or the first,
+  // chosen as a click on its tab would choose it.
+  void UserSelectNextPage(bool forward);
 
  private:
   friend class TTabSheet;

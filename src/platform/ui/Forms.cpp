@@ -109,6 +109,14 @@ TControl* TForm::FindControl(const std::string& name) const {
 }
 
 namespace {
+TPageControl* FirstPageControl(TControl* root) {
+  for (TControl* c : root->Children()) {
+    if (c->Kind() == ControlKind::PageControl) return static_cast<TPageControl*>(c);
+    if (TPageControl* inner = FirstPageControl(c)) return inner;
+  }
+  return nullptr;
+}
+
 TButton* ButtonFor(TControl* root, bool escape) {
   for (TControl* c : root->Children()) {
     if (c->Kind() == ControlKind::Button) {
@@ -120,6 +128,19 @@ TButton* ButtonFor(TControl* root, bool escape) {
   return nullptr;
 }
 }  // namespace
+
+TPageControl* TForm::PageKeyTarget() const {
+  for (TControl* c = active_; c && c != this; c = c->Parent())
+    if (c->Kind() == ControlKind::PageControl) return static_cast<TPageControl*>(c);
+  return FirstPageControl(const_cast<TForm*>(this));
+}
+
+bool TForm::UserPageKey(bool forward) {
+  TPageControl* pc = PageKeyTarget();
+  if (!pc) return false;
+  pc->UserSelectNextPage(forward);
+  return true;
+}
 
 bool TForm::UserDialogKey(char key) {
   if (key != '\r' && key != 27) return false;

@@ -57,6 +57,12 @@ class TForm : public TControl {
   // sees it: clicks the enabled, shown default or cancel button. Escape in a modal window with
   // title-bar buttons and no cancel button closes it, as its close box would. True if taken.
   bool UserDialogKey(char key);
+  // The keys that turn pages (Ctrl+Tab and Ctrl+PgDn forward, Ctrl+Shift+Tab and Ctrl+PgUp back),
+  // pressed by the user in this window: they turn the pages of the page control that holds the
+  // focus, else of the window's first page control. False when the window has none.
+  bool UserPageKey(bool forward);
+  // The page control UserPageKey turns, or null.
+  TPageControl* PageKeyTarget() const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

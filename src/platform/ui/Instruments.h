@@ -200,6 +200,7 @@ class TiSpectrumDisplay : public TControl {
     }
   }
   double Max = 100;
+  std::string ValueAxisTitle;  // the name (the unit) of the bars' values, above their axis
 
  private:
   std::vector<double> bars_;
