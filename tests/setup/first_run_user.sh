@@ -24,7 +24,7 @@ chmod 755 "$work"
 git -C "$repo" bundle create -q "$work/repo.bundle" HEAD
 chmod 644 "$work/repo.bundle"
 rm -rf "$home/vuma"
-runuser -u "$user" -- git clone -q "$work/repo.bundle" "$home/vuma"
+runuser -u "$user" -- git -c advice.detachedHead=false clone -q "$work/repo.bundle" "$home/vuma"
 
 mkdir "$work/bin"
 for tool in apt-get apt dpkg; do
