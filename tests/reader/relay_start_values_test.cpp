@@ -53,14 +53,8 @@ TEST(RelayStartValues, ReadSaveOpenSaveKeepsTheFileAndLogsNothing) {
     }
     const std::string first = DriveCRoot() + "/start-first.set",
                       second = DriveCRoot() + "/start-second.set";
-    w.hb.dialogAnswers.push_back(first);
-    w.f1().ExportNCSettings1Click();
-    w.f1().Connect1Click();  // disconnects: the relay's polls change nothing shown meanwhile
+    w.SaveCloseOpenSave(first, second);
     ASSERT_FALSE(w.f2().ComPort1.Connected());
-    w.hb.dialogAnswers.push_back(first);
-    w.f1().ImportMMIFile1Click();
-    w.hb.dialogAnswers.push_back(second);
-    w.f1().ExportNCSettings1Click();
     SetNowProvider(nullptr);
 
     EXPECT_EQ(logged, std::vector<std::string>{});
