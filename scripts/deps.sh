@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need (run as root; skips what is there).
+# Installs the Debian packages the program and its tests need, when some are missing. With all of
+# them installed it asks the package manager nothing (no root, no network). As an ordinary user
+# with some missing, it names the command that installs them and stops.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev libqt6serialport6-dev
+# Real package names only: a name another package merely provides is never seen as installed.
+packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-serialport-dev
           xvfb xauth openbox xdotool wmctrl x11-utils fonts-liberation poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  install="apt-get install --no-install-recommends ${missing[*]}"
+  if command -v sudo >/dev/null 2>&1; then
+    how="sudo apt-get update && sudo $install"
+  else
+    how="as root: apt-get update && $install"
+  fi
+  printf 'These packages are missing: %s\nInstall them, then run this again:\n  %s\n' \
+    "${missing[*]}" "$how" >&2
+  exit 1
 fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"

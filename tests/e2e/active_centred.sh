@@ -3,10 +3,10 @@
 # centred on the screen (within 40 pixels: the window manager's frame is not known when the
 # program places the window) and, given $2 as WIDTHxHEIGHT, has that size inside its frame.
 set -euo pipefail
-id=$(xdotool search --onlyvisible --name "$1" | head -n1)
-[ -n "$id" ] || { echo "no window named $1 on the screen" >&2; exit 1; }
-active=$(xdotool getactivewindow)
-[ "$active" = "$id" ] || { echo "window '$1' has not the keyboard: $(xdotool getwindowname "$active") has" >&2; exit 1; }
+source "$(dirname "$0")/wm_window.sh"
+id=$(managed_window "$1")
+window_active "$id" || {
+  echo "window '$1' has not the keyboard: $(xdotool getwindowname "$(xdotool getactivewindow)") has" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$id")"
 read -r sw sh < <(xdotool getdisplaygeometry)
 dx=$((X + WIDTH / 2 - sw / 2)) dy=$((Y + HEIGHT / 2 - sh / 2))

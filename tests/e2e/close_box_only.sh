@@ -4,8 +4,8 @@
 # offers a close box and no maximize button. (openbox keeps its minimize button whatever the
 # hints ask, so that one is judged by the hints alone.)
 set -euo pipefail
-id=$(xdotool search --onlyvisible --name "$1" | head -n1)
-[ -n "$id" ] || { echo "no window named $1" >&2; exit 1; }
+source "$(dirname "$0")/wm_window.sh"
+id=$(managed_window "$1")
 props=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS _MOTIF_WM_HINTS)
 echo "$props" >&2
 grep -q '_NET_WM_ACTION_CLOSE' <<<"$props" || { echo "window '$1' has no close box" >&2; exit 1; }

@@ -3,8 +3,8 @@
 # buttons: a title bar, by its frame (a top edge thicker than the sides) or by its Motif hints, on
 # which the window manager allows the close or minimize action.
 set -euo pipefail
-id=$(xdotool search --onlyvisible --name "$1" | head -n1)
-[ -n "$id" ] || { echo "no window named $1" >&2; exit 1; }
+source "$(dirname "$0")/wm_window.sh"
+id=$(managed_window "$1")
 props=$(xprop -id "$id" _NET_FRAME_EXTENTS _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)
 echo "$props" >&2
 

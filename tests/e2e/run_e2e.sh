@@ -131,10 +131,11 @@ if [ "${check%%:*}" = print ]; then
 fi
 
 if [ "$check" = records ]; then
-  # The fault export lists the relay's 35 records; the event export holds its head and 50 events,
-  # the newest first, each numbered 1400 minus the event's own number.
+  # The fault export lists the relay's 35 records (after the settings, where the earth leakage's
+  # definite time mode adds its trip delay); the event export holds its head and 50 events, the
+  # newest first, each numbered 1400 minus the event's own number.
   faults="$out/drive_c/faults.xls" events="$out/drive_c/events.xls"
-  [ "$(wc -l < "$faults")" -eq 103 ] || { echo "fault export has $(wc -l < "$faults") lines"; exit 1; }
+  [ "$(wc -l < "$faults")" -eq 104 ] || { echo "fault export has $(wc -l < "$faults") lines"; exit 1; }
   grep -q $'^  35\t Actual\t 2024/12/08  \t 11h35\t  Single Phasing\t135\t120\t380\r$' "$faults" || {
     echo "fault export lacks record 35"; sed -n 40,43p "$faults"; exit 1; }
   [ "$(wc -l < "$events")" -eq 55 ] || { echo "event export has $(wc -l < "$events") lines"; exit 1; }

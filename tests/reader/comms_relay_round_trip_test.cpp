@@ -59,14 +59,8 @@ TEST(CommsRelayRoundTrip, SaveOpenWithThePortClosedSaveGivesTheSameFileForEveryT
       ASSERT_TRUE(w.f2().ComPort1.Connected());
       ASSERT_EQ(w.f1().cbExtCommsSelProt.ItemIndex(), type);
       const std::string first = DriveCRoot() + "/first.set", second = DriveCRoot() + "/second.set";
-      w.hb.dialogAnswers.push_back(first);
-      w.f1().ExportNCSettings1Click();
-      w.f1().Connect1Click();  // disconnects
+      w.SaveCloseOpenSave(first, second);
       ASSERT_FALSE(w.f2().ComPort1.Connected());
-      w.hb.dialogAnswers.push_back(first);
-      w.f1().ImportMMIFile1Click();
-      w.hb.dialogAnswers.push_back(second);
-      w.f1().ExportNCSettings1Click();
       SetNowProvider(nullptr);
 
       const std::vector<std::string> before = CommsSection(Slurp(first)),

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -96,13 +97,18 @@ void PtyRelay::WriteAll(const std::string& bytes) {
     }
     return;
   }
-  for (char c : bytes) {
-    // One byte at a time, at 10 bits a byte, as the relay's UART sends them.
-    while (::write(master_, &c, 1) < 0) {
+  // One byte at a time, at 10 bits a byte, as the relay's UART sends them. Each byte keeps its
+  // place on the answer's own clock: on a loaded machine a sleep lasts longer than asked, and
+  // sleeps added up would stretch an answer of 100 bytes to seconds.
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    while (::write(master_, &bytes[i], 1) < 0) {
       if (errno != EINTR && errno != EAGAIN) return;
       Sleep(1000);
     }
-    if (PaceAtBaudRate) Sleep(10 * 1000000 / 19200);
+    if (PaceAtBaudRate)
+      std::this_thread::sleep_until(start + std::chrono::microseconds(
+                                                static_cast<int64_t>(i + 1) * 10 * 1000000 / 19200));
   }
 }
 

@@ -21,8 +21,49 @@ const RecordLayout* RecordByLetter(char letter) {
   return nullptr;
 }
 
+// Fields whose pattern value below lies outside what the program's editors take, as a relay fresh
+// from the factory would hold them instead. Wire texts, in the relay's units.
+struct StartValue {
+  RecordId Record;
+  int Row;
+  const char* Wire;
+};
+constexpr StartValue kStartValues[] = {
+    {RecordId::Settings, 2, "015"},     // thermal curve 15 (3..40)
+    {RecordId::Settings, 3, "002"},     // 400 V, as the live voltages show
+    {RecordId::Settings, 4, "085"},     // voltage symmetry trip 85 % (60..100)
+    {RecordId::Settings, 6, "100"},     // unbalance trip delay 5 s (1..10, in 50 ms units)
+    {RecordId::Settings, 7, "040"},     // minimum load trip 40 % (10..100)
+    {RecordId::Settings, 8, "100"},     // minimum load trip delay 5 s (1..10, in 50 ms units)
+    {RecordId::Settings, 13, "000"},    // earth leakage: definite time (one of two modes)
+    {RecordId::Settings, 16, "050"},    // thermal reset threshold 50 % (20..80)
+    {RecordId::Settings, 18, "002"},    // 2 consecutive starts (1..3)
+    {RecordId::Settings, 19, "00300"},  // running stall trip 300 % (110..600)
+    {RecordId::Settings, 21, "040"},    // minimum load power factor trip 40 (10..100)
+    {RecordId::Settings, 22, "055"},    // maximum load current 55 % (10..100)
+    {RecordId::Settings, 31, "020"},    // running stall trip delay 1000 ms (100..4000)
+    {RecordId::Settings, 35, "060"},    // second maximum load current 60 % (10..100)
+    {RecordId::Settings, 36, "012"},    // second thermal curve 12 (3..40)
+    {RecordId::Settings, 46, "000"},    // temperature sensors: PT100 (one of four types)
+    {RecordId::Settings, 47, "001"},
+    {RecordId::Settings, 48, "000"},
+    {RecordId::Settings, 49, "001"},
+    {RecordId::Settings, 50, "00150"},  // CT primary 150 (1..1000)
+    {RecordId::Calibration, 1, "100"},  // correction factors 100 % (90..110, 80..120, 90..120)
+    {RecordId::Calibration, 2, "100"},
+    {RecordId::Calibration, 3, "100"},
+    {RecordId::Calibration, 4, "100"},
+    {RecordId::Calibration, 5, "100"},
+    {RecordId::Calibration, 6, "100"},
+    {RecordId::Calibration, 7, "100"},
+    {RecordId::Calibration, 8, "062"},  // frequency limits 62 and 48 Hz (40..70)
+    {RecordId::Calibration, 9, "048"},
+};
+
 // The wire text of a field in a fresh relay: plausible numbers that survive the way in and out.
 std::string InitialField(const RecordLayout& rec, int row, const FieldLayout& f) {
+  for (const StartValue& v : kStartValues)
+    if (v.Record == rec.Id && v.Row == row) return v.Wire;
   switch (rec.Id) {
     case RecordId::Identity:
       return row == 1 ? "002" : row == 2 ? "01234567" : "3b";
@@ -72,6 +113,7 @@ RelayModel::RelayModel() {
     records_[static_cast<int>(rec.Id)] = answer;
   }
   for (size_t i = 0; i < CommsBlock.size(); ++i) CommsBlock[i] = static_cast<uint8_t>(i * 3);
+  CommsBlock[2] = 3;  // the Modbus RTU baud rate: one of its six items (19200)
 }
 
 void RelayModel::SetField(RecordId id, int row, const std::string& wireText) {

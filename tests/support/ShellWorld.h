@@ -145,6 +145,17 @@ struct ShellWorld {
 
   // Connects and lets the full read run to the dialog's automatic close.
   void ConnectAndRead() { f1().Connect1Click(); }
+  // The settings file saved to `first`, the link closed (a connected relay's polls would change
+  // what is shown meanwhile), `first` opened and saved again to `second`.
+  void SaveCloseOpenSave(const std::string& first, const std::string& second) {
+    hb.dialogAnswers.push_back(first);
+    f1().ExportNCSettings1Click();
+    if (f2().ComPort1.Connected()) f1().Connect1Click();  // disconnects
+    hb.dialogAnswers.push_back(first);
+    f1().ImportMMIFile1Click();
+    hb.dialogAnswers.push_back(second);
+    f1().ExportNCSettings1Click();
+  }
   // Opens the port as connecting does, without the full read: the watchdog set for a while.
   void OpenIdle(uint16_t watchdogTicks = 500) {
     f2().ComPort1.Open();

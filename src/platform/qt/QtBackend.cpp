@@ -645,9 +645,17 @@ void QtBackend::FormShown(TForm& form) {
     size = size.boundedTo(avail.size() - decoration);
     win->resize(size);
     // A fixed window of no given size follows its contents: a longer text, a line shown later.
-    if (!form.Resizable && (cw < 0 || ch < 0) && win->layout())
+    // Its client area never scrolls: between a change of the contents and the window manager's
+    // answer to the resize it asks for, the area would show a scroll bar with nothing to scroll,
+    // and a bar shown so can stay, over the dialog's buttons, until the contents change again.
+    if (!form.Resizable && (cw < 0 || ch < 0) && win->layout()) {
       win->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    else if (!form.Resizable)
+      if (QWidget* client = win->centralWidget())
+        for (auto* area : client->findChildren<ScrollArea*>(Qt::FindDirectChildrenOnly)) {
+          area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+          area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    } else if (!form.Resizable)
       win->setFixedSize(size);
     // Placement: centred where asked (and for windows without a designed place), else designed.
     QRect over = avail;

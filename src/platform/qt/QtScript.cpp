@@ -344,6 +344,21 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
   return std::nullopt;
 }
 
+// How long a step that measures a layout waits for its window to settle. Generous: on a loaded
+// machine the window manager's answer to a resize can take seconds.
+constexpr qint64 kSettleMs = 20'000;
+
+// Whether a window shows what its widgets will paint: updates still queued have run (a scroll area
+// shows or hides its bars in a queued call once their ranges change, so until then it can show a
+// bar with nothing to scroll), and a window that follows its contents' size has been given that
+// size by the window system (a resize of a shown window is asked of the window manager, which
+// answers when it gets to it; until then the window has its old size).
+bool Settled(QWidget* top) {
+  QCoreApplication::sendPostedEvents();
+  const QSize fixed = top->minimumSize();
+  return fixed != top->maximumSize() || top->size() == fixed;
+}
+
 // Why a window or a page does not show all of its contents, or empty when it does: a scroll bar
 // showing, a widget reaching past its window or past the part of a scroll area that is shown, a
 // window smaller than its contents ask; the main window's client area must be as designed.
@@ -839,9 +854,32 @@ void ScriptRunner::RunNext() {
       Log(QStringLiteral("E2E OK"));
       backend_.QuitAll();
       return;
+    case Verb::Fits:
+    case Verb::Still:
+    case Verb::Tabs:
+    case Verb::Names:
+    case Verb::Beside:
+    case Verb::Numbers:
+    case Verb::Reach:
+      ActSettled(index, QDateTime::currentMSecsSinceEpoch() + kSettleMs);
+      return;
     default:
       Act(s);
   }
+}
+
+void ScriptRunner::ActSettled(size_t index, qint64 deadline) {
+  if (finished_) return;
+  const Step& s = steps_[index];
+  QString reason;
+  TControl* c = Target(s, reason, false);
+  QWidget* w = c ? backend_.WidgetOf(*c) : nullptr;
+  // Past the deadline the step measures the window as it is, and says what does not fit.
+  if (w && !Settled(w->window()) && QDateTime::currentMSecsSinceEpoch() < deadline) {
+    QTimer::singleShot(25, this, [this, index, deadline] { ActSettled(index, deadline); });
+    return;
+  }
+  Act(s);
 }
 
 void ScriptRunner::Poll(size_t index, qint64 deadline) {

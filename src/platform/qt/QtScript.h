@@ -110,6 +110,8 @@ class ScriptRunner : public QObject {
   void Schedule(int ms);
   void RunNext();
   void Poll(size_t index, qint64 deadline);
+  // Runs a step that measures a window's layout once the window has settled (see Settled).
+  void ActSettled(size_t index, qint64 deadline);
   void Act(const Step& s);
   // The control a step names, checked as the step needs it; empty reason when it is fine.
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;

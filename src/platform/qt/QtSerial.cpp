@@ -94,11 +94,7 @@ class QtSerialDevice : public SerialDevice {
 
   bool Sending() const override {
     if (fd_ < 0 || failed_) return false;
-    bool queued = !outbox_.empty();
-    if (!queued && realLine_) {
-      int left = 0;
-      queued = ::ioctl(fd_, TIOCOUTQ, &left) == 0 && left > 0;
-    }
+    const bool queued = !outbox_.empty() || QueuedInPort();
     if (queued && Scheduler::Instance().NowUs() > sendDeadlineUs_) {
       failed_ = true;  // the next write reports it
       return false;
@@ -108,11 +104,22 @@ class QtSerialDevice : public SerialDevice {
 
   void Close() override {
     if (fd_ < 0) return;
-    // What is still queued goes out first (a closing message is written just before).
-    while (!outbox_.empty() && !failed_ && Scheduler::Instance().NowUs() < sendDeadlineUs_) {
-      pollfd p{fd_, POLLOUT, 0};
-      ::poll(&p, 1, 50);
+    // What is still queued goes out first (a closing message is written just before), while the
+    // line takes it: on a real line until it has left the port.
+    while ((!outbox_.empty() || QueuedInPort()) && !failed_ &&
+           Scheduler::Instance().NowUs() < sendDeadlineUs_) {
+      // With nothing left to hand over, only the time the port needs is waited for.
+      pollfd p{outbox_.empty() ? -1 : fd_, POLLOUT, 0};
+      ::poll(&p, 1, outbox_.empty() ? 10 : 50);
       Flush();
+    }
+    // A line that stopped taking bytes (a hung adapter, a relay that stopped reading) would
+    // deliver what it still holds when it wakes: the head of a message whose end was never
+    // handed over. What has not left by now is dropped, in the port too; that also keeps close()
+    // from waiting for such a line.
+    if (!outbox_.empty() || QueuedInPort()) {
+      outbox_.clear();
+      ::tcflush(fd_, TCOFLUSH);
     }
     Scheduler::Instance().RemoveInputDrain(drainId_);
     reader_.reset();
@@ -131,6 +138,12 @@ class QtSerialDevice : public SerialDevice {
     ::close(fd_);
     fd_ = -1;
     throw EComPort("Unable to open com port " + name_ + " (" + detail + ")");
+  }
+
+  // Bytes handed to a real line that have not left the port yet.
+  bool QueuedInPort() const {
+    int left = 0;
+    return realLine_ && ::ioctl(fd_, TIOCOUTQ, &left) == 0 && left > 0;
   }
 
   void Flush() {
