@@ -286,8 +286,11 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::resize_file(huge, reader::kMaxFileBytes + 1);  // sparse: costs no disk
   const std::string folder = root + "/reader_folder.set";
   std::filesystem::create_directories(folder);
+  // Within the size, but millions of lines: their list alone would take hundreds of megabytes.
+  const std::string empty = root + "/reader_empty_lines.set";
+  { std::ofstream(empty, std::ios::binary) << std::string(reader::kMaxFileBytes, '\n'); }
   const Lines linesBefore = FrmFileDialog->MemFileTempFile.Lines.Lines();
-  for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder}) {
+  for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder, empty}) {
     SCOPED_TRACE(path);
     w.logShown = false;
     EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
@@ -298,6 +301,7 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::remove(pipe);
   std::filesystem::remove(huge);
   std::filesystem::remove(folder);
+  std::filesystem::remove(empty);
 }
 
 // The titles after the Settings section in report order, each with the length of its underline.
