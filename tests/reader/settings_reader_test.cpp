@@ -233,9 +233,10 @@ TEST(SettingsReaderHeader, RefusedHeadersLogTheirLinesAndReadNothing) {
       {"no relay revision", [](Lines& l) { ReplaceIn(l, " Revision : ", " Revisions: "); },
        {"Could not find VUMA revision used to save file."}},
       {"600 lines", [](Lines& l) { l.resize(600); }, {"Not a VUMA settings file"}},
-      // 153 lines are the older form, of numbers only: the report's ruler is none.
+      // 153 lines are the older form, of numbers only: the report's ruler is none (and is quoted
+      // by its first 60 characters).
       {"153 lines", [](Lines& l) { l.resize(153); },
-       {"Old VUMA file not read: line 1 \"" + std::string(91, '-') + "\" is not a number."}},
+       {"Old VUMA file not read: line 1 \"" + std::string(60, '-') + "...\" is not a number."}},
       {"empty", [](Lines& l) { l.clear(); }, {"Not a VUMA settings file"}},
       {"over the line limit", [](Lines& l) { l.resize(10001, ""); }, {"Not a VUMA settings file"}},
   };
