@@ -26,18 +26,18 @@ namespace {
 }
 
 // ---- the temporary files alive now, removed when the program ends -------------------------
-// A fixed table, so that a signal handler may walk it: a slot is claimed (1), filled, then live
-// (2); the handler removes only live ones.
+// A fixed table, so that a signal handler may walk it: a slot is filled, then marked live; the
+// handler removes only live ones.
 constexpr size_t kSlots = 32;
 struct Slot {
-  std::atomic<int> state{0};
+  std::atomic<bool> live{false};
   char path[PATH_MAX];
 };
 Slot slots[kSlots];
 
 void RemoveLeftovers() {
   for (Slot& s : slots)
-    if (s.state.load() == 2) ::unlink(s.path);  // async-signal-safe
+    if (s.live.load()) ::unlink(s.path);  // async-signal-safe
 }
 
 void OnEndSignal(int sig) {
@@ -65,22 +65,27 @@ void InstallCleanup() {
   });
 }
 
+// Taking and freeing slots goes one at a time (a printout's file is put in place on a thread of
+// its own); only the signal handler reads without the lock.
+std::mutex slotsLock;
+
 void Remember(const std::string& path) {
   InstallCleanup();
   if (path.size() >= PATH_MAX) return;
+  const std::lock_guard<std::mutex> lock(slotsLock);
   for (Slot& s : slots) {
-    int free = 0;
-    if (!s.state.compare_exchange_strong(free, 1)) continue;
+    if (s.live.load()) continue;
     std::memcpy(s.path, path.c_str(), path.size() + 1);
-    s.state.store(2);
+    s.live.store(true);
     return;
   }
 }
 
 void Forget(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(slotsLock);
   for (Slot& s : slots)
-    if (s.state.load() == 2 && path == s.path) {
-      s.state.store(0);
+    if (s.live.load() && path == s.path) {
+      s.live.store(false);
       return;
     }
 }
@@ -127,12 +132,21 @@ bool TakeIfFree(const std::string& temp, const std::string& name, int& err) {
   err = errno;
   if (err != EINVAL && err != ENOSYS) return false;
   // A file system without the exclusive rename: a second link, then the temporary one goes.
-  if (::link(temp.c_str(), name.c_str()) != 0) {
-    err = errno;
+  if (::link(temp.c_str(), name.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+  err = errno;
+  if (err == EEXIST) return false;
+  // Nor links (FAT): a rename onto a name that is free as we look.
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0) {
+    err = EEXIST;
     return false;
   }
-  ::unlink(temp.c_str());
-  return true;
+  if (::rename(temp.c_str(), name.c_str()) == 0) return true;
+  err = errno;
+  return false;
 }
 
 }  // namespace
