@@ -539,3 +539,17 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
 }
 
 }  // namespace
+
+// Every value a log line quotes from a file is quoted by its beginning: a file whose every line
+// runs on for thousands of digits or letters leaves a log of short lines, in site mode too.
+TEST(SettingsReaderLog, LongValuesAreQuotedByTheirBeginning) {
+  for (bool siteMode : {false, true})
+    for (char filler : {'5', 'x', ' '}) {
+      SCOPED_TRACE(std::string(siteMode ? "site mode, " : "") + "filler '" + filler + "'");
+      ReaderWorld w("Rev 4d");
+      w.f1().SiteModeActive = siteMode;
+      Lines lines = w.Baseline();
+      for (std::string& l : lines) l += std::string(5000, filler);
+      for (const std::string& l : w.Read(lines)) EXPECT_LE(l.size(), 300u) << l.substr(0, 120);
+    }
+}
