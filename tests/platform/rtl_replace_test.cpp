@@ -137,11 +137,13 @@ TEST_F(RtlReplace, OnlyARegularFileIsReplaced) {
   const auto sock = [](const struct stat& st) { return S_ISSOCK(st.st_mode); };
   const auto chr = [](const struct stat& st) { return S_ISCHR(st.st_mode); };
   const auto dir = [](const struct stat& st) { return S_ISDIR(st.st_mode); };
+  // clang-format off
   const Case cases[] = {
-      {"pipe", false, fifo},          {"sock", false, sock},        {"null", true, chr},
-      {"to_pipe", false, fifo},       {"to_sock", false, sock},     {"to_null", true, chr},
-      {"to_link_to_pipe", false, fifo}, {"folder", false, dir},     {"to_folder", false, dir},
+      {"pipe", false, fifo},    {"sock", false, sock},    {"null", true, chr},
+      {"to_pipe", false, fifo}, {"to_sock", false, sock}, {"to_null", true, chr},
+      {"to_link_to_pipe", false, fifo}, {"folder", false, dir}, {"to_folder", false, dir},
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (c.needsDevice && !device) continue;
     for (const Writer& w : kWriters) {
@@ -210,8 +212,7 @@ TEST_F(RtlReplace, CloseBesideKeepsTheOlderFile) {
   const std::string longName = std::string(251, 'e') + ".xls";
   write(Path(longName), "old");
   const std::string kept = write(Path(longName), "cut");
-  EXPECT_EQ(fs::path(kept).filename().string(),
-            std::string(255 - 17, 'e') + " (incomplete).xls");
+  EXPECT_EQ(fs::path(kept).filename().string(), std::string(255 - 17, 'e') + " (incomplete).xls");
   EXPECT_EQ(Read(kept), "cut\r\n");
   EXPECT_EQ(Read(Path(longName)), "old\r\n");
   EXPECT_EQ(Names().size(), 7u);

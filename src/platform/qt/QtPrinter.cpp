@@ -198,8 +198,7 @@ void QtPrintDevice::EndDoc() {
   // next document is offered, as a document ended here would.
   const QString next = autoNamed_ ? QString() : pdfName_;
   autoNamed_ = false;
-  writer_ = std::thread([&printer, doc = std::move(doc), temp = std::exchange(pdfTemp_, {}),
-                         next] {
+  writer_ = std::thread([&printer, doc = std::move(doc), temp = std::exchange(pdfTemp_, {}), next] {
     std::string failure = Render(printer, doc);
     if (failure.empty() && !(CompletePdf(temp.path) && SyncFile(temp.path)))
       failure = "Printer error";

@@ -17,13 +17,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(int err) {
-  throw EInOutError(EInOutError::CodeFromErrno(err, true));
-}
+[[noreturn]] void Fail(int err) { throw EInOutError(EInOutError::CodeFromErrno(err, true)); }
 
-[[noreturn]] void NotRegular() {
-  throw EInOutError("File access denied: not a regular file", 5);
-}
+[[noreturn]] void NotRegular() { throw EInOutError("File access denied: not a regular file", 5); }
 
 // ---- the temporary files alive now, removed when the program ends -------------------------
 // A fixed table, so that a signal handler may walk it: a slot is filled, then marked live; the
@@ -172,8 +168,8 @@ TempFile CreateTempFor(const std::string& requested, std::optional<unsigned> mod
   static std::atomic<unsigned> counter{0};
   const std::string tail = ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
   t.path = place.prefix + Fit(place.name, tail, NameMax(place.folder)) + tail;
-  t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                mode ? *mode & 07777 : 0666);
+  t.fd =
+      ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? *mode & 07777 : 0666);
   if (t.fd < 0) TempFailed(errno, place.folder);
   Remember(t.path);
   struct stat old {};
@@ -216,14 +212,13 @@ std::string PutBeside(const TempFile& t) {
   } else if (err == EEXIST) {
     const Place place = Split(t.target);
     const size_t dot = place.name.rfind('.');
-    const std::string stem = dot == std::string::npos || dot == 0 ? place.name
-                                                                   : place.name.substr(0, dot);
+    const std::string stem =
+        dot == std::string::npos || dot == 0 ? place.name : place.name.substr(0, dot);
     const std::string ext = stem.size() == place.name.size() ? "" : place.name.substr(dot);
     const size_t max = NameMax(place.folder);
     for (int n = 1; n < 1000 && taken.empty() && err == EEXIST; ++n) {
       const std::string tail =
-          (n == 1 ? std::string(" (incomplete)") : " (incomplete " + std::to_string(n) + ")") +
-          ext;
+          (n == 1 ? std::string(" (incomplete)") : " (incomplete " + std::to_string(n) + ")") + ext;
       const std::string name = place.prefix + Fit(stem, tail, max) + tail;
       if (TakeIfFree(t.path, name, err)) taken = name;
     }
