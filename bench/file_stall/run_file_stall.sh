@@ -15,6 +15,9 @@
 #   verify   File > Verify, compare the relay's settings with that file (the box closed after)
 #   faults   save the fault records (Faults page)
 #   print    print the settings report; without a printer queue it becomes a PDF on drive C
+#   hugeline F1, read a file of the older form whose first line is 4 MB long (the file error
+#            window closed after)
+#   empty    F1, read a file of 4 MB of empty lines (the file error window closed after)
 # Prints, per command, the longest stall in ms (min / median / max over the runs), and the most
 # CPU time the UI thread spent within one stall, the figure a machine busy with other work does
 # not inflate (the probe's second field). Drive C is a
@@ -33,7 +36,7 @@ with_display "$0" "$runs" "$files" "$build"
 
 source "$root/bench/lib/processes.sh"
 
-commands=(save resave open verify faults print)
+commands=(save resave open verify faults print hugeline empty)
 
 # The script; each command's span runs from its "# <name>" marker (a wait 1) to the next marker.
 write_script() {
@@ -77,6 +80,19 @@ click Form1.SButPrintSet
 dialog ok
 wait 2000
 wait 1
+key F1
+file $out/hugeline.set
+until FrmFileDialog visible = true 30000
+click FrmFileDialog.Button1
+until FrmFileDialog visible = false 2000
+wait 1000
+wait 1
+key F1
+file $out/empty.set
+until FrmFileDialog visible = true 30000
+click FrmFileDialog.Button1
+until FrmFileDialog visible = false 2000
+wait 1000
 quit
 SCRIPT
 }
@@ -110,6 +126,14 @@ mkdir -p "$scratch/drive"
 for ((i = 0; i < files; ++i)); do
   printf 'VUMA settings file\r\nMLC 01 %03d\r\n' "$i" >"$scratch/drive/other$(printf %04d "$i").set"
 done
+# The hostile files: the older form of 153 lines with a first line of 4 MB, and 4 MB of line ends.
+{
+  printf '7'
+  head -c 4000000 /dev/zero | tr '\0' x
+  printf '\r\n'
+  for ((i = 1; i < 153; ++i)); do printf '1\r\n'; done
+} >"$scratch/drive/hugeline.set"
+head -c 4194304 /dev/zero | tr '\0' '\n' >"$scratch/drive/empty.set"
 write_script
 
 results=()

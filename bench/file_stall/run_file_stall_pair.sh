@@ -30,7 +30,7 @@ echo "most UI-thread CPU in one stall, ms: files build command min / median / ma
 awk '/^===/ { files = $5; which = $6; k = 0 }
   /^ +cpu +min/ { v = $NF; gsub(/[][]/, "", v); print files, which, ++k, v }' "$log" |
   sort -k1,1n -k3,3n -k2,2r -k4,4g |
-  awk 'BEGIN { split("save resave open verify faults print", name, " ") }
+  awk 'BEGIN { split("save resave open verify faults print hugeline empty", name, " ") }
     { key = $1 " " $2 " " $3; if (!(key in n)) order[++keys] = key; v[key, ++n[key]] = $4 }
     END { for (i = 1; i <= keys; ++i) { k = order[i]; split(k, f, " "); c = n[k]
       med = c % 2 ? v[k, (c + 1) / 2] : (v[k, c / 2] + v[k, c / 2 + 1]) / 2

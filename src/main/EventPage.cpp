@@ -122,6 +122,21 @@ void TForm1::bClrQuickViewerClick() {
     for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
 }
 
+void EndCutEventDownload(TForm1& f) {
+  std::string kept;
+  if (f.EventExportFile.IsOpen()) {
+    try {
+      kept = f.EventExportFile.CloseBeside();
+    } catch (const EInOutError&) {
+      // Nothing was kept; the message says the file is incomplete as it stands.
+    }
+  }
+  f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::LinkLost);
+  if (!kept.empty() && kept != f.EventExportFile.Path())
+    f.labEventMess.SetCaption(f.labEventMess.Caption() + ", saved as " +
+                              kept.substr(kept.rfind('/') + 1));
+}
+
 void TForm1::ShowEventDownloadEnd(EventDownloadEnd how) {
   for (const EndText& e : kEndTexts)
     if (e.how == how) {

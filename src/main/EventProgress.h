@@ -6,3 +6,7 @@
 
 int EventDownloadPercent(const TForm1& f);
 void ShowEventDownloadPercent(TForm1& f);
+
+// Ends a download the link cut short: what was fetched replaces no older file. It takes the chosen
+// name only when no file has it, else a free name beside it, which the end message gives.
+void EndCutEventDownload(TForm1& f);

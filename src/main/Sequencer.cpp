@@ -7,6 +7,7 @@
 #include "link/UnitProgress.h"
 #include "main/Access.h"
 #include "main/ControlOf.h"
+#include "main/EventProgress.h"
 #include "main/Main.h"
 #include "model/RequestFlags.h"
 #include "main/TransferChains.h"
@@ -501,16 +502,10 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
   if (!open && f.iLedEventMessage.Active()) {
     shown = false;
     if (!apply) return shown;
-    // An event download was writing its export file when the link went: the file is closed.
-    if (f.EventFileClose) {
-      try {
-        f.EventFileClose();
-      } catch (const std::exception&) {
-      }
-    }
+    // An event download was writing its export file when the link went.
     f.iLedEventMessage.SetActive(false);
     f.EventMassUploadAct = false;
-    f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::LinkLost);
+    EndCutEventDownload(f);
   }
   return shown;
 }

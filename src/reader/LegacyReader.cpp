@@ -110,7 +110,7 @@ void ReadValue(ReadContext& ctx, int index, const LegacyLine& line, const std::s
   }
   if (!value) {
     ctx.Log(Format("%0:s out of range %1:s setting value changed to %2:s.",
-                   {std::string(line.Name), text, Shown(c, fit.fallback)}));
+                   {std::string(line.Name), Excerpt(text), Shown(c, fit.fallback)}));
     value = fit.fallback;
   }
   SetEditor(f, line, *value);
@@ -145,7 +145,7 @@ int ReadLegacyLines(ReadContext& ctx) {
       numbers[i] = v;
     } else if (!FreeText(f, lines[i])) {
       ctx.Log(Format("Old VUMA file not read: line %0:d \"%1:s\" is not a number.",
-                     {static_cast<int>(i) + 1, ctx.Line(static_cast<int>(i))}));
+                     {static_cast<int>(i) + 1, Excerpt(ctx.Line(static_cast<int>(i)))}));
       return ctx.logged;
     }
   }

@@ -93,8 +93,9 @@ void SetTarget(ReadContext& ctx, const RowSpec& row, int value, const std::strin
 
 static bool NumberKind(RowKind k) { return k != RowKind::Word && k != RowKind::Signal; }
 
-void LogOutOfRange(ReadContext& ctx, const RowSpec& row, const std::string& text) {
+void LogOutOfRange(ReadContext& ctx, const RowSpec& row, const std::string& value) {
   const std::string letter(row.letter);
+  const std::string text = Excerpt(value);  // a row may run on to the end of a long line
   if (row.numberFirst)
     ctx.Log(Format(row.outOfRange, {row.number, text, row.defaultValue}));
   else if (NumberKind(row.kind))

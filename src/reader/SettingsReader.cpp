@@ -11,6 +11,7 @@
 #include "report/StatisticsSections.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace reader {
@@ -124,6 +125,31 @@ int ReadSettingsLines(TForm1& form, const TStringList& lines, TStringList& log) 
 
 }  // namespace reader
 
+namespace {
+
+// Whether the file holds more line ends than `max`: counted before the lines are split, since
+// millions of empty lines would take the memory of millions of lines. A NUL between a CR and a
+// LF (a UTF-16 file) does not part them.
+bool MoreLinesThan(const std::string& path, int max) {
+  std::ifstream in(path, std::ios::binary);
+  char buf[65536];
+  long long ends = 0;
+  char prev = 0;
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    const std::streamsize n = in.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const char c = buf[i];
+      if (c == '\0') continue;
+      if (c == '\r' || (c == '\n' && prev != '\r')) ++ends;
+      prev = c;
+    }
+    if (ends > max) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TForm1::TOpenSettingsDialog::TOpenSettingsDialog() {
   Name = "OpenDialogSettings";
   Title = "Open disc file to read settings";
@@ -140,13 +166,15 @@ void TForm1::ImportMMIFile1Click() {
   if (!OpenDialogSettings.Execute()) return;
 
   // Anything but a regular file (a pipe would block, a device never end) and anything larger
-  // than a settings file can be is refused unread, as a file that is no settings file.
+  // than a settings file can be, in bytes or in lines, is refused unread, as a file that is no
+  // settings file.
+  const std::string path = MapPath(OpenDialogSettings.FileName);
   std::error_code ec;
-  const auto status = std::filesystem::status(MapPath(OpenDialogSettings.FileName), ec);
+  const auto status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status) &&
       (!std::filesystem::is_regular_file(status) ||
-       std::filesystem::file_size(MapPath(OpenDialogSettings.FileName), ec) >
-           reader::kMaxFileBytes)) {
+       std::filesystem::file_size(path, ec) > reader::kMaxFileBytes ||
+       MoreLinesThan(path, reader::kMaxFileLines))) {
     log.Add("Not a VUMA settings file");
     FrmFileDialog->ShowModal();
     return;

@@ -327,3 +327,56 @@ TEST_F(EventRelayTest, StoppedDownloadReplacesTheOlderFile) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(FilesBeside(path), 1u);
 }
+
+// Cut short by the link, a download replaces no older file: the older file stays whole and what
+// was fetched is kept beside it, under the name the end message gives.
+TEST_F(EventRelayTest, LinkDropKeepsTheOlderFileAndTheCutOneBeside) {
+  const std::string kept = MapPath("c:\\relay_events (incomplete).xls");
+  std::filesystem::remove(kept);
+  { std::ofstream(path, std::ios::binary) << "old\r\n"; }
+  Start(1400);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
+  f.Connect1Click();  // disconnect
+  w.hb.RunFor(300);
+  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_EQ(f.labEventMess.Caption(),
+            "Upload ended, communication lost: file incomplete, saved as "
+            "relay_events (incomplete).xls");
+  EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
+  const std::vector<std::string> lines = ReadCrLfLines(kept);
+  EXPECT_GE(lines.size(), 5u + 9u);
+  EXPECT_EQ(lines.at(5).substr(0, 2), "0\t");
+  EXPECT_EQ(FilesBeside(path), 1u);
+  std::filesystem::remove(kept);
+}
+
+// The program ending in the middle of a download (the user leaves) keeps the older file whole and
+// leaves no temporary file behind.
+TEST(EventDownloadLeaving, ProgramEndKeepsTheOlderFileAndLeavesNoTemporaryFile) {
+  std::string path;
+  {
+    ShellWorld w;
+    TForm1& f = w.f1();
+    path = MapPath("c:\\leaving_events.xls");
+    { std::ofstream(path, std::ios::binary) << "old\r\n"; }
+    w.OpenIdle();
+    w.hb.RunFor(200);
+    f.seEventNumber.SetValue(1400);
+    w.hb.dialogAnswers.push_back(path);
+    f.bEventRecDownLoad.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil(
+        [&] {
+          return std::count_if(w.line.written.begin(), w.line.written.end(),
+                               [](const std::string& m) { return m.rfind("*?>#*?E", 0) == 0; }) >=
+                 10;
+        },
+        30000));
+    f.Exit1Click();
+  }
+  EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
+  size_t beside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    beside += e.path().filename().string().rfind("leaving_events", 0) == 0;
+  EXPECT_EQ(beside, 1u);
+  std::filesystem::remove(path);
+}

@@ -120,16 +120,16 @@ TEST(Sequencer, GatesTheRelayButtons) {
 TEST(Sequencer, LinkLostDuringAnEventDownloadClosesItsFile) {
   ShellWorld w(false);
   TForm1& f = w.f1();
-  int closes = 0;
-  f.EventFileClose = [&] {
-    ++closes;
-    throw EInOutError("I/O error 103");  // ignored
-  };
+  const std::string path = MapPath("c:\\sequencer_events.xls");
+  f.EventExportFile.Assign(path);
+  f.EventExportFile.Rewrite();
   f.iLedEventMessage.SetActive(true);
   w.hb.RunFor(200);
-  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(f.EventExportFile.IsOpen());
+  EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_FALSE(f.iLedEventMessage.Active());
   EXPECT_TRUE(w.hb.boxes.empty());
+  std::filesystem::remove(path);
 }
 
 }  // namespace

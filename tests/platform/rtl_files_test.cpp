@@ -517,8 +517,8 @@ TEST(RtlStringList, EditingFiresOnChangeAndChecksIndexes) {
 }  // namespace
 
 // A rewritten file takes its name only at Close: the older file stays whole while the new one is
-// written, after a failed write (here a full disk) and when it is write-protected; a file dropped
-// unclosed keeps what was written (a download ended by the program's end).
+// written, after a failed write (here a full disk), when it is write-protected and when the new
+// one is dropped unclosed (a download ended by the program's end).
 TEST_F(RtlFiles, RewriteReplacesTheOlderFileOnlyWhenWhole) {
   const std::string target = Path("events.xls");
   WriteRaw(target, "old\r\n");
@@ -569,6 +569,6 @@ TEST_F(RtlFiles, RewriteReplacesTheOlderFileOnlyWhenWhole) {
     f.Rewrite();
     f.WriteLn("partial");
   }
-  EXPECT_EQ(Read(target), "partial\r\n");
+  EXPECT_EQ(Read(target), "new\r\n");
   EXPECT_EQ(EntryCount(), 1u);
 }

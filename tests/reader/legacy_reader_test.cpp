@@ -156,6 +156,31 @@ TEST(LegacyReader, LineThatIsNoNumberRefusesTheWholeFile) {
   }
 }
 
+// A line of megabytes (a hostile or broken file) is quoted in the log only by its beginning, on a
+// line that must hold a number and on one of free text alike.
+TEST(LegacyReader, HugeLineIsQuotedByItsBeginning) {
+  const std::string huge = "7" + std::string(4'000'000, 'x');
+  const std::string shown = "7" + std::string(59, 'x') + "...";
+  struct Case {
+    int index;
+    std::string log;
+  };
+  const Case cases[] = {
+      {0, "Old VUMA file not read: line 1 \"" + shown + "\" is not a number."},
+      {4, "Reset threshold out of range " + shown + " setting value changed to 70."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    ReaderWorld w;
+    const Lines log = w.Read(With(kLegacyFile, c.index, huge));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], c.log);
+    size_t bytes = 0;
+    for (const std::string& l : log) bytes += l.size();
+    EXPECT_LT(bytes, 1000u);
+  }
+}
+
 // A value that does not fit its editor: logged, and the editor's default takes its place; the
 // other lines are read as usual.
 TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {

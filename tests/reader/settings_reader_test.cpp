@@ -343,9 +343,10 @@ TEST(SettingsReaderHeader, RefusedHeadersLogTheirLinesAndReadNothing) {
       {"no relay revision", [](Lines& l) { ReplaceIn(l, " Revision : ", " Revisions: "); },
        {"Could not find VUMA revision used to save file."}},
       {"600 lines", [](Lines& l) { l.resize(600); }, {"Not a VUMA settings file"}},
-      // 153 lines are the older form, of numbers only: the report's ruler is none.
+      // 153 lines are the older form, of numbers only: the report's ruler is none (and is quoted
+      // by its first 60 characters).
       {"153 lines", [](Lines& l) { l.resize(153); },
-       {"Old VUMA file not read: line 1 \"" + std::string(91, '-') + "\" is not a number."}},
+       {"Old VUMA file not read: line 1 \"" + std::string(60, '-') + "...\" is not a number."}},
       {"empty", [](Lines& l) { l.clear(); }, {"Not a VUMA settings file"}},
       {"over the line limit", [](Lines& l) { l.resize(10001, ""); }, {"Not a VUMA settings file"}},
   };
@@ -396,8 +397,11 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::resize_file(huge, reader::kMaxFileBytes + 1);  // sparse: costs no disk
   const std::string folder = root + "/reader_folder.set";
   std::filesystem::create_directories(folder);
+  // Within the size, but millions of lines: their list alone would take hundreds of megabytes.
+  const std::string empty = root + "/reader_empty_lines.set";
+  { std::ofstream(empty, std::ios::binary) << std::string(reader::kMaxFileBytes, '\n'); }
   const Lines linesBefore = FrmFileDialog->MemFileTempFile.Lines.Lines();
-  for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder}) {
+  for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder, empty}) {
     SCOPED_TRACE(path);
     w.logShown = false;
     EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
@@ -408,6 +412,7 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   std::filesystem::remove(pipe);
   std::filesystem::remove(huge);
   std::filesystem::remove(folder);
+  std::filesystem::remove(empty);
 }
 
 // The size limit of a settings file is 4 MiB: a file of 4194304 bytes (the writer's file with a
@@ -672,3 +677,17 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
 }
 
 }  // namespace
+
+// Every value a log line quotes from a file is quoted by its beginning: a file whose every line
+// runs on for thousands of digits or letters leaves a log of short lines, in site mode too.
+TEST(SettingsReaderLog, LongValuesAreQuotedByTheirBeginning) {
+  for (bool siteMode : {false, true})
+    for (char filler : {'5', 'x', ' '}) {
+      SCOPED_TRACE(std::string(siteMode ? "site mode, " : "") + "filler '" + filler + "'");
+      ReaderWorld w("Rev 4d");
+      w.f1().SiteModeActive = siteMode;
+      Lines lines = w.Baseline();
+      for (std::string& l : lines) l += std::string(5000, filler);
+      for (const std::string& l : w.Read(lines)) EXPECT_LE(l.size(), 300u) << l.substr(0, 120);
+    }
+}

@@ -135,25 +135,17 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
     pdfName_ = P().outputFileName();
     const std::string name = pdfName_.toLocal8Bit().toStdString();
     try {
-      pdfTarget_ = FollowLinks(name);
+      pdfTemp_ = CreateTempFor(name);
+    } catch (const ETempFileFailed& e) {
+      // A folder that cannot take the file is named, with the reason, rather than the printer
+      // being blamed.
+      throw EPrinter("Cannot write the PDF file into folder " + e.Folder + ": " +
+                     std::strerror(e.Errno));
     } catch (const EInOutError& e) {
       throw EPrinter("Cannot write the PDF file " + name + ": " + e.Message());
     }
-    // A folder that cannot take the file is named, with the reason, rather than the printer
-    // being blamed: the temporary file is made here first.
-    const std::string temp = pdfTarget_ + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      const int err = errno;
-      const std::string folder = QFileInfo(QString::fromLocal8Bit(pdfTarget_.c_str()))
-                                     .absolutePath()
-                                     .toLocal8Bit()
-                                     .toStdString();
-      throw EPrinter("Cannot write the PDF file into folder " + folder + ": " + std::strerror(err));
-    }
-    ::close(fd);
-    pdfTemp_ = temp;
-    P().setOutputFileName(QString::fromLocal8Bit(pdfTemp_.c_str()));
+    ::close(pdfTemp_.fd);
+    P().setOutputFileName(QString::fromLocal8Bit(pdfTemp_.path.c_str()));
   }
   doc_.emplace();
   doc_->pages.emplace_back();
@@ -161,9 +153,8 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
 
 // The temporary PDF goes and the printer names the file it was given again.
 void QtPrintDevice::DropPdf() {
-  if (pdfTemp_.empty()) return;
-  ::unlink(pdfTemp_.c_str());
-  pdfTemp_.clear();
+  if (pdfTemp_.path.empty()) return;
+  DropTemp(std::exchange(pdfTemp_, {}));
   P().setOutputFileName(pdfName_);
 }
 
@@ -198,7 +189,7 @@ void QtPrintDevice::EndDoc() {
   face_.reset();  // its font is the document's now
   faceIndex_ = -1;
   QPrinter& printer = P();
-  if (pdfTemp_.empty()) {
+  if (pdfTemp_.path.empty()) {
     ForgetAutoName();
     if (std::string failure = Render(printer, doc); !failure.empty()) throw EPrinter(failure);
     return;
@@ -207,16 +198,19 @@ void QtPrintDevice::EndDoc() {
   // next document is offered, as a document ended here would.
   const QString next = autoNamed_ ? QString() : pdfName_;
   autoNamed_ = false;
-  writer_ = std::thread([&printer, doc = std::move(doc), temp = std::exchange(pdfTemp_, {}),
-                         target = pdfTarget_, next] {
+  writer_ = std::thread([&printer, doc = std::move(doc), temp = std::exchange(pdfTemp_, {}), next] {
     std::string failure = Render(printer, doc);
-    if (failure.empty() &&
-        !(CompletePdf(temp) && SyncFile(temp) && ::rename(temp.c_str(), target.c_str()) == 0))
+    if (failure.empty() && !(CompletePdf(temp.path) && SyncFile(temp.path)))
       failure = "Printer error";
-    if (failure.empty())
-      SyncToDiskLater(target);  // the folder's entry for it
-    else
-      ::unlink(temp.c_str());
+    if (failure.empty()) {
+      try {
+        PutInPlace(temp);
+      } catch (const EInOutError& e) {
+        failure = "Cannot write the PDF file " + temp.target + ": " + e.Message();
+      }
+    } else {
+      DropTemp(temp);
+    }
     printer.setOutputFileName(next);
     if (!failure.empty())
       QMetaObject::invokeMethod(

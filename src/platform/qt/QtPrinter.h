@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QPrinter>
 
+#include "platform/rtl/FileReplace.h"
 #include "platform/print/Printer.h"
 
 namespace qtb {
@@ -86,9 +87,8 @@ class QtPrintDevice : public PrintDevice {
   const Face& FaceFor(const TFont& font);
   std::optional<Face> face_;
   int faceIndex_ = -1;  // the face's place in the document's faces, -1 before it is used there
-  QString pdfName_;        // while a PDF is written: the name the printer was given,
-  std::string pdfTarget_;  // the file it stands for (links followed),
-  std::string pdfTemp_;    // and the temporary file written instead
+  QString pdfName_;  // while a PDF is written: the name the printer was given,
+  TempFile pdfTemp_;  // and the temporary file written instead, beside the file it stands for
   mutable bool toFile_ = false;
   bool autoNamed_ = false;
 };

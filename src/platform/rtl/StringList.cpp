@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 
 namespace {
@@ -69,52 +69,22 @@ bool WriteAll(int fd, const std::string& data) {
 
 void SaveWhole(const std::string& requested, const std::string& data, std::optional<unsigned> mode,
                bool followLinks) {
-  if (requested.empty() || requested.back() == '/') throw EInOutError(3);
-  if (!followLinks) {
-    struct stat own {};
-    if (::lstat(requested.c_str(), &own) == 0 && !S_ISREG(own.st_mode)) Fail(EACCES, true);
-  }
-  const std::string path = followLinks ? FollowLinks(requested) : requested;
-  // A file nobody may write is write-protected: it is refused even where the rename (or root)
-  // could replace it.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0)
-    Fail(EACCES, true);
-  static std::atomic<unsigned> counter{0};
-  const std::string tmp =
-      path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-  const int fd =
-      ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? *mode & 07777 : 0666);
-  if (fd < 0) Fail(errno, true);
-  bool ok = true;
-  if (mode) {
-    ok = ::fchmod(fd, *mode & 07777) == 0;  // whatever the umask took away
-  } else {
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
-  }
+  const TempFile t = CreateTempFor(requested, mode, followLinks);
   // The data is on the disk before it takes the old file's place: a disk that fills up only when
   // it writes back (delayed allocation, network file systems) says so here, while the old file
   // is still whole, and never after the rename.
-  if (!ok || !WriteAll(fd, data) || ::fsync(fd) != 0) {
+  if (!WriteAll(t.fd, data) || ::fsync(t.fd) != 0) {
     const int err = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
+    ::close(t.fd);
+    DropTemp(t);
     Fail(err, true);
   }
-  if (::close(fd) != 0) {
+  if (::close(t.fd) != 0) {
     const int err = errno;
-    ::unlink(tmp.c_str());
+    DropTemp(t);
     Fail(err, true);
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    Fail(err, true);
-  }
-  // On the disk soon, without holding up the user.
-  SyncToDiskLater(path);  // the folder's entry for it
+  PutInPlace(t);
 }
 
 std::u16string DecodeUtf16(const std::string& bytes, size_t start, bool bigEndian) {

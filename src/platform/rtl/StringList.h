@@ -41,9 +41,9 @@ class TStringList {
   // the old file is untouched. The new file keeps the permissions of the one
   // it replaces, unless `mode` gives its permission bits: then it has exactly
   // those whatever the umask, and never more while it is being written.
-  // A symbolic link at the path is followed to the file it names, unless `links` refuses it:
-  // then anything but a regular file there (a link, a folder, a device) is refused
-  // (EInOutError 5) and never written through; the rename replaces the name itself.
+  // Only a regular file (or a name not taken) is replaced: a folder, device, pipe or socket is
+  // refused (EInOutError 5). A symbolic link at the path is followed to the file it names, unless
+  // `links` refuses it: then a link there is refused too and never written through.
   enum class Links { Follow, Refuse };
   void SaveToFile(const std::string& path, std::optional<unsigned> mode = std::nullopt,
                   Links links = Links::Follow) const;

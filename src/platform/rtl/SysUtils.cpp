@@ -104,13 +104,13 @@ bool ParseFloat(const std::string& s, long double& out) {
 
 std::string IntToStr(long long v) { return std::to_string(v); }
 
-namespace {
-// A text quoted in an error message: a long one (a whole line of a hostile file) only by its
-// first 60 characters, so that the box stays short.
-std::string Quoted(const std::string& s) {
+std::string Excerpt(const std::string& s) {
   constexpr size_t kShown = 60;
-  return "'" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "'";
+  return s.size() > kShown ? s.substr(0, kShown) + "..." : s;
 }
+
+namespace {
+std::string Quoted(const std::string& s) { return "'" + Excerpt(s) + "'"; }
 }  // namespace
 
 long long StrToInt(const std::string& s) {

@@ -53,6 +53,9 @@ long long Trunc(long double v);
 // ---- strings -----------------------------------------------------------------
 
 std::string Trim(const std::string& s);  // drops leading and trailing chars <= ' '
+// A text as a message quotes it: a long one (a whole line of a hostile file) only by its first
+// 60 characters and "...", so that a box or a log line stays short.
+std::string Excerpt(const std::string& s);
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 std::string UpperCase(const std::string& s);  // a..z only

@@ -5,34 +5,28 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 
 TextFile::~TextFile() { CloseQuietly(); }
 
 void TextFile::CloseQuietly() {
   if (!file_) return;
-  if (!pending_.empty()) {
-    try {
-      Close();
-    } catch (const EInOutError&) {
-      // Dropped: the older file keeps its place.
-    }
-    return;
-  }
   std::fclose(file_);
   file_ = nullptr;
   mode_ = Mode::Closed;
+  // A rewrite never closed is not whole: the older file keeps its place.
+  DropPending();
 }
 
 void TextFile::DropPending() {
-  if (!pending_.empty()) ::unlink(pending_.c_str());
-  pending_.clear();
-  target_.clear();
+  if (!pending_.path.empty()) DropTemp(pending_);
+  pending_ = {};
   failure_ = 0;
 }
 
@@ -42,7 +36,7 @@ void TextFile::Assign(const std::string& path) {
 }
 
 void TextFile::Fail(int err, bool writing) {
-  if (writing && !pending_.empty() && failure_ == 0) failure_ = err ? err : EIO;
+  if (writing && !pending_.path.empty() && failure_ == 0) failure_ = err ? err : EIO;
   throw EInOutError(EInOutError::CodeFromErrno(err, writing));
 }
 
@@ -88,28 +82,17 @@ void TextFile::Reset(std::optional<uintmax_t> maxBytes) { Open("rb", Mode::Input
 void TextFile::Rewrite() {
   CloseQuietly();
   if (path_.empty()) throw EInOutError(3);
-  const std::string target = FollowLinks(path_);
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) throw EInOutError(5);
-  if (exists && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0) Fail(EACCES, true);
-  static std::atomic<unsigned> counter{0};
-  const std::string pending =
-      target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-  const int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) Fail(errno, true);
-  if (exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);  // keep its permissions
-  std::FILE* f = ::fdopen(fd, "wb");
+  TempFile pending = CreateTempFor(path_);
+  std::FILE* f = ::fdopen(pending.fd, "wb");
   if (!f) {
     const int err = errno;
-    ::close(fd);
-    ::unlink(pending.c_str());
+    ::close(pending.fd);
+    DropTemp(pending);
     Fail(err, true);
   }
   file_ = f;
   mode_ = Mode::Output;
-  pending_ = pending;
-  target_ = target;
+  pending_ = std::move(pending);
   failure_ = 0;
 }
 
@@ -120,32 +103,40 @@ void TextFile::Append() {
   Open("ab", Mode::Output);
 }
 
-void TextFile::Close() {
+bool TextFile::CloseFile() {
   if (!file_) throw EInOutError(103);
   std::FILE* f = file_;
   const bool writing = mode_ == Mode::Output;
   file_ = nullptr;
   mode_ = Mode::Closed;
   errno = 0;
-  // A rewritten file's data is on the disk before it takes the older file's place.
-  if (!pending_.empty() && failure_ == 0 && (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0))
+  // A rewritten file's data is on the disk before it takes a name.
+  if (!pending_.path.empty() && failure_ == 0 && (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0))
     failure_ = errno ? errno : EIO;
   errno = 0;
   const bool closed = std::fclose(f) == 0;
   const int err = closed ? 0 : (errno ? errno : EIO);
-  if (pending_.empty()) {
+  if (pending_.path.empty()) {
     if (!closed) Fail(err, writing);
-    return;
+    return false;
   }
-  const int failure = failure_ ? failure_ : err;
-  if (failure == 0 && ::rename(pending_.c_str(), target_.c_str()) == 0) {
-    pending_.clear();
-    target_.clear();
-    return;
+  if (const int failure = failure_ ? failure_ : err) {
+    DropPending();
+    Fail(failure, true);
   }
-  const int renameErr = failure ? failure : errno;
-  DropPending();
-  Fail(renameErr, true);
+  return true;
+}
+
+void TextFile::Close() {
+  if (!CloseFile()) return;
+  const TempFile pending = std::exchange(pending_, {});
+  PutInPlace(pending);
+}
+
+std::string TextFile::CloseBeside() {
+  if (!CloseFile()) return path_;
+  const TempFile pending = std::exchange(pending_, {});
+  return PutBeside(pending);
 }
 
 void TextFile::CheckMode(Mode wanted) const {

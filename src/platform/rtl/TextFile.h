@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/rtl/FileReplace.h"
+
 class TextFile {
  public:
   TextFile() = default;
@@ -22,13 +24,18 @@ class TextFile {
   // never blocking on a pipe; one that is not: code 5; one larger than maxBytes: EFileTooLarge.
   void Reset(std::optional<uintmax_t> maxBytes = std::nullopt);
   // Opens for writing. The text goes to a new file beside the target, which takes the target's
-  // name at Close: until then an older file of that name stays whole, and after a failed write it
-  // is never replaced. A write-protected target is refused (its mode bits, whoever we are).
+  // name at Close: until then an older file of that name stays whole, and after a failed write, or
+  // when the file is never closed (the program ends first), it is never replaced. Only a regular
+  // file is replaced: a write-protected one (its mode bits, whoever we are), a folder, a device, a
+  // pipe or a socket, directly or through a link, is refused.
   void Rewrite();
   void Append();   // open an existing file for writing at its end
   // Not open: "I/O error 103". After a rewrite, puts the new file in the target's place, or drops
   // it when a write to it failed (and raises that failure again).
   void Close();
+  // As Close, but a rewritten file replaces nothing: it takes the target's name only when no file
+  // has it, else a free name beside it. Returns the path it took.
+  std::string CloseBeside();
   void Flush();
 
   bool Eof();
@@ -45,14 +52,15 @@ class TextFile {
   void Open(const char* mode, Mode m, std::optional<uintmax_t> maxBytes = std::nullopt);
   void CheckMode(Mode wanted) const;
   [[noreturn]] void Fail(int err, bool writing);
-  // Closes without raising; a rewritten file still takes the target's place unless it failed.
+  // Closes without raising; a rewritten file is dropped.
   void CloseQuietly();
   void DropPending();
+  // Closes; true when a rewritten file, whole, waits for its name.
+  bool CloseFile();
 
   std::string path_;
   std::FILE* file_ = nullptr;
   Mode mode_ = Mode::Closed;
-  std::string pending_;       // the new file of a rewrite, renamed to the target at Close
-  std::string target_;        // where it goes: the target with its links followed
+  TempFile pending_;          // the new file of a rewrite, renamed to its target at Close
   int failure_ = 0;           // the errno of a failed write to it
 };

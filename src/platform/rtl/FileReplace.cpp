@@ -1,0 +1,238 @@
+#include "platform/rtl/FileReplace.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "platform/rtl/Paths.h"
+
+namespace {
+
+[[noreturn]] void Fail(int err) { throw EInOutError(EInOutError::CodeFromErrno(err, true)); }
+
+[[noreturn]] void NotRegular() { throw EInOutError("File access denied: not a regular file", 5); }
+
+// ---- the temporary files alive now, removed when the program ends -------------------------
+// A fixed table, so that a signal handler may walk it: a slot is filled, then marked live; the
+// handler removes only live ones.
+constexpr size_t kSlots = 32;
+struct Slot {
+  std::atomic<bool> live{false};
+  char path[PATH_MAX];
+};
+Slot slots[kSlots];
+
+void RemoveLeftovers() {
+  for (Slot& s : slots)
+    if (s.live.load()) ::unlink(s.path);  // async-signal-safe
+}
+
+void OnEndSignal(int sig) {
+  RemoveLeftovers();
+  // The handler was reset to the default on entry: the signal ends the program as it would have.
+  ::raise(sig);
+}
+
+void InstallCleanup() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::atexit(RemoveLeftovers);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction old {};
+      // A handler someone else installed stays theirs.
+      if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL ||
+          (old.sa_flags & SA_SIGINFO))
+        continue;
+      struct sigaction sa {};
+      sa.sa_handler = OnEndSignal;
+      sa.sa_flags = SA_RESETHAND;
+      sigemptyset(&sa.sa_mask);
+      ::sigaction(sig, &sa, nullptr);
+    }
+  });
+}
+
+// Taking and freeing slots goes one at a time (a printout's file is put in place on a thread of
+// its own); only the signal handler reads without the lock.
+std::mutex slotsLock;
+
+void Remember(const std::string& path) {
+  InstallCleanup();
+  if (path.size() >= PATH_MAX) return;
+  const std::lock_guard<std::mutex> lock(slotsLock);
+  for (Slot& s : slots) {
+    if (s.live.load()) continue;
+    std::memcpy(s.path, path.c_str(), path.size() + 1);
+    s.live.store(true);
+    return;
+  }
+}
+
+void Forget(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(slotsLock);
+  for (Slot& s : slots)
+    if (s.live.load() && path == s.path) {
+      s.live.store(false);
+      return;
+    }
+}
+
+// ---- names -----------------------------------------------------------------------------------
+
+struct Place {
+  std::string folder;  // as given to the system ("." for none)
+  std::string prefix;  // what comes before the file's name ("" or "folder/")
+  std::string name;
+};
+
+Place Split(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", "", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(0, slash + 1),
+          path.substr(slash + 1)};
+}
+
+size_t NameMax(const std::string& folder) {
+  const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return n > 0 ? static_cast<size_t>(n) : NAME_MAX;
+}
+
+// `stem` shortened so that stem + tail fits the folder's limit on names.
+std::string Fit(const std::string& stem, const std::string& tail, size_t max) {
+  return tail.size() >= max ? std::string() : stem.substr(0, max - tail.size());
+}
+
+[[noreturn]] void TempFailed(int err, const std::string& folder) {
+  struct stat st {};
+  if ((err == ENOENT || err == ENOTDIR) &&
+      (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+    throw ETempFileFailed("The folder " + folder + " does not exist", 3, err, folder);
+  const int code = EInOutError::CodeFromErrno(err, true);
+  throw ETempFileFailed(EInOutError::MessageFor(code), code, err, folder);
+}
+
+// The temporary file takes `name` if nothing has it; false with `err` set when it cannot, EEXIST
+// among the reasons.
+bool TakeIfFree(const std::string& temp, const std::string& name, int& err) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  err = errno;
+  if (err != EINVAL && err != ENOSYS) return false;
+  // A file system without the exclusive rename: a second link, then the temporary one goes.
+  if (::link(temp.c_str(), name.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+  err = errno;
+  if (err == EEXIST) return false;
+  // Nor links (FAT): a rename onto a name that is free as we look.
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0) {
+    err = EEXIST;
+    return false;
+  }
+  if (::rename(temp.c_str(), name.c_str()) == 0) return true;
+  err = errno;
+  return false;
+}
+
+}  // namespace
+
+std::string ReplaceTarget(const std::string& requested, bool followLinks) {
+  if (requested.empty() || requested.back() == '/') throw EInOutError(3);
+  const std::string target = followLinks ? FollowLinks(requested) : requested;
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) NotRegular();
+    // A file nobody may write is write-protected: refused even where the rename (or root) could
+    // replace it.
+    if ((st.st_mode & 0222) == 0) Fail(EACCES);
+  }
+  return target;
+}
+
+TempFile CreateTempFor(const std::string& requested, std::optional<unsigned> mode,
+                       bool followLinks) {
+  TempFile t;
+  t.target = ReplaceTarget(requested, followLinks);
+  const Place place = Split(t.target);
+  static std::atomic<unsigned> counter{0};
+  const std::string tail = ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+  t.path = place.prefix + Fit(place.name, tail, NameMax(place.folder)) + tail;
+  t.fd =
+      ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? *mode & 07777 : 0666);
+  if (t.fd < 0) TempFailed(errno, place.folder);
+  Remember(t.path);
+  struct stat old {};
+  bool ok = true;
+  if (mode)
+    ok = ::fchmod(t.fd, *mode & 07777) == 0;  // whatever the umask took away
+  else if (::stat(t.target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(t.fd, old.st_mode & 07777);  // the permissions of the file it replaces
+  if (!ok) {
+    const int err = errno;
+    ::close(t.fd);
+    DropTemp(t);
+    Fail(err);
+  }
+  return t;
+}
+
+void PutInPlace(const TempFile& t) {
+  struct stat st {};
+  // It may have changed while the file was written (a download takes minutes).
+  if (::lstat(t.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    DropTemp(t);
+    NotRegular();
+  }
+  if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
+    const int err = errno;
+    DropTemp(t);
+    Fail(err);
+  }
+  Forget(t.path);
+  // On the disk soon, without holding up the user.
+  SyncToDiskLater(t.target);
+}
+
+std::string PutBeside(const TempFile& t) {
+  int err = 0;
+  std::string taken;
+  if (TakeIfFree(t.path, t.target, err)) {
+    taken = t.target;
+  } else if (err == EEXIST) {
+    const Place place = Split(t.target);
+    const size_t dot = place.name.rfind('.');
+    const std::string stem =
+        dot == std::string::npos || dot == 0 ? place.name : place.name.substr(0, dot);
+    const std::string ext = stem.size() == place.name.size() ? "" : place.name.substr(dot);
+    const size_t max = NameMax(place.folder);
+    for (int n = 1; n < 1000 && taken.empty() && err == EEXIST; ++n) {
+      const std::string tail =
+          (n == 1 ? std::string(" (incomplete)") : " (incomplete " + std::to_string(n) + ")") + ext;
+      const std::string name = place.prefix + Fit(stem, tail, max) + tail;
+      if (TakeIfFree(t.path, name, err)) taken = name;
+    }
+  }
+  if (taken.empty()) {
+    DropTemp(t);
+    Fail(err);
+  }
+  Forget(t.path);
+  SyncToDiskLater(taken);
+  return taken;
+}
+
+void DropTemp(const TempFile& t) {
+  ::unlink(t.path.c_str());
+  Forget(t.path);
+}

@@ -1,0 +1,51 @@
+// The one way the program puts a file on the disk: the new text goes into a temporary file beside
+// the file meant, which takes that file's name only once it is whole. Only a regular file (or a
+// name not taken yet) is ever replaced: a device, a pipe, a socket or a folder in its place, or
+// behind a symbolic link, is refused. A temporary file never outlives the program: what is left
+// when the program ends (normally, or by an interrupt, hang-up or termination signal) is removed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/rtl/Exceptions.h"
+
+// The temporary file could not be made: the folder is missing or refuses it. Errno and Folder say
+// why and where, for callers that word their own message.
+class ETempFileFailed : public EInOutError {
+ public:
+  ETempFileFailed(const std::string& msg, int code, int err, std::string folder)
+      : EInOutError(msg, code), Errno(err), Folder(std::move(folder)) {}
+  int Errno;
+  std::string Folder;
+};
+
+struct TempFile {
+  std::string target;  // the file it will replace: the path asked for, links followed
+  std::string path;    // the temporary file itself, in the target's folder
+  int fd = -1;         // open for writing; the caller syncs and closes it
+};
+
+// The file a save to `requested` replaces, checked: links followed (unless `followLinks` is false:
+// then a link there is refused as anything else that is no regular file); a write-protected file
+// is refused whoever we are. EInOutError when refused.
+std::string ReplaceTarget(const std::string& requested, bool followLinks = true);
+
+// Checks the target (as ReplaceTarget) and makes an empty temporary file beside it with the
+// permission bits `mode` (whatever the umask), or else those of the file it replaces. Its name fits
+// the folder's limit on names however long the target's is. ETempFileFailed when it cannot be
+// made.
+TempFile CreateTempFor(const std::string& requested, std::optional<unsigned> mode = std::nullopt,
+                       bool followLinks = true);
+
+// The temporary file (synced and closed) takes the target's name, if the target is still a
+// regular file or absent. On failure the temporary file is removed and EInOutError raised.
+void PutInPlace(const TempFile& t);
+
+// The temporary file (synced and closed) takes the target's name only if nothing has it, else the
+// first free name beside it ("name (incomplete).ext", "name (incomplete 2).ext", ...). Returns the
+// path it took. On failure the temporary file is removed and EInOutError raised.
+std::string PutBeside(const TempFile& t);
+
+// Removes the temporary file (already closed).
+void DropTemp(const TempFile& t);

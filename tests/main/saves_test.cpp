@@ -1,0 +1,83 @@
+// Every save of the main window aimed where no file may go: a pipe, a socket or a link to one is
+// refused with that save's own error message and stays what it was; a save into a missing folder
+// says that the folder is missing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/ShellWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Save {
+  const char* name;
+  std::function<void(TForm1&)> run;
+  const char* message;  // the box it ends with; nullptr: the standard error box with the reason
+};
+
+// clang-format off
+const Save kSaves[] = {
+    {"settings file", [](TForm1& f) { f.ExportNCSettings1.UserClick(); }, nullptr},
+    {"sequence", [](TForm1& f) { f.bSaveSimSeq.UserClick(); }, nullptr},
+    {"calibration", [](TForm1& f) { f.bWriteCalbDisk.UserClick(); }, nullptr},
+    {"fault export", [](TForm1& f) { f.bSaveFaultRecs.UserClick(); }, "File I/O error."},
+    {"event download", [](TForm1& f) { f.bEventRecDownLoadClick(); }, "File I/O error."},
+};
+// clang-format on
+
+struct SavesTest : ::testing::Test {
+  ShellWorld w{false};
+  TForm1& f = w.f1();
+  fs::path dir = fs::path(DriveCRoot()) / "saves_test";
+  SavesTest() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    w.OpenIdle();
+    w.f2().ResetCommsQue();
+    f.iLedEventMessage.SetActive(false);
+  }
+  ~SavesTest() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  // The text of the one box the save showed.
+  std::string Box(const Save& s, const std::string& path) {
+    w.hb.boxes.clear();
+    w.hb.dialogAnswers.push_back(path);
+    TApplication::Dispatch([&] { s.run(f); });  // as a click is dispatched
+    const size_t n = w.hb.boxes.size();
+    return n == 1 ? w.hb.boxes[0].text : "boxes: " + std::to_string(n);
+  }
+};
+
+}  // namespace
+
+TEST_F(SavesTest, OnlyARegularFileIsReplaced) {
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0666), 0);
+  fs::create_symlink("pipe", Path("link_to_pipe"));
+  for (const Save& s : kSaves) {
+    for (const char* target : {"pipe", "link_to_pipe"}) {
+      SCOPED_TRACE(std::string(s.name) + " onto " + target);
+      EXPECT_EQ(Box(s, Path(target)),
+                s.message ? s.message : "File access denied: not a regular file.");
+      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe"))));
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("link_to_pipe"))));
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+    }
+  }
+  EXPECT_FALSE(f.iLedEventMessage.Active());
+}
+
+TEST_F(SavesTest, AMissingFolderIsNamed) {
+  const std::string missing = Path("gone");
+  for (const Save& s : kSaves) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(Box(s, missing + "/x.set"),
+              s.message ? s.message : "The folder " + missing + " does not exist.");
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+}
