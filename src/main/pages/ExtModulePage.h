@@ -1,9 +1,9 @@
 #pragma once
 // The "External Modules" page's controls.
 
-#include "main/pages/SpectrumPage.h"
+#include "main/pages/AnalyserPage.h"
 
-class TExtModulePage : public TSpectrumPage {
+class TExtModulePage : public TAnalyserPage {
  public:
   TExtModulePage();
 

@@ -1,4 +1,4 @@
-#include "main/pages/SpectrumPage.h"
+#include "main/pages/AnalyserPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TSpectrumPage::TSpectrumPage() = default;
+TAnalyserPage::TAnalyserPage() = default;

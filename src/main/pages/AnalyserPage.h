@@ -3,9 +3,9 @@
 
 #include "main/pages/CalculatorPage.h"
 
-class TSpectrumPage : public TCalculatorPage {
+class TAnalyserPage : public TCalculatorPage {
  public:
-  TSpectrumPage();
+  TAnalyserPage();
 
   TComboBox cbI_Selector{&tsSpectrum, "cbI_Selector"};
   TStringGrid sgCurrentLevels{&tsSpectrum, "sgCurrentLevels", 2, 11};
