@@ -4,8 +4,8 @@
 # nor a maximize button, and, unless $2 is "resizable", the window manager refusing to maximize it.
 # (openbox draws its title bar's buttons whatever a window asks; the actions it allows tell.)
 set -euo pipefail
-id=$(xdotool search --onlyvisible --name "$1" | head -n1)
-[ -n "$id" ] || { echo "no window named $1" >&2; exit 1; }
+source "$(dirname "$0")/wm_window.sh"
+id=$(managed_window "$1")
 main=$(xdotool search --onlyvisible --name "^VUMA Frontend" | head -n1)
 props=$(xprop -id "$id" WM_TRANSIENT_FOR _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS)
 echo "$props" >&2
