@@ -223,7 +223,10 @@ TEST_F(RtlReplace, CloseBesideKeepsTheOlderFile) {
 TEST_F(RtlReplace, TemporaryFilesDoNotOutliveTheProgram) {
   const std::string target = Path("events.xls");
   const auto start = [&] {
-    auto* f = new TextFile;  // never closed, as a download the program's end cuts short
+    // Never closed, as a download the program's end cuts short; a static holds it, so that no
+    // destructor runs and the leak checker does not count it as lost.
+    static TextFile* f = nullptr;
+    f = new TextFile;
     f->Assign(target);
     f->Rewrite();
     f->WriteLn("partial");
