@@ -14,40 +14,16 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
+#include "support/FileFolder.h"
 #include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder per test under the build tree (ctest points VUMA_DRIVE_C there).
-class RtlFiles : public ::testing::Test {
+class RtlFiles : public FileFolderTest {
  protected:
-  void SetUp() override {
-    const char* root = std::getenv("VUMA_DRIVE_C");
-    const fs::path base = root && *root ? fs::path(root) : fs::current_path() / "rtl_tmp";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = base / (std::string("rtl_") + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  size_t EntryCount() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
-  }
-
-  fs::path dir_;
+  RtlFiles() : FileFolderTest("rtl_") {}
 };
 
 std::string AllHighBytes() {

@@ -21,37 +21,15 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
+#include "support/FileFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RtlReplace : public ::testing::Test {
+class RtlReplace : public FileFolderTest {
  protected:
-  void SetUp() override {
-    const char* root = std::getenv("VUMA_DRIVE_C");
-    const fs::path base = root && *root ? fs::path(root) : fs::current_path() / "rtl_tmp";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = base / (std::string("replace_") + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    return names;
-  }
-
-  fs::path dir_;
+  RtlReplace() : FileFolderTest("replace_") {}
 };
 
 // Every way the program saves a file.
