@@ -200,31 +200,29 @@ TEST_F(LogicPageTest, ExitChecksGiveDefaultsToEmptiedBoxes) {
 
 // Every spin edit's range as the page gives it: each end kept, one step past either end held at
 // that end (the duty cycle takes two characters: 100 typed stops at 10).
-#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
 // clang-format off
 const RangeCase kLogicRanges[] = {
-  {SE(seTmrA_TimeLim),     1, 3000, 1, RecordId::Logic, 25, 5},
-  {SE(seTmrB_TimeLim),     1, 3000, 1, RecordId::Logic, 28, 5},
-  {SE(seRTC_StartHr),      0,   23, 1, RecordId::Logic, 31, 3},
-  {SE(seRTC_StartMin),     0,   59, 1, RecordId::Logic, 32, 3},
-  {SE(seRTC_StopHr),       0,   23, 1, RecordId::Logic, 33, 3},
-  {SE(seRTC_StopMin),      0,   59, 1, RecordId::Logic, 34, 3},
-  {SE(seCntrA_CntLimit),   1,  250, 1, RecordId::Logic, 39, 3},
-  {SE(seCntrB_CntLimit),   1,  250, 1, RecordId::Logic, 43, 3},
-  {SE(sePG_Period),        1,  250, 1, RecordId::Logic, 48, 5},
-  {SE(sePG_DutyCycle),     1,   99, 1, RecordId::Logic, 49, 3, 2},
-  {SE(seTC_WarnLevel),     0,  100, 1, RecordId::Logic, 53, 3},
-  {SE(seRTD1_WarnHiLev), -30,  220, 1, RecordId::Logic, 58, 3},
-  {SE(seRTD1_WarnLoLev), -30,  220, 1, RecordId::Logic, 59, 3},
-  {SE(seRTD2_WarnHiLev), -30,  220, 1, RecordId::Logic, 60, 3},
-  {SE(seRTD2_WarnLoLev), -30,  220, 1, RecordId::Logic, 61, 3},
-  {SE(seRTD3_WarnHiLev), -30,  220, 1, RecordId::Logic, 62, 3},
-  {SE(seRTD3_WarnLoLev), -30,  220, 1, RecordId::Logic, 63, 3},
-  {SE(seRTD4_WarnHiLev), -30,  220, 1, RecordId::Logic, 64, 3},
-  {SE(seRTD4_WarnLoLev), -30,  220, 1, RecordId::Logic, 65, 3},
+  {&TForm1::seTmrA_TimeLim,     1, 3000, 1, RecordId::Logic, 25, 5},
+  {&TForm1::seTmrB_TimeLim,     1, 3000, 1, RecordId::Logic, 28, 5},
+  {&TForm1::seRTC_StartHr,      0,   23, 1, RecordId::Logic, 31, 3},
+  {&TForm1::seRTC_StartMin,     0,   59, 1, RecordId::Logic, 32, 3},
+  {&TForm1::seRTC_StopHr,       0,   23, 1, RecordId::Logic, 33, 3},
+  {&TForm1::seRTC_StopMin,      0,   59, 1, RecordId::Logic, 34, 3},
+  {&TForm1::seCntrA_CntLimit,   1,  250, 1, RecordId::Logic, 39, 3},
+  {&TForm1::seCntrB_CntLimit,   1,  250, 1, RecordId::Logic, 43, 3},
+  {&TForm1::sePG_Period,        1,  250, 1, RecordId::Logic, 48, 5},
+  {&TForm1::sePG_DutyCycle,     1,   99, 1, RecordId::Logic, 49, 3, 2},
+  {&TForm1::seTC_WarnLevel,     0,  100, 1, RecordId::Logic, 53, 3},
+  {&TForm1::seRTD1_WarnHiLev, -30,  220, 1, RecordId::Logic, 58, 3},
+  {&TForm1::seRTD1_WarnLoLev, -30,  220, 1, RecordId::Logic, 59, 3},
+  {&TForm1::seRTD2_WarnHiLev, -30,  220, 1, RecordId::Logic, 60, 3},
+  {&TForm1::seRTD2_WarnLoLev, -30,  220, 1, RecordId::Logic, 61, 3},
+  {&TForm1::seRTD3_WarnHiLev, -30,  220, 1, RecordId::Logic, 62, 3},
+  {&TForm1::seRTD3_WarnLoLev, -30,  220, 1, RecordId::Logic, 63, 3},
+  {&TForm1::seRTD4_WarnHiLev, -30,  220, 1, RecordId::Logic, 64, 3},
+  {&TForm1::seRTD4_WarnLoLev, -30,  220, 1, RecordId::Logic, 65, 3},
 };
 // clang-format on
-#undef SE
 
 TEST(LogicPageRanges, EveryRangeHoldsAtItsEnds) { CheckRanges(kLogicRanges); }
 

@@ -128,29 +128,27 @@ TEST(StarterPages, TimerExitChecks) {
 
 // Every timer's and delay's range as the pages give it: each end kept, one step past either end
 // held at that end (1000 typed into a box of three characters stops at 100).
-#define SE(n) [](TForm1& f) -> TSpinEdit& { return f.n; }
 // clang-format off
 const RangeCase kStarterRanges[] = {
-  {SE(sePreWarnTime),        0,  999,  1, RecordId::StartConf, 21, 5, 3},
-  {SE(seExecTime),           0,   10,  1, RecordId::StartConf, 22, 3},
-  {SE(seFeedbackTime),       0, 2000, 50, RecordId::StartConf, 23, 5},
-  {SE(seBackSpinTime),       0,  999,  1, RecordId::StartConf, 24, 5, 3},
-  {SE(seDC_BreakTime),       0, 3000, 50, RecordId::StartConf, 25, 5},
-  {SE(seRestartTime),        0,  600,  1, RecordId::StartConf, 26, 5},
-  {SE(seStarMaxTime),        1,   60,  1, RecordId::StartConf, 27, 3},
-  {SE(seTransitionTime),     0, 2000, 50, RecordId::StartConf, 28, 5},
-  {SE(seFrozenContactTime),  0, 2000, 50, RecordId::StartConf, 29, 5},
-  {SE(seDF_DelTime_8),       0, 2000, 50, RecordId::ExtMod, 1, 5},
-  {SE(seDF_DelTime_9),       0, 2000, 50, RecordId::ExtMod, 2, 5},
-  {SE(seDF_DelTime_10),      0, 2000, 50, RecordId::ExtMod, 3, 5},
-  {SE(seDF_DelTime_11),      0, 2000, 50, RecordId::ExtMod, 4, 5},
-  {SE(seDF_DelTime_12),      0, 2000, 50, RecordId::ExtMod, 5, 5},
-  {SE(seDF_DelTime_13),      0, 2000, 50, RecordId::ExtMod, 6, 5},
-  {SE(seDF_DelTime_14),      0, 2000, 50, RecordId::ExtMod, 7, 5},
-  {SE(seDF_DelTime_15),      0, 2000, 50, RecordId::ExtMod, 8, 5},
+  {&TForm1::sePreWarnTime,        0,  999,  1, RecordId::StartConf, 21, 5, 3},
+  {&TForm1::seExecTime,           0,   10,  1, RecordId::StartConf, 22, 3},
+  {&TForm1::seFeedbackTime,       0, 2000, 50, RecordId::StartConf, 23, 5},
+  {&TForm1::seBackSpinTime,       0,  999,  1, RecordId::StartConf, 24, 5, 3},
+  {&TForm1::seDC_BreakTime,       0, 3000, 50, RecordId::StartConf, 25, 5},
+  {&TForm1::seRestartTime,        0,  600,  1, RecordId::StartConf, 26, 5},
+  {&TForm1::seStarMaxTime,        1,   60,  1, RecordId::StartConf, 27, 3},
+  {&TForm1::seTransitionTime,     0, 2000, 50, RecordId::StartConf, 28, 5},
+  {&TForm1::seFrozenContactTime,  0, 2000, 50, RecordId::StartConf, 29, 5},
+  {&TForm1::seDF_DelTime_8,       0, 2000, 50, RecordId::ExtMod, 1, 5},
+  {&TForm1::seDF_DelTime_9,       0, 2000, 50, RecordId::ExtMod, 2, 5},
+  {&TForm1::seDF_DelTime_10,      0, 2000, 50, RecordId::ExtMod, 3, 5},
+  {&TForm1::seDF_DelTime_11,      0, 2000, 50, RecordId::ExtMod, 4, 5},
+  {&TForm1::seDF_DelTime_12,      0, 2000, 50, RecordId::ExtMod, 5, 5},
+  {&TForm1::seDF_DelTime_13,      0, 2000, 50, RecordId::ExtMod, 6, 5},
+  {&TForm1::seDF_DelTime_14,      0, 2000, 50, RecordId::ExtMod, 7, 5},
+  {&TForm1::seDF_DelTime_15,      0, 2000, 50, RecordId::ExtMod, 8, 5},
 };
 // clang-format on
-#undef SE
 
 TEST(StarterPages, EveryRangeHoldsAtItsEnds) { CheckRanges(kStarterRanges); }
 

@@ -54,7 +54,7 @@ inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step,
 
 // A spin edit's range as its page gives it, and the send-column cell its handler writes.
 struct RangeCase {
-  TSpinEdit& (*editor)(TForm1&);
+  TSpinEdit TForm1::*editor;
   int lo, hi, step;
   wire::RecordId grid;
   int row, digits;    // row 0: a box that writes no cell of its own (packed when sent)
@@ -68,7 +68,7 @@ inline void CheckRanges(std::span<const RangeCase> ranges) {
   for (const RangeCase& r : ranges) {
     for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step, r.maxLength)) {
       EditorWorld w(false);
-      TSpinEdit& se = r.editor(w.f1());
+      TSpinEdit& se = w.f1().*r.editor;
       SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
       EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);
       EXPECT_EQ(se.Text(), std::to_string(e.held));
