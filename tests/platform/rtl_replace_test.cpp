@@ -199,6 +199,9 @@ TEST_F(RtlReplace, CloseBesideKeepsTheOlderFile) {
 // A rewrite that is never closed (the program ends first, however it ends) leaves the older file
 // whole and no temporary file beside it.
 TEST_F(RtlReplace, TemporaryFilesDoNotOutliveTheProgram) {
+  // Earlier saves left threads syncing to disk; a child forked beside them can inherit a lock one
+  // of them held and hang. The thread-safe style starts the child afresh.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string target = Path("events.xls");
   const auto start = [&] {
     // Never closed, as a download the program's end cuts short; a static holds it, so that no
