@@ -1,6 +1,7 @@
 // The "Control Logic" page: its editors set up from the logic editor table, the generic change
 // code that keeps each editor's send-column cell, the exit checks, the output table generator,
 // the loading of a read from the relay and the page's named handlers.
+#include <algorithm>
 #include <array>
 
 #include "editors/LogicEditors.h"
@@ -75,9 +76,11 @@ void EditorLeft(TForm1& f, const LogicEditor& e) {
 }
 
 void OpenTableGenerator(TForm1& f, int function) {
+  TGroupBox* const boxes[] = {&f.gbLF1, &f.gbLF2, &f.gbLF3, &f.gbLF4, &f.gbLF5, &f.gbLF6};
+  f.pLogFuncTableCalc.Left = GeneratorLeft(function);
+  f.pLogFuncTableCalc.SetBeside(boxes[std::clamp(function, 1, 6) - 1]);
   f.TruthTableLayOut(TableByte(f, function));
   f.LogicTableTarget = function;
-  f.pLogFuncTableCalc.Left = GeneratorLeft(function);
 }
 
 void SetUp(TForm1& f, const LogicEditor& e) {
@@ -126,6 +129,8 @@ void SetUpGenerator(TForm1& f) {
     f.sgLogFuncTableSelectCell(col, row, canSelect);
   };
   f.bLogFuncTransf.OnClick = [&f] { f.bLogFuncTransfClick(); };
+  // Over the page beside the box of the function it fills, not in the page's columns.
+  f.pLogFuncTableCalc.SetBeside(&f.gbLF1);
   f.pLogFuncTableCalc.SetVisible(false);
 }
 

@@ -234,6 +234,7 @@ TEST_F(LogicPageTest, GeneratorOpensFromTheTableByteBesideItsFunction) {
   EXPECT_TRUE(f.pLogFuncTableCalc.Visible());
   EXPECT_EQ(f.LogicTableTarget, 4);
   EXPECT_EQ(f.pLogFuncTableCalc.Left, 252);
+  EXPECT_EQ(f.pLogFuncTableCalc.Beside(), &f.gbLF4);
   const std::vector<std::string> header = {" A", " B", " C", "Op"};
   for (int col = 0; col < 4; ++col) EXPECT_EQ(f.sgLogFuncTable.Cell(col, 0), header[col]);
   // Rows 1..8 are the combinations 000..111 with A the highest bit; bits 0 and 2 of 5 are set.
@@ -253,12 +254,14 @@ TEST_F(LogicPageTest, GeneratorOpensFromTheTableByteBesideItsFunction) {
   EXPECT_EQ(f.ActLF4_Table, 5);
 
   const std::pair<int, int> left[] = {{1, 76}, {2, 76}, {3, 252}, {5, 428}, {6, 428}};
-  TEdit* boxes[] = {nullptr,        &f.ebLF1_Table, &f.ebLF2_Table, &f.ebLF3_Table,
+  TEdit* masks[] = {nullptr,        &f.ebLF1_Table, &f.ebLF2_Table, &f.ebLF3_Table,
                     &f.ebLF4_Table, &f.ebLF5_Table, &f.ebLF6_Table};
+  TGroupBox* functions[] = {nullptr, &f.gbLF1, &f.gbLF2, &f.gbLF3, &f.gbLF4, &f.gbLF5, &f.gbLF6};
   for (auto [n, x] : left) {
-    boxes[n]->UserClick();
+    masks[n]->UserClick();
     EXPECT_EQ(f.LogicTableTarget, n);
     EXPECT_EQ(f.pLogFuncTableCalc.Left, x) << n;
+    EXPECT_EQ(f.pLogFuncTableCalc.Beside(), functions[n]) << n;
   }
 }
 

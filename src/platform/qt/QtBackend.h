@@ -34,6 +34,7 @@ class QWidget;
 namespace qtb {
 class FormWindow;
 class AbsoluteLayout;
+class BesidePlacer;
 class ScriptRunner;
 }  // namespace qtb
 
@@ -96,6 +97,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
     QPointer<QAction> action;                 // menu items
     QPointer<QMenu> menu;                     // menu items with children
     qtb::AbsoluteLayout* absolute = nullptr;  // the parent's absolute layout, if placed by it
+    QPointer<qtb::BesidePlacer> beside;       // floating beside another control, out of layout
     QRect bounds{-1, -1, -1, -1};             // bounds last applied (none yet)
     int itemsHash = 0;                     // list contents last shown (combo boxes, radio groups)
     std::vector<QPointer<QWidget>> items;  // a radio group's buttons
@@ -108,10 +110,13 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void BuildForm(TForm& form);
   QWidget* BuildControl(TControl& c, QWidget* parent);
   void BuildChildren(TControl& container, QWidget* area, bool formLevel);
+  // Builds the controls a container lays out and sets its layout.
+  void LayOut(const std::vector<TControl*>& body, QWidget* bodyArea);
   void BuildMenu(TControl& menu, QWidget* bar);
   void BuildMenuItem(TControl& item, QWidget* into);
   Peer& Register(TControl& c, QWidget* w, QWidget* focus = nullptr);
   void ApplyBounds(Peer& p);
+  void PlaceBeside(Peer& p);
 
   // Model to widgets.
   void Sync(Peer& p);

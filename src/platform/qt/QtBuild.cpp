@@ -196,12 +196,14 @@ void QtBackend::BuildMenuItem(TControl& item, QWidget* into) {
 }
 
 void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel) {
-  std::vector<TControl*> top, body, bottom;
+  std::vector<TControl*> top, body, bottom, floating;
   for (TControl* c : container.Children()) {
     const ControlKind k = c->Kind();
     if (k == ControlKind::MainMenu || k == ControlKind::MenuItem || k == ControlKind::Form)
       continue;
-    if (formLevel && k == ControlKind::ToolBar)
+    if (c->Beside())
+      floating.push_back(c);
+    else if (formLevel && k == ControlKind::ToolBar)
       top.push_back(c);
     else if (formLevel && k == ControlKind::StatusBar)
       bottom.push_back(c);
@@ -224,8 +226,15 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
     col->addWidget(scroll, 1);
     for (TControl* c : bottom) col->addWidget(BuildControl(*c, area));
   }
-  if (body.empty()) return;
+  if (!body.empty()) LayOut(body, bodyArea);
+  // Over the others, once these are built: placed beside their own controls, in no layout.
+  for (TControl* c : floating) {
+    BuildControl(*c, bodyArea);
+    if (Peer* p = Find(c)) PlaceBeside(*p);
+  }
+}
 
+void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
   std::vector<QWidget*> widgets;
   bool allPlaced = true;
   for (TControl* c : body) {
@@ -665,6 +674,19 @@ QWidget* QtBackend::BuildControl(TControl& c, QWidget* parent) {
   }
   if (Peer* p = Find(&c)) ApplyBounds(*p);
   return w;
+}
+
+void QtBackend::PlaceBeside(Peer& p) {
+  TControl* anchor = p.ctl->Beside();
+  if (!anchor || !p.w) return;
+  if (!p.beside) {
+    // Made to float after it was laid out: out of its parent's layout first.
+    if (QWidget* area = p.w->parentWidget(); area && area->layout())
+      area->layout()->removeWidget(p.w);
+    p.beside = new qtb::BesidePlacer(p.w);
+  }
+  p.beside->SetAnchor(WidgetOf(*anchor));
+  p.beside->Place();
 }
 
 void QtBackend::ApplyBounds(Peer& p) {

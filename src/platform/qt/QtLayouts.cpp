@@ -1,5 +1,6 @@
 #include "platform/qt/QtLayouts.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -397,6 +398,41 @@ void ColumnFlowLayout::setGeometry(const QRect& r) {
     scale = lo;
   }
   Flow(r, limit(scale), scale, true);
+}
+
+BesidePlacer::BesidePlacer(QWidget* floater) : QObject(floater), floater_(floater) {
+  // Over other controls: what lies under it must not show through.
+  floater->setAutoFillBackground(true);
+  if (floater->parentWidget()) floater->parentWidget()->installEventFilter(this);
+}
+
+void BesidePlacer::SetAnchor(QWidget* anchor) {
+  if (anchor_ == anchor) return;
+  if (anchor_) anchor_->removeEventFilter(this);
+  anchor_ = anchor;
+  if (anchor_) anchor_->installEventFilter(this);
+  Place();
+}
+
+void BesidePlacer::Place() {
+  QWidget* area = floater_->parentWidget();
+  if (!anchor_ || !area) return;
+  floater_->adjustSize();
+  const QSize size = floater_->size();
+  const QRect a(area->mapFromGlobal(anchor_->mapToGlobal(QPoint(0, 0))), anchor_->size());
+  constexpr int kGap = 4;
+  int x = a.right() + 1 + kGap;
+  if (x + size.width() > area->width()) x = a.left() - kGap - size.width();
+  x = std::clamp(x, 0, std::max(0, area->width() - size.width()));
+  const int y = std::clamp(a.top(), 0, std::max(0, area->height() - size.height()));
+  floater_->move(x, y);
+  floater_->raise();
+}
+
+bool BesidePlacer::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type t = event->type();
+  if (t == QEvent::Move || t == QEvent::Resize) Place();
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace qtb

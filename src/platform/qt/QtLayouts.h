@@ -1,6 +1,7 @@
 #pragma once
 // The two layouts the backend uses for a container's children.
 #include <QLayout>
+#include <QPointer>
 #include <QRect>
 #include <vector>
 
@@ -92,6 +93,23 @@ class ColumnFlowLayout : public QLayout {
   std::vector<Entry> entries_;
   int columnHeight_;
   bool chosen_ = false;  // columnHeight_ set from outside: the container's height does not count
+};
+
+// Holds a widget that floats over its parent's other children beside another widget of the same
+// window (its anchor): on the anchor's right, or its left where the right has no room, top edges
+// level, inside the parent. Follows the anchor as the layout moves it.
+class BesidePlacer : public QObject {
+ public:
+  explicit BesidePlacer(QWidget* floater);
+  void SetAnchor(QWidget* anchor);
+  void Place();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* floater_;
+  QPointer<QWidget> anchor_;
 };
 
 }  // namespace qtb

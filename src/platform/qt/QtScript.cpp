@@ -941,6 +941,24 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       }
       actual = Bool(marked);
     }
+  } else if (s.property == "beside") {
+    // The sibling the control stands next to, as drawn: of the shown ones whose side is at most
+    // a few pixels from the control's, the one sharing most of its height; "none" when none is.
+    actual = "none";
+    const QWidget* w = backend_.WidgetOf(*c);
+    auto rect = [](const QWidget* x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+    int most = 0;
+    for (const TControl* other : c->Parent() ? c->Parent()->Children() : std::vector<TControl*>{}) {
+      const QWidget* o = other == c ? nullptr : backend_.WidgetOf(*other);
+      if (!w || !o || !o->isVisible()) continue;
+      const QRect a = rect(w), b = rect(o);
+      const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+      const int gap = std::max(a.left() - b.right() - 1, b.left() - a.right() - 1);
+      if (gap >= 0 && gap <= 12 && shared > most) {
+        most = shared;
+        actual = other->Name();
+      }
+    }
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).

@@ -240,6 +240,7 @@ void QtBackend::SyncCommon(Peer& p) {
     w->setFont(f);
   }
   ApplyBounds(p);
+  if (c.Beside()) PlaceBeside(p);
 }
 
 void QtBackend::Sync(Peer& p) {

@@ -143,6 +143,15 @@ class TControl {
     Width = w;
     Height = h;
   }
+  // Shown over its parent's other controls next to this one, instead of taking a place in the
+  // parent's layout: a panel that a click opens beside what it serves. Null: laid out.
+  TControl* Beside() const { return beside_; }
+  void SetBeside(TControl* c) {
+    if (beside_ != c) {
+      beside_ = c;
+      Changed();
+    }
+  }
   int Tag = 0;
   int TabOrder = 0;
 
@@ -172,6 +181,7 @@ class TControl {
   TControl* parent_;
   std::vector<TControl*> children_;
   std::string caption_, hint_;
+  TControl* beside_ = nullptr;
   bool enabled_ = true, visible_ = true, stale_ = false, fontBold_ = false;
   TColor color_ = clDefault, fontColor_ = clDefault;
 };
