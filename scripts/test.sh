@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure --timeout 900 -j"$(nproc)"
+jobs=${VUMA_JOBS:-$(nproc)}
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
