@@ -44,28 +44,6 @@ void TForm1::InitRelayDataPages() {
   InitCalibrationFile();
 }
 
-// Run with the Settings page's hooks, once the comms setup window exists.
-void TForm1::ConnectRelayDataEditors() {
-  if (!Form2) return;
-  Form2->LoadRelayIDEditors = [] {
-    if (Form1) Form1->LoadRelayIDRecordEditors();
-  };
-  Form2->LoadStatisticsEditors = [] {
-    if (Form1) Form1->LoadStatisticsRecordEditors();
-  };
-  Form2->LoadDescEditors = [] {
-    if (Form1) Form1->LoadDescRecordEditors();
-  };
-  Form2->DescWriteConfirmed = [] {
-    if (!Form1) return;
-    Form1->mbUserName.SetText(Form1->ebUserName.Text());
-    Form1->mbDriveID.SetText(Form1->ebDriveID.Text());
-  };
-  Form2->LoadBluetoothEditors = [] {
-    if (Form1) Form1->LoadBluetoothRecordEditors();
-  };
-}
-
 void TForm1::LoadRelayIDRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Identity);
   mbSerialNum.SetText(ebSerialNumber.Text());

@@ -96,23 +96,3 @@ void TForm1::InitRecordPages() {
   sgCurrentLevels.ColWidths = {110, 84};
   sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
 }
-
-void TForm1::ConnectRecordPages() {
-  if (!Form2) return;
-  // The identity answer's serial number and the description read's drive name and ID, as the
-  // exports head them. Any page that loads its editors from the same answers keeps doing so.
-  auto chain = [](std::function<void()>& hook, std::function<void()> also) {
-    hook = [before = hook, also] {
-      if (before) before();
-      also();
-    };
-  };
-  chain(Form2->LoadRelayIDEditors, [this] {
-    if (FormVariableTable) mbSerialNum.SetText(FormVariableTable->StrGridRelayID.Cell(1, 2));
-  });
-  chain(Form2->LoadDescEditors, [this] {
-    if (!FormVariableTable) return;
-    mbUserName.SetText(Trim(FormVariableTable->StringGridRelDescRx.Cell(1, 1)));
-    mbDriveID.SetText(Trim(FormVariableTable->StringGridRelDescRx.Cell(1, 2)));
-  });
-}
