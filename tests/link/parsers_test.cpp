@@ -21,8 +21,15 @@ struct ParserFixture : ::testing::Test {
   RelayModel relay;  // source of well-formed records
   TForm1& f1 = w.f1();
   TForm2& f2 = w.f2();
-  // In front of the main window's listener.
+  // In front of the main window's listener. The pages' editors are not loaded: these tests look at
+  // the variable table as the link leaves it, and an editor's change handler writes the send column.
   RecordingListener& heard = Overhear(f2);
+  ParserFixture() {
+    heard.withheld = {"LoadRelayIDEditors",   "LoadSettingsEditors",  "LoadCalibrationEditors",
+                      "LoadStatisticsEditors", "LoadExtModEditors",    "LoadDescEditors",
+                      "DescWriteConfirmed",    "LoadBluetoothEditors", "LoadLogicEditors",
+                      "LoadStartConfEditors",  "LoadCommsEditors",     "LoadCommsExtBlockEditors"};
+  }
 };
 
 // A fault record: number, status, date fields, flags A..D, hours, current, voltage, breaker.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ struct RecordingListener final : RelayListener {
   ClockSetting clock;
   SimulationSetting simulation;
   std::unique_ptr<RelayListener> next;
+  std::set<std::string> withheld;  // calls recorded but not handed on
 
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(heard.begin(), heard.end(), call));
@@ -101,13 +103,13 @@ struct RecordingListener final : RelayListener {
   void On(const std::string& call, void (RelayListener::*event)(Params...), const Args&... args) {
     heard.push_back(call);
     if (during) during(call);
-    if (next) (next.get()->*event)(args...);
+    if (next && !withheld.count(call)) (next.get()->*event)(args...);
   }
   template <class T>
   T Asked(const std::string& call, T (RelayListener::*question)(), const T& own) {
     heard.push_back(call);
     if (during) during(call);
-    return next ? (next.get()->*question)() : own;
+    return next && !withheld.count(call) ? (next.get()->*question)() : own;
   }
 };
 
