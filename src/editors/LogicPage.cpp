@@ -5,11 +5,9 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
-#include "link/CommSetup.h"
 #include "main/Main.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Scheduler.h"
 #include "report/SignalNames.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"

@@ -5,11 +5,9 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "wire/VoltageLists.h"
-#include "link/CommSetup.h"
 #include "wire/Numeric.h"
 #include "main/Access.h"
 #include "main/Main.h"
-#include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 
 using namespace editors::settings;

@@ -3,7 +3,6 @@
 // so the generic code sets them up and keeps their send-column cells. Here: the loaders the
 // record parsers run, and the named handlers the settings file reader calls.
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
 #include "main/Main.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"

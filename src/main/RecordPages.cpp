@@ -1,12 +1,8 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
-#include <functional>
 
-#include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
-#include "platform/rtl/SysUtils.h"
-#include "vartable/UnitVarTable.h"
 
 namespace {
 

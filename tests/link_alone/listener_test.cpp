@@ -1,7 +1,7 @@
 // What the link tells its one listener, with no window: each relay answer, taken by the dispatcher
 // as the answer to the request at the head of the queue, makes exactly the calls of its row, in
-// order; the messages that need the window's values ask for them; a failed write is told once.
-// Together they reach every call the listener has.
+// order; the messages that need the window's values ask for them; a failed write is told once, and
+// closing the port is left to the listener. Together they reach every call the listener has.
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +127,7 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   InMemorySerialLine line{hb.clock};
   SetSerialDeviceFactory(line.Factory({"COM1"}));
   link().ComPort1.Open();
+  EXPECT_TRUE(PortOpen());
   line.FailWrites = true;
   link().ResetCommsQue();
   link().AddToCommsQue(ReqUploadActual);
@@ -134,8 +135,10 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   hb.RunFor(10);
   EXPECT_EQ(heard->heard, std::vector<std::string>{"PortFailed"});
   EXPECT_TRUE(hb.boxes.empty());
+  EXPECT_TRUE(PortOpen());
   Note();
   link().ComPort1.Close();
+  EXPECT_FALSE(PortOpen());
   SetSerialDeviceFactory(nullptr);
 
   EXPECT_EQ(reached, kEveryCall);
