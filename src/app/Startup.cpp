@@ -28,9 +28,7 @@ void StartUp(TApplication& app) {
   app.CreateForm(FrmMassDwnSel);
   app.CreateForm(FrmFileDialog);
   app.CreateForm(Form2);
-  ConnectRelayLink(*Form1, *Form2);  // the link fills the main window's relay model
-  ConnectLiveRecords(*Form2);        // the live records show on the main window
-  Form1->ConnectRecordPages();
+  ConnectRelayLink(*Form1, *Form2);  // the link fills the main window and tells it what came
   app.CreateForm(frmCommsBitsSel);
   app.CreateForm(frmCommsWordSel);
   // Every window exists: the send column takes what the editors show, so that a file saved or a

@@ -34,8 +34,6 @@ constexpr int kModelCount = 5;
 // A calibration file is refused unread above this size, far more than its lines of numbers take.
 constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 bool AllDigits(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)

@@ -297,30 +297,12 @@ void TForm1::InitCommsPages() {
       if (auto* e = dynamic_cast<TEdit*>(c)) e->SetText("0");
   for (const StartText& s : kStatusStartTexts) static_cast<TEdit&>(s.Box(*this)).SetText(s.Text);
 
-  // The comms setup window and the selection dialogs are created after this window: the hooks
-  // and the selection file report go in at the loop's first turn, once every window exists.
+  // The selection dialogs are created after this window: their file report comes at the loop's
+  // first turn, once every window exists.
   Scheduler& s = Scheduler::Instance();
   s.Post(s.NowUs(), [] {
-    if (!Form1) return;
-    Form1->ConnectCommsEditors();
-    Form1->ReportSelectionFiles();
+    if (Form1) Form1->ReportSelectionFiles();
   });
-}
-
-void TForm1::ConnectCommsEditors() {
-  if (!Form2) return;
-  Form2->LoadCommsEditors = [] {
-    if (Form1) Form1->LoadCommsRecordEditors();
-  };
-  Form2->LoadCommsExtBlockEditors = [] {
-    if (Form1) Form1->UpdateExtCommsSettingTabFromSettings();
-  };
-  Form2->LoadCommsStatData = [](const std::string& a) {
-    if (Form1) Form1->ShowCommsStatus(a);
-  };
-  Form2->LoadCommsExtStatData = [](const std::string& a) {
-    if (Form1) Form1->ShowCommsExtStatus(a);
-  };
 }
 
 void TForm1::CommsSelection() {

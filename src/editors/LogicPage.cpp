@@ -5,11 +5,9 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
-#include "link/CommSetup.h"
 #include "main/Main.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Scheduler.h"
 #include "report/SignalNames.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -158,23 +156,6 @@ void TForm1::InitLogicPage() {
        {&ebLF1_Table, &ebLF2_Table, &ebLF3_Table, &ebLF4_Table, &ebLF5_Table, &ebLF6_Table})
     table->SetBounds(-1, -1, kTableEditWidth, -1);
   SetUpGenerator(*this);
-  // The comms setup window is built after the main window; the hook goes in at the loop's first
-  // turn, before any answer can arrive.
-  if (Form2) {
-    ConnectLogicEditors();
-  } else {
-    Scheduler& s = Scheduler::Instance();
-    s.Post(s.NowUs(), [] {
-      if (Form1) Form1->ConnectLogicEditors();
-    });
-  }
-}
-
-void TForm1::ConnectLogicEditors() {
-  if (!Form2) return;
-  Form2->LoadLogicEditors = [] {
-    if (Form1) Form1->LoadLogicRecordEditors();
-  };
 }
 
 void TForm1::LogicChange(const TControl& editor) {

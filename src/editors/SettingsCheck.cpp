@@ -66,7 +66,7 @@ long long ItemValue(TForm1& f, int k, const editors::legacy::LegacyLine& line) {
 void TForm1::VerifySettingsClick() {
   VerifyErrorCount = 0;
   VerifyItemIndex = 0;
-  if (!Form2 || !Form2->ComPort1.Connected()) {
+  if (!PortOpen()) {
     MessageDlg("Please connect first !", TMsgDlgType::mtError);
     return;
   }

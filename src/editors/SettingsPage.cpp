@@ -5,11 +5,9 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "wire/VoltageLists.h"
-#include "link/CommSetup.h"
 #include "wire/Numeric.h"
 #include "main/Access.h"
 #include "main/Main.h"
-#include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 
 using namespace editors::settings;
@@ -205,35 +203,7 @@ void TForm1::InitSettingsPage() {
   CalibLocked = true;  // locked at every start
   panelLockCalb.SetColor(clBtnFace);
   bCalbLock.OnClick = [this] { bCalbLockClick(); };
-
-  // The main window is built before the comms setup window. No loop turns before every window
-  // exists, so the hooks go in at the loop's first turn, before any answer can arrive.
-  if (Form2) {
-    ConnectSettingsEditors();
-  } else {
-    Scheduler& s = Scheduler::Instance();
-    s.Post(s.NowUs(), [] {
-      if (Form1) Form1->ConnectSettingsEditors();
-    });
-  }
   InitPageRefresh();
-}
-
-void TForm1::ConnectSettingsEditors() {
-  if (!Form2) return;
-  Form2->LoadSettingsEditors = [] {
-    if (Form1) Form1->LoadSettingsRecordEditors();
-  };
-  Form2->LoadCalibrationEditors = [] {
-    if (Form1) Form1->LoadFrequencyEditors();
-  };
-  ConnectRelayDataEditors();
-  Form2->LoadStartConfEditors = [] {
-    if (Form1) Form1->LoadStarterRecordEditors();
-  };
-  Form2->LoadExtModEditors = [] {
-    if (Form1) Form1->LoadExtModuleRecordEditors();
-  };
 }
 
 void TForm1::SettingChange(const TControl& editor) {

@@ -3,7 +3,6 @@
 // so the generic code sets them up and keeps their send-column cells. Here: the loaders the
 // record parsers run, and the named handlers the settings file reader calls.
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
 #include "main/Main.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -42,28 +41,6 @@ void TForm1::InitRelayDataPages() {
   ebUserName.SetHint("User description of the drive unit.");
   ebDriveID.SetHint("This name will be used for event, fault and setting files.");
   InitCalibrationFile();
-}
-
-// Run with the Settings page's hooks, once the comms setup window exists.
-void TForm1::ConnectRelayDataEditors() {
-  if (!Form2) return;
-  Form2->LoadRelayIDEditors = [] {
-    if (Form1) Form1->LoadRelayIDRecordEditors();
-  };
-  Form2->LoadStatisticsEditors = [] {
-    if (Form1) Form1->LoadStatisticsRecordEditors();
-  };
-  Form2->LoadDescEditors = [] {
-    if (Form1) Form1->LoadDescRecordEditors();
-  };
-  Form2->DescWriteConfirmed = [] {
-    if (!Form1) return;
-    Form1->mbUserName.SetText(Form1->ebUserName.Text());
-    Form1->mbDriveID.SetText(Form1->ebDriveID.Text());
-  };
-  Form2->LoadBluetoothEditors = [] {
-    if (Form1) Form1->LoadBluetoothRecordEditors();
-  };
 }
 
 void TForm1::LoadRelayIDRecordEditors() {

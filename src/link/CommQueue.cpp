@@ -117,8 +117,8 @@ void TForm2::TmrCommsSystemTimer() {
         ComPort1.WriteStr(TXBuffer);
       } catch (const std::exception&) {
         // The main window closes the port the one way every closing goes, and tells the user.
-        if (PortFailed) {
-          PortFailed();
+        if (Listener) {
+          Listener->PortFailed();
         } else {
           CommsTimeOutCntr = 0;
           try {

@@ -7,6 +7,8 @@
 
 TForm2* Form2 = nullptr;
 
+bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
+
 TForm2::TForm2()
     : TForm("Form2", "Comms Setup"),
       Label1(this, "Label1", "Select serial port :"),

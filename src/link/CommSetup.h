@@ -11,13 +11,15 @@
 //   ConfigParsers.cpp    the configuration record parsers
 //   RecordParsers.cpp    fault, event and spectrum records; the live records
 //
-// The parsers fill the relay model (Model) and then say which record came through the hooks
-// below; the main window plugs into them. The link knows no window above it.
+// The parsers fill the relay model (Model) and then tell the listener (Listener) which record
+// came; the main window listens. The link knows no window above it.
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "link/RelayListener.h"
 #include "model/RelayState.h"
 #include "wire/RecordLayouts.h"
 #include "wire/Requests.h"
@@ -25,28 +27,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
-
-// The clock values a clock write sends, as the clock page's editors hold them (full year).
-struct ClockSetting {
-  long long Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
-};
-
-// What a simulation message sends: nothing but "off", or the fifteen values in message order
-// (three currents, three voltages, frequency, power factor, earth leakage, the field inputs of the
-// relay and of its expansion module, four temperatures in degrees).
-inline constexpr int kSimulationFields = 15;
-struct SimulationSetting {
-  bool On = false;
-  std::array<long long, kSimulationFields> Values{};
-};
-
-// How a step of the event read chain left it.
-enum class EventStep {
-  Advanced,   // the next event was asked for, or the quick view has its last one
-  Stopped,    // the user had stopped the download; this was its last record
-  Complete,   // the download has read the oldest event
-  FileFailed  // the export file refused a line; the download is over
-};
 
 class TForm2 : public TForm {
  public:
@@ -140,60 +120,17 @@ class TForm2 : public TForm {
   int PackCommsStatData(const std::string& Buffer);
   int PackCommsExtStatData(const std::string& Buffer);
 
-  // ---- Points where the editor pages and the live displays plug in ----
-  // The parsers check an answer's characters and keep the variable table themselves; these run in
-  // between, at the moment the editors are to be loaded. Empty until the pages that own the
-  // editors assign them. An editor's own change handler writing the send column is expected.
-  //
-  // Identity: every accepted answer (cbRelayModel, ebSerialNumber, mbSerialNum), before the copy
-  // of a read and before the echo check of a write.
-  std::function<void()> LoadRelayIDEditors;
-  // Settings read: rows 1..51 into the Settings page editors, then CT ratio and the control-byte
-  // check boxes. ActControl_A..D already hold rows 9, 10, 17 and 45 when it runs.
-  std::function<void()> LoadSettingsEditors;
-  // Calibration read: the calibration editors and their Settings page twins.
-  std::function<void()> LoadCalibrationEditors;
-  // Every statistics answer while the statistics page is not shown.
-  std::function<void()> LoadStatisticsEditors;
-  std::function<void()> LoadExtModEditors;
-  std::function<void()> LoadDescEditors;
-  // A description write whose echo matched (mbUserName, mbDriveID).
-  std::function<void()> DescWriteConfirmed;
-  std::function<void()> LoadBluetoothEditors;
-  // Logic read; ActLF1_Table..ActLF6_Table are set from the received column right after it.
-  std::function<void()> LoadLogicEditors;
-  std::function<void()> LoadStartConfEditors;
-  // Comms read: layout switch by revision and the protocol editors. For a relay without the
-  // extended revision the two block read flags are already cleared when it runs.
-  std::function<void()> LoadCommsEditors;
-  // After half 1 of the comms data block has been stored in CommsDataBlockRx1.
-  std::function<void()> LoadCommsExtBlockEditors;
-  // Live records, called with the whole answer once its characters have passed the check (and
-  // the model holds the live bytes of the actual values and actual status records).
-  std::function<void(const std::string&)> LoadActualData;
-  std::function<void(const std::string&)> LoadActualStatusData;
-  std::function<void(const std::string&)> LoadCommsStatData;
-  std::function<void(const std::string&)> LoadCommsExtStatData;
-  // A clock record, once the model's Clock holds it.
-  std::function<void()> ClockRead;
-  // Every accepted fault record, once the model holds it (and the chain's position).
-  std::function<void(const model::FaultRecord&)> FaultRead;
-  // Every accepted event record but an empty slot; while no quick view runs it belongs in the
-  // export file, whose failure is thrown.
-  std::function<void(const model::EventRecord&)> EventRead;
-  // Every step of the event read chain, once the model's counter and flags have moved.
-  std::function<void(EventStep)> EventChainMoved;
-  // The port failed while writing: the main window closes it and tells the user.
-  std::function<void()> PortFailed;
-
-  // ---- What the link asks the main window ----
-  // Whether the statistics page is shown: its poll answers then leave the editors to the user.
-  std::function<bool()> StatisticsPageShown;
-  // Whether the relay has the extended revision (the comms data block exists).
-  std::function<bool()> ExtendedRelay;
-  // The values of a clock write and of the simulation message, taken when the message is built.
-  std::function<ClockSetting()> ClockToWrite;
-  std::function<SimulationSetting()> SimulationToWrite;
+  // ---- The window above: what came, and what the link asks ----
+  // Set once at start-up, with Model. Without one nothing is told, every question is answered no,
+  // and a clock write or simulation message is not built.
+  std::unique_ptr<RelayListener> Listener;
+  template <class... Params, class... Args>
+  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
+    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
+  }
+  bool Ask(bool (RelayListener::*question)()) {
+    return Listener && (Listener.get()->*question)();
+  }
 
  private:
   void ListPortsAndSelect(bool reportEmpty);
@@ -213,6 +150,9 @@ class TForm2 : public TForm {
 };
 
 extern TForm2* Form2;
+
+// Whether the relay link's port is open; without the comms setup window it is not.
+bool PortOpen();
 
 // Shows a message box once the handler running now has returned, so no box opens (and no nested
 // loop runs) inside the link timer or the receive dispatcher.

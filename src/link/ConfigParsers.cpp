@@ -15,8 +15,8 @@ using namespace wire;
 
 namespace {
 
-using Hook = std::function<void()> TForm2::*;
-using Query = std::function<bool()> TForm2::*;
+using Hook = void (RelayListener::*)();
+using Query = bool (RelayListener::*)();
 using Step = void (*)(TForm2&, model::RelayState&, const TStringGrid&);
 
 // When an answer counts as a read (editors loaded, received column copied over the send column).
@@ -38,9 +38,6 @@ struct ConfigRecordRule {
   Step AfterLoad;        // on a read, after the editors are loaded and before the copy
   Hook WriteConfirmed;   // after a write whose echo matched
 };
-
-// A question to the main window; without an answer, no.
-bool Ask(const std::function<bool()>& query) { return query && query(); }
 
 // The received column of a row as a byte (its number modulo 256).
 uint8_t ReceivedByte(const TStringGrid& grid, int row) {
@@ -68,14 +65,14 @@ void KeepLogicTables(TForm2&, model::RelayState& f, const TStringGrid& g) {
 // Only the extended relay revision has the comms data block (the main window answers which
 // revision the relay has).
 void SkipBlockReadsBeforeExtended(TForm2& link, model::RelayState& f, const TStringGrid&) {
-  if (!Ask(link.ExtendedRelay)) {
+  if (!link.Ask(&RelayListener::ExtendedRelay)) {
     f.UploadCommsExtBlock0 = false;
     f.UploadCommsExtBlock1 = false;
   }
 }
 
 using F = model::RelayState;
-using L = TForm2;
+using L = RelayListener;
 constexpr ReadWhen kFlag = ReadWhen::Flag;
 
 // In record order. Bit 7 of the comms address byte may come back changed; its layout compares
@@ -114,10 +111,6 @@ static_assert(RulesInRecordOrder());
 
 const ConfigRecordRule& RuleOf(RecordId id) { return kConfigRecords[static_cast<size_t>(id)]; }
 
-void Run(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 }  // namespace
 
 int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
@@ -137,15 +130,15 @@ int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
   // Editors that follow every answer never take a refused echo: a garbled echo would otherwise
   // reach the editors and, through their change handlers, the send column of the repeated write.
   if (rule.LoadEveryAnswer && echo && !EchoMatches(rec, grid)) return 0;
-  const bool read = rule.When == ReadWhen::Flag ? f.*rule.ReadFlag : !Ask(this->*rule.PageShown);
+  const bool read = rule.When == ReadWhen::Flag ? f.*rule.ReadFlag : !Ask(rule.PageShown);
   if (read && rule.BeforeLoad) rule.BeforeLoad(*this, f, grid);
-  if (read || rule.LoadEveryAnswer) Run(this->*rule.Load);
+  if (read || rule.LoadEveryAnswer) Tell(rule.Load);
   if (read && rule.AfterLoad) rule.AfterLoad(*this, f, grid);
   if (read) CopyReceivedToSend(grid);
 
   if (echo) {
     if (!EchoMatches(rec, grid)) return 0;
-    if (rule.WriteConfirmed) Run(this->*rule.WriteConfirmed);
+    if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
 }
@@ -191,7 +184,7 @@ int TForm2::PackRTCData(const std::string& Buffer) {
   c.Hour = field(12);
   c.Minute = field(15);
   c.Second = field(18);
-  if (ClockRead) ClockRead();
+  Tell(&RelayListener::ClockRead);
   return 1;
 }
 
@@ -212,6 +205,6 @@ int TForm2::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack
   for (int i = 0; i < kBlockHalfBytes; ++i)
     FormVariableTable->CommsDataBlockRx1[static_cast<size_t>(kBlockHalfBytes * BlockToPack + i)] =
         static_cast<uint8_t>(NumberAt(Buffer, FirstFieldPos(shape) + 3 * i, 3) & 0xFF);
-  if (BlockToPack == 1) Run(LoadCommsExtBlockEditors);
+  if (BlockToPack == 1) Tell(&RelayListener::LoadCommsExtBlockEditors);
   return 1;
 }

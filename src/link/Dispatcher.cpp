@@ -178,7 +178,7 @@ void TForm2::ContinueEventChain() {
   } else if (!m.QuickEventViewFlag) {
     step = EventStep::Complete;
   }
-  if (EventChainMoved) EventChainMoved(step);
+  Tell(&RelayListener::EventChainMoved, step);
 }
 
 // The export file refused a line: the download cannot go on. It ends as a download that fails
@@ -187,5 +187,5 @@ void TForm2::EndEventDownloadAfterFileError() {
   if (HeadRequest() == ReqEvent) RemFromCommsQue();
   if (!Model) return;
   Model->EventMassUploadAct = false;
-  if (EventChainMoved) EventChainMoved(EventStep::FileFailed);
+  Tell(&RelayListener::EventChainMoved, EventStep::FileFailed);
 }

@@ -78,16 +78,16 @@ void TForm2::RefuseWrite(const RequestInfo& r, const std::string& caption,
 }
 
 void TForm2::BuildClockWrite() {
-  if (!ClockToWrite) return;
-  const ClockSetting c = ClockToWrite();
+  if (!Listener) return;
+  const ClockSetting c = Listener->ClockToWrite();
   auto byte = [](long long v) { return static_cast<uint8_t>(v & 0xFF); };
   TXBuffer = "*R" + PadNum(byte(c.Year - 2000), 3) + PadNum(byte(c.Month), 3) +
              PadNum(byte(c.Day), 3) + PadNum(byte(c.Hour), 3) + PadNum(byte(c.Minute), 3) + "#";
 }
 
 bool TForm2::BuildSimulation() {
-  if (!SimulationToWrite) return false;
-  const SimulationSetting sim = SimulationToWrite();
+  if (!Listener) return false;
+  const SimulationSetting sim = Listener->SimulationToWrite();
   if (!sim.On) {
     TXBuffer = "*z#";
     return true;

@@ -64,10 +64,6 @@ void TakeActualStatus(model::RelayState& m, const std::string& b) {
   m.ActLocSelector = static_cast<uint8_t>((m.ActFuncStatF_D & 0xC0) >> 6);
 }
 
-void Run(const std::function<void(const std::string&)>& hook, const std::string& Buffer) {
-  if (hook) hook(Buffer);
-}
-
 }  // namespace
 
 int TForm2::PackFaultData(const std::string& Buffer) {
@@ -88,7 +84,7 @@ int TForm2::PackFaultData(const std::string& Buffer) {
   // Records are numbered 1 to 35; whatever number a disturbed record carries, no other is kept.
   if (r.Number >= 1 && r.Number <= model::kFaultRecords)
     Model->Faults[static_cast<size_t>(r.Number - 1)] = r;
-  if (FaultRead) FaultRead(r);
+  Tell(&RelayListener::FaultRead, r);
   return 1;
 }
 
@@ -105,7 +101,7 @@ void TForm2::MarkSkippedFaults(int last) {
     missed.Number = n;
     missed.Received = false;
     slot = missed;
-    if (FaultRead) FaultRead(missed);
+    Tell(&RelayListener::FaultRead, missed);
   }
 }
 
@@ -124,7 +120,7 @@ int TForm2::PackEventData(const std::string& Buffer) {
   r.ImaxPercent = Word(Buffer, 52, 3) * 4;
   r.Vmin = Word(Buffer, 55, 5);
   // Writing it to the export file may fail; the dispatcher then ends the download.
-  if (EventRead) EventRead(r);
+  Tell(&RelayListener::EventRead, r);
   return 1;
 }
 
@@ -142,25 +138,25 @@ int TForm2::PackActualData(const std::string& Buffer) {
       !DigitsAt(Buffer, FirstFieldPos(kActual), LastFieldPos(kActual) - 1))
     return 0;
   TakeActualValues(*Model, Buffer);
-  Run(LoadActualData, Buffer);
+  Tell(&RelayListener::LoadActualData, Buffer);
   return 1;
 }
 
 int TForm2::PackActualStatusData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::ActualStatusData, Buffer)) return 0;
   TakeActualStatus(*Model, Buffer);
-  Run(LoadActualStatusData, Buffer);
+  Tell(&RelayListener::LoadActualStatusData, Buffer);
   return 1;
 }
 
 int TForm2::PackCommsStatData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::CommsStatData, Buffer)) return 0;
-  Run(LoadCommsStatData, Buffer);
+  Tell(&RelayListener::LoadCommsStatData, Buffer);
   return 1;
 }
 
 int TForm2::PackCommsExtStatData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::CommsExtStatData, Buffer)) return 0;
-  Run(LoadCommsExtStatData, Buffer);
+  Tell(&RelayListener::LoadCommsExtStatData, Buffer);
   return 1;
 }

@@ -27,7 +27,7 @@ void TellLater(const std::string& text) {
 void TForm1::Connect1Click() {
   if (!Form2) return;
   TForm2& link = *Form2;
-  if (link.ComPort1.Connected()) {
+  if (PortOpen()) {
     DropLink(LinkDrop::Command);
     return;
   }
@@ -82,7 +82,7 @@ void TForm1::DropLink(LinkDrop why) {
   iLedSimIndication.SetActive(false);
   // Nor does a sequence carry on into the next connection.
   if (bSimQue.Caption() != "Start queing") StopSimPlayer();
-  if (link.ComPort1.Connected() &&
+  if (PortOpen() &&
       (why == LinkDrop::Command || why == LinkDrop::Watchdog || why == LinkDrop::Closing)) {
     try {
       link.ComPort1.WriteStr(kSimulationOff);

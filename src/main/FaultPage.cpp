@@ -154,7 +154,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 }
 
 void TForm1::bSaveFaultRecsClick() {
-  if (!Form2 || !Form2->ComPort1.Connected()) {
+  if (!PortOpen()) {
     MessageDlg("Please connect first !", TMsgDlgType::mtError);
     return;
   }

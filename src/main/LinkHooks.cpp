@@ -1,7 +1,9 @@
-// The main window on the link: what the window shows when the link says a clock, fault or event
-// record came or the event chain moved, what it answers when the link asks, and the port failing.
+// The main window on the link: the one listener the link tells what came and asks what it needs.
+// It loads the pages' editors from the configuration records, shows the live, clock, fault and
+// event records, follows the event chain, answers the link's questions and closes a failed port.
 #include <ctime>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "link/CommSetup.h"
@@ -93,7 +95,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
       .SetPosition(EventDownloadPercent(f));
 }
 
-ClockSetting ClockToWrite(TForm1& f) {
+ClockSetting ClockOfEditors(TForm1& f) {
   if (f.cbRTC_UpdatePC.Checked()) {
     // The PC's clock as "hh:mm:ss" and "dd-mm-yyyy".
     std::time_t now = std::time(nullptr);
@@ -114,7 +116,7 @@ ClockSetting ClockToWrite(TForm1& f) {
           f.seMinute.Value()};
 }
 
-SimulationSetting SimulationToWrite(TForm1& f) {
+SimulationSetting SimulationOfSliders(TForm1& f) {
   if (!f.SimFlag) return {};
   auto pos = [](const TiSlider& s) {
     return RoundHalfEven(static_cast<long double>(s.Position()));
@@ -127,19 +129,54 @@ SimulationSetting SimulationToWrite(TForm1& f) {
   // clang-format on
 }
 
+// Each event goes where the page that shows it loads or draws it; the editors' loaders are the
+// main window's own methods.
+class MainWindowListener final : public RelayListener {
+ public:
+  MainWindowListener(TForm1& main, TForm2& link) : f(main), link(link) {}
+
+  void LoadRelayIDEditors() override { f.LoadRelayIDRecordEditors(); }
+  void LoadSettingsEditors() override { f.LoadSettingsRecordEditors(); }
+  void LoadCalibrationEditors() override { f.LoadFrequencyEditors(); }
+  void LoadStatisticsEditors() override { f.LoadStatisticsRecordEditors(); }
+  void LoadExtModEditors() override { f.LoadExtModuleRecordEditors(); }
+  void LoadDescEditors() override { f.LoadDescRecordEditors(); }
+  void DescWriteConfirmed() override {
+    f.mbUserName.SetText(f.ebUserName.Text());
+    f.mbDriveID.SetText(f.ebDriveID.Text());
+  }
+  void LoadBluetoothEditors() override { f.LoadBluetoothRecordEditors(); }
+  void LoadLogicEditors() override { f.LoadLogicRecordEditors(); }
+  void LoadStartConfEditors() override { f.LoadStarterRecordEditors(); }
+  void LoadCommsEditors() override { f.LoadCommsRecordEditors(); }
+  void LoadCommsExtBlockEditors() override { f.UpdateExtCommsSettingTabFromSettings(); }
+
+  void LoadActualData(const std::string& answer) override { ShowActualValues(link, f, answer); }
+  void LoadActualStatusData(const std::string& answer) override { ShowActualStatus(f, answer); }
+  void LoadCommsStatData(const std::string& answer) override { f.ShowCommsStatus(answer); }
+  void LoadCommsExtStatData(const std::string& answer) override { f.ShowCommsExtStatus(answer); }
+
+  void ClockRead() override { ShowClock(f); }
+  void FaultRead(const model::FaultRecord& r) override { ShowFault(f, r); }
+  void EventRead(const model::EventRecord& r) override { ShowEvent(f, r); }
+  void EventChainMoved(EventStep step) override { ShowEventChain(f, step); }
+  void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
+
+  bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
+  bool ExtendedRelay() override { return IsExtendedRevision(f.mbSW_Rev.Text()); }
+  ClockSetting ClockToWrite() override { return ClockOfEditors(f); }
+  SimulationSetting SimulationToWrite() override { return SimulationOfSliders(f); }
+
+ private:
+  TForm1& f;
+  TForm2& link;
+};
+
 }  // namespace
 
 void ConnectRelayLink(TForm1& f, TForm2& link) {
   link.Model = &f;
-  link.ClockRead = [&f] { ShowClock(f); };
-  link.FaultRead = [&f](const model::FaultRecord& r) { ShowFault(f, r); };
-  link.EventRead = [&f](const model::EventRecord& r) { ShowEvent(f, r); };
-  link.EventChainMoved = [&f](EventStep step) { ShowEventChain(f, step); };
-  link.PortFailed = [&f] { f.DropLink(TForm1::LinkDrop::PortFailed); };
-  link.StatisticsPageShown = [&f] { return f.PageControl1.ActivePage() == &f.tsStatistics; };
-  link.ExtendedRelay = [&f] { return IsExtendedRevision(f.mbSW_Rev.Text()); };
-  link.ClockToWrite = [&f] { return ClockToWrite(f); };
-  link.SimulationToWrite = [&f] { return SimulationToWrite(f); };
+  link.Listener = std::make_unique<MainWindowListener>(f, link);
   if (FrmProgress)
     FrmProgress->TransferCancelled = [&f] {
       f.EndClockEditMode();

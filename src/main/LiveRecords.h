@@ -24,10 +24,7 @@ void ShowActualValues(TForm2& link, TForm1& main, const std::string& Buffer);
 // positions 3 to 59 are digits; a shorter text is ignored.
 void ShowActualStatus(TForm1& main, const std::string& Buffer);
 
-// Plugs both into the comms setup window's live record hooks (for the main window Form1).
-void ConnectLiveRecords(TForm2& link);
-
-// Plugs the main window into the link: the link fills the window's relay model, and the window
-// shows the clock, fault and event records the link says came, follows the event chain, answers
-// the link's questions and closes the port when it fails. The live records are plugged in apart.
+// Plugs the main window into the link, once, at start-up: the link fills the window's relay model
+// and tells the window's one listener every record that came (the live records among them); the
+// window answers the link's questions and closes the port when it fails.
 void ConnectRelayLink(TForm1& main, TForm2& link);

@@ -255,12 +255,3 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   ShowTimeToTrip(f);
   ShowPowers(f);
 }
-
-void ConnectLiveRecords(TForm2& link) {
-  link.LoadActualData = [&link](const std::string& b) {
-    if (Form1) ShowActualValues(link, *Form1, b);
-  };
-  link.LoadActualStatusData = [](const std::string& b) {
-    if (Form1) ShowActualStatus(*Form1, b);
-  };
-}

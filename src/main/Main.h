@@ -184,12 +184,10 @@ class TForm1 : public TCommsModulePage {
 
   // ==== Records pages: fault history, event history, spectrum analyser ====
   void InitRecordPages();
-  // Once the comms setup window exists: the identity shown from the relay's answers.
-  void ConnectRecordPages();
 
   // The relay's identity as both exports head it: drive ID, description and serial number are
-  // mbDriveID, mbUserName and mbSerialNum in the Actual page's identity group, also filled from
-  // the identity and description answers by ConnectRecordPages.
+  // mbDriveID, mbUserName and mbSerialNum in the Actual page's identity group, filled when the
+  // identity and description records are loaded.
 
   // -- Fault History page (the grid and its progress bar are declared with the link's fields) --
   void FaultUpdateReq();
@@ -229,7 +227,6 @@ class TForm1 : public TCommsModulePage {
   // named handlers below are one-liners into the generic code that walks it.
   void LogicChange(const TControl& editor);
   void LogicExit(const TControl& editor);
-  void ConnectLogicEditors();
   void LoadLogicRecordEditors();
 
   // The logic function whose output table the generator edits (1..6); 0 until first opened.
@@ -375,9 +372,8 @@ class TForm1 : public TCommsModulePage {
   void InitRelayDataPages();
   void InitClockPage();
   void InitCalibrationFile();
-  // Puts the loaders of the identity, statistics, description and Bluetooth records into the
-  // comms setup window.
-  void ConnectRelayDataEditors();
+  // The loaders of the identity, statistics, description and Bluetooth records (the link's
+  // listener runs them).
   void LoadRelayIDRecordEditors();
   void LoadStatisticsRecordEditors();
   void LoadDescRecordEditors();
@@ -420,10 +416,8 @@ class TForm1 : public TCommsModulePage {
   void SettingExit(const TControl& editor);
   // Key filter of the digit-only edits: Backspace and "0".."9" pass.
   static void DigitKeyFilter(char& Key);
-  // Puts the page's hooks into the comms setup window: the settings read (and the frequency rows of
-  // the calibration read) then load the editors.
-  void ConnectSettingsEditors();
-  // What those hooks run: the received column into the editors.
+  // What the settings read (and the frequency rows of the calibration read) run, by the link's
+  // listener: the received column into the editors.
   void LoadSettingsRecordEditors();
   void LoadFrequencyEditors();
   void tsSettingsShow();
@@ -620,7 +614,6 @@ class TForm1 : public TCommsModulePage {
 
   // ---- Basic comms settings: handlers (CommsBasic.cpp) ----
   void InitCommsPages();
-  void ConnectCommsEditors();
   void CommsSelection();
   void cbCommsProtocolChange();
   void seCommsAddrChange();

@@ -18,8 +18,6 @@ namespace {
 // follow the relay's own byte, so a relay with the module shows them whatever file was read last.
 constexpr uint8_t kExpansionModuleBit = 0x20;
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 }  // namespace
 
 void TForm1::InitPageRefresh() {

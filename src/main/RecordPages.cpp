@@ -1,12 +1,8 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
-#include <functional>
 
-#include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
-#include "platform/rtl/SysUtils.h"
-#include "vartable/UnitVarTable.h"
 
 namespace {
 
@@ -95,24 +91,4 @@ void TForm1::InitRecordPages() {
 
   sgCurrentLevels.ColWidths = {110, 84};
   sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
-}
-
-void TForm1::ConnectRecordPages() {
-  if (!Form2) return;
-  // The identity answer's serial number and the description read's drive name and ID, as the
-  // exports head them. Any page that loads its editors from the same answers keeps doing so.
-  auto chain = [](std::function<void()>& hook, std::function<void()> also) {
-    hook = [before = hook, also] {
-      if (before) before();
-      also();
-    };
-  };
-  chain(Form2->LoadRelayIDEditors, [this] {
-    if (FormVariableTable) mbSerialNum.SetText(FormVariableTable->StrGridRelayID.Cell(1, 2));
-  });
-  chain(Form2->LoadDescEditors, [this] {
-    if (!FormVariableTable) return;
-    mbUserName.SetText(Trim(FormVariableTable->StringGridRelDescRx.Cell(1, 1)));
-    mbDriveID.SetText(Trim(FormVariableTable->StringGridRelDescRx.Cell(1, 2)));
-  });
 }

@@ -536,7 +536,7 @@ void QueuePolls(TForm1& f, TForm2& link) {
 bool TForm1::TmrSystemIdle() {
   if (!Form2) return true;
   const TForm2& link = *Form2;
-  if (link.ComPort1.Connected()) return false;
+  if (PortOpen()) return false;
   if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) return false;
   if (Frm1MMenUnlockFrontend.Enabled() != FrontendLocked) return false;
   if (!ShowPortState(*this, false, false)) return false;
@@ -554,7 +554,7 @@ void TForm1::TmrSystemTimer() {
   TForm2& link = *Form2;
 
   // 1. Link watchdog.
-  if (link.ComPort1.Connected() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);
+  if (PortOpen() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);
 
   // 2. No link, no transfer: a dialog still shown is closed.
   if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) FrmProgress->Close();
@@ -563,8 +563,8 @@ void TForm1::TmrSystemTimer() {
   Frm1MMenUnlockFrontend.SetEnabled(FrontendLocked);
 
   // 4. Product check, then the controls by the port's state as it is now.
-  if (link.ComPort1.Connected() && !ProductSupported(*this)) DropLink(LinkDrop::ProductCheck);
-  const bool open = link.ComPort1.Connected();
+  if (PortOpen() && !ProductSupported(*this)) DropLink(LinkDrop::ProductCheck);
+  const bool open = PortOpen();
   ShowPortState(*this, open);
 
   // 5. Port closed: nothing is running.

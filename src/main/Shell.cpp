@@ -145,7 +145,7 @@ void TForm1::InitShell() {
   // Ticks that would find nothing to do are passed over; they come back on their own phase.
   TmrSystem.Idle = [this] { return TmrSystemIdle(); };
   Timer1.Idle = [] {
-    return !Form2 || !Form2->ComPort1.Connected() || Form2->CommsTimeOutCntr == 0;
+    return !PortOpen() || Form2->CommsTimeOutCntr == 0;
   };
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
@@ -228,7 +228,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
-  if (Form2 && Form2->ComPort1.Connected()) DropLink(LinkDrop::Closing);
+  if (PortOpen()) DropLink(LinkDrop::Closing);
 }
 
 void TForm1::Exit1Click() { Close(); }
@@ -244,7 +244,7 @@ void TForm1::BtVarTableClick() {
 }
 
 void TForm1::PageControl1Change() {
-  if (!Form2 || !Form2->ComPort1.Connected()) return;
+  if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();
   // The CANbus baud list back on its first item, without rewriting the comms record.
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual) CommsSelection();
@@ -270,7 +270,7 @@ void TForm1::PageControl1Change() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!Form2 || !Form2->ComPort1.Connected() || Form2->CommsTimeOutCntr == 0) return;
+  if (!PortOpen() || Form2->CommsTimeOutCntr == 0) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
   StatusBar1.Invalidate();
 }

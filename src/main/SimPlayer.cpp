@@ -87,8 +87,6 @@ bool StarterOutputOn(const TForm1& f, int z) {
   return false;
 }
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 }  // namespace
 
 void TForm1::InitSimPlayer() {

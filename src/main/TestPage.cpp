@@ -16,8 +16,6 @@ constexpr const char* kConnectFirst = "Please connect first !";
 constexpr const char* kSendFailed = "An error has occurred while sending data.";
 constexpr uint8_t kInputModeBit = 0x80;
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 // The simulated analogue inputs: slider, its display, its range and the group it links with.
 enum class SliderGroup { Currents, Voltages, Parameters };
 struct SimSliderRow {

@@ -24,8 +24,6 @@ using namespace report;
 constexpr int kWideCut = 48, kWideLine = 49;      // extended rows
 constexpr int kNarrowCut = 25, kNarrowLine = 46;  // the type row, CANbus parameters, short rows
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 // The row engine's view of a row: where it is found, how much is cut, what it logs.
 RowSpec RowAt(std::string_view label, bool narrow, const char* bad = nullptr,
               const char* missing = nullptr) {

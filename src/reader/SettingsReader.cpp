@@ -21,8 +21,6 @@ namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 bool Capital(char c) { return c >= 'A' && c <= 'Z'; }
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 }  // namespace
 
 bool AcceptHeader(ReadContext& ctx) {

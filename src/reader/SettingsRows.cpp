@@ -395,7 +395,7 @@ void ReadVoltageRow(ReadContext& ctx) {
   }
   bool listExtended = ctx.extended;
   if (Form2) {
-    if (!Form2->ComPort1.Connected() && Form2->ExtendedVoltSelEn != ctx.extended) {
+    if (!PortOpen() && Form2->ExtendedVoltSelEn != ctx.extended) {
       wire::FillVoltageList(ctx.form.cbVSelector, ctx.extended);
       Form2->ExtendedVoltSelEn = ctx.extended;
     }

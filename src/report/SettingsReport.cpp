@@ -10,8 +10,6 @@
 
 namespace {
 
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
-
 std::string RevisionBoxText() { return Form1 ? Form1->mbSW_Rev.Text() : std::string(); }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "main/uPassword.h"
 #include "platform/headless/Headless.h"
 #include "platform/serial/Serial.h"
+#include "support/RelayModel.h"
 #include "vartable/UnitVarTable.h"
 
 namespace {
@@ -75,6 +76,43 @@ TEST(StartUp, NoTimerRunsBeforeTheLoop) {
   // Creation ran no handler of any timer: the link timer has not counted anything yet.
   EXPECT_EQ(p.hb.NowMs(), 0);
   EXPECT_EQ(Form2->RetryCntr, 0);
+}
+
+// The link tells the main window what came from the moment start-up returns: no part of the window
+// waits for the loop's first turn to plug in, so a read taken then loads its page as any later one
+// does, and the live records show.
+TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
+  StartedProgram p;
+  TForm1& f = *Form1;
+  RelayModel relay;
+  struct Case {
+    const char* what;
+    bool model::RelayState::*read;
+    int (TForm2::*parse)(const std::string&);
+    wire::RecordId record;
+    int row;
+    std::string field;
+    TCustomEdit& shown;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"settings", &TForm1::UploadSettings, &TForm2::PackSettingData, wire::RecordId::Settings, 5,
+       "012", f.seUnbalTripLev, "12"},
+      {"logic", &TForm1::UploadLogic, &TForm2::PackLogicData, wire::RecordId::Logic, 1, "170",
+       f.ebLF1_Table, "170"},
+      {"description", &TForm1::UploadDesc, &TForm2::PackDescData, wire::RecordId::Desc, 1,
+       "PUMP 9              ", f.ebUserName, "PUMP 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.*c.read = true;
+    relay.SetField(c.record, c.row, c.field);
+    ASSERT_EQ((Form2->*c.parse)(relay.Record(c.record)), 1);
+    EXPECT_EQ(c.shown.Text(), c.expected);
+  }
+  f.mbSW_Rev.SetText("");
+  ASSERT_EQ(Form2->PackActualData(relay.ActualRecord()), 1);
+  EXPECT_EQ(f.mbSW_Rev.Text(), "Rev " + relay.Revision);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/RequestFlags.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
+#include "support/RecordingListener.h"
 
 using namespace wire;
 
@@ -232,7 +233,9 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
 TEST(Dispatcher, ErrorsStayInside) {
   LinkWorld w(false);
   TForm2& f = w.f2();
-  f.LoadActualData = [](const std::string&) { throw std::runtime_error("display failed"); };
+  Overhear(f).during = [](const std::string& call) {
+    if (call == "LoadActualData") throw std::runtime_error("display failed");
+  };
   Await(f, ReqUploadActual);
   EXPECT_NO_THROW(f.ComDataPacket1Packet(AnswerFor(ParserId::ActualData)));
   EXPECT_TRUE(Taken(f));

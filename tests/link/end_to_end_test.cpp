@@ -7,6 +7,7 @@
 
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
+#include "support/RecordingListener.h"
 
 using namespace wire;
 
@@ -186,10 +187,10 @@ TEST_F(EndToEnd, LateSplitAndGarbledDeliveries) {
 TEST_F(EndToEnd, RevisionAndProductReachTheLiveParser) {
   relay.Revision = "5a";
   relay.ProductId = 5;
-  std::string seen;
-  f2.LoadActualData = [&](const std::string& record) { seen = record; };
+  const RecordingListener& heard = Overhear(f2);
   f2.AddToCommsQue(ReqUploadActual);
-  ASSERT_TRUE(Until([&] { return !seen.empty(); }));
+  ASSERT_TRUE(Until([&] { return !heard.answers.empty(); }));
+  const std::string& seen = heard.answers[0];
   EXPECT_EQ(seen.substr(96, 3), "005");
   EXPECT_EQ(seen.substr(99, 2), "5a");
 }

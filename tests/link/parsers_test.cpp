@@ -6,6 +6,7 @@
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
+#include "support/RecordingListener.h"
 
 using namespace wire;
 
@@ -20,6 +21,15 @@ struct ParserFixture : ::testing::Test {
   RelayModel relay;  // source of well-formed records
   TForm1& f1 = w.f1();
   TForm2& f2 = w.f2();
+  // In front of the main window's listener. The pages' editors are not loaded: these tests look at
+  // the variable table as the link leaves it, and an editor's change handler writes the send column.
+  RecordingListener& heard = Overhear(f2);
+  ParserFixture() {
+    heard.withheld = {"LoadRelayIDEditors",   "LoadSettingsEditors",  "LoadCalibrationEditors",
+                      "LoadStatisticsEditors", "LoadExtModEditors",    "LoadDescEditors",
+                      "DescWriteConfirmed",    "LoadBluetoothEditors", "LoadLogicEditors",
+                      "LoadStartConfEditors",  "LoadCommsEditors",     "LoadCommsExtBlockEditors"};
+  }
 };
 
 // A fault record: number, status, date fields, flags A..D, hours, current, voltage, breaker.
@@ -42,10 +52,8 @@ TEST_F(ParserFixture, IdentityRecord) {
   relay.SetField(RecordId::Identity, 2, "00012345");
   relay.SetField(RecordId::Identity, 3, "3b");
   std::string answer = relay.Record(RecordId::Identity);
-  int loads = 0;
-  f2.LoadRelayIDEditors = [&] { ++loads; };
   EXPECT_EQ(f2.PackRelayIDData(answer), 1);
-  EXPECT_EQ(loads, 1);  // on every accepted answer, flags or not
+  EXPECT_EQ(heard.Count("LoadRelayIDEditors"), 1);  // on every accepted answer, flags or not
   EXPECT_EQ(Col(RecordId::Identity, 1, 1), "002");
   EXPECT_EQ(Col(RecordId::Identity, 1, 2), "00012345");
   EXPECT_EQ(Col(RecordId::Identity, 1, 3), "3b");
@@ -56,13 +64,14 @@ TEST_F(ParserFixture, IdentityRecord) {
   // The first revision character must be a digit, the second need not.
   answer.replace(13, 2, "b3");
   EXPECT_EQ(f2.PackRelayIDData(answer), 0);
-  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(heard.Count("LoadRelayIDEditors"), 2);
 }
 
 TEST_F(ParserFixture, IdentityWriteEcho) {
   // The serial number editor rewrites the send column from what it shows, as the editor page does.
-  f2.LoadRelayIDEditors = [] {
-    FormVariableTable->StrGridRelayID.SetCell(2, 2, FormVariableTable->StrGridRelayID.Cell(1, 2));
+  heard.during = [](const std::string& call) {
+    if (call == "LoadRelayIDEditors")
+      FormVariableTable->StrGridRelayID.SetCell(2, 2, FormVariableTable->StrGridRelayID.Cell(1, 2));
   };
   f1.DownloadRelayID = true;
   auto& g = w.vt().StrGridRelayID;
@@ -93,7 +102,8 @@ TEST_F(ParserFixture, SettingsReadSetsControlBytesBeforeTheEditorsAndCopiesAfter
   relay.SetField(RecordId::Settings, 12, "005");
   f1.UploadSettings = true;
   bool sawBytes = false, sawOldSendColumn = false;
-  f2.LoadSettingsEditors = [&] {
+  heard.during = [&](const std::string& call) {
+    if (call != "LoadSettingsEditors") return;
     sawBytes = f1.ActControl_A == 16 && f1.ActControl_B == 4 && f1.ActControl_C == 255 &&
                f1.ActControl_D == 44;
     sawOldSendColumn = Col(RecordId::Settings, 2, 12) == "00000";
@@ -196,17 +206,16 @@ TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
 }
 
 TEST_F(ParserFixture, StatisticsPollRules) {
-  int loads = 0;
-  f2.LoadStatisticsEditors = [&] { ++loads; };
+  auto loads = [&] { return heard.Count("LoadStatisticsEditors"); };
   relay.SetField(RecordId::Statistics, 1, "00042");
   EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 1);
-  EXPECT_EQ(loads, 1);  // every answer, no flag needed
+  EXPECT_EQ(loads(), 1);  // every answer, no flag needed
   EXPECT_EQ(Col(RecordId::Statistics, 2, 1), "00042");
   // While the page is shown its editors and send column belong to the user.
   f1.PageControl1.SetActivePage(&f1.tsStatistics);
   relay.SetField(RecordId::Statistics, 1, "00043");
   EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 1);
-  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(loads(), 1);
   EXPECT_EQ(Col(RecordId::Statistics, 1, 1), "00043");
   EXPECT_EQ(Col(RecordId::Statistics, 2, 1), "00042");
   // The write compares only the seven rows it sends.
@@ -254,12 +263,10 @@ TEST_F(ParserFixture, DescriptionAndBluetooth) {
   // The display boxes follow a write only once its echo matches.
   f1.UploadDesc = false;
   f1.DownloadDesc = true;
-  int confirmed = 0;
-  f2.DescWriteConfirmed = [&] { ++confirmed; };
   EXPECT_EQ(f2.PackDescData("*UPump 7              DRIVE 01#"), 0);
-  EXPECT_EQ(confirmed, 0);
+  EXPECT_EQ(heard.Count("DescWriteConfirmed"), 0);
   EXPECT_EQ(f2.PackDescData(desc), 1);
-  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(heard.Count("DescWriteConfirmed"), 1);
 
   f1.UploadBluetooth = true;
   EXPECT_EQ(f2.PackBluetoothData("*J 12 #"), 1);
@@ -294,8 +301,9 @@ TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
     f1.mbSW_Rev.SetText(c.rev);
     f1.UploadComms = f1.UploadCommsExtBlock0 = f1.UploadCommsExtBlock1 = true;
     bool flagsWhenLoaded = true;
-    f2.LoadCommsEditors = [&] {
-      flagsWhenLoaded = f1.UploadCommsExtBlock0 || f1.UploadCommsExtBlock1;
+    heard.during = [&](const std::string& call) {
+      if (call == "LoadCommsEditors")
+        flagsWhenLoaded = f1.UploadCommsExtBlock0 || f1.UploadCommsExtBlock1;
     };
     EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 1);
     EXPECT_EQ(f1.UploadCommsExtBlock0, c.keep) << c.rev;
@@ -305,16 +313,15 @@ TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
 }
 
 TEST_F(ParserFixture, CommsDataBlockHalves) {
-  int reloads = 0;
-  f2.LoadCommsExtBlockEditors = [&] { ++reloads; };
+  auto reloads = [&] { return heard.Count("LoadCommsExtBlockEditors"); };
   relay.CommsBlock[0] = 7;
   relay.CommsBlock[85] = 255;
   EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(0), 0), 1);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[0], 7);
-  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(reloads(), 0);
   EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 1), 1);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[85], 255);
-  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(reloads(), 1);
   EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 2), 0);
 
   // Writes: the echo against the message last sent, fields only, nothing stored.

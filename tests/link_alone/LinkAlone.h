@@ -1,7 +1,8 @@
 #pragma once
 // The link on its own: the comms setup window, the variable table and the progress dialog on the
-// headless backend, filling a relay model of the test's own. No main window exists; this test
-// program links the link library and what lies below it, nothing else.
+// headless backend, filling a relay model of the test's own and telling a recording listener what
+// came. No main window exists; this test program links the link library and what lies below it,
+// nothing else.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,12 +15,14 @@
 #include "platform/headless/Headless.h"
 #include "platform/serial/Serial.h"
 #include "platform/ui/Application.h"
+#include "support/RecordingListener.h"
 #include "vartable/UnitVarTable.h"
 
 struct LinkAlone : ::testing::Test {
   HeadlessBackend hb;
   std::optional<TApplication> app;
   model::RelayState m;
+  RecordingListener* heard = nullptr;
 
   LinkAlone() {
     SetPortLister(
@@ -29,6 +32,7 @@ struct LinkAlone : ::testing::Test {
     app->CreateForm(FrmProgress);
     app->CreateForm(Form2);
     Form2->Model = &m;
+    heard = &Overhear(*Form2);
   }
   ~LinkAlone() override {
     app.reset();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "link_alone/Answers.h"
 #include "link_alone/LinkAlone.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
@@ -14,9 +15,6 @@ using namespace wire;
 namespace {
 
 // clang-format off
-const std::string kIdentity = "*I" "001" "00000002" "3b" "#";
-const std::string kClock = "*R" "023" "005" "009" "007" "030" "045" "#";
-
 // Fault record `n` with flag A bit 0 set; every other field as written.
 std::string Fault(int n) {
   return "*F" + PadNum(n, 3) + "000" "023" "005" "009" "007" "030" "001" "000" "000" "000" "01234" "030" "00380" "012" "#";
@@ -28,10 +26,7 @@ std::string Event(int number) {
 // clang-format on
 
 struct Dispatcher : LinkAlone {
-  std::vector<EventStep> steps;
-  Dispatcher() {
-    link().EventChainMoved = [this](EventStep s) { steps.push_back(s); };
-  }
+  const std::vector<EventStep>& steps = heard->steps;
 };
 
 }  // namespace
@@ -72,9 +67,11 @@ TEST_F(Dispatcher, DoneFlagOnlyForAnAcceptedAnswer) {
 }
 
 TEST_F(Dispatcher, ErrorsStayInsideAndAreReportedAfterwards) {
-  link().LoadCommsStatData = [](const std::string&) { throw std::runtime_error("display failed"); };
+  heard->during = [](const std::string& call) {
+    if (call == "LoadCommsStatData") throw std::runtime_error("display failed");
+  };
   Await(ReqUploadCommsStat);
-  EXPECT_NO_THROW(Answer("*N12345678901234567890123456789012345#"));
+  EXPECT_NO_THROW(Answer(kCommsStat));
   EXPECT_TRUE(Taken());
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadCommsStat});  // not accepted
   EXPECT_TRUE(hb.boxes.empty());
@@ -106,8 +103,6 @@ TEST_F(Dispatcher, FaultChain) {
 
 // The download: each event asks for the next until the oldest, then the chain reports the end.
 TEST_F(Dispatcher, EventDownloadRunsToTheOldestEvent) {
-  std::vector<std::string> lines;
-  link().EventRead = [&](const model::EventRecord& r) { lines.push_back(model::EventFileLine(r)); };
   m.EventMassUploadAct = true;
   m.EventCntr = 1397;
   Await(ReqEvent);
@@ -120,6 +115,8 @@ TEST_F(Dispatcher, EventDownloadRunsToTheOldestEvent) {
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(steps, (std::vector<EventStep>{EventStep::Advanced, EventStep::Advanced,
                                            EventStep::Complete}));
+  std::vector<std::string> lines;
+  for (const model::EventRecord& r : heard->events) lines.push_back(model::EventFileLine(r));
   EXPECT_EQ(lines, (std::vector<std::string>{"1397\tStop\t2023/05/09\t07h30\t\t\t321\t100\t390",
                                              "1398\tStop\t2023/05/09\t07h30\t\t\t321\t100\t390",
                                              "1399\tStop\t2023/05/09\t07h30\t\t\t321\t100\t390"}));
@@ -161,7 +158,9 @@ TEST_F(Dispatcher, RefusedEventAndFailingFile) {
   link().PackTXBuffer();
   EXPECT_EQ(link().TXBuffer, "*?>#*?E00400#*?<#");
 
-  link().EventRead = [](const model::EventRecord&) { throw std::runtime_error("disk full"); };
+  heard->during = [](const std::string& call) {
+    if (call == "EventRead") throw std::runtime_error("disk full");
+  };
   Answer(Event(400));
   EXPECT_TRUE(Taken());
   EXPECT_TRUE(Queue().empty());

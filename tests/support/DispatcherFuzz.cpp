@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "main/LiveRecords.h"
 #include "model/RequestFlags.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
@@ -17,7 +16,6 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
   LinkWorld w(false);
   TForm1& f1 = w.f1();
   TForm2& f2 = w.f2();
-  ConnectLiveRecords(f2);  // the live records reach the main window too
   f1.EventFileWriteLn = [mode](const std::string&) {
     if (mode & 0x80) throw std::runtime_error("disk full");
   };

@@ -1,9 +1,8 @@
 #pragma once
-// The link's windows with the live records plugged in, and a relay model standing still, for tests
-// that feed whole live answers and look at the main window.
+// The link's windows, and a relay model standing still, for tests that feed whole live answers and
+// look at the main window.
 #include <string>
 
-#include "main/LiveRecords.h"
 #include "support/LinkWorld.h"
 
 struct LiveWorld {
@@ -12,10 +11,7 @@ struct LiveWorld {
   TForm2& f2 = w.f2();
   RelayModel relay;  // source of well-formed answers
 
-  LiveWorld() {
-    ConnectLiveRecords(f2);
-    relay.LiveMoving = false;
-  }
+  LiveWorld() { relay.LiveMoving = false; }
 
   // The relay's answers as they stand now, through the parsers.
   int FeedActual() { return f2.PackActualData(relay.ActualRecord()); }
