@@ -1,13 +1,13 @@
 // Parsers of the records that are not configuration: fault, event and spectrum records, and the
-// live records (actual values, actual status, fieldbus status). Each fills the relay model and
-// then says which record came.
+// live records (actual values, actual status, fieldbus status; the model decodes those). Each
+// fills the relay model and then says which record came.
 #include <algorithm>
-#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "link/CommSetup.h"
 #include "wire/AnswerShapes.h"
 #include "wire/Numeric.h"
-#include "wire/Selections.h"
 
 using namespace wire;
 
@@ -26,42 +26,6 @@ void TakeStamp(Record& r, const std::string& b, int pos) {
     *field = Byte(b, pos);
     pos += 3;
   }
-}
-
-// The actual values record's fields the model keeps, by position (from 1).
-constexpr int kPosThermalCurve = 6, kPosImax = 9, kPosVmax = 35, kPosPowerFactor = 58,
-              kPosInsulation = 69, kPosModel = 79, kPosMLC = 82;
-
-void TakeActualValues(model::RelayState& m, const std::string& b) {
-  m.ActThermalCurve = static_cast<uint8_t>(Byte(b, kPosThermalCurve));
-  m.ActI_Load = static_cast<uint16_t>(Word(b, kPosImax, 5));
-  m.ActMaxVolt = static_cast<int32_t>(Word(b, kPosVmax, 5));
-  m.ActPowerFactor = static_cast<uint8_t>(Byte(b, kPosPowerFactor));
-  long double r = 199.48L - 0.4092L * static_cast<long double>(NumberAt(b, kPosInsulation, 5));
-  if (r < 0) r = 0;
-  m.ActIsolation = static_cast<double>(r);
-  m.ActRelayModalNum = RelayModelOf(Word(b, kPosModel, 3)).Rating;
-  m.ActMLC = static_cast<uint8_t>(Byte(b, kPosMLC));
-  m.ActTrueCurrent = static_cast<double>(static_cast<long double>(m.ActI_Load) * m.ActCT_Ratio *
-                                         m.ActRelayModalNum * m.ActMLC / 10000);
-}
-
-// The actual status record's nineteen bytes, in record order from position 3, three digits each.
-// clang-format off
-using S = model::RelayState;
-constexpr uint8_t S::*kStatusBytes[] = {
-    &S::ActAlarmF_A,    &S::ActAlarmF_B,    &S::ActAlarmF_C,    &S::ActTripF_A,
-    &S::ActTripF_B,     &S::ActTripF_C,     &S::ActTripF_D,     &S::ActFuncStatF_A,
-    &S::ActFuncStatF_B, &S::ActFuncStatF_C, &S::ActFuncStatF_D, &S::ActFuncStatF_E,
-    &S::ActFuncStatF_F, &S::ActFuncStatF_G, &S::ActFuncStatF_H, &S::ActFuncStatF_I,
-    &S::ActFuncStatF_J, &S::ActCounterACount, &S::ActCounterBCount,
-};
-// clang-format on
-
-void TakeActualStatus(model::RelayState& m, const std::string& b) {
-  for (size_t i = 0; i < std::size(kStatusBytes); ++i)
-    m.*(kStatusBytes[i]) = static_cast<uint8_t>(Byte(b, 3 + 3 * static_cast<int>(i)));
-  m.ActLocSelector = static_cast<uint8_t>((m.ActFuncStatF_D & 0xC0) >> 6);
 }
 
 }  // namespace
@@ -132,31 +96,33 @@ int TForm2::PackSpectruimData(const std::string& Buffer) {
 }
 
 int TForm2::PackActualData(const std::string& Buffer) {
-  // The second revision character (position 101) may be any character.
-  constexpr ParserId kActual = ParserId::ActualData;
-  if (!Model || Buffer.size() != static_cast<size_t>(AnswerLength(kActual)) ||
-      !DigitsAt(Buffer, FirstFieldPos(kActual), LastFieldPos(kActual) - 1))
-    return 0;
-  TakeActualValues(*Model, Buffer);
+  const std::optional<model::LiveValues> v = model::DecodeLiveValues(Buffer);
+  if (!Model || !v) return 0;
+  Model->TakeLiveValues(*v);
   Tell(&RelayListener::LoadActualData, Buffer);
   return 1;
 }
 
 int TForm2::PackActualStatusData(const std::string& Buffer) {
-  if (!Model || !DigitAnswer(ParserId::ActualStatusData, Buffer)) return 0;
-  TakeActualStatus(*Model, Buffer);
+  const std::optional<model::LiveStatus> s = model::DecodeLiveStatus(Buffer);
+  if (!Model || !s) return 0;
+  static_cast<model::LiveStatus&>(*Model) = *s;
   Tell(&RelayListener::LoadActualStatusData, Buffer);
   return 1;
 }
 
 int TForm2::PackCommsStatData(const std::string& Buffer) {
-  if (!Model || !DigitAnswer(ParserId::CommsStatData, Buffer)) return 0;
+  std::optional<model::CommsStatus> s = model::DecodeCommsStatus(Buffer);
+  if (!Model || !s) return 0;
+  Model->CommsStat = std::move(*s);
   Tell(&RelayListener::LoadCommsStatData, Buffer);
   return 1;
 }
 
 int TForm2::PackCommsExtStatData(const std::string& Buffer) {
-  if (!Model || !DigitAnswer(ParserId::CommsExtStatData, Buffer)) return 0;
+  const std::optional<model::CommsExtStatus> s = model::DecodeCommsExtStatus(Buffer);
+  if (!Model || !s) return 0;
+  Model->CommsExtStat = *s;
   Tell(&RelayListener::LoadCommsExtStatData, Buffer);
   return 1;
 }

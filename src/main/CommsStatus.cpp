@@ -1,10 +1,11 @@
 // The fieldbus status displays: the comms status record "*N" (basic comms settings and the
 // CANbus statistics of the Communication Module page) and the extended comms status record nA,
-// read by the protocol the page currently shows. The parsers have checked the characters.
+// shown by the protocol the page currently shows. The link has decoded both into the model.
 #include <cstdio>
 #include <optional>
 
 #include "main/Main.h"
+#include "model/LiveData.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
 
@@ -54,18 +55,6 @@ void ShowState(TEdit& e, const CodeText (&table)[N], int code) {
 
 std::string TwoDigits(int v) { return wire::PadNum(v, 2); }
 
-// "*N" fields by position (from 1).
-struct StatusRecord {
-  const std::string& s;
-  int Number(int pos, int width) const { return static_cast<int>(wire::NumberAt(s, pos, width)); }
-  int Byte(int pos) const { return Number(pos, 3) & 0xFF; }
-  int Word(int pos, int width) const { return Number(pos, width) & 0xFFFF; }
-  int Pair(int hiPos, int loPos) const { return (256 * Byte(hiPos) + Byte(loPos)) & 0xFFFF; }
-  std::string Raw(int pos, int width) const {
-    return s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(width));
-  }
-};
-
 std::string NibbleRevision(int b) {
   return std::string(1, static_cast<char>('0' + (b >> 4))) + static_cast<char>('a' + (b & 15));
 }
@@ -77,115 +66,110 @@ std::string RevisionLetter(int code) {
   return code <= 25 ? std::string(1, static_cast<char>('A' + code)) : wire::DecStr(code);
 }
 
-// nA fields B0..B29.
-struct ExtRecord {
-  const std::string& s;
-  int B(int i) const { return static_cast<int>(wire::NumberAt(s, 4 + 3 * i, 3)) & 0xFF; }
-  int Word(int i) const { return B(i) * 256 + B(i + 1); }
-  std::string Dec(int i) const { return wire::DecStr(B(i)); }
-  std::string WordText(int i) const { return wire::DecStr(Word(i)); }
-  std::string Revision(int i) const {
-    const int x = B(i);
-    return TwoDigits(x >> 4) + static_cast<char>('A' + (x & 15)) + "-" + TwoDigits(B(i + 1));
+// Two bytes x, y: the high 4 bits of x with at least two digits, the letter "A" + its low 4 bits,
+// "-" and y with at least two digits.
+std::string BlockRevisionText(const model::BlockRevision& r) {
+  return TwoDigits(r.First >> 4) + static_cast<char>('A' + (r.First & 15)) + "-" +
+         TwoDigits(r.Second);
+}
+
+std::string MacText(const model::MacAddress& mac) {
+  std::string m;
+  for (size_t k = 0; k < mac.size(); ++k) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", mac[k]);
+    m += (k ? ":" : "") + std::string(hex);
   }
-  std::string Mac(int i) const {
-    std::string m;
-    for (int k = 0; k < 6; ++k) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02x", B(i + k));
-      m += (k ? ":" : "") + std::string(hex);
-    }
-    return m;
-  }
-};
+  return m;
+}
 
 }  // namespace
 
-void TForm1::ShowCommsStatus(const std::string& answer) {
-  if (answer.size() < 38) return;
-  const StatusRecord r{answer};
+// The link has decoded the record into the model; `answer` is the record it took.
+void TForm1::ShowCommsStatus(const std::string&) {
+  const model::CommsStatus& r = CommsStat;
   switch (cbCommsProtocol.ItemIndex()) {
     case 3: {
       TEdit* basic[] = {&mbCyclicTime, &mbCycTimePosDev, &mbCycTimeNegDev, &mbDummy0, &mbCommsRev};
       TEdit* page[] = {&mbExtCyclicTime, &mbExtCycTimePosDev, &mbExtCycTimeNegDev, &mbExtDummy0,
                        &mbExtCommsRev};
       for (TEdit** set : {basic, page}) {
-        set[0]->SetText(r.Raw(3, 5));
-        set[1]->SetText(r.Raw(8, 3));
-        set[2]->SetText(r.Raw(11, 3));
-        ShowCode(*set[3], kCanStates, r.Byte(14));
-        set[4]->SetText(NibbleRevision(r.Byte(35)));
+        set[0]->SetText(r.CyclicTime);
+        set[1]->SetText(r.CycTimePosDev);
+        set[2]->SetText(r.CycTimeNegDev);
+        ShowCode(*set[3], kCanStates, r.CanState);
+        set[4]->SetText(NibbleRevision(r.CommsRevision));
       }
       break;
     }
     case 1:
-      mbProfiDPCyclicTime.SetText(r.Raw(3, 5));
-      mbProfiDPCycTimePosDev.SetText(r.Raw(8, 3));
-      mbProfiDPCycTimeNegDev.SetText(r.Raw(11, 3));
-      mbProfiDPCommsModStat_6.SetText(DottedRevision(r.Byte(32)));
-      mbProfiDPCommsModStat_7.SetText(DottedRevision(r.Byte(35)));
-      ShowCode(mbProfiDPCommsModStat_0, kBaudShort, r.Byte(14) & 15);
-      ShowCode(mbProfiDPCommsModStat_1, kModuleRevs, r.Byte(14) >> 4);
-      ShowCode(mbProfiDPCommsModStat_2, kDpStates, (r.Byte(17) >> 4) & 3);
-      ShowCode(mbProfiDPCommsModStat_3, kWatchdogStates, (r.Byte(17) >> 6) & 3);
+      mbProfiDPCyclicTime.SetText(r.CyclicTime);
+      mbProfiDPCycTimePosDev.SetText(r.CycTimePosDev);
+      mbProfiDPCycTimeNegDev.SetText(r.CycTimeNegDev);
+      mbProfiDPCommsModStat_6.SetText(DottedRevision(r.StackRevision));
+      mbProfiDPCommsModStat_7.SetText(DottedRevision(r.CommsRevision));
+      ShowCode(mbProfiDPCommsModStat_0, kBaudShort, r.BaudCode);
+      ShowCode(mbProfiDPCommsModStat_1, kModuleRevs, r.ModuleRevision);
+      ShowCode(mbProfiDPCommsModStat_2, kDpStates, r.DpState);
+      ShowCode(mbProfiDPCommsModStat_3, kWatchdogStates, r.WatchdogState);
       break;
     case 2:
-      edModCycTmr.SetText(Tenths(r.Word(3, 5)));
-      edHartBeatCntr.SetText(Tenths(r.Word(8, 3)));
-      edMessCntr.SetText(wire::DecStr(r.Pair(14, 17)));
-      edErrorCntr.SetText(TwoDigits(r.Word(26, 3)) + RevisionLetter(r.Byte(29)));
-      edCRCCntr.SetText(wire::DecStr(r.Pair(32, 35)));
-      edListenMode.SetText((r.Number(11, 3) & 1) ? "Enabled" : "Disabled");
+      edModCycTmr.SetText(Tenths(r.CycleTenths));
+      edHartBeatCntr.SetText(Tenths(r.LongestCycleTenths));
+      edMessCntr.SetText(wire::DecStr(r.Messages));
+      edErrorCntr.SetText(TwoDigits(r.RevisionNumber) + RevisionLetter(r.RevisionLetter));
+      edCRCCntr.SetText(wire::DecStr(r.CrcErrors));
+      edListenMode.SetText(r.ListenMode ? "Enabled" : "Disabled");
       break;
     default:
       break;
   }
 }
 
-void TForm1::ShowCommsExtStatus(const std::string& answer) {
-  if (answer.size() < 94) return;
-  const ExtRecord r{answer};
+// The link has decoded the record into the model; `answer` is the record it took.
+void TForm1::ShowCommsExtStatus(const std::string&) {
+  const model::CommsExtStatus& r = CommsExtStat;
   switch (cbExtCommsSelProt.ItemIndex()) {
     case 1:
-      mbExtProfiDPCommsModStat_7.SetText(r.Revision(0));
-      mbExtProfiDPCommsModStat_6.SetText(r.Revision(2));
-      mbExtProfiDPCyclicTime.SetText(r.WordText(4));
-      mbExtProfiDPCycTimePosDev.SetText(r.Dec(6));
-      mbExtProfiDPCycTimeNegDev.SetText(r.Dec(7));
-      ShowCode(mbExtProfiDPCommsModStat_0, kBaudLong, r.B(8) & 15);
-      ShowCode(mbExtProfiDPCommsModStat_1, kModuleRevs, r.B(8) >> 4);
-      ShowCode(mbExtProfiDPCommsModStat_2, kDpStates, (r.B(9) >> 4) & 3);
-      ShowCode(mbExtProfiDPCommsModStat_3, kWatchdogStates, (r.B(9) >> 6) & 3);
+      mbExtProfiDPCommsModStat_7.SetText(BlockRevisionText(r.Software));
+      mbExtProfiDPCommsModStat_6.SetText(BlockRevisionText(r.DpStack));
+      mbExtProfiDPCyclicTime.SetText(wire::DecStr(r.DpCyclicTime));
+      mbExtProfiDPCycTimePosDev.SetText(wire::DecStr(r.DpPosDev));
+      mbExtProfiDPCycTimeNegDev.SetText(wire::DecStr(r.DpNegDev));
+      ShowCode(mbExtProfiDPCommsModStat_0, kBaudLong, r.DpBaudCode);
+      ShowCode(mbExtProfiDPCommsModStat_1, kModuleRevs, r.DpModuleRevision);
+      ShowCode(mbExtProfiDPCommsModStat_2, kDpStates, r.DpState);
+      ShowCode(mbExtProfiDPCommsModStat_3, kWatchdogStates, r.DpWatchdogState);
       break;
     case 2:
-      memExtCommsStatModbusRTU_SoftRev.SetText(r.Revision(0));
-      memExtCommsStatModbusRTU_CycleTime.SetText(r.WordText(2));
-      memExtCommsStatModbusRTU_LongCycleTime.SetText(r.WordText(4));
-      memExtCommsStatModbusRTU_ListenMode.SetText(r.B(6) ? "Enabled" : "Disabled");
-      memExtCommsStatModbusRTU_MsgCntr.SetText(r.WordText(7));
-      memExtCommsStatModbusRTU_CRC_Cntr.SetText(r.WordText(9));
+      memExtCommsStatModbusRTU_SoftRev.SetText(BlockRevisionText(r.Software));
+      memExtCommsStatModbusRTU_CycleTime.SetText(wire::DecStr(r.RtuCycleTime));
+      memExtCommsStatModbusRTU_LongCycleTime.SetText(wire::DecStr(r.RtuLongestCycle));
+      memExtCommsStatModbusRTU_ListenMode.SetText(r.RtuListenMode ? "Enabled" : "Disabled");
+      memExtCommsStatModbusRTU_MsgCntr.SetText(wire::DecStr(r.RtuMessages));
+      memExtCommsStatModbusRTU_CRC_Cntr.SetText(wire::DecStr(r.RtuCrcErrors));
       break;
     case 4:
-      memExtCommsStatPROFINET_CommsRev.SetText(r.Revision(0));
-      memExtCommsStatPROFINET_MAC.SetText(r.Mac(2));
-      memExtCommsStatPROFINET_StackRev.SetText(r.Revision(8));
-      memExtCommsStatPROFINET_CycleTime.SetText(r.WordText(10));
-      memExtCommsStatPROFINET_CyclePosTimeDev.SetText(r.Dec(12));
-      memExtCommsStatPROFINET_CycleNegTimeDev.SetText(r.Dec(13));
-      ShowState(memExtCommsStatPROFINET_State, kProfinetStates, r.B(14));
+      memExtCommsStatPROFINET_CommsRev.SetText(BlockRevisionText(r.Software));
+      memExtCommsStatPROFINET_MAC.SetText(MacText(r.Mac));
+      memExtCommsStatPROFINET_StackRev.SetText(BlockRevisionText(r.Stack));
+      memExtCommsStatPROFINET_CycleTime.SetText(wire::DecStr(r.PnCycleTime));
+      memExtCommsStatPROFINET_CyclePosTimeDev.SetText(wire::DecStr(r.PnPosDev));
+      memExtCommsStatPROFINET_CycleNegTimeDev.SetText(wire::DecStr(r.PnNegDev));
+      ShowState(memExtCommsStatPROFINET_State, kProfinetStates, r.PnState);
       break;
     case 5:
-      memExtCommsStatModbusTCP_SoftRev.SetText(r.Revision(0));
-      memExtCommsStatModbusTCP_MAC.SetText(r.Mac(2));
-      memExtCommsStatModbusTCP_CycleTime.SetText(r.WordText(8));
-      memExtCommsStatModbusTCP_LongCycleTime.SetText(r.WordText(10));
-      memExtCommsStatModbusTCP_MsgCntr.SetText(r.WordText(12));
+      memExtCommsStatModbusTCP_SoftRev.SetText(BlockRevisionText(r.Software));
+      memExtCommsStatModbusTCP_MAC.SetText(MacText(r.Mac));
+      memExtCommsStatModbusTCP_CycleTime.SetText(wire::DecStr(r.TcpCycleTime));
+      memExtCommsStatModbusTCP_LongCycleTime.SetText(wire::DecStr(r.TcpLongestCycle));
+      memExtCommsStatModbusTCP_MsgCntr.SetText(wire::DecStr(r.TcpMessages));
       break;
     case 6:
-      memExtCommsStatsEtherNetIP_SoftRev.SetText(r.Revision(0));
-      memExtCommsStatsEtherNetIP_MAC.SetText(r.Mac(2));
-      memExtCommsStatsEtherNetIP_StackRev.SetText(r.Revision(8));
-      ShowState(memExtCommsStatsEtherNetIP_State, kEtherNetIPStates, r.B(10));
+      memExtCommsStatsEtherNetIP_SoftRev.SetText(BlockRevisionText(r.Software));
+      memExtCommsStatsEtherNetIP_MAC.SetText(MacText(r.Mac));
+      memExtCommsStatsEtherNetIP_StackRev.SetText(BlockRevisionText(r.Stack));
+      ShowState(memExtCommsStatsEtherNetIP_State, kEtherNetIPStates, r.EipState);
       break;
     default:
       break;

@@ -1,8 +1,7 @@
 #pragma once
 // The two live records the relay is polled for all the time: the actual values ("*A", request 1)
-// and the actual status ("*a", request 2). PackActualData and PackActualStatusData check an
-// answer's characters and put its live bytes into the model; these show an answer that passed,
-// on the main window.
+// and the actual status ("*a", request 2). PackActualData and PackActualStatusData decode an
+// answer into the model; these show what the model holds of it, on the main window.
 #include <string>
 
 class TControl;
@@ -14,14 +13,13 @@ class TForm2;
 bool IsDisplay(const TControl& c);
 
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the
-// Actual page and the Calibration page's live edits, with the model's live bytes of the record.
-// `Buffer` is a whole actual record whose positions 3 to 100 are digits; a shorter text is
-// ignored.
+// Actual page and the Calibration page's live edits, from the model's actual values. `Buffer` is
+// the record the link took; a text that is no actual record is ignored.
 void ShowActualValues(TForm2& link, TForm1& main, const std::string& Buffer);
 
 // From the model's nineteen flag and counter bytes: every status lamp and its copies, the PLC
-// grids, the counter boxes and the insulation display. `Buffer` is a whole status record whose
-// positions 3 to 59 are digits; a shorter text is ignored.
+// grids, the counter boxes and the insulation display. `Buffer` is the record the link took; a
+// text that is no status record is ignored.
 void ShowActualStatus(TForm1& main, const std::string& Buffer);
 
 // Plugs the main window into the link, once, at start-up: the link fills the window's relay model

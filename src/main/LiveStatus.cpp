@@ -6,14 +6,13 @@
 #include <iterator>
 
 #include "main/LiveRecords.h"
+#include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"
 
 using namespace wire;
 
 namespace {
-
-constexpr int kStatusLength = 60;
 
 // A lamp of the main window: a plain lamp or a switch lamp of the Test page.
 struct LampRef {
@@ -26,7 +25,7 @@ constexpr LampRef S(TiSwitchLed TForm1::*p) { return {nullptr, p}; }
 
 // A flag bit, the lamp it lights and the lamps on other pages that show the same flag.
 struct StatusLamp {
-  uint8_t TForm1::*Byte;
+  uint8_t model::LiveStatus::*Byte;
   uint8_t Mask;
   LampRef Lamp;
   LampRef Copy1 = {};
@@ -161,7 +160,7 @@ void ShowLamps(TForm1& f, size_t from, size_t to) {
 }
 
 // The first row of a byte's bit (or the end of the table).
-constexpr size_t RowOf(uint8_t TForm1::*byte, uint8_t mask) {
+constexpr size_t RowOf(uint8_t model::LiveStatus::*byte, uint8_t mask) {
   for (size_t i = 0; i < std::size(kStatusLamps); ++i)
     if (kStatusLamps[i].Byte == byte && kStatusLamps[i].Mask == mask) return i;
   return std::size(kStatusLamps);
@@ -170,7 +169,7 @@ constexpr size_t RowOf(uint8_t TForm1::*byte, uint8_t mask) {
 // The PLC input bits: a byte, the Actual page grid that shows it as a column, and the column of
 // the Control Logic page's row that shows its bit 0 (higher bits go leftwards).
 struct PlcByte {
-  uint8_t TForm1::*Byte;
+  uint8_t model::LiveStatus::*Byte;
   TStringGrid TForm1::*Column;
   int InputsColBit0;
 };
@@ -209,10 +208,10 @@ void ColourHighestVoltage(TForm1& f) {
 }  // namespace
 
 void ShowActualStatus(TForm1& f, const std::string& b) {
-  if (b.size() != kStatusLength || !DigitsAt(b, 3, 59)) return;
+  if (!model::LiveStatusAnswer(b)) return;
   f.MarkLiveDisplays(true);
 
-  // The link has put the record's bytes into the model already.
+  // The link has decoded the record's bytes into the model.
   f.mbActCntA.SetText(DecStr(f.ActCounterACount));
   f.mbActCntB.SetText(DecStr(f.ActCounterBCount));
   ShowInsulationDisplay(f);

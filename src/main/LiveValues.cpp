@@ -8,6 +8,7 @@
 #include "main/LiveRecords.h"
 
 #include "link/CommSetup.h"
+#include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 #include "wire/VoltageLists.h"
@@ -18,82 +19,59 @@ using namespace wire;
 
 namespace {
 
-constexpr int kActualLength = 102;
+using V = model::LiveValues;
 
-// The width in which a field's value is kept: wider numbers are cut to it.
-enum class Kept { Byte, Word, Whole };
-
-long long FieldValue(const std::string& b, int pos, int width, Kept kept) {
-  long long v = NumberAt(b, pos, width);
-  switch (kept) {
-    case Kept::Byte:
-      return v & 0xFF;
-    case Kept::Word:
-      return v & 0xFFFF;
-    case Kept::Whole:
-      return v;
-  }
-  return v;
-}
-
-// A field shown as plain decimal text in its value box, and copied from there into an edit of the
+// A value shown as plain decimal text in its value box, and copied from there into an edit of the
 // Calibration page where it has one. Step is the place in the record's order where it is shown.
 struct ValueBox {
   int Step;
-  int Pos;
-  int Width;
-  Kept Keep;
+  int V::*Value;
   TEdit TForm1::*Box;
   TEdit TForm1::*Copy;
 };
 
 // clang-format off
 constexpr ValueBox kValueBoxes[] = {
-    {4, 3, 3, Kept::Byte, &TForm1::mbThermalCap, nullptr},
-    {5, 6, 3, Kept::Byte, &TForm1::mbThermalCurve, nullptr},
-    {6, 9, 5, Kept::Word, &TForm1::mbImaxLevel, nullptr},
-    {7, 14, 5, Kept::Whole, &TForm1::mbIR_Level, &TForm1::ebIR_Level},
-    {7, 19, 5, Kept::Whole, &TForm1::mbIW_Level, &TForm1::ebIW_Level},
-    {7, 24, 5, Kept::Whole, &TForm1::mbIB_Level, &TForm1::ebIB_Level},
-    {8, 29, 3, Kept::Whole, &TForm1::mbUnbalance, nullptr},
-    {10, 35, 5, Kept::Word, &TForm1::mbVmaxLevel, nullptr},
-    {11, 40, 5, Kept::Whole, &TForm1::mbVR_Level, &TForm1::ebActVr},
-    {11, 45, 5, Kept::Whole, &TForm1::mbVW_Level, &TForm1::ebActVw},
-    {11, 50, 5, Kept::Whole, &TForm1::mbVB_Level, &TForm1::ebActVb},
-    {12, 55, 3, Kept::Whole, &TForm1::mbVSym, nullptr},
-    {12, 58, 3, Kept::Byte, &TForm1::mbPowerFactor, nullptr},
-    {12, 61, 3, Kept::Whole, &TForm1::mbFrequency, nullptr},
-    {12, 64, 5, Kept::Whole, &TForm1::mbEarthLeakage, &TForm1::ebActEL},
-    {14, 74, 5, Kept::Whole, &TForm1::mbMotorRunHrCntr, nullptr},
+    {4, &V::ThermalCapacity, &TForm1::mbThermalCap, nullptr},
+    {5, &V::ThermalCurve, &TForm1::mbThermalCurve, nullptr},
+    {6, &V::Imax, &TForm1::mbImaxLevel, nullptr},
+    {7, &V::IRed, &TForm1::mbIR_Level, &TForm1::ebIR_Level},
+    {7, &V::IWhite, &TForm1::mbIW_Level, &TForm1::ebIW_Level},
+    {7, &V::IBlue, &TForm1::mbIB_Level, &TForm1::ebIB_Level},
+    {8, &V::Unbalance, &TForm1::mbUnbalance, nullptr},
+    {10, &V::Vmax, &TForm1::mbVmaxLevel, nullptr},
+    {11, &V::VRed, &TForm1::mbVR_Level, &TForm1::ebActVr},
+    {11, &V::VWhite, &TForm1::mbVW_Level, &TForm1::ebActVw},
+    {11, &V::VBlue, &TForm1::mbVB_Level, &TForm1::ebActVb},
+    {12, &V::VoltSymmetry, &TForm1::mbVSym, nullptr},
+    {12, &V::PowerFactor, &TForm1::mbPowerFactor, nullptr},
+    {12, &V::Frequency, &TForm1::mbFrequency, nullptr},
+    {12, &V::EarthLeakage, &TForm1::mbEarthLeakage, &TForm1::ebActEL},
+    {14, &V::RunHours, &TForm1::mbMotorRunHrCntr, nullptr},
 };
 // clang-format on
 
-void ShowBoxes(TForm1& f, const std::string& b, int step) {
-  for (const ValueBox& v : kValueBoxes) {
-    if (v.Step != step) continue;
-    TEdit& box = f.*(v.Box);
-    box.SetText(DecStr(FieldValue(b, v.Pos, v.Width, v.Keep)));
-    if (v.Copy) (f.*(v.Copy)).SetText(box.Text());
+void ShowBoxes(TForm1& f, const V& v, int step) {
+  for (const ValueBox& row : kValueBoxes) {
+    if (row.Step != step) continue;
+    TEdit& box = f.*(row.Box);
+    box.SetText(DecStr(v.*(row.Value)));
+    if (row.Copy) (f.*(row.Copy)).SetText(box.Text());
   }
 }
 
-// Field positions of the values the special steps use. The link has put the record's live bytes
-// (Act*) into the model already.
-constexpr int kPosThermalCap = 3, kPosImax = 9, kPosVoltCode = 32, kPosVmax = 35, kPosModel = 79,
-              kPosProductId = 97, kPosRevision = 100;
-
-// Temperature inputs: field position, value box, sensor type selector of the Settings page.
+// Temperature inputs: value, value box, sensor type selector of the Settings page.
 struct TemperatureInput {
-  int Pos;
+  int V::*Value;
   TEdit TForm1::*Box;
   TComboBox TForm1::*Type;
 };
 // clang-format off
 constexpr TemperatureInput kTemperatures[] = {
-    {85, &TForm1::mbRTD1_Lev, &TForm1::cbRTD1_Type},
-    {88, &TForm1::mbRTD2_Lev, &TForm1::cbRTD2_Type},
-    {91, &TForm1::mbRTD3_Lev, &TForm1::cbRTD3_Type},
-    {94, &TForm1::mbRTD4_Lev, &TForm1::cbRTD4_Type},
+    {&V::Temperature1, &TForm1::mbRTD1_Lev, &TForm1::cbRTD1_Type},
+    {&V::Temperature2, &TForm1::mbRTD2_Lev, &TForm1::cbRTD2_Type},
+    {&V::Temperature3, &TForm1::mbRTD3_Lev, &TForm1::cbRTD3_Type},
+    {&V::Temperature4, &TForm1::mbRTD4_Lev, &TForm1::cbRTD4_Type},
 };
 // clang-format on
 // Sensor types whose reading is a temperature.
@@ -113,8 +91,8 @@ void SwitchVoltageList(TForm2& link, TForm1& f) {
   link.ExtendedVoltSelEn = extended;
 }
 
-void ShowThermalCapacity(TForm1& f, const std::string& b) {
-  const long long c = FieldValue(b, kPosThermalCap, 3, Kept::Byte);
+void ShowThermalCapacity(TForm1& f, const V& v) {
+  const int c = v.ThermalCapacity;
   SetGaugePosition(f.iagThermalCap, static_cast<double>(c));
   if (c < 70)
     f.mbThermalCap.SetColor(clLime);
@@ -125,8 +103,8 @@ void ShowThermalCapacity(TForm1& f, const std::string& b) {
   // Above 100 the colour stays as it was.
 }
 
-void ShowHighestCurrent(TForm1& f, const std::string& b) {
-  const uint16_t i = static_cast<uint16_t>(FieldValue(b, kPosImax, 5, Kept::Word));
+void ShowHighestCurrent(TForm1& f, const V& v) {
+  const int i = v.Imax;
   if (i <= 120) {
     f.iAgI_Load.TickMajorCount = 13;
     f.iAgI_Load.PositionMax = 120;
@@ -149,8 +127,8 @@ void PlotCurrents(TForm1& f) {
   }
 }
 
-void ShowVoltageScales(TForm1& f, const std::string& b) {
-  const long long code = FieldValue(b, kPosVoltCode, 3, Kept::Byte);
+void ShowVoltageScales(TForm1& f, const V& v) {
+  const int code = v.VoltageCode;
   if (code >= kVoltageCodeCount) return;  // an unknown code leaves the scales as they are
   const VoltageSelection& s = kVoltageSelections[static_cast<size_t>(code)];
   f.mbVSelect.SetText(s.LiveText);
@@ -166,10 +144,9 @@ void ShowVoltageScales(TForm1& f, const std::string& b) {
   g.Refresh();
 }
 
-void ShowHighestVoltage(TForm1& f, const std::string& b) {
-  const long long v = FieldValue(b, kPosVmax, 5, Kept::Word);
-  SetGaugePosition(f.iAgPhaseVolt, static_cast<double>(v));
-  f.mbLineVoltMax.SetText(IntToStr(Round(static_cast<long double>(v) * 1.73205L)));
+void ShowHighestVoltage(TForm1& f, const V& v) {
+  SetGaugePosition(f.iAgPhaseVolt, static_cast<double>(v.Vmax));
+  f.mbLineVoltMax.SetText(IntToStr(Round(static_cast<long double>(v.Vmax) * 1.73205L)));
 }
 
 void ShowInsulation(TForm1& f) {
@@ -177,15 +154,12 @@ void ShowInsulation(TForm1& f) {
                                                        : IntToStr(Round(f.ActIsolation)));
 }
 
-void ShowModel(TForm1& f, const std::string& b) {
-  const long long code = FieldValue(b, kPosModel, 3, Kept::Word);
-  f.mbRelModel.SetText(RelayModelOf(code).Text);
-}
+void ShowModel(TForm1& f, const V& v) { f.mbRelModel.SetText(RelayModelOf(v.ModelCode).Text); }
 
-void ShowTemperatures(TForm1& f, const std::string& b) {
+void ShowTemperatures(TForm1& f, const V& v) {
   for (const TemperatureInput& t : kTemperatures) {
     TEdit& box = f.*(t.Box);
-    const long long raw = FieldValue(b, t.Pos, 3, Kept::Whole);
+    const int raw = v.*(t.Value);
     box.SetText(ShowsTemperature((f.*(t.Type)).ItemIndex()) ? IntToStr(raw - 30) : std::string());
     // The sensor's ends of range (open or shorted input) show red.
     box.SetColor(box.Text() == "-30" || box.Text() == "220" ? clRed : clWindow);
@@ -227,30 +201,32 @@ void ShowPowers(TForm1& f) {
 }  // namespace
 
 void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
-  if (b.size() != kActualLength || !DigitsAt(b, 3, 100)) return;
+  if (!model::LiveValuesAnswer(b)) return;
+  // The link has decoded the record into the model.
+  const V& v = f.Live;
   f.MarkLiveDisplays(true);
 
-  f.mbSW_Rev.SetText("Rev " + Mid(b, kPosRevision, 2));
+  f.mbSW_Rev.SetText("Rev " + v.Revision);
   SwitchVoltageList(link, f);
 
-  ShowBoxes(f, b, 4);
-  ShowThermalCapacity(f, b);
-  ShowBoxes(f, b, 5);
-  ShowBoxes(f, b, 6);
-  ShowHighestCurrent(f, b);
-  ShowBoxes(f, b, 7);
+  ShowBoxes(f, v, 4);
+  ShowThermalCapacity(f, v);
+  ShowBoxes(f, v, 5);
+  ShowBoxes(f, v, 6);
+  ShowHighestCurrent(f, v);
+  ShowBoxes(f, v, 7);
   PlotCurrents(f);
-  ShowBoxes(f, b, 8);
-  ShowVoltageScales(f, b);
-  ShowBoxes(f, b, 10);
-  ShowHighestVoltage(f, b);
-  ShowBoxes(f, b, 11);
-  ShowBoxes(f, b, 12);
+  ShowBoxes(f, v, 8);
+  ShowVoltageScales(f, v);
+  ShowBoxes(f, v, 10);
+  ShowHighestVoltage(f, v);
+  ShowBoxes(f, v, 11);
+  ShowBoxes(f, v, 12);
   ShowInsulation(f);
-  ShowBoxes(f, b, 14);
-  ShowModel(f, b);
-  ShowTemperatures(f, b);
-  f.LabelProdID.SetCaption(DecStr(FieldValue(b, kPosProductId, 3, Kept::Byte)));
+  ShowBoxes(f, v, 14);
+  ShowModel(f, v);
+  ShowTemperatures(f, v);
+  f.LabelProdID.SetCaption(DecStr(v.ProductId));
   ShowTrueCurrent(f);
   ShowTimeToTrip(f);
   ShowPowers(f);

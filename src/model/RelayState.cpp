@@ -1,5 +1,7 @@
 #include "model/RelayState.h"
 
+#include "wire/Selections.h"
+
 namespace model {
 
 void RelayState::CancelTransfers() {
@@ -24,6 +26,19 @@ void RelayState::CancelTransfers() {
   ClearFaultRec = ClearEventRec = false;
   ClockChangeFlag = false;
   StatsChangeFlag = false;
+}
+
+void RelayState::TakeLiveValues(const LiveValues& v) {
+  Live = v;
+  ActThermalCurve = static_cast<uint8_t>(v.ThermalCurve);
+  ActI_Load = static_cast<uint16_t>(v.Imax);
+  ActMaxVolt = v.Vmax;
+  ActPowerFactor = static_cast<uint8_t>(v.PowerFactor);
+  ActIsolation = InsulationKOhm(v.InsulationCount);
+  ActRelayModalNum = wire::RelayModelOf(v.ModelCode).Rating;
+  ActMLC = static_cast<uint8_t>(v.MLC);
+  ActTrueCurrent = static_cast<double>(static_cast<long double>(ActI_Load) * ActCT_Ratio *
+                                       ActRelayModalNum * ActMLC / 10000);
 }
 
 }  // namespace model

@@ -1,12 +1,14 @@
 #pragma once
 // The relay's state as plain data: what each transfer is doing (its request and done flags), the
-// chain counters, the live bytes of the actual values and actual status records, the relay clock,
-// the spectrum samples and the fault records. The link fills it and says which record changed;
-// the main window is built on it and reaches every field by its own name.
+// chain counters, the live records (actual values and status, fieldbus status) and the values
+// derived from them, the relay clock, the spectrum samples and the fault records. The link fills it
+// and says which record changed; the main window is built on it and reaches every field by its own
+// name.
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "model/LiveData.h"
 #include "model/Records.h"
 
 namespace model {
@@ -17,7 +19,8 @@ struct ClockReading {
   int Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
 };
 
-struct RelayState {
+// The actual status record's bytes are a base, so that they keep the names they have always had.
+struct RelayState : LiveStatus {
   // ---- Transfer flags: a request flag and a done flag per record and direction ----
   // Reads (relay to PC).
   bool UploadDevID = false, DevIDUploaded = false;
@@ -58,23 +61,23 @@ struct RelayState {
   // of the two comms data block reads, and neither page in its edit mode.
   void CancelTransfers();
 
-  // ---- Live bytes, written by the record parsers ----
-  uint16_t ActRelayModalNum = 0;
-  double ActTrueCurrent = 0;
+  // ---- Live records, written by the record parsers ----
+  LiveValues Live;
+  CommsStatus CommsStat;
+  CommsExtStatus CommsExtStat;
+  // An accepted actual values record, and the values the relay state derives from it.
+  void TakeLiveValues(const LiveValues& v);
+  // From the actual values record (TakeLiveValues).
+  uint16_t ActRelayModalNum = 0;  // the rating of the relay's model
+  double ActTrueCurrent = 0;      // primary current in A
   uint16_t ActI_Load = 0;
   uint8_t ActMLC = 0;
   uint8_t ActThermalCurve = 0;
   double ActCT_Ratio = 0;  // from the Settings page's CT editors
   int32_t ActMaxVolt = 0;
   uint8_t ActPowerFactor = 0;
-  double ActIsolation = 0;
-  uint8_t ActAlarmF_A = 0, ActAlarmF_B = 0, ActAlarmF_C = 0;
-  uint8_t ActTripF_A = 0, ActTripF_B = 0, ActTripF_C = 0, ActTripF_D = 0;
-  uint8_t ActFuncStatF_A = 0, ActFuncStatF_B = 0, ActFuncStatF_C = 0, ActFuncStatF_D = 0,
-          ActFuncStatF_E = 0, ActFuncStatF_F = 0, ActFuncStatF_G = 0, ActFuncStatF_H = 0,
-          ActFuncStatF_I = 0, ActFuncStatF_J = 0;
-  uint8_t ActCounterACount = 0, ActCounterBCount = 0;
-  uint8_t ActLocSelector = 0;
+  double ActIsolation = 0;  // insulation resistance in kOhm
+  // Bytes kept from a settings read (the control bytes) and a logic read (the table masks).
   uint8_t ActControl_A = 0, ActControl_B = 0, ActControl_C = 0, ActControl_D = 0;
   uint8_t ActLF1_Table = 0, ActLF2_Table = 0, ActLF3_Table = 0, ActLF4_Table = 0, ActLF5_Table = 0,
           ActLF6_Table = 0;
