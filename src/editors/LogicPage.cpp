@@ -310,10 +310,3 @@ void TForm1::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
 void TForm1::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
 void TForm1::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
 void TForm1::cbE_Stop_InputChange() { LogicChange(cbE_Stop_Input); }
-
-void TForm1::ebLF1_TableClick() { OpenTableGenerator(*this, 1); }
-void TForm1::ebLF2_TableClick() { OpenTableGenerator(*this, 2); }
-void TForm1::ebLF3_TableClick() { OpenTableGenerator(*this, 3); }
-void TForm1::ebLF4_TableClick() { OpenTableGenerator(*this, 4); }
-void TForm1::ebLF5_TableClick() { OpenTableGenerator(*this, 5); }
-void TForm1::ebLF6_TableClick() { OpenTableGenerator(*this, 6); }

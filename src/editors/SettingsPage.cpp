@@ -264,7 +264,6 @@ void TForm1::tsSettingsShow() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TForm1::ebThermalCapChange() { SettingChange(ebThermalCap); }
 void TForm1::seThrmlCurveSelChange() { SettingChange(seThrmlCurveSel); }
 void TForm1::cbVSelectorChange() { SettingChange(cbVSelector); }
 void TForm1::seV_SymTripLevChange() { SettingChange(seV_SymTripLev); }
@@ -311,9 +310,6 @@ void TForm1::cbRTD3_TypeChange() { SettingChange(cbRTD3_Type); }
 void TForm1::cbRTD4_TypeChange() { SettingChange(cbRTD4_Type); }
 void TForm1::seCT_PrimChange() { SettingChange(seCT_Prim); }
 void TForm1::seCT_SecChange() { SettingChange(seCT_Sec); }
-void TForm1::seSetHighFreqLimitChange() { SettingChange(seSetHighFreqLimit); }
-void TForm1::seSetLowFreqLimitChange() { SettingChange(seSetLowFreqLimit); }
-void TForm1::cbSetFreqSelectorChange() { SettingChange(cbSetFreqSelector); }
 void TForm1::seHighFreqLimitChange() { SettingChange(seHighFreqLimit); }
 void TForm1::seLowFreqLimitChange() { SettingChange(seLowFreqLimit); }
 void TForm1::cbFreqSelectorChange() { SettingChange(cbFreqSelector); }

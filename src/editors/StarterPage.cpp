@@ -134,13 +134,3 @@ void TForm1::seStarMaxTimeChange() { SettingChange(seStarMaxTime); }
 void TForm1::seTransitionTimeChange() { SettingChange(seTransitionTime); }
 void TForm1::seFrozenContactTimeChange() { SettingChange(seFrozenContactTime); }
 void TForm1::cbFeedbackChange() { SettingChange(cbFeedback); }
-
-void TForm1::sePreWarnTimeExit() { SettingExit(sePreWarnTime); }
-void TForm1::seExecTimeExit() { SettingExit(seExecTime); }
-void TForm1::seFeedbackTimeExit() { SettingExit(seFeedbackTime); }
-void TForm1::seBackSpinTimeExit() { SettingExit(seBackSpinTime); }
-void TForm1::seDC_BreakTimeExit() { SettingExit(seDC_BreakTime); }
-void TForm1::seRestartTimeExit() { SettingExit(seRestartTime); }
-void TForm1::seStarMaxTimeExit() { SettingExit(seStarMaxTime); }
-void TForm1::seTransitionTimeExit() { SettingExit(seTransitionTime); }
-void TForm1::seFrozenContactTimeExit() { SettingExit(seFrozenContactTime); }

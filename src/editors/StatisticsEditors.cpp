@@ -110,6 +110,4 @@ void TForm1::seRTD4_PT100_OffsetChange() { SettingChange(seRTD4_PT100_Offset); }
 void TForm1::seRTD4_PT1000_OffsetChange() { SettingChange(seRTD4_PT1000_Offset); }
 void TForm1::cbRelayModelChange() { SettingChange(cbRelayModel); }
 void TForm1::ebSerialNumberChange() { SettingChange(ebSerialNumber); }
-void TForm1::ebUserNameChange() { SettingChange(ebUserName); }
-void TForm1::ebDriveIDChange() { SettingChange(ebDriveID); }
 void TForm1::ebpinCodeChange() { SettingChange(ebPinCode); }

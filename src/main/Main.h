@@ -305,12 +305,6 @@ class TForm1 : public TCommsModulePage {
   void seRTD4_WarnHiLevChange();
   void seRTD4_WarnLoLevChange();
   void cbE_Stop_InputChange();
-  void ebLF1_TableClick();
-  void ebLF2_TableClick();
-  void ebLF3_TableClick();
-  void ebLF4_TableClick();
-  void ebLF5_TableClick();
-  void ebLF6_TableClick();
 
   // ==== Test page: simulated inputs, the sequence player; the Recorder page ====
   void InitTestPage();
@@ -409,8 +403,6 @@ class TForm1 : public TCommsModulePage {
   void seRTD4_PT1000_OffsetChange();
   void cbRelayModelChange();
   void ebSerialNumberChange();
-  void ebUserNameChange();
-  void ebDriveIDChange();
   void ebpinCodeChange();
 
   // ---- Generic editor code, driven by the editor table ----
@@ -430,7 +422,6 @@ class TForm1 : public TCommsModulePage {
   void bCalbLockClick();
 
   // ---- Named handlers ----
-  void ebThermalCapChange();
   void seThrmlCurveSelChange();
   void cbVSelectorChange();
   void seV_SymTripLevChange();
@@ -477,9 +468,6 @@ class TForm1 : public TCommsModulePage {
   void cbRTD4_TypeChange();
   void seCT_PrimChange();
   void seCT_SecChange();
-  void seSetHighFreqLimitChange();
-  void seSetLowFreqLimitChange();
-  void cbSetFreqSelectorChange();
   void seHighFreqLimitChange();
   void seLowFreqLimitChange();
   void cbFreqSelectorChange();
@@ -512,49 +500,6 @@ class TForm1 : public TCommsModulePage {
   void cbRTD3_SelClick();
   void cbRTD4_SelClick();
   void cbInsClassClick();
-
-  void seUnbalTripLevExit();
-  void seUnbalTripDelayExit();
-  void seV_SymTripLevExit();
-  void seStartsPerHrLimExit();
-  void seConsecStartsLimExit();
-  void seMLCExit();
-  void seThrmlCurveSelExit();
-  void seMLC_secExit();
-  void seThrmlCurveSel_secExit();
-  void seML_CurrentTripLevExit();
-  void seML_PwrFacTripLevExit();
-  void seML_SuTripDelayExit();
-  void seML_TripDelayExit();
-  void seEL_TripDelayExit();
-  void seSetHighFreqLimitExit();
-  void seSetLowFreqLimitExit();
-  void seV_LimHiExit();
-  void seV_LimLoExit();
-  void seRTD1Hi_TripLevExit();
-  void seRTD2Hi_TripLevExit();
-  void seRTD3Hi_TripLevExit();
-  void seRTD4Hi_TripLevExit();
-  void seRTD1Lo_TripLevExit();
-  void seRTD2Lo_TripLevExit();
-  void seRTD3Lo_TripLevExit();
-  void seRTD4Lo_TripLevExit();
-  void seCT_SecExit();
-  void seDF_DelTime_1Exit();
-  void seDF_DelTime_2Exit();
-  void seDF_DelTime_3Exit();
-  void seDF_DelTime_4Exit();
-  void seDF_DelTime_5Exit();
-  void seDF_DelTime_6Exit();
-  void seDF_DelTime_7Exit();
-  void ebThermalCapExit();
-  void ebTC_ResetThresholdExit();
-  void ebRS_HoldOffDelayExit();
-  void ebEL_TripLevExit();
-  void seHighFreqLimitExit();
-  void seLowFreqLimitExit();
-  void ebEL_TripLevKeyPress(char& Key);
-  void ebRS_HoldOffDelayKeyPress(char& Key);
 
   // ==== Starter Configuration and External Modules pages: editors and the starter display ====
   // Every editor is a row of its page's editor table (editors/SettingsEditors.h); the named
@@ -597,15 +542,6 @@ class TForm1 : public TCommsModulePage {
   void seTransitionTimeChange();
   void seFrozenContactTimeChange();
   void cbFeedbackChange();
-  void sePreWarnTimeExit();
-  void seExecTimeExit();
-  void seFeedbackTimeExit();
-  void seBackSpinTimeExit();
-  void seDC_BreakTimeExit();
-  void seRestartTimeExit();
-  void seStarMaxTimeExit();
-  void seTransitionTimeExit();
-  void seFrozenContactTimeExit();
   void seDF_DelTime_8Change();
   void seDF_DelTime_9Change();
   void seDF_DelTime_10Change();
