@@ -87,10 +87,10 @@ void Check(TForm1& f, const EditorSpec& e) {
 
 }  // namespace
 
-void TForm1::SettingExit(const TControl& editor) {
-  if (const EditorSpec* e = FindEditor(*this, editor)) Check(*this, *e);
+void TSettingsPage::SettingExit(const TControl& editor) {
+  if (const EditorSpec* e = FindEditor(Window(), editor)) Check(Window(), *e);
 }
 
-void TForm1::DigitKeyFilter(char& Key) {
+void TSettingsPage::DigitKeyFilter(char& Key) {
   if (Key != 8 && (Key < '0' || Key > '9')) Key = 0;
 }
