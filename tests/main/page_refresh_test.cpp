@@ -20,9 +20,7 @@ struct RefreshWorld {
   TForm1& f = w.f1();
   TFormatSettings savedFormat = FormatSettings;
 
-  RefreshWorld() {
-    AlarmLedOn = TripLedOn = false;
-  }
+  RefreshWorld() { AlarmLedOn = TripLedOn = false; }
   ~RefreshWorld() {
     FormatSettings = savedFormat;
     AlarmLedOn = TripLedOn = false;
