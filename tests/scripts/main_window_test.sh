@@ -24,7 +24,7 @@ fi
 used=$(find "$src" \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 perl -ne '
   s#//.*$##;
   s#^(\s+'"${type}"')\w+(?='"${params}"')#$1# if $ARGV =~ /\.h$/;
-  s#^([^\s/\#].*::)\w+(?=\s*\()#$1#;
+  s#^([^\s/\#][^(]*?::)\w+(?=\s*\()#$1#;
   print "$_\n" for /\b\w+\b/g;
 ' | sort -u)
 unused=$(comm -23 <(echo "$names") <(echo "$used"))
