@@ -381,28 +381,8 @@ class TForm1 : public TCommsModulePage {
   // ==== End of the communication module ====
 
   // ==== Calculators: the Calculator page and the Settings page's load and curve panels ====
+  // Their handlers are the pages' own (main/pages/CalculatorPage.h, SettingsPage.h).
   void InitCalculators();
-
-  // -- Handlers: each a one-liner into the calculators' generic code --
-  void calcTripTimeClick();
-  void bCalcCoolingTimeClick();
-  void bCurrentCalcClick();
-  void bCalcEL_TripTimeClick();
-  void bCalc_MLCClick();
-  void bCalcCurveClassClick();
-  void bCalcRMSClick();
-  void seMLCDblClick();
-  void seMLC_secDblClick();
-  void seThrmlCurveSelDblClick();
-  void seThrmlCurveSel_secDblClick();
-  void bCalcMLCClick();
-  void bCalcMLC2Click();
-  void bClacTCCClick();
-  void bClassTCC2Click();
-  void labMLCClick();
-  void Label345Click();
-  void labMLC2Click();
-  void labTCC2Click();
 };
 
 extern TForm1* Form1;

@@ -242,6 +242,21 @@ class TSettingsPage : public TActualPage {
   TLabel labTLR2Unit{&panelTCC2, "labTLR2Unit", "sec"};
   TButton bClassTCC2{&panelTCC2, "bClassTCC2", "Calculate curve class and return"};
 
+  // ---- The load and curve panels (editors/CalculatorPage.cpp) ----
+  // Opened by a double click on their editor, closed by their "X".
+  void seMLCDblClick();
+  void seMLC_secDblClick();
+  void seThrmlCurveSelDblClick();
+  void seThrmlCurveSel_secDblClick();
+  void bCalcMLCClick();
+  void bCalcMLC2Click();
+  void bClacTCCClick();
+  void bClassTCC2Click();
+  void labMLCClick();
+  void Label345Click();
+  void labMLC2Click();
+  void labTCC2Click();
+
   // ---- Generic editor code, driven by the editor tables (editors/SettingsEditors.h) ----
   // Serves the editors of the later pages too (starter, clock, calibration, identity, modules).
   // The change (or click) of an editor: writes its send-column cell and runs its special rule.
