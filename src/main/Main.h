@@ -311,7 +311,7 @@ class TForm1 : public TCommsModulePage {
   void bWriteCalbDiskClick();
   void bReadCalbDataClick();
 
-  // ---- Settings editors: the generic code and the named handlers are the pages' own ----
+  // ---- Settings editors (their generic code and named handlers: main/pages/SettingsPage.h) ----
   // Puts the page's hooks into the comms setup window: the settings read (and the frequency rows of
   // the calibration read) then load the editors.
   void ConnectSettingsEditors();
@@ -323,7 +323,7 @@ class TForm1 : public TCommsModulePage {
 
   // ==== Starter Configuration and External Modules pages: editors and the starter display ====
   // Every editor is a row of its page's editor table (editors/SettingsEditors.h); the named
-  // handlers are one-liners into the generic editor code.
+  // handlers, declared with the page's controls, are one-liners into the generic editor code.
   void InitStarterPages();
   // The received column of the starter record (external module record) into the page's editors.
   void LoadStarterRecordEditors();
