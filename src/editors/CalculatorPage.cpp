@@ -276,7 +276,7 @@ void TForm1::InitCalculators() {
 
 // ---- Calculator page ----
 
-void TForm1::calcTripTimeClick() {
+void TCalculatorPage::calcTripTimeClick() {
   const auto load = AsFloat(ebCurrent);
   if (!load) return;
   // No overload, or a curve outside the relay's: no trip (the decimals stay as last shown).
@@ -292,8 +292,8 @@ void TForm1::calcTripTimeClick() {
   ShowReading(iAD_TripTime, {t, editors::calc::TripTimePrecision(t)});
 }
 
-void TForm1::bCalcCoolingTimeClick() {
-  const auto in = AsFloats<3>(*this, {&TForm1::ebInit_TC, &TForm1::ebFinTC, &TForm1::ebMotorRC});
+void TCalculatorPage::bCalcCoolingTimeClick() {
+  const auto in = AsFloats<3>(Window(), {&TForm1::ebInit_TC, &TForm1::ebFinTC, &TForm1::ebMotorRC});
   if (!in) return;
   const auto [initial, required, timeConstant] = *in;
   if (editors::calc::CoolingTimeNegative(initial, required))
@@ -302,9 +302,9 @@ void TForm1::bCalcCoolingTimeClick() {
       editors::calc::CoolingTime(initial, required, timeConstant, cbForcedCooling.Checked()));
 }
 
-void TForm1::bCurrentCalcClick() {
-  const auto in = AsInts<4>(*this, {&TForm1::ebPowerRating, &TForm1::ebSupplyVoltLine,
-                                    &TForm1::ebPowerFactor, &TForm1::ebEffeciency});
+void TCalculatorPage::bCurrentCalcClick() {
+  const auto in = AsInts<4>(Window(), {&TForm1::ebPowerRating, &TForm1::ebSupplyVoltLine,
+                                       &TForm1::ebPowerFactor, &TForm1::ebEffeciency});
   if (!in) return;
   const long double current = editors::calc::LineCurrent((*in)[0], (*in)[1], (*in)[2], (*in)[3]);
   iaLineCurrent.SetValue(static_cast<double>(current));
@@ -312,29 +312,29 @@ void TForm1::bCurrentCalcClick() {
   ebFullLoad.SetText(IntToStr(Round(current)));
 }
 
-void TForm1::bCalcEL_TripTimeClick() {
+void TCalculatorPage::bCalcEL_TripTimeClick() {
   const auto in = AsFloats<3>(
-      *this, {&TForm1::ebActual_EL, &TForm1::ebSetting_EL, &TForm1::ebTimeMultiplier_EL});
+      Window(), {&TForm1::ebActual_EL, &TForm1::ebSetting_EL, &TForm1::ebTimeMultiplier_EL});
   if (in)
     ShowReading(iAD_TripTimeEL, editors::calc::EarthLeakageTripTime((*in)[0], (*in)[1], (*in)[2]));
 }
 
-void TForm1::bCalc_MLCClick() {
+void TCalculatorPage::bCalc_MLCClick() {
   const auto current = AsFloat(ebFullLoad);
   if (!current) return;
   const auto rating = AsInt(ebRelMod);
   if (rating) ebMLC_set.SetText(IntToStr(editors::calc::MlcOfCurrent(*current, *rating)));
 }
 
-void TForm1::bCalcCurveClassClick() {
-  const auto in = AsInts<2>(*this, {&TForm1::ebLockRotorCurrentLev, &TForm1::ebLockRotorTime});
+void TCalculatorPage::bCalcCurveClassClick() {
+  const auto in = AsInts<2>(Window(), {&TForm1::ebLockRotorCurrentLev, &TForm1::ebLockRotorTime});
   if (in) ebCurveClassValue.SetText(IntToStr(editors::calc::CurveClass((*in)[0], (*in)[1])));
 }
 
-void TForm1::bCalcRMSClick() {
+void TCalculatorPage::bCalcRMSClick() {
   const auto in = AsFloats<8>(
-      *this, {&TForm1::ebLoad_1, &TForm1::ebLoad_2, &TForm1::ebLoad_3, &TForm1::ebLoad_4,
-              &TForm1::ebTime_1, &TForm1::ebTime_2, &TForm1::ebTime_3, &TForm1::ebTime_4});
+      Window(), {&TForm1::ebLoad_1, &TForm1::ebLoad_2, &TForm1::ebLoad_3, &TForm1::ebLoad_4,
+                 &TForm1::ebTime_1, &TForm1::ebTime_2, &TForm1::ebTime_3, &TForm1::ebTime_4});
   if (!in) return;
   const std::span<const long double, 8> all(*in);
   const double rms = editors::calc::RmsCurrent(all.first<4>(), all.last<4>());
@@ -344,15 +344,15 @@ void TForm1::bCalcRMSClick() {
 
 // ---- Settings page panels ----
 
-void TForm1::seMLCDblClick() { panelMLC.SetVisible(true); }
-void TForm1::seMLC_secDblClick() { panelMLC2.SetVisible(true); }
-void TForm1::seThrmlCurveSelDblClick() { panelTCC.SetVisible(true); }
-void TForm1::seThrmlCurveSel_secDblClick() { panelTCC2.SetVisible(true); }
-void TForm1::bCalcMLCClick() { LoadPanelClick(*this, kLoadPanels[0]); }
-void TForm1::bCalcMLC2Click() { LoadPanelClick(*this, kLoadPanels[1]); }
-void TForm1::bClacTCCClick() { CurvePanelClick(*this, kCurvePanels[0]); }
-void TForm1::bClassTCC2Click() { CurvePanelClick(*this, kCurvePanels[1]); }
-void TForm1::labMLCClick() { panelMLC.SetVisible(false); }
-void TForm1::Label345Click() { panelTCC.SetVisible(false); }
-void TForm1::labMLC2Click() { panelMLC2.SetVisible(false); }
-void TForm1::labTCC2Click() { panelTCC2.SetVisible(false); }
+void TSettingsPage::seMLCDblClick() { panelMLC.SetVisible(true); }
+void TSettingsPage::seMLC_secDblClick() { panelMLC2.SetVisible(true); }
+void TSettingsPage::seThrmlCurveSelDblClick() { panelTCC.SetVisible(true); }
+void TSettingsPage::seThrmlCurveSel_secDblClick() { panelTCC2.SetVisible(true); }
+void TSettingsPage::bCalcMLCClick() { LoadPanelClick(Window(), kLoadPanels[0]); }
+void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(Window(), kLoadPanels[1]); }
+void TSettingsPage::bClacTCCClick() { CurvePanelClick(Window(), kCurvePanels[0]); }
+void TSettingsPage::bClassTCC2Click() { CurvePanelClick(Window(), kCurvePanels[1]); }
+void TSettingsPage::labMLCClick() { panelMLC.SetVisible(false); }
+void TSettingsPage::Label345Click() { panelTCC.SetVisible(false); }
+void TSettingsPage::labMLC2Click() { panelMLC2.SetVisible(false); }
+void TSettingsPage::labTCC2Click() { panelTCC2.SetVisible(false); }

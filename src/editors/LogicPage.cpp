@@ -158,12 +158,12 @@ void TForm1::InitLogicPage() {
   SetUpGenerator(*this);
 }
 
-void TForm1::LogicChange(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(*this, editor)) EditorChanged(*this, *e);
+void TLogicPage::LogicChange(const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorChanged(Window(), *e);
 }
 
-void TForm1::LogicExit(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(*this, editor)) EditorLeft(*this, *e);
+void TLogicPage::LogicExit(const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorLeft(Window(), *e);
 }
 
 // A read loads every editor from the received column: a selector by item (no handler runs), a
@@ -192,7 +192,7 @@ void TForm1::LoadLogicRecordEditors() {
 
 // ---- Output table generator ----
 
-void TForm1::TruthTableLayOut(uint8_t TTable) {
+void TLogicPage::TruthTableLayOut(uint8_t TTable) {
   TStringGrid& g = sgLogFuncTable;
   const char* header[] = {" A", " B", " C", "Op"};
   for (int col = 0; col <= kOpColumn; ++col) g.SetCell(col, 0, header[col]);
@@ -205,7 +205,7 @@ void TForm1::TruthTableLayOut(uint8_t TTable) {
   pLogFuncTableCalc.SetVisible(true);
 }
 
-void TForm1::sgLogFuncTableSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
+void TLogicPage::sgLogFuncTableSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
   if (ARow >= 1 && ARow <= kTruthRows) {
     const bool one = sgLogFuncTable.Cell(kOpColumn, ARow) == "0";
     sgLogFuncTable.SetCell(kOpColumn, ARow, one ? "1" : "0");
@@ -213,88 +213,81 @@ void TForm1::sgLogFuncTableSelectCell(int /*ACol*/, int ARow, bool& CanSelect) {
   CanSelect = true;
 }
 
-void TForm1::bLogFuncTransfClick() {
+void TLogicPage::bLogFuncTransfClick() {
   pLogFuncTableCalc.SetVisible(false);
   int sum = 0;
   for (int row = 1; row <= kTruthRows; ++row)
     if (sgLogFuncTable.Cell(kOpColumn, row) == "1") sum += 1 << (row - 1);
   if (LogicTableTarget < 1 || LogicTableTarget > 6) return;
-  MaskBox(*this, LogicTableTarget).SetText(IntToStr(sum));
-  TableByte(*this, LogicTableTarget) = static_cast<uint8_t>(sum);
+  MaskBox(Window(), LogicTableTarget).SetText(IntToStr(sum));
+  TableByte(Window(), LogicTableTarget) = static_cast<uint8_t>(sum);
 }
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TForm1::ebLF1_TableChange() { LogicChange(ebLF1_Table); }
-void TForm1::cbLF1_InputAChange() { LogicChange(cbLF1_InputA); }
-void TForm1::cbLF1_InputBChange() { LogicChange(cbLF1_InputB); }
-void TForm1::cbLF1_InputCChange() { LogicChange(cbLF1_InputC); }
-void TForm1::ebLF2_TableChange() { LogicChange(ebLF2_Table); }
-void TForm1::cbLF2_InputAChange() { LogicChange(cbLF2_InputA); }
-void TForm1::cbLF2_InputBChange() { LogicChange(cbLF2_InputB); }
-void TForm1::cbLF2_InputCChange() { LogicChange(cbLF2_InputC); }
-void TForm1::ebLF3_TableChange() { LogicChange(ebLF3_Table); }
-void TForm1::cbLF3_InputAChange() { LogicChange(cbLF3_InputA); }
-void TForm1::cbLF3_InputBChange() { LogicChange(cbLF3_InputB); }
-void TForm1::cbLF3_InputCChange() { LogicChange(cbLF3_InputC); }
-void TForm1::ebLF4_TableChange() { LogicChange(ebLF4_Table); }
-void TForm1::cbLF4_InputAChange() { LogicChange(cbLF4_InputA); }
-void TForm1::cbLF4_InputBChange() { LogicChange(cbLF4_InputB); }
-void TForm1::cbLF4_InputCChange() { LogicChange(cbLF4_InputC); }
-void TForm1::ebLF5_TableChange() { LogicChange(ebLF5_Table); }
-void TForm1::cbLF5_InputAChange() { LogicChange(cbLF5_InputA); }
-void TForm1::cbLF5_InputBChange() { LogicChange(cbLF5_InputB); }
-void TForm1::cbLF5_InputCChange() { LogicChange(cbLF5_InputC); }
-void TForm1::ebLF6_TableChange() { LogicChange(ebLF6_Table); }
-void TForm1::cbLF6_InputAChange() { LogicChange(cbLF6_InputA); }
-void TForm1::cbLF6_InputBChange() { LogicChange(cbLF6_InputB); }
-void TForm1::cbLF6_InputCChange() { LogicChange(cbLF6_InputC); }
-void TForm1::seTmrA_TimeLimChange() { LogicChange(seTmrA_TimeLim); }
-void TForm1::cbTmrA_StartChange() { LogicChange(cbTmrA_Start); }
-void TForm1::cbTmrA_ResetChange() { LogicChange(cbTmrA_Reset); }
-void TForm1::seTmrB_TimeLimChange() { LogicChange(seTmrB_TimeLim); }
-void TForm1::cbTmrB_StartChange() { LogicChange(cbTmrB_Start); }
-void TForm1::cbTmrB_ResetChange() { LogicChange(cbTmrB_Reset); }
-void TForm1::seRTC_StartHrChange() { LogicChange(seRTC_StartHr); }
-void TForm1::seRTC_StartMinChange() { LogicChange(seRTC_StartMin); }
-void TForm1::seRTC_StopHrChange() { LogicChange(seRTC_StopHr); }
-void TForm1::seRTC_StopMinChange() { LogicChange(seRTC_StopMin); }
-void TForm1::cbRelay_1_InputChange() { LogicChange(cbRelay_1_Input); }
-void TForm1::cbRelay_2_InputChange() { LogicChange(cbRelay_2_Input); }
-void TForm1::cbRelay_3_InputChange() { LogicChange(cbRelay_3_Input); }
-void TForm1::cbRelay_4_InputChange() { LogicChange(cbRelay_4_Input); }
-void TForm1::seCntrA_CntLimitChange() { LogicChange(seCntrA_CntLimit); }
-void TForm1::cbCntrA_InputUpChange() { LogicChange(cbCntrA_InputUp); }
-void TForm1::cbCntrA_InputDnChange() { LogicChange(cbCntrA_InputDn); }
-void TForm1::cbCntrA_ResetChange() { LogicChange(cbCntrA_Reset); }
-void TForm1::seCntrB_CntLimitChange() { LogicChange(seCntrB_CntLimit); }
-void TForm1::cbCntrB_InputUpChange() { LogicChange(cbCntrB_InputUp); }
-void TForm1::cbCntrB_InputDnChange() { LogicChange(cbCntrB_InputDn); }
-void TForm1::cbCntrB_ResetChange() { LogicChange(cbCntrB_Reset); }
-void TForm1::cbPulseGen_InputChange() { LogicChange(cbPulseGen_Input); }
-void TForm1::sePG_PeriodChange() { LogicChange(sePG_Period); }
-void TForm1::sePG_DutyCycleChange() { LogicChange(sePG_DutyCycle); }
-void TForm1::cbLatch_SetInputChange() { LogicChange(cbLatch_SetInput); }
-void TForm1::cbLatch_ResetInputChange() { LogicChange(cbLatch_ResetInput); }
-void TForm1::cbExtResetChange() { LogicChange(cbExtReset); }
-void TForm1::seTC_WarnLevelChange() { LogicChange(seTC_WarnLevel); }
-void TForm1::cbExtRelay_5_InputChange() { LogicChange(cbExtRelay_5_Input); }
-void TForm1::cbExtRelay_6_InputChange() { LogicChange(cbExtRelay_6_Input); }
-void TForm1::cbExtRelay_7_InputChange() { LogicChange(cbExtRelay_7_Input); }
-void TForm1::cbExtRelay_8_InputChange() { LogicChange(cbExtRelay_8_Input); }
-void TForm1::seRTD1_WarnHiLevChange() { LogicChange(seRTD1_WarnHiLev); }
-void TForm1::seRTD1_WarnLoLevChange() { LogicChange(seRTD1_WarnLoLev); }
-void TForm1::seRTD2_WarnHiLevChange() { LogicChange(seRTD2_WarnHiLev); }
-void TForm1::seRTD2_WarnLoLevChange() { LogicChange(seRTD2_WarnLoLev); }
-void TForm1::seRTD3_WarnHiLevChange() { LogicChange(seRTD3_WarnHiLev); }
-void TForm1::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
-void TForm1::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
-void TForm1::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
-void TForm1::cbE_Stop_InputChange() { LogicChange(cbE_Stop_Input); }
-
-void TForm1::ebLF1_TableClick() { OpenTableGenerator(*this, 1); }
-void TForm1::ebLF2_TableClick() { OpenTableGenerator(*this, 2); }
-void TForm1::ebLF3_TableClick() { OpenTableGenerator(*this, 3); }
-void TForm1::ebLF4_TableClick() { OpenTableGenerator(*this, 4); }
-void TForm1::ebLF5_TableClick() { OpenTableGenerator(*this, 5); }
-void TForm1::ebLF6_TableClick() { OpenTableGenerator(*this, 6); }
+void TLogicPage::ebLF1_TableChange() { LogicChange(ebLF1_Table); }
+void TLogicPage::cbLF1_InputAChange() { LogicChange(cbLF1_InputA); }
+void TLogicPage::cbLF1_InputBChange() { LogicChange(cbLF1_InputB); }
+void TLogicPage::cbLF1_InputCChange() { LogicChange(cbLF1_InputC); }
+void TLogicPage::ebLF2_TableChange() { LogicChange(ebLF2_Table); }
+void TLogicPage::cbLF2_InputAChange() { LogicChange(cbLF2_InputA); }
+void TLogicPage::cbLF2_InputBChange() { LogicChange(cbLF2_InputB); }
+void TLogicPage::cbLF2_InputCChange() { LogicChange(cbLF2_InputC); }
+void TLogicPage::ebLF3_TableChange() { LogicChange(ebLF3_Table); }
+void TLogicPage::cbLF3_InputAChange() { LogicChange(cbLF3_InputA); }
+void TLogicPage::cbLF3_InputBChange() { LogicChange(cbLF3_InputB); }
+void TLogicPage::cbLF3_InputCChange() { LogicChange(cbLF3_InputC); }
+void TLogicPage::ebLF4_TableChange() { LogicChange(ebLF4_Table); }
+void TLogicPage::cbLF4_InputAChange() { LogicChange(cbLF4_InputA); }
+void TLogicPage::cbLF4_InputBChange() { LogicChange(cbLF4_InputB); }
+void TLogicPage::cbLF4_InputCChange() { LogicChange(cbLF4_InputC); }
+void TLogicPage::ebLF5_TableChange() { LogicChange(ebLF5_Table); }
+void TLogicPage::cbLF5_InputAChange() { LogicChange(cbLF5_InputA); }
+void TLogicPage::cbLF5_InputBChange() { LogicChange(cbLF5_InputB); }
+void TLogicPage::cbLF5_InputCChange() { LogicChange(cbLF5_InputC); }
+void TLogicPage::ebLF6_TableChange() { LogicChange(ebLF6_Table); }
+void TLogicPage::cbLF6_InputAChange() { LogicChange(cbLF6_InputA); }
+void TLogicPage::cbLF6_InputBChange() { LogicChange(cbLF6_InputB); }
+void TLogicPage::cbLF6_InputCChange() { LogicChange(cbLF6_InputC); }
+void TLogicPage::seTmrA_TimeLimChange() { LogicChange(seTmrA_TimeLim); }
+void TLogicPage::cbTmrA_StartChange() { LogicChange(cbTmrA_Start); }
+void TLogicPage::cbTmrA_ResetChange() { LogicChange(cbTmrA_Reset); }
+void TLogicPage::seTmrB_TimeLimChange() { LogicChange(seTmrB_TimeLim); }
+void TLogicPage::cbTmrB_StartChange() { LogicChange(cbTmrB_Start); }
+void TLogicPage::cbTmrB_ResetChange() { LogicChange(cbTmrB_Reset); }
+void TLogicPage::seRTC_StartHrChange() { LogicChange(seRTC_StartHr); }
+void TLogicPage::seRTC_StartMinChange() { LogicChange(seRTC_StartMin); }
+void TLogicPage::seRTC_StopHrChange() { LogicChange(seRTC_StopHr); }
+void TLogicPage::seRTC_StopMinChange() { LogicChange(seRTC_StopMin); }
+void TLogicPage::cbRelay_1_InputChange() { LogicChange(cbRelay_1_Input); }
+void TLogicPage::cbRelay_2_InputChange() { LogicChange(cbRelay_2_Input); }
+void TLogicPage::cbRelay_3_InputChange() { LogicChange(cbRelay_3_Input); }
+void TLogicPage::cbRelay_4_InputChange() { LogicChange(cbRelay_4_Input); }
+void TLogicPage::seCntrA_CntLimitChange() { LogicChange(seCntrA_CntLimit); }
+void TLogicPage::cbCntrA_InputUpChange() { LogicChange(cbCntrA_InputUp); }
+void TLogicPage::cbCntrA_InputDnChange() { LogicChange(cbCntrA_InputDn); }
+void TLogicPage::cbCntrA_ResetChange() { LogicChange(cbCntrA_Reset); }
+void TLogicPage::seCntrB_CntLimitChange() { LogicChange(seCntrB_CntLimit); }
+void TLogicPage::cbCntrB_InputUpChange() { LogicChange(cbCntrB_InputUp); }
+void TLogicPage::cbCntrB_InputDnChange() { LogicChange(cbCntrB_InputDn); }
+void TLogicPage::cbCntrB_ResetChange() { LogicChange(cbCntrB_Reset); }
+void TLogicPage::cbPulseGen_InputChange() { LogicChange(cbPulseGen_Input); }
+void TLogicPage::sePG_PeriodChange() { LogicChange(sePG_Period); }
+void TLogicPage::sePG_DutyCycleChange() { LogicChange(sePG_DutyCycle); }
+void TLogicPage::cbLatch_SetInputChange() { LogicChange(cbLatch_SetInput); }
+void TLogicPage::cbLatch_ResetInputChange() { LogicChange(cbLatch_ResetInput); }
+void TLogicPage::cbExtResetChange() { LogicChange(cbExtReset); }
+void TLogicPage::seTC_WarnLevelChange() { LogicChange(seTC_WarnLevel); }
+void TLogicPage::cbExtRelay_5_InputChange() { LogicChange(cbExtRelay_5_Input); }
+void TLogicPage::cbExtRelay_6_InputChange() { LogicChange(cbExtRelay_6_Input); }
+void TLogicPage::cbExtRelay_7_InputChange() { LogicChange(cbExtRelay_7_Input); }
+void TLogicPage::cbExtRelay_8_InputChange() { LogicChange(cbExtRelay_8_Input); }
+void TLogicPage::seRTD1_WarnHiLevChange() { LogicChange(seRTD1_WarnHiLev); }
+void TLogicPage::seRTD1_WarnLoLevChange() { LogicChange(seRTD1_WarnLoLev); }
+void TLogicPage::seRTD2_WarnHiLevChange() { LogicChange(seRTD2_WarnHiLev); }
+void TLogicPage::seRTD2_WarnLoLevChange() { LogicChange(seRTD2_WarnLoLev); }
+void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(seRTD3_WarnHiLev); }
+void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
+void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
+void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
+void TLogicPage::cbE_Stop_InputChange() { LogicChange(cbE_Stop_Input); }

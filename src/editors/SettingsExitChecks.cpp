@@ -87,55 +87,10 @@ void Check(TForm1& f, const EditorSpec& e) {
 
 }  // namespace
 
-void TForm1::SettingExit(const TControl& editor) {
-  if (const EditorSpec* e = FindEditor(*this, editor)) Check(*this, *e);
+void TSettingsPage::SettingExit(const TControl& editor) {
+  if (const EditorSpec* e = FindEditor(Window(), editor)) Check(Window(), *e);
 }
 
-void TForm1::DigitKeyFilter(char& Key) {
+void TSettingsPage::DigitKeyFilter(char& Key) {
   if (Key != 8 && (Key < '0' || Key > '9')) Key = 0;
 }
-
-// ---- Named exit checks and key filters ----
-
-void TForm1::seUnbalTripLevExit() { SettingExit(seUnbalTripLev); }
-void TForm1::seUnbalTripDelayExit() { SettingExit(seUnbalTripDelay); }
-void TForm1::seV_SymTripLevExit() { SettingExit(seV_SymTripLev); }
-void TForm1::seStartsPerHrLimExit() { SettingExit(seStartsPerHrLim); }
-void TForm1::seConsecStartsLimExit() { SettingExit(seConsecStartsLim); }
-void TForm1::seMLCExit() { SettingExit(seMLC); }
-void TForm1::seThrmlCurveSelExit() { SettingExit(seThrmlCurveSel); }
-void TForm1::seMLC_secExit() { SettingExit(seMLC_sec); }
-void TForm1::seThrmlCurveSel_secExit() { SettingExit(seThrmlCurveSel_sec); }
-void TForm1::seML_CurrentTripLevExit() { SettingExit(seML_CurrentTripLev); }
-void TForm1::seML_PwrFacTripLevExit() { SettingExit(seML_PwrFacTripLev); }
-void TForm1::seML_SuTripDelayExit() { SettingExit(seML_SuTripDelay); }
-void TForm1::seML_TripDelayExit() { SettingExit(seML_TripDelay); }
-void TForm1::seEL_TripDelayExit() { SettingExit(seEL_TripDelay); }
-void TForm1::seSetHighFreqLimitExit() { SettingExit(seSetHighFreqLimit); }
-void TForm1::seSetLowFreqLimitExit() { SettingExit(seSetLowFreqLimit); }
-void TForm1::seV_LimHiExit() { SettingExit(seV_LimHi); }
-void TForm1::seV_LimLoExit() { SettingExit(seV_LimLo); }
-void TForm1::seRTD1Hi_TripLevExit() { SettingExit(seRTD1Hi_TripLev); }
-void TForm1::seRTD2Hi_TripLevExit() { SettingExit(seRTD2Hi_TripLev); }
-void TForm1::seRTD3Hi_TripLevExit() { SettingExit(seRTD3Hi_TripLev); }
-void TForm1::seRTD4Hi_TripLevExit() { SettingExit(seRTD4Hi_TripLev); }
-void TForm1::seRTD1Lo_TripLevExit() { SettingExit(seRTD1Lo_TripLev); }
-void TForm1::seRTD2Lo_TripLevExit() { SettingExit(seRTD2Lo_TripLev); }
-void TForm1::seRTD3Lo_TripLevExit() { SettingExit(seRTD3Lo_TripLev); }
-void TForm1::seRTD4Lo_TripLevExit() { SettingExit(seRTD4Lo_TripLev); }
-void TForm1::seCT_SecExit() { SettingExit(seCT_Sec); }
-void TForm1::seDF_DelTime_1Exit() { SettingExit(seDF_DelTime_1); }
-void TForm1::seDF_DelTime_2Exit() { SettingExit(seDF_DelTime_2); }
-void TForm1::seDF_DelTime_3Exit() { SettingExit(seDF_DelTime_3); }
-void TForm1::seDF_DelTime_4Exit() { SettingExit(seDF_DelTime_4); }
-void TForm1::seDF_DelTime_5Exit() { SettingExit(seDF_DelTime_5); }
-void TForm1::seDF_DelTime_6Exit() { SettingExit(seDF_DelTime_6); }
-void TForm1::seDF_DelTime_7Exit() { SettingExit(seDF_DelTime_7); }
-void TForm1::ebThermalCapExit() { SettingExit(ebThermalCap); }
-void TForm1::ebTC_ResetThresholdExit() { SettingExit(ebTC_ResetThreshold); }
-void TForm1::ebRS_HoldOffDelayExit() { SettingExit(ebRS_HoldOffDelay); }
-void TForm1::ebEL_TripLevExit() { SettingExit(ebEL_TripLev); }
-void TForm1::seHighFreqLimitExit() { SettingExit(seHighFreqLimit); }
-void TForm1::seLowFreqLimitExit() { SettingExit(seLowFreqLimit); }
-void TForm1::ebEL_TripLevKeyPress(char& Key) { DigitKeyFilter(Key); }
-void TForm1::ebRS_HoldOffDelayKeyPress(char& Key) { DigitKeyFilter(Key); }

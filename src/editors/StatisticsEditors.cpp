@@ -70,23 +70,21 @@ void TForm1::LoadBluetoothRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Bluetooth);
 }
 
-void TForm1::seVredCorrectFactChange() { SettingChange(seVredCorrectFact); }
-void TForm1::seVwhiteCorrectFactChange() { SettingChange(seVwhiteCorrectFact); }
-void TForm1::seVblueCorrectFactChange() { SettingChange(seVblueCorrectFact); }
-void TForm1::seIr_CorrectFactChange() { SettingChange(seIr_CorrectFact); }
-void TForm1::seIw_CorrectFactChange() { SettingChange(seIw_CorrectFact); }
-void TForm1::seIb_CorrectFactChange() { SettingChange(seIb_CorrectFact); }
-void TForm1::seEarthLeakCorrectFactChange() { SettingChange(seEarthLeakCorrectFact); }
-void TForm1::seRTD1_PT100_OffsetChange() { SettingChange(seRTD1_PT100_Offset); }
-void TForm1::seRTD1_PT1000_OffsetChange() { SettingChange(seRTD1_PT1000_Offset); }
-void TForm1::seRTD2_PT100_OffsetChange() { SettingChange(seRTD2_PT100_Offset); }
-void TForm1::seRTD2_PT1000_OffsetChange() { SettingChange(seRTD2_PT1000_Offset); }
-void TForm1::seRTD3_PT100_OffsetChange() { SettingChange(seRTD3_PT100_Offset); }
-void TForm1::seRTD3_PT1000_OffsetChange() { SettingChange(seRTD3_PT1000_Offset); }
-void TForm1::seRTD4_PT100_OffsetChange() { SettingChange(seRTD4_PT100_Offset); }
-void TForm1::seRTD4_PT1000_OffsetChange() { SettingChange(seRTD4_PT1000_Offset); }
-void TForm1::cbRelayModelChange() { SettingChange(cbRelayModel); }
-void TForm1::ebSerialNumberChange() { SettingChange(ebSerialNumber); }
-void TForm1::ebUserNameChange() { SettingChange(ebUserName); }
-void TForm1::ebDriveIDChange() { SettingChange(ebDriveID); }
-void TForm1::ebpinCodeChange() { SettingChange(ebPinCode); }
+void TCalibrationPage::seVredCorrectFactChange() { SettingChange(seVredCorrectFact); }
+void TCalibrationPage::seVwhiteCorrectFactChange() { SettingChange(seVwhiteCorrectFact); }
+void TCalibrationPage::seVblueCorrectFactChange() { SettingChange(seVblueCorrectFact); }
+void TCalibrationPage::seIr_CorrectFactChange() { SettingChange(seIr_CorrectFact); }
+void TCalibrationPage::seIw_CorrectFactChange() { SettingChange(seIw_CorrectFact); }
+void TCalibrationPage::seIb_CorrectFactChange() { SettingChange(seIb_CorrectFact); }
+void TCalibrationPage::seEarthLeakCorrectFactChange() { SettingChange(seEarthLeakCorrectFact); }
+void TCalibrationPage::seRTD1_PT100_OffsetChange() { SettingChange(seRTD1_PT100_Offset); }
+void TCalibrationPage::seRTD1_PT1000_OffsetChange() { SettingChange(seRTD1_PT1000_Offset); }
+void TCalibrationPage::seRTD2_PT100_OffsetChange() { SettingChange(seRTD2_PT100_Offset); }
+void TCalibrationPage::seRTD2_PT1000_OffsetChange() { SettingChange(seRTD2_PT1000_Offset); }
+void TCalibrationPage::seRTD3_PT100_OffsetChange() { SettingChange(seRTD3_PT100_Offset); }
+void TCalibrationPage::seRTD3_PT1000_OffsetChange() { SettingChange(seRTD3_PT1000_Offset); }
+void TCalibrationPage::seRTD4_PT100_OffsetChange() { SettingChange(seRTD4_PT100_Offset); }
+void TCalibrationPage::seRTD4_PT1000_OffsetChange() { SettingChange(seRTD4_PT1000_Offset); }
+void TCalibrationPage::cbRelayModelChange() { SettingChange(cbRelayModel); }
+void TCalibrationPage::ebSerialNumberChange() { SettingChange(ebSerialNumber); }
+void TStatisticsPage::ebpinCodeChange() { SettingChange(ebPinCode); }

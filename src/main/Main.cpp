@@ -4,6 +4,8 @@
 
 TForm1* Form1 = nullptr;
 
+TForm1& TMainFrame::Window() { return static_cast<TForm1&>(*this); }
+
 TForm1::TForm1() {
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;

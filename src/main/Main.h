@@ -9,7 +9,8 @@
 // ActControl_A, Faults) while the link fills them without knowing the window.
 //
 // The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line.
-// The editors' handlers are defined in src/editors, the displays' and records' in src/main.
+// The editors' generic code and named handlers belong to the page classes that hold the editors
+// (defined in src/editors); the displays' and records' handlers are here (defined in src/main).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -223,91 +224,9 @@ class TForm1 : public TCommsModulePage {
 
   // ==== Control Logic page: editors of the logic record and the output table generator ====
   void InitLogicPage();
-  // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); the
-  // named handlers below are one-liners into the generic code that walks it.
-  void LogicChange(const TControl& editor);
-  void LogicExit(const TControl& editor);
+  // Its editors, their generic code, named handlers and the generator are the page's own
+  // (main/pages/LogicPage.h).
   void LoadLogicRecordEditors();
-
-  // The logic function whose output table the generator edits (1..6); 0 until first opened.
-  int LogicTableTarget = 0;
-  void TruthTableLayOut(uint8_t TTable);
-  void sgLogFuncTableSelectCell(int ACol, int ARow, bool& CanSelect);
-  void bLogFuncTransfClick();
-
-  // -- Named handlers, in the order of the logic grid's rows --
-  void ebLF1_TableChange();
-  void cbLF1_InputAChange();
-  void cbLF1_InputBChange();
-  void cbLF1_InputCChange();
-  void ebLF2_TableChange();
-  void cbLF2_InputAChange();
-  void cbLF2_InputBChange();
-  void cbLF2_InputCChange();
-  void ebLF3_TableChange();
-  void cbLF3_InputAChange();
-  void cbLF3_InputBChange();
-  void cbLF3_InputCChange();
-  void ebLF4_TableChange();
-  void cbLF4_InputAChange();
-  void cbLF4_InputBChange();
-  void cbLF4_InputCChange();
-  void ebLF5_TableChange();
-  void cbLF5_InputAChange();
-  void cbLF5_InputBChange();
-  void cbLF5_InputCChange();
-  void ebLF6_TableChange();
-  void cbLF6_InputAChange();
-  void cbLF6_InputBChange();
-  void cbLF6_InputCChange();
-  void seTmrA_TimeLimChange();
-  void cbTmrA_StartChange();
-  void cbTmrA_ResetChange();
-  void seTmrB_TimeLimChange();
-  void cbTmrB_StartChange();
-  void cbTmrB_ResetChange();
-  void seRTC_StartHrChange();
-  void seRTC_StartMinChange();
-  void seRTC_StopHrChange();
-  void seRTC_StopMinChange();
-  void cbRelay_1_InputChange();
-  void cbRelay_2_InputChange();
-  void cbRelay_3_InputChange();
-  void cbRelay_4_InputChange();
-  void seCntrA_CntLimitChange();
-  void cbCntrA_InputUpChange();
-  void cbCntrA_InputDnChange();
-  void cbCntrA_ResetChange();
-  void seCntrB_CntLimitChange();
-  void cbCntrB_InputUpChange();
-  void cbCntrB_InputDnChange();
-  void cbCntrB_ResetChange();
-  void cbPulseGen_InputChange();
-  void sePG_PeriodChange();
-  void sePG_DutyCycleChange();
-  void cbLatch_SetInputChange();
-  void cbLatch_ResetInputChange();
-  void cbExtResetChange();
-  void seTC_WarnLevelChange();
-  void cbExtRelay_5_InputChange();
-  void cbExtRelay_6_InputChange();
-  void cbExtRelay_7_InputChange();
-  void cbExtRelay_8_InputChange();
-  void seRTD1_WarnHiLevChange();
-  void seRTD1_WarnLoLevChange();
-  void seRTD2_WarnHiLevChange();
-  void seRTD2_WarnLoLevChange();
-  void seRTD3_WarnHiLevChange();
-  void seRTD3_WarnLoLevChange();
-  void seRTD4_WarnHiLevChange();
-  void seRTD4_WarnLoLevChange();
-  void cbE_Stop_InputChange();
-  void ebLF1_TableClick();
-  void ebLF2_TableClick();
-  void ebLF3_TableClick();
-  void ebLF4_TableClick();
-  void ebLF5_TableClick();
-  void ebLF6_TableClick();
 
   // ==== Test page: simulated inputs, the sequence player; the Recorder page ====
   void InitTestPage();
@@ -387,35 +306,8 @@ class TForm1 : public TCommsModulePage {
   // editor changes, and a bad one changes nothing.
   void bWriteCalbDiskClick();
   void bReadCalbDataClick();
-  // Named handlers the settings file reader calls.
-  void seVredCorrectFactChange();
-  void seVwhiteCorrectFactChange();
-  void seVblueCorrectFactChange();
-  void seIr_CorrectFactChange();
-  void seIw_CorrectFactChange();
-  void seIb_CorrectFactChange();
-  void seEarthLeakCorrectFactChange();
-  void seRTD1_PT100_OffsetChange();
-  void seRTD1_PT1000_OffsetChange();
-  void seRTD2_PT100_OffsetChange();
-  void seRTD2_PT1000_OffsetChange();
-  void seRTD3_PT100_OffsetChange();
-  void seRTD3_PT1000_OffsetChange();
-  void seRTD4_PT100_OffsetChange();
-  void seRTD4_PT1000_OffsetChange();
-  void cbRelayModelChange();
-  void ebSerialNumberChange();
-  void ebUserNameChange();
-  void ebDriveIDChange();
-  void ebpinCodeChange();
 
-  // ---- Generic editor code, driven by the editor table ----
-  // The change (or click) of an editor: writes its send-column cell and runs its special rule.
-  void SettingChange(const TControl& editor);
-  // The exit check of an editor (nothing for an editor without one).
-  void SettingExit(const TControl& editor);
-  // Key filter of the digit-only edits: Backspace and "0".."9" pass.
-  static void DigitKeyFilter(char& Key);
+  // ---- Settings editors (their generic code and named handlers: main/pages/SettingsPage.h) ----
   // What the settings read (and the frequency rows of the calibration read) run, by the link's
   // listener: the received column into the editors.
   void LoadSettingsRecordEditors();
@@ -423,136 +315,9 @@ class TForm1 : public TCommsModulePage {
   void tsSettingsShow();
   void bCalbLockClick();
 
-  // ---- Named handlers ----
-  void ebThermalCapChange();
-  void seThrmlCurveSelChange();
-  void cbVSelectorChange();
-  void seV_SymTripLevChange();
-  void seUnbalTripLevChange();
-  void seUnbalTripDelayChange();
-  void seML_CurrentTripLevChange();
-  void seML_TripDelayChange();
-  void ebEL_TripLevChange();
-  void seEL_TripDelayChange();
-  void cbEL_SelectorChange();
-  void seStartsPerHrLimChange();
-  void seML_SuTripDelayChange();
-  void ebTC_ResetThresholdChange();
-  void seConsecStartsLimChange();
-  void seRunStallTripLevChange();
-  void cbML_TimeSelectorChange();
-  void seML_PwrFacTripLevChange();
-  void seMLCChange();
-  void ebRS_HoldOffDelayChange();
-  void seDF_DelTime_1Change();
-  void seDF_DelTime_2Change();
-  void seDF_DelTime_3Change();
-  void seDF_DelTime_4Change();
-  void seDF_DelTime_5Change();
-  void seDF_DelTime_6Change();
-  void seDF_DelTime_7Change();
-  void seSR_DelayTimeChange();
-  void cbStarterTypeChange();
-  void seV_LimLoChange();
-  void seV_LimHiChange();
-  void seMLC_secChange();
-  void seThrmlCurveSel_secChange();
-  void seRTD1Hi_TripLevChange();
-  void seRTD2Hi_TripLevChange();
-  void seRTD3Hi_TripLevChange();
-  void seRTD4Hi_TripLevChange();
-  void seRTD1Lo_TripLevChange();
-  void seRTD2Lo_TripLevChange();
-  void seRTD3Lo_TripLevChange();
-  void seRTD4Lo_TripLevChange();
-  void cbRTD1_TypeChange();
-  void cbRTD2_TypeChange();
-  void cbRTD3_TypeChange();
-  void cbRTD4_TypeChange();
-  void seCT_PrimChange();
-  void seCT_SecChange();
-  void seSetHighFreqLimitChange();
-  void seSetLowFreqLimitChange();
-  void cbSetFreqSelectorChange();
-  void seHighFreqLimitChange();
-  void seLowFreqLimitChange();
-  void cbFreqSelectorChange();
-
-  void cbMinLoad_SelClick();
-  void cbUV_SelClick();
-  void cbOV_SelClick();
-  void cbVSym_SelClick();
-  void cbFailSave_SelClick();
-  void cbUnbal_SelClick();
-  void cbPhaseRot_SelClick();
-  void cbSCirc_SelClick();
-  void cbSP_SelClick();
-  void cbRunStall_SelClick();
-  void rgUC_PF_SelectClick();
-  void cbEarthLeak_disClick();
-  void cbLowPassFilter_SelClick();
-  void cbIsoLockOut_DisClick();
-  void cbFrequency_SelClick();
-  void cbDynTC_ResetTH_Adj_SelClick();
-  void cbStartsPerHr_SelClick();
-  void cbV_PhaseRotReverseClick();
-  void cbVectorialStall_SelClick();
-  void cbAutoThermalResetClick();
-  void rgMTR_SelectClick();
-  void cbExpModConnectClick();
-  void cbFLED_ConnectClick();
-  void cbRTD1_SelClick();
-  void cbRTD2_SelClick();
-  void cbRTD3_SelClick();
-  void cbRTD4_SelClick();
-  void cbInsClassClick();
-
-  void seUnbalTripLevExit();
-  void seUnbalTripDelayExit();
-  void seV_SymTripLevExit();
-  void seStartsPerHrLimExit();
-  void seConsecStartsLimExit();
-  void seMLCExit();
-  void seThrmlCurveSelExit();
-  void seMLC_secExit();
-  void seThrmlCurveSel_secExit();
-  void seML_CurrentTripLevExit();
-  void seML_PwrFacTripLevExit();
-  void seML_SuTripDelayExit();
-  void seML_TripDelayExit();
-  void seEL_TripDelayExit();
-  void seSetHighFreqLimitExit();
-  void seSetLowFreqLimitExit();
-  void seV_LimHiExit();
-  void seV_LimLoExit();
-  void seRTD1Hi_TripLevExit();
-  void seRTD2Hi_TripLevExit();
-  void seRTD3Hi_TripLevExit();
-  void seRTD4Hi_TripLevExit();
-  void seRTD1Lo_TripLevExit();
-  void seRTD2Lo_TripLevExit();
-  void seRTD3Lo_TripLevExit();
-  void seRTD4Lo_TripLevExit();
-  void seCT_SecExit();
-  void seDF_DelTime_1Exit();
-  void seDF_DelTime_2Exit();
-  void seDF_DelTime_3Exit();
-  void seDF_DelTime_4Exit();
-  void seDF_DelTime_5Exit();
-  void seDF_DelTime_6Exit();
-  void seDF_DelTime_7Exit();
-  void ebThermalCapExit();
-  void ebTC_ResetThresholdExit();
-  void ebRS_HoldOffDelayExit();
-  void ebEL_TripLevExit();
-  void seHighFreqLimitExit();
-  void seLowFreqLimitExit();
-  void ebEL_TripLevKeyPress(char& Key);
-  void ebRS_HoldOffDelayKeyPress(char& Key);
-
   // ==== Starter Configuration and External Modules pages: editors and the starter display ====
   // Every editor is a row of its page's editor table (editors/SettingsEditors.h); the named
-  // handlers are one-liners into the generic editor code.
+  // handlers, declared with the page's controls, are one-liners into the generic editor code.
   void InitStarterPages();
   // The received column of the starter record (external module record) into the page's editors.
   void LoadStarterRecordEditors();
@@ -561,53 +326,6 @@ class TForm1 : public TCommsModulePage {
   void StarterTypeDisplay();
 
   // ---- Named handlers ----
-  void cbControlSelectorLsbChange();
-  void cbControlSelectorMsbChange();
-  void cbLocStart_FfChange();
-  void cbLocStart_FsChange();
-  void cbLocStart_RfChange();
-  void cbLocStart_RsChange();
-  void cbLocInterlockChange();
-  void cbLocStopChange();
-  void cbRemStart_FfChange();
-  void cbRemStart_FsChange();
-  void cbRemStart_RfChange();
-  void cbRemStart_RsChange();
-  void cbRemInterlockChange();
-  void cbRemStopChange();
-  void cbAutoStart_FfChange();
-  void cbAutoStart_FsChange();
-  void cbAutoStart_RfChange();
-  void cbAutoStart_RsChange();
-  void cbAutoInterlockChange();
-  void cbAutoStopChange();
-  void sePreWarnTimeChange();
-  void seExecTimeChange();
-  void seFeedbackTimeChange();
-  void seBackSpinTimeChange();
-  void seDC_BreakTimeChange();
-  void seRestartTimeChange();
-  void seStarMaxTimeChange();
-  void seTransitionTimeChange();
-  void seFrozenContactTimeChange();
-  void cbFeedbackChange();
-  void sePreWarnTimeExit();
-  void seExecTimeExit();
-  void seFeedbackTimeExit();
-  void seBackSpinTimeExit();
-  void seDC_BreakTimeExit();
-  void seRestartTimeExit();
-  void seStarMaxTimeExit();
-  void seTransitionTimeExit();
-  void seFrozenContactTimeExit();
-  void seDF_DelTime_8Change();
-  void seDF_DelTime_9Change();
-  void seDF_DelTime_10Change();
-  void seDF_DelTime_11Change();
-  void seDF_DelTime_12Change();
-  void seDF_DelTime_13Change();
-  void seDF_DelTime_14Change();
-  void seDF_DelTime_15Change();
 
   // The protocol the page last switched to; a typed text that names none keeps it.
   int ExtCommsProtocol = 0;
@@ -656,28 +374,8 @@ class TForm1 : public TCommsModulePage {
   // ==== End of the communication module ====
 
   // ==== Calculators: the Calculator page and the Settings page's load and curve panels ====
+  // Their handlers are the pages' own (main/pages/CalculatorPage.h, SettingsPage.h).
   void InitCalculators();
-
-  // -- Handlers: each a one-liner into the calculators' generic code --
-  void calcTripTimeClick();
-  void bCalcCoolingTimeClick();
-  void bCurrentCalcClick();
-  void bCalcEL_TripTimeClick();
-  void bCalc_MLCClick();
-  void bCalcCurveClassClick();
-  void bCalcRMSClick();
-  void seMLCDblClick();
-  void seMLC_secDblClick();
-  void seThrmlCurveSelDblClick();
-  void seThrmlCurveSel_secDblClick();
-  void bCalcMLCClick();
-  void bCalcMLC2Click();
-  void bClacTCCClick();
-  void bClassTCC2Click();
-  void labMLCClick();
-  void Label345Click();
-  void labMLC2Click();
-  void labTCC2Click();
 };
 
 extern TForm1* Form1;

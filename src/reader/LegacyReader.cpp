@@ -2,13 +2,14 @@
 // changes, so that a broken file leaves the editors as they were; then each value goes into its
 // editor only when it fits the editor's range or list (else the log names it and the editor gets
 // its default), and the four control bytes set the Settings page's switches.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "editors/LegacyLines.h"
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/LegacyControl.h"
 #include "main/Main.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
@@ -20,11 +21,10 @@ namespace {
 
 using editors::legacy::LegacyLine;
 
-uint8_t* LegacyByte(int byte) {
-  static uint8_t* const bytes[] = {&LegacyControl_A, &LegacyControl_B, &LegacyControl_C,
-                                   &LegacyControl_D};
-  return bytes[byte];
-}
+// Control bytes A to D of the file. They live only for the read that sets the switches from
+// them: everything after it (the page refresh, the fault records export, the settings check)
+// uses the control bytes the relay sent with its settings, so no copy outlasts the read.
+using ControlBytes = std::array<uint8_t, 4>;
 
 bool IsMask(TForm1& f, const TControl& c) {
   const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
@@ -118,10 +118,10 @@ void ReadValue(ReadContext& ctx, int index, const LegacyLine& line, const std::s
 
 // The switches of the four control bytes, from the bytes the file held. Bits 4 to 7 of byte D
 // are left alone: the older form knew no switch there.
-void SetSwitches(TForm1& f) {
+void SetSwitches(TForm1& f, const ControlBytes& bytes) {
   for (const editors::settings::EditorSpec& e : editors::settings::Editors()) {
     if (e.Byte < 0 || (e.Byte == 3 && e.Bit >= 4)) continue;
-    const bool on = (*LegacyByte(e.Byte) >> e.Bit) & 1;
+    const bool on = (bytes[static_cast<size_t>(e.Byte)] >> e.Bit) & 1;
     TControl& c = e.Control(f);
     if (auto* check = dynamic_cast<TCheckBox*>(&c))
       check->SetChecked(on);
@@ -150,14 +150,15 @@ int ReadLegacyLines(ReadContext& ctx) {
     }
   }
 
+  ControlBytes bytes{};
   for (size_t i = 0; i < lines.size(); ++i) {
     const LegacyLine& line = lines[i];
     if (line.Control) {
       ReadValue(ctx, static_cast<int>(i), line, ctx.Line(static_cast<int>(i)), numbers[i]);
       continue;
     }
-    *LegacyByte(line.Byte) = static_cast<uint8_t>(*numbers[i]);
-    if (line.Byte == 3) SetSwitches(f);
+    bytes[static_cast<size_t>(line.Byte)] = static_cast<uint8_t>(*numbers[i]);
+    if (line.Byte == 3) SetSwitches(f, bytes);
   }
   // The starter type's own display: the speed groups and captions as the starter type shows them.
   f.StarterTypeDisplay();

@@ -7,7 +7,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "main/LegacyControl.h"
 #include "main/PageRefresh.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
@@ -21,13 +20,9 @@ struct RefreshWorld {
   TForm1& f = w.f1();
   TFormatSettings savedFormat = FormatSettings;
 
-  RefreshWorld() {
-    LegacyControl_C = 0;
-    AlarmLedOn = TripLedOn = false;
-  }
+  RefreshWorld() { AlarmLedOn = TripLedOn = false; }
   ~RefreshWorld() {
     FormatSettings = savedFormat;
-    LegacyControl_C = 0;
     AlarmLedOn = TripLedOn = false;
     SetNowProvider(nullptr);
   }
@@ -145,13 +140,6 @@ TEST_F(PageRefreshTest, ExpansionPanelsFollowBit5OfTheRelaysControlByteCOnTheirO
     EXPECT_EQ(f.pExpRelayCoils.Visible(), c.logic);
     EXPECT_EQ(f.pExpDF_Inputs.Visible(), c.logic);
   }
-  // The byte of the last legacy settings file is not the one that counts.
-  f.ActControl_C = 0;
-  LegacyControl_C = 0x20;
-  Show(f.tsActual);
-  Tick();
-  EXPECT_FALSE(f.pExpF_Inputs.Visible());
-  EXPECT_FALSE(f.pExpRelays.Visible());
 }
 
 TEST_F(PageRefreshTest, Relay1InputShownUnlessTheMainTripRelayIsChosen) {

@@ -4,7 +4,6 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
-#include "main/LegacyControl.h"
 #include "reader/ReaderWorld.h"
 #include "support/LegacyFiles.h"
 #include "wire/VoltageLists.h"
@@ -84,11 +83,7 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   EXPECT_EQ(f.ActLF1_Table, 170);
   EXPECT_EQ(f.ActLF6_Table, 128);
 
-  // Control bytes: the file's low eight bits; switches follow them, bits without one keep theirs.
-  EXPECT_EQ(LegacyControl_A, 5);
-  EXPECT_EQ(LegacyControl_B, 133);
-  EXPECT_EQ(LegacyControl_C, 146);
-  EXPECT_EQ(LegacyControl_D, 25);
+  // Control bytes: the switches follow the file's low eight bits, bits without one keep theirs.
   EXPECT_TRUE(f.cbMinLoad_Sel.Checked());
   EXPECT_FALSE(f.cbUV_Sel.Checked());
   EXPECT_TRUE(f.cbOV_Sel.Checked());
@@ -146,13 +141,13 @@ TEST(LegacyReader, LineThatIsNoNumberRefusesTheWholeFile) {
     SCOPED_TRACE(c.index);
     ReaderWorld w;
     TForm1& f = w.f1();
-    LegacyControl_A = 0x42;
+    f.cbMinLoad_Sel.SetChecked(false);  // the file's control byte A would tick it
     const std::string mlc = Cell(w, wire::RecordId::Settings, 22);
     EXPECT_EQ(w.Read(With(kLegacyFile, c.index, c.text)), Lines{c.log});
     EXPECT_TRUE(w.logShown);
     EXPECT_EQ(f.seMLC.Value(), 55);
     EXPECT_EQ(Cell(w, wire::RecordId::Settings, 22), mlc);
-    EXPECT_EQ(LegacyControl_A, 0x42);
+    EXPECT_FALSE(f.cbMinLoad_Sel.Checked());
   }
 }
 

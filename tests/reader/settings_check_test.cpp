@@ -7,7 +7,6 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
-#include "main/LegacyControl.h"
 #include "platform/ui/Application.h"
 #include "reader/ReaderWorld.h"
 #include "support/LegacyFiles.h"
@@ -113,13 +112,14 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
   }
 }
 
-// The check changes nothing it compares; the legacy bytes stay those of the last file read.
-TEST(SettingsCheck, LeavesEditorsAndLegacyBytesAlone) {
+// The check changes nothing it compares; the switches stay those of the file read (byte A 5).
+TEST(SettingsCheck, LeavesEditorsAndSwitchesAlone) {
   CheckWorld w;
   const std::string before = w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().seMLC.Text();
   w.Check(With(CheckFile(), {{0, "99"}, {16, "255"}}));
   EXPECT_EQ(w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().seMLC.Text(), before);
-  EXPECT_EQ(LegacyControl_A, 5);
+  EXPECT_TRUE(w.f1().cbMinLoad_Sel.Checked());
+  EXPECT_FALSE(w.f1().cbUV_Sel.Checked());
 }
 
 // The older list's item is compared by voltage with the list the box holds.

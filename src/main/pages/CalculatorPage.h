@@ -120,4 +120,13 @@ class TCalculatorPage : public TEventPage {
   TButton bCalcRMS{&gbRMS_Calc, "bCalcRMS", "Calculate RMS Current "};
   TiAnalogDisplay iADI_rms{&gbRMS_Calc, "iADI_rms"};
   TLabel labI_rmsUnit{&gbRMS_Calc, "labI_rmsUnit", "%"};
+
+  // ---- Handlers of the calculators (editors/CalculatorPage.cpp) ----
+  void calcTripTimeClick();
+  void bCalcCoolingTimeClick();
+  void bCurrentCalcClick();
+  void bCalcEL_TripTimeClick();
+  void bCalc_MLCClick();
+  void bCalcCurveClassClick();
+  void bCalcRMSClick();
 };

@@ -250,4 +250,83 @@ class TLogicPage : public TSettingsPage {
   TLabel labRTD4_WarnLoLev{&gbRTD4_Warn, "labRTD4_WarnLoLev", "Lo"};
   TSpinEdit seRTD4_WarnLoLev{&gbRTD4_Warn, "seRTD4_WarnLoLev"};
   TLabel labRTD4_WarnLoLevUnit{&gbRTD4_Warn, "labRTD4_WarnLoLevUnit", "Deg C"};
+
+  // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); the
+  // named handlers below are one-liners into the generic code that walks it.
+  void LogicChange(const TControl& editor);
+  void LogicExit(const TControl& editor);
+
+  // The logic function whose output table the generator edits (1..6); 0 until first opened.
+  int LogicTableTarget = 0;
+  void TruthTableLayOut(uint8_t TTable);
+  void sgLogFuncTableSelectCell(int ACol, int ARow, bool& CanSelect);
+  void bLogFuncTransfClick();
+
+  // ---- Named handlers, in the order of the logic grid's rows ----
+  void ebLF1_TableChange();
+  void cbLF1_InputAChange();
+  void cbLF1_InputBChange();
+  void cbLF1_InputCChange();
+  void ebLF2_TableChange();
+  void cbLF2_InputAChange();
+  void cbLF2_InputBChange();
+  void cbLF2_InputCChange();
+  void ebLF3_TableChange();
+  void cbLF3_InputAChange();
+  void cbLF3_InputBChange();
+  void cbLF3_InputCChange();
+  void ebLF4_TableChange();
+  void cbLF4_InputAChange();
+  void cbLF4_InputBChange();
+  void cbLF4_InputCChange();
+  void ebLF5_TableChange();
+  void cbLF5_InputAChange();
+  void cbLF5_InputBChange();
+  void cbLF5_InputCChange();
+  void ebLF6_TableChange();
+  void cbLF6_InputAChange();
+  void cbLF6_InputBChange();
+  void cbLF6_InputCChange();
+  void seTmrA_TimeLimChange();
+  void cbTmrA_StartChange();
+  void cbTmrA_ResetChange();
+  void seTmrB_TimeLimChange();
+  void cbTmrB_StartChange();
+  void cbTmrB_ResetChange();
+  void seRTC_StartHrChange();
+  void seRTC_StartMinChange();
+  void seRTC_StopHrChange();
+  void seRTC_StopMinChange();
+  void cbRelay_1_InputChange();
+  void cbRelay_2_InputChange();
+  void cbRelay_3_InputChange();
+  void cbRelay_4_InputChange();
+  void seCntrA_CntLimitChange();
+  void cbCntrA_InputUpChange();
+  void cbCntrA_InputDnChange();
+  void cbCntrA_ResetChange();
+  void seCntrB_CntLimitChange();
+  void cbCntrB_InputUpChange();
+  void cbCntrB_InputDnChange();
+  void cbCntrB_ResetChange();
+  void cbPulseGen_InputChange();
+  void sePG_PeriodChange();
+  void sePG_DutyCycleChange();
+  void cbLatch_SetInputChange();
+  void cbLatch_ResetInputChange();
+  void cbExtResetChange();
+  void seTC_WarnLevelChange();
+  void cbExtRelay_5_InputChange();
+  void cbExtRelay_6_InputChange();
+  void cbExtRelay_7_InputChange();
+  void cbExtRelay_8_InputChange();
+  void seRTD1_WarnHiLevChange();
+  void seRTD1_WarnLoLevChange();
+  void seRTD2_WarnHiLevChange();
+  void seRTD2_WarnLoLevChange();
+  void seRTD3_WarnHiLevChange();
+  void seRTD3_WarnLoLevChange();
+  void seRTD4_WarnHiLevChange();
+  void seRTD4_WarnLoLevChange();
+  void cbE_Stop_InputChange();
 };

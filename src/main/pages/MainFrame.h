@@ -17,9 +17,15 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
+class TForm1;
+
 class TMainFrame : public TForm, public model::RelayState {
  public:
   TMainFrame();
+
+  // The whole window, for a page's handlers that reach beyond their page: every page class is a
+  // base of it.
+  TForm1& Window();
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};

@@ -241,4 +241,104 @@ class TSettingsPage : public TActualPage {
   TEdit ebTLR2{&panelTCC2, "ebTLR2"};
   TLabel labTLR2Unit{&panelTCC2, "labTLR2Unit", "sec"};
   TButton bClassTCC2{&panelTCC2, "bClassTCC2", "Calculate curve class and return"};
+
+  // ---- The load and curve panels (editors/CalculatorPage.cpp) ----
+  // Opened by a double click on their editor, closed by their "X".
+  void seMLCDblClick();
+  void seMLC_secDblClick();
+  void seThrmlCurveSelDblClick();
+  void seThrmlCurveSel_secDblClick();
+  void bCalcMLCClick();
+  void bCalcMLC2Click();
+  void bClacTCCClick();
+  void bClassTCC2Click();
+  void labMLCClick();
+  void Label345Click();
+  void labMLC2Click();
+  void labTCC2Click();
+
+  // ---- Generic editor code, driven by the editor tables (editors/SettingsEditors.h) ----
+  // Serves the editors of the later pages too (starter, clock, calibration, identity, modules).
+  // The change (or click) of an editor: writes its send-column cell and runs its special rule.
+  void SettingChange(const TControl& editor);
+  // The exit check of an editor (nothing for an editor without one).
+  void SettingExit(const TControl& editor);
+  // Key filter of the digit-only edits: Backspace and "0".."9" pass.
+  static void DigitKeyFilter(char& Key);
+
+  // ---- Named handlers: each the generic code for its editor ----
+  void seThrmlCurveSelChange();
+  void cbVSelectorChange();
+  void seV_SymTripLevChange();
+  void seUnbalTripLevChange();
+  void seUnbalTripDelayChange();
+  void seML_CurrentTripLevChange();
+  void seML_TripDelayChange();
+  void ebEL_TripLevChange();
+  void seEL_TripDelayChange();
+  void cbEL_SelectorChange();
+  void seStartsPerHrLimChange();
+  void seML_SuTripDelayChange();
+  void ebTC_ResetThresholdChange();
+  void seConsecStartsLimChange();
+  void seRunStallTripLevChange();
+  void cbML_TimeSelectorChange();
+  void seML_PwrFacTripLevChange();
+  void seMLCChange();
+  void ebRS_HoldOffDelayChange();
+  void seDF_DelTime_1Change();
+  void seDF_DelTime_2Change();
+  void seDF_DelTime_3Change();
+  void seDF_DelTime_4Change();
+  void seDF_DelTime_5Change();
+  void seDF_DelTime_6Change();
+  void seDF_DelTime_7Change();
+  void seSR_DelayTimeChange();
+  void cbStarterTypeChange();
+  void seV_LimLoChange();
+  void seV_LimHiChange();
+  void seMLC_secChange();
+  void seThrmlCurveSel_secChange();
+  void seRTD1Hi_TripLevChange();
+  void seRTD2Hi_TripLevChange();
+  void seRTD3Hi_TripLevChange();
+  void seRTD4Hi_TripLevChange();
+  void seRTD1Lo_TripLevChange();
+  void seRTD2Lo_TripLevChange();
+  void seRTD3Lo_TripLevChange();
+  void seRTD4Lo_TripLevChange();
+  void cbRTD1_TypeChange();
+  void cbRTD2_TypeChange();
+  void cbRTD3_TypeChange();
+  void cbRTD4_TypeChange();
+  void seCT_PrimChange();
+  void seCT_SecChange();
+  void cbMinLoad_SelClick();
+  void cbUV_SelClick();
+  void cbOV_SelClick();
+  void cbVSym_SelClick();
+  void cbFailSave_SelClick();
+  void cbUnbal_SelClick();
+  void cbPhaseRot_SelClick();
+  void cbSCirc_SelClick();
+  void cbSP_SelClick();
+  void cbRunStall_SelClick();
+  void rgUC_PF_SelectClick();
+  void cbEarthLeak_disClick();
+  void cbLowPassFilter_SelClick();
+  void cbIsoLockOut_DisClick();
+  void cbFrequency_SelClick();
+  void cbDynTC_ResetTH_Adj_SelClick();
+  void cbStartsPerHr_SelClick();
+  void cbV_PhaseRotReverseClick();
+  void cbVectorialStall_SelClick();
+  void cbAutoThermalResetClick();
+  void rgMTR_SelectClick();
+  void cbExpModConnectClick();
+  void cbFLED_ConnectClick();
+  void cbRTD1_SelClick();
+  void cbRTD2_SelClick();
+  void cbRTD3_SelClick();
+  void cbRTD4_SelClick();
+  void cbInsClassClick();
 };

@@ -128,4 +128,7 @@ class TStatisticsPage : public TFaultPage {
   TEdit mbDummy0{&gbCanbusStat, "mbDummy0"};
   TLabel labmbCommsRev{&gbCanbusStat, "labmbCommsRev", "Comms Revision"};
   TEdit mbCommsRev{&gbCanbusStat, "mbCommsRev"};
+
+  // ---- Named handlers: each the generic code for its editor ----
+  void ebpinCodeChange();
 };
