@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LiveTrace.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
   std::string page = argv[1];
   const int seconds = std::atoi(argv[2]);
   ShellWorld w;
+  // The program's clock (plot times, the clock page) runs on the virtual clock, so the trace's
+  // points lie as far apart as the program's do; the replay moves them onto its own clock.
+  const TDateTime start = Now();
+  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
   TForm1& f = w.f1();
   f.Connect1Click();
   page[0] = char(std::toupper(static_cast<unsigned char>(page[0])));
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
       if (auto* box = dynamic_cast<TCheckBox*>(livetrace::Find(f, "cb_Rec" + g + "Vis")))
         box->UserClick();
   std::printf("#\tpage\t%s\n", tab->Name().c_str());
+  std::printf("#\tnow\t%s\n", livetrace::Num(Now()).c_str());
   All(f);
   changes.changed.clear();
   // The relay's clock runs on, a second at a time, as relay-sim's does.
@@ -73,5 +79,6 @@ int main(int argc, char** argv) {
     changes.changed.clear();
   }
   TControl::SetObserver(nullptr);
+  SetNowProvider(nullptr);
   return 0;
 }

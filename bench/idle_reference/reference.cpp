@@ -17,6 +17,7 @@
 #include "app/Startup.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
 
 namespace {
@@ -26,6 +27,7 @@ struct Replay {
   std::vector<std::pair<int64_t, livetrace::Prepared>> ready;
   size_t next = 0;
   int64_t startUs = 0;
+  double recordedNow = 0, shiftDays = 0;  // the recording's clock when the page came on show
   TApplication* app = nullptr;
 
   // Every control found and every state read once, as the page comes on show; a state equal to
@@ -44,7 +46,7 @@ struct Replay {
       if (!c) continue;
       auto [last, first] = shown.try_emplace(c, nullptr);
       const bool unchanged = first ? livetrace::State(*c) == e.state : *last->second == e.state;
-      ready.emplace_back(e.atUs, livetrace::Prepare(*c, e.state, unchanged));
+      ready.emplace_back(e.atUs, livetrace::Prepare(*c, e.state, unchanged, shiftDays));
       last->second = &ready.back().second.state;
     }
     entries.clear();
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
     while (std::getline(in, line)) {
       if (line.rfind("#\tpage\t", 0) == 0)
         page = line.substr(7);
+      else if (line.rfind("#\tnow\t", 0) == 0)
+        replay.recordedNow = std::strtod(line.c_str() + 6, nullptr);
       else if (!line.empty() && line[0] != '#' && livetrace::Parse(line, e))
         replay.entries.push_back(e);
     }
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
   // on show from the start).
   auto begin = [&replay] {
     if (replay.startUs) return;
+    if (replay.recordedNow) replay.shiftDays = Now() - replay.recordedNow;
     replay.Prepare();
     replay.startUs = Scheduler::Instance().NowUs();
     replay.Run();
