@@ -22,7 +22,10 @@
 # other builds of the program; the yardstick, the floor and the trace come from BUILD_DIR. With
 # VUMA_FRONTEND_BEFORE set to another build of the program, each round runs that one too, so a
 # change is measured against the same yardstick and floor runs; with VUMA_REFERENCE_BEFORE set to
-# another build of the yardstick, each round runs that one too, on the same trace.
+# another build of the yardstick, each round runs that one too, on the same trace. With
+# SNAPSHOT_DIR set, each process takes a picture of the main window just after its span
+# (SNAPSHOT_DIR/SLOT-PAGE.png, the last round's kept), to check by eye that the reference and the
+# floor draw what the program draws.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,6 +84,10 @@ script_for() {
     fi
     echo 'wait 2000'
     echo 'wait 1'
+    if [[ -n ${SNAPSHOT_DIR:-} ]]; then
+      echo "wait $((seconds * 1000 + 500))"
+      echo "snapshot Form1 $SNAPSHOT_DIR/$slot-$page.png"
+    fi
     echo "wait $((seconds * 1000 + 60000))"
     echo 'quit'
   } >"$scratch/script-$slot.txt"
