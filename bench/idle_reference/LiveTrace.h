@@ -6,6 +6,8 @@
 //
 // A line: microseconds since the page came on show, form, control, then the control's state as
 // fields (tab-separated, with \\, \t and \n escaped).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
@@ -27,6 +30,57 @@ inline std::string Num(double v) {
   char b[40];
   std::snprintf(b, sizeof b, "%.17g", v);
   return b;
+}
+
+// What an owner-drawn status panel paints, as "F color left right" (a fill the panel's height) and
+// "T left top text" lines, relative to the panel's corner: the activity bar.
+class DrawnPanel : public TCanvas {
+ public:
+  explicit DrawnPanel(TRect r) : r_(r) {}
+  std::string drawn;
+  void TextOut(int x, int y, const std::string& text) override {
+    drawn += "T " + std::to_string(x - r_.Left) + " " + std::to_string(y - r_.Top) + " " + text +
+             "\n";
+  }
+  void FillRect(const TRect& r) override {
+    drawn += "F " + std::to_string(BrushColor) + " " + std::to_string(r.Left - r_.Left) + " " +
+             std::to_string(r.Right - r_.Left) + "\n";
+  }
+  int TextHeight(const std::string&) override { return 13; }
+  int TextWidth(const std::string& t) override { return 6 * int(t.size()); }
+
+ private:
+  TRect r_;
+};
+
+inline std::string Drawn(const TStatusBar& s, int panel) {
+  if (!s.OnDrawPanel || !s.Panels[size_t(panel)].OwnerDraw) return "";
+  DrawnPanel canvas({0, 0, s.Panels[size_t(panel)].Width, 20});
+  s.OnDrawPanel(canvas, panel, {0, 0, s.Panels[size_t(panel)].Width, 20});
+  return canvas.drawn;
+}
+
+// Paints a panel as Drawn() recorded it.
+inline void Draw(TCanvas& c, const TRect& r, const std::string& drawn) {
+  size_t at = 0;
+  while (at < drawn.size()) {
+    size_t end = drawn.find('\n', at);
+    if (end == std::string::npos) end = drawn.size();
+    const std::string l = drawn.substr(at, end - at);
+    at = end + 1;
+    if (l.size() < 2) continue;
+    char* p = nullptr;
+    if (l[0] == 'F') {
+      c.BrushColor = TColor(std::strtoll(l.c_str() + 2, &p, 10));
+      const int left = int(std::strtol(p, &p, 10));
+      const int right = int(std::strtol(p, &p, 10));
+      c.FillRect({r.Left + left, r.Top, r.Left + right, r.Bottom});
+    } else if (l[0] == 'T') {
+      const int x = int(std::strtol(l.c_str() + 2, &p, 10));
+      const int y = int(std::strtol(p, &p, 10));
+      c.TextOut(r.Left + x, r.Top + y, *p ? std::string(p + 1) : "");
+    }
+  }
 }
 
 // What a user sees of a control: the properties the program changes while connected.
@@ -73,9 +127,14 @@ inline Fields State(const TControl& c) {
       add(std::to_string(p.Position()));
       break;
     }
-    case ControlKind::StatusBar:
-      for (const TStatusPanel& p : static_cast<const TStatusBar&>(c).Panels) add(p.Text);
+    case ControlKind::StatusBar: {
+      // The panels' count, their texts, then what each owner-drawn one paints.
+      auto& s = static_cast<const TStatusBar&>(c);
+      add(std::to_string(s.Panels.size()));
+      for (const TStatusPanel& p : s.Panels) add(p.Text);
+      for (int i = 0; i < int(s.Panels.size()); ++i) add(Drawn(s, i));
       break;
+    }
     case ControlKind::Led:
     case ControlKind::SwitchLed: {
       auto& l = static_cast<const TiLedRectangle&>(c);
@@ -84,12 +143,23 @@ inline Fields State(const TControl& c) {
       add(std::to_string(l.InactiveColor()));
       break;
     }
-    case ControlKind::Slider:
-      add(Num(static_cast<const TiSlider&>(c).Position()));
+    case ControlKind::Slider: {
+      auto& s = static_cast<const TiSlider&>(c);
+      add(Num(s.Position()));
+      add(Num(s.PositionMin()));
+      add(Num(s.PositionMax()));
       break;
-    case ControlKind::AngularGauge:
-      add(Num(static_cast<const TiAngularGauge&>(c).Position()));
+    }
+    case ControlKind::AngularGauge: {
+      // The needle, then the scale: its ends, its ticks and its coloured arcs ("end colour").
+      auto& g = static_cast<const TiAngularGauge&>(c);
+      add(Num(g.Position()));
+      add(Num(g.PositionMin));
+      add(Num(g.PositionMax));
+      add(std::to_string(g.TickMajorCount));
+      for (const TGaugeSection& s : g.Sections) add(Num(s.End) + " " + std::to_string(s.Color));
       break;
+    }
     case ControlKind::AnalogDisplay:
     case ControlKind::AnalogOutput: {
       auto& d = static_cast<const TiAnalogDisplay&>(c);
@@ -146,7 +216,8 @@ struct Prepared {
   bool unchanged = false;                      // what the control shows when its turn comes
 };
 
-inline Prepared Prepare(TControl& c, Fields state, bool unchanged) {
+// `shiftDays` moves the plots' points from the recording's clock onto the replay's.
+inline Prepared Prepare(TControl& c, Fields state, bool unchanged, double shiftDays = 0) {
   Prepared p{&c, std::move(state), {}, unchanged};
   for (const std::string& f : p.state) {
     char* end = nullptr;
@@ -154,6 +225,8 @@ inline Prepared Prepare(TControl& c, Fields state, bool unchanged) {
     const double b = end && *end == ' ' ? std::strtod(end + 1, nullptr) : 0.0;
     p.num.emplace_back(a, b);
   }
+  if (c.Kind() == ControlKind::Plot)
+    for (size_t k = 7; k < p.num.size(); k += 2) p.num[k].first += shiftDays;
   return p;
 }
 
@@ -224,7 +297,14 @@ inline void Apply(const Prepared& e) {
     }
     case ControlKind::StatusBar: {
       auto& s = static_cast<TStatusBar&>(c);
-      for (size_t k = 6; k < f.size(); ++k) s.SetPanelText(int(k - 6), f[k]);
+      const size_t n = std::min(size_t(std::max<long long>(0, i(6))), s.Panels.size());
+      std::vector<std::string> drawn(n);
+      for (size_t k = 0; k < n && 7 + k < f.size(); ++k) s.SetPanelText(int(k), f[7 + k]);
+      for (size_t k = 0; k < n && 7 + n + k < f.size(); ++k) drawn[k] = f[7 + n + k];
+      // The panels paint what the program's painted, without its state behind them.
+      s.OnDrawPanel = [drawn = std::move(drawn)](TCanvas& canvas, int panel, const TRect& r) {
+        if (panel >= 0 && size_t(panel) < drawn.size()) Draw(canvas, r, drawn[size_t(panel)]);
+      };
       s.Invalidate();
       break;
     }
@@ -238,12 +318,25 @@ inline void Apply(const Prepared& e) {
     }
     case ControlKind::Slider: {
       auto& s = static_cast<TiSlider&>(c);
-      Quietly(s.OnPositionChange, [&] { s.SetPosition(d(6)); });
+      Quietly(s.OnPositionChange, [&] {
+        s.SetPositionMin(d(7));
+        s.SetPositionMax(d(8));
+        s.SetPosition(d(6));
+      });
       break;
     }
-    case ControlKind::AngularGauge:
-      static_cast<TiAngularGauge&>(c).SetPosition(d(6));
+    case ControlKind::AngularGauge: {
+      auto& g = static_cast<TiAngularGauge&>(c);
+      g.PositionMin = d(7);
+      g.PositionMax = d(8);
+      g.TickMajorCount = int(i(9));
+      g.Sections.clear();
+      for (size_t k = 10; k < f.size(); ++k)
+        g.Sections.push_back({e.num[k].first, TColor(static_cast<long long>(e.num[k].second))});
+      g.Refresh();
+      g.SetPosition(d(6));
       break;
+    }
     case ControlKind::AnalogDisplay:
     case ControlKind::AnalogOutput: {
       auto& a = static_cast<TiAnalogDisplay&>(c);
@@ -253,14 +346,29 @@ inline void Apply(const Prepared& e) {
     }
     case ControlKind::Plot: {
       auto& p = static_cast<TiPlot&>(c);
+      // New points of every channel at one time go in together, as the recorder adds them.
+      std::vector<std::pair<double, double>> added;
       for (int ch = 0; ch < p.ChannelCount() && size_t(7 + 2 * ch) < f.size(); ++ch) {
         const std::string& shown = f[size_t(6 + 2 * ch)];
         if (shown.size() == 2) p.SetChannelVisible(ch, shown[0] == '1', shown[1] == '1');
         const size_t k = size_t(7 + 2 * ch);
         if (f[k].find(' ') == std::string::npos) continue;
-        const auto [x, y] = e.num[k];
         const auto& pts = p.GetChannel(ch).Points;
-        if (pts.empty() || pts.back() != std::make_pair(x, y)) p.AddXY(ch, x, y);
+        if (pts.empty() || pts.back() != e.num[k]) added.resize(size_t(ch) + 1, {NAN, 0.0});
+        if (size_t(ch) < added.size()) added[size_t(ch)] = e.num[k];
+      }
+      bool together = int(added.size()) == p.ChannelCount();
+      for (const auto& [x, y] : added) together = together && x == added[0].first;
+      if (together) {
+        std::vector<double> ys;
+        for (const auto& pt : added) ys.push_back(pt.second);
+        p.AddDataArray(added[0].first, ys);
+      } else {
+        for (size_t ch = 0; ch < added.size(); ++ch)
+          if (!std::isnan(added[ch].first)) {
+            const auto& pts = p.GetChannel(int(ch)).Points;
+            if (pts.empty() || pts.back() != added[ch]) p.AddXY(int(ch), added[ch].first, added[ch].second);
+          }
       }
       break;
     }

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "LiveTrace.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
+#include "platform/ui/Scheduler.h"
+#include "wire/Requests.h"
 
 namespace {
 
@@ -44,8 +47,17 @@ int main(int argc, char** argv) {
   }
   std::string page = argv[1];
   const int seconds = std::atoi(argv[2]);
+  // As the program runs on Qt: timers tick on a 10 ms grid and quiet ticks are put off, so that
+  // what an answer changes is shown on the tick that takes it in and writes the next request.
+  Scheduler::Instance().SetTimerGrain(10'000);
+  Scheduler::Instance().SetDeferQuietTicks(true);
   ShellWorld w;
+  // The program's clock (plot times, the clock page) runs on the virtual clock, so the trace's
+  // points lie as far apart as the program's do; the replay moves them onto its own clock.
+  const TDateTime start = Now();
+  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
   TForm1& f = w.f1();
+  w.line.TakenInOnTicks = true;  // as the program's line on Qt takes them
   f.Connect1Click();
   page[0] = char(std::toupper(static_cast<unsigned char>(page[0])));
   auto* tab = dynamic_cast<TTabSheet*>(livetrace::Find(f, "ts" + page));
@@ -60,18 +72,42 @@ int main(int argc, char** argv) {
     for (const std::string& g : livetrace::RecorderGroups())
       if (auto* box = dynamic_cast<TCheckBox*>(livetrace::Find(f, "cb_Rec" + g + "Vis")))
         box->UserClick();
+  // Times count from the first tick of the grid after the page came on show; the replay starts
+  // on a tick of its own grid.
+  // A write that waits for the wire moves the virtual clock on, so each step runs up to its own
+  // time rather than for a span.
+  auto runTo = [&w](int64_t us) {
+    const int64_t ms = (us - w.hb.clock.NowUs() + 999) / 1000;
+    if (ms > 0) w.hb.RunFor(ms);
+  };
+  const int64_t shownUs = Scheduler::Instance().AlignTick(w.hb.clock.NowUs());
+  runTo(shownUs);
   std::printf("#\tpage\t%s\n", tab->Name().c_str());
+  std::printf("#\tnow\t%s\n", livetrace::Num(Now()).c_str());
   All(f);
   changes.changed.clear();
-  // The relay's clock runs on, a second at a time, as relay-sim's does.
+  // The relay's clock runs on, a second at a time, as relay-sim's does. Every request the link
+  // writes is noted with its tick (the millisecond it was written in) and the length of its
+  // answer, for the floor link (bench_idle_reference --link).
   constexpr int64_t kStepMs = 10;
+  size_t written = w.line.written.size();
   for (int64_t t = kStepMs; t <= seconds * 1000LL; t += kStepMs) {
-    w.hb.RunFor(kStepMs);
+    for (int64_t ms = t - kStepMs + 1; ms <= t; ++ms) {
+      runTo(shownUs + ms * 1000);
+      for (; written < w.line.written.size(); ++written) {
+        const wire::RequestInfo* r = wire::Request(w.f2().WrittenRequest);
+        std::printf("#\twrite\t%lld\t%d\t", static_cast<long long>(ms * 1000),
+                    r ? r->AnswerLength() : 0);
+        for (unsigned char b : w.line.written[written]) std::printf("%02x", b);
+        std::printf("\n");
+      }
+    }
     if (t % 1000 == 0) w.relay->Model.Tick(1);
     for (TControl* c : changes.changed)
       if (c->Form() == &f) Print(t * 1000, *c);
     changes.changed.clear();
   }
   TControl::SetObserver(nullptr);
+  SetNowProvider(nullptr);
   return 0;
 }

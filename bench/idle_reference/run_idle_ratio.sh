@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# The connected program's idle cost against its yardstick, page by page: the same windows showing
-# the same values at the same moments with no link (bench_idle_reference replaying a trace that
-# bench_live_trace recorded from the program connected to the test relay).
+# The connected program's idle cost against its yardstick and against the floor, page by page:
+# the yardstick is the same windows showing the same values at the same moments with no link
+# (bench_idle_reference replaying a trace that bench_live_trace recorded from the program
+# connected to the test relay); the floor is the yardstick with the least link that keeps the
+# program's cadence added (bench_idle_reference --link, on a relay-sim of its own).
 #
 #   bench/idle_reference/run_idle_ratio.sh [RUNS] [SECONDS] [BUILD_DIR] [PAGE...]
-#       defaults: 5 runs, a 20 s span, build, the pages actual settings recorder spectrum
+#       defaults: 5 rounds, a 20 s span, build, the pages actual settings recorder spectrum
 #
-# Per page, RUNS pairs are run interleaved (program, then yardstick), each a fresh process: the
-# program connects to a fresh relay-sim (--whole unless RELAY_MODE=bytes), selects the page (on
-# the Recorder page it ticks every channel group, so all 120 traces are drawn), and idles; the
-# yardstick selects the page and replays. Over the same span of each (after 2 s on the page) it
-# takes the CPU time of all threads (sum_exec_runtime of /proc/<pid>/task/*/schedstat, in ns, so
-# no clock-tick steps) and the wake-ups (voluntary context switches). Prints min / median / max
-# of each, as % of one core and per second, and the ratio program / yardstick: of the medians,
-# and min / median / max of the pairs. VUMA_FRONTEND / VUMA_RELAY_SIM point it at other builds of
-# the program; the yardstick and the trace come from BUILD_DIR. With VUMA_FRONTEND_BEFORE set to
-# another build of the program, each round runs that one too (before, program, yardstick), so a
-# change is measured against the same yardstick runs; with VUMA_REFERENCE_BEFORE set to another
-# build of the yardstick, each round runs that one too, on the same trace, after the yardstick.
+# Per page, RUNS rounds, each with fresh processes: the program connects to a fresh relay-sim
+# (--whole unless RELAY_MODE=bytes), selects the page (on the Recorder page it ticks every channel
+# group, so all 120 traces are drawn), and idles; the yardstick and the floor select the page and
+# replay. PAIRS=side (the default) runs them side by side: the yardstick and the floor start once
+# the program has done its full read, and one span (after at least 2 s on the page) is measured
+# for all of them at the same moments, so a change in the machine's load touches every one alike.
+# PAIRS=interleaved runs them one after the other, each over its own span. Over the span it takes
+# the CPU time of all threads (sum_exec_runtime of /proc/<pid>/task/*/schedstat, in ns, so no
+# clock-tick steps) and the wake-ups (voluntary context switches), every process's threads read in
+# one pass. Prints min / median / max of each, as % of one core and per second, and the ratios:
+# of the medians, and min / median / max of the rounds. VUMA_FRONTEND / VUMA_RELAY_SIM point it at
+# other builds of the program; the yardstick, the floor and the trace come from BUILD_DIR. With
+# VUMA_FRONTEND_BEFORE set to another build of the program, each round runs that one too, so a
+# change is measured against the same yardstick and floor runs; with VUMA_REFERENCE_BEFORE set to
+# another build of the yardstick, each round runs that one too, on the same trace. With
+# SNAPSHOT_DIR set, each process takes a picture of the main window just after its span
+# (SNAPSHOT_DIR/SLOT-PAGE.png, the last round's kept), to check by eye that the reference and the
+# floor draw what the program draws.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,89 +47,147 @@ for f in "$tracer" "$reference"; do
   [[ -x $f ]] || { echo "missing $f: build with -DVUMA_WITH_QT=ON" >&2; exit 1; }
 done
 mode=${RELAY_MODE:-whole}
+pairs=${PAIRS:-side}
 
-# CPU nanoseconds and wake-ups of every thread: "tid ns switches" lines.
-counters() {
-  local t
-  for t in "/proc/$1/task/"*; do
-    local ns sw
-    { read -r ns _ <"$t/schedstat"; } 2>/dev/null || continue
-    sw=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$t/status" 2>/dev/null) || continue
-    echo "${t##*/} $ns $sw"
-  done
-}
-# "cpu% wakeups/s" between two counter snapshots over span_ns, threads alive at both.
-rates() {
-  awk -v span="$3" 'NR == FNR { a[$1] = $2; w[$1] = $3; next }
-    ($1 in a) { c += $2 - a[$1]; s += $3 - w[$1] }
-    END { printf "%.3f %.1f\n", 100 * c / span, s / (span / 1e9) }' \
-    <(printf '%s\n' "$1") <(printf '%s\n' "$2")
-}
+# The processes of a round, by slot: program, before, yardstick, ybefore, floor.
+slots=(program yardstick floor)
+[[ -n ${VUMA_FRONTEND_BEFORE:-} ]] && slots=(before "${slots[@]}")
+[[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && slots+=(ybefore)
+declare -A pid_of=() sim_of=()
 
-# Script of a run; the span lies between its "wait 1" and "wait 1500" lines.
+stop_slots() {
+  local s
+  for s in "${!pid_of[@]}"; do kill "${pid_of[$s]}" 2>/dev/null || true; done
+  for s in "${!sim_of[@]}"; do kill "${sim_of[$s]}" 2>/dev/null || true; done
+  for s in "${!pid_of[@]}"; do wait "${pid_of[$s]}" 2>/dev/null || true; done
+  for s in "${!sim_of[@]}"; do wait "${sim_of[$s]}" 2>/dev/null || true; done
+  pid_of=() sim_of=()
+}
+trap 'stop_slots; stop_all; rm -rf "$scratch"' EXIT
+
+# Script of a slot: connect (the programs), the page, 2 s, the "wait 1" that marks the span's
+# start, then waiting well past the span's end (the script ends the processes).
 script_for() {
-  local page=$1 connect=$2
+  local slot=$1 page=$2
   {
-    if [[ $connect == yes ]]; then
+    if [[ $slot == program || $slot == before ]]; then
       echo 'key F6'
       echo 'until Form1.StatusBar1 panel:0 contains Connected. 30000'
       echo 'until FrmProgress visible = false 120000'
     fi
     echo "tab Form1.ts${page^}"
     # The yardstick's trace holds the ticked boxes and the traces they show.
-    if [[ $page == recorder && $connect == yes ]]; then
+    if [[ $page == recorder && ($slot == program || $slot == before) ]]; then
       for g in DF_Inp ExtDF_Inp Rel ExtRel PLC_Inp Cntr Tmr LF_ Latch Other AF TF RTD; do
         echo "click Form1.cb_Rec${g}Vis"
       done
     fi
     echo 'wait 2000'
     echo 'wait 1'
-    echo "wait $((seconds * 1000))"
-    echo 'wait 1500'
+    if [[ -n ${SNAPSHOT_DIR:-} ]]; then
+      echo "wait $((seconds * 1000 + 500))"
+      echo "snapshot Form1 $SNAPSHOT_DIR/$slot-$page.png"
+    fi
+    echo "wait $((seconds * 1000 + 60000))"
     echo 'quit'
-  } >"$scratch/script.txt"
+  } >"$scratch/script-$slot.txt"
 }
 
-# One run; prints "cpu% wakeups/s" of the span, or "failed".
-measure() {
-  local start_line end_line
-  start_line=$(grep -n '^wait 1$' "$scratch/script.txt" | cut -d: -f1)
-  end_line=$(grep -n '^wait 1500$' "$scratch/script.txt" | cut -d: -f1)
-  if ! await "^E2E $start_line: wait"; then
-    echo "did not reach the span:" >&2; tail -5 "$scratch/front.err" >&2; stop_all; echo failed; return
-  fi
-  local a b a_ns b_ns
-  a_ns=$(now_ns) a=$(counters "$front_pid")
-  if ! await "^E2E $end_line: wait"; then
-    echo "ended in the span:" >&2; tail -5 "$scratch/front.err" >&2; stop_all; echo failed; return
-  fi
-  b_ns=$(now_ns) b=$(counters "$front_pid")
-  wait "$front_pid" || true
-  front_pid=''
-  stop_all
-  rates "$a" "$b" "$((b_ns - a_ns))"
-}
-
-# The program (or the build given as $2) on the page.
-run_program() {
-  script_for "$1" yes
-  local args=()
+# A relay-sim of the slot's own; sets `pty` to the pty it serves.
+slot_sim() {
+  local slot=$1 args=()
+  pty=''
   [[ $mode == whole ]] && args=(--whole)
-  start_sim "${args[@]}"
-  local keep=$front
-  front=${2:-$front}
-  start_front
-  front=$keep
-  measure
+  rm -f "$scratch/sim-$slot.out" && mkfifo "$scratch/sim-$slot.out"
+  "$sim" "${args[@]}" >"$scratch/sim-$slot.out" 2>"$scratch/sim-$slot.err" &
+  sim_of[$slot]=$!
+  read -r pty <"$scratch/sim-$slot.out" || true
+  [[ -n $pty ]] || { echo "relay-sim gave no pty" >&2; exit 1; }
 }
 
-# The yardstick (or the build given as $2) on the page.
-run_reference() {
-  script_for "$1" no
-  env VUMA_DRIVE_C="$scratch" VUMA_E2E_SCRIPT="$scratch/script.txt" \
-    "${2:-$reference}" "$scratch/trace-$1.txt" >"$scratch/front.out" 2>"$scratch/front.err" &
-  front_pid=$!
-  measure
+start_slot() {
+  local slot=$1 page=$2
+  script_for "$slot" "$page"
+  local run=(env VUMA_DRIVE_C="$scratch" VUMA_E2E_SCRIPT="$scratch/script-$slot.txt")
+  case $slot in
+    program | before)
+      [[ $slot == before ]] && local bin=$VUMA_FRONTEND_BEFORE || local bin=$front
+      slot_sim "$slot"
+      "${run[@]}" VUMA_SERIAL_PORTS="$pty" "$bin" >/dev/null 2>"$scratch/err-$slot" &
+      ;;
+    yardstick) "${run[@]}" "$reference" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
+    ybefore) "${run[@]}" "$VUMA_REFERENCE_BEFORE" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
+    floor)
+      slot_sim "$slot"
+      "${run[@]}" "$reference" "$scratch/trace-$page.txt" --link "$pty" >/dev/null 2>"$scratch/err-$slot" &
+      ;;
+  esac
+  pid_of[$slot]=$!
+}
+
+# Waits until the slot's script reaches its line that begins with $2; false when it ended first.
+await_line() {
+  local slot=$1 n
+  n=$(grep -n "^$2" "$scratch/script-$slot.txt" | head -1 | cut -d: -f1)
+  until grep -q "^E2E $n: " "$scratch/err-$slot" 2>/dev/null; do
+    kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
+    sleep 0.01
+  done
+}
+
+# CPU nanoseconds and wake-ups of every thread of the given processes, all read in one pass:
+# "pid tid ns switches" lines.
+counters() {
+  local files=() p
+  for p in "$@"; do files+=("/proc/$p/task/"*/schedstat "/proc/$p/task/"*/status); done
+  awk 'FNR == 1 { split(FILENAME, part, "/"); key = part[3] " " part[5] }
+    FILENAME ~ /schedstat$/ { ns[key] = $1; next }
+    /^voluntary_ctxt_switches:/ { sw[key] = $2 }
+    END { for (k in ns) if (k in sw) print k, ns[k], sw[k] }' "${files[@]}" 2>/dev/null || true
+}
+# "cpu% wakeups/s" of process $4 between two counter snapshots over span_ns ($3), threads alive
+# at both.
+rates() {
+  awk -v span="$3" -v pid="$4" '$1 != pid { next }
+    NR == FNR { a[$2] = $3; w[$2] = $4; next }
+    ($2 in a) { c += $3 - a[$2]; s += $4 - w[$2] }
+    END { printf "%.3f %.1f\n", 100 * c / span, s / (span / 1e9) }' \
+    <(printf '%s\n' "$1") <(printf '%s\n' "$2")
+}
+
+# Measures the given slots over one span together; sets result[slot] to "cpu% wakeups/s", or
+# "failed".
+declare -A result=()
+span() {
+  local s pids=() a b a_ns b_ns
+  for s in "$@"; do await_line "$s" 'wait 1$' || { for s in "$@"; do result[$s]=failed; done; return; }; done
+  for s in "$@"; do pids+=("${pid_of[$s]}"); done
+  a_ns=$(now_ns) a=$(counters "${pids[@]}")
+  sleep "$seconds"
+  b_ns=$(now_ns) b=$(counters "${pids[@]}")
+  for s in "$@"; do result[$s]=$(rates "$a" "$b" "$((b_ns - a_ns))" "${pid_of[$s]}"); done
+}
+
+round() {
+  local page=$1 s
+  result=()
+  if [[ $pairs == side ]]; then
+    for s in "${slots[@]}"; do [[ $s == program || $s == before ]] && start_slot "$s" "$page"; done
+    # The replays start once the programs have done their full read, so all spans overlap.
+    local ok=yes
+    for s in "${slots[@]}"; do
+      [[ $s == program || $s == before ]] && { await_line "$s" tab || ok=no; }
+    done
+    for s in "${slots[@]}"; do [[ $s == program || $s == before ]] || start_slot "$s" "$page"; done
+    if [[ $ok == yes ]]; then span "${slots[@]}"; else for s in "${slots[@]}"; do result[$s]=failed; done; fi
+    stop_slots
+  else
+    for s in "${slots[@]}"; do
+      start_slot "$s" "$page"
+      span "$s"
+      stop_slots
+    done
+  fi
 }
 
 stats() {
@@ -131,56 +197,46 @@ stats() {
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { printf "%s", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-printf "program: %s (relay-sim answers %s)\nyardstick: %s\n" "$front" "$mode" "$reference"
-printf "span %s s, %s interleaved pairs a page; load average at start: %s\n" "$seconds" "$runs" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf "program: %s (relay-sim answers %s)\nyardstick and floor: %s\n" "$front" "$mode" "$reference"
+printf "span %s s, %s rounds a page, run %s; load average at start: %s\n" "$seconds" "$runs" \
+  "$([[ $pairs == side ]] && echo 'side by side' || echo interleaved)" "$(cut -d' ' -f1-3 /proc/loadavg)"
 for page in "${pages[@]}"; do
-  if ! "$tracer" "$page" $((seconds + 8)) >"$scratch/trace-$page.txt" 2>"$scratch/trace.err"; then
+  if ! "$tracer" "$page" $((seconds + 30)) >"$scratch/trace-$page.txt" 2>"$scratch/trace.err"; then
     printf "%-9s no trace: %s\n" "$page" "$(cat "$scratch/trace.err")"
     continue
   fi
-  pc=() pw=() rc=() rw=() ratio=() bc=() bw=() bratio=() yc=() yw=() yratio=()
+  declare -A cpu=() wk=()
+  complete=0
   for ((r = 0; r < runs; ++r)); do
-    if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then
-      read -r c0 w0 <<<"$(run_program "$page" "$VUMA_FRONTEND_BEFORE")"
-    fi
-    read -r c1 w1 <<<"$(run_program "$page")"
-    read -r c2 w2 <<<"$(run_reference "$page")"
-    if [[ -n ${VUMA_REFERENCE_BEFORE:-} ]]; then
-      read -r c3 w3 <<<"$(run_reference "$page" "$VUMA_REFERENCE_BEFORE")"
-    fi
-    [[ $c1 == failed || $c2 == failed ]] && continue
-    if [[ -n ${VUMA_REFERENCE_BEFORE:-} && $c3 != failed ]]; then
-      yc+=("$c3") yw+=("$w3")
-      yratio+=("$(awk -v a="$c1" -v b="$c3" 'BEGIN { printf "%.3f", a / b }')")
-    fi
-    pc+=("$c1") pw+=("$w1") rc+=("$c2") rw+=("$w2")
-    ratio+=("$(awk -v a="$c1" -v b="$c2" 'BEGIN { printf "%.3f", a / b }')")
-    if [[ -n ${VUMA_FRONTEND_BEFORE:-} && $c0 != failed ]]; then
-      bc+=("$c0") bw+=("$w0")
-      bratio+=("$(awk -v a="$c0" -v b="$c2" 'BEGIN { printf "%.3f", a / b }')")
-    fi
+    round "$page"
+    bad=no
+    for s in "${slots[@]}"; do [[ ${result[$s]} == failed ]] && bad=yes; done
+    [[ $bad == yes ]] && continue
+    complete=$((complete + 1))
+    for s in "${slots[@]}"; do
+      read -r c w <<<"${result[$s]}"
+      cpu[$s]+="$c " wk[$s]+="$w "
+    done
   done
-  (( ${#pc[@]} )) || { printf "%-9s no complete pair\n" "$page"; continue; }
-  ratio_line() {  # label, program CPUs..., --, yardstick CPUs..., --, pair ratios...
-    local label=$1; shift
-    local -a a=() b=() q=()
-    while [[ $1 != -- ]]; do a+=("$1"); shift; done; shift
-    while [[ $1 != -- ]]; do b+=("$1"); shift; done; shift
-    q=("$@")
-    printf "%-9s %-9s ratio of medians %.2f; of the pairs %s   [%s]\n" "" "$label" \
+  (( complete )) || { printf "%-9s no complete round\n" "$page"; continue; }
+  for s in "${slots[@]}"; do
+    printf "%-9s %-9s CPU %% %-22s wake-ups/s %s\n" "$page" "$s" \
+      "$(printf '%s\n' ${cpu[$s]} | stats)" "$(printf '%s\n' ${wk[$s]} | stats)"
+  done
+  # The ratio of two slots: of the medians, then min / median / max of the rounds.
+  ratio() {
+    local -a a=(${cpu[$1]}) b=(${cpu[$2]}) q=()
+    local k
+    for k in "${!a[@]}"; do q+=("$(awk -v x="${a[$k]}" -v y="${b[$k]}" 'BEGIN { printf "%.3f", x / y }')"); done
+    printf "%-9s %-21s ratio of medians %.2f; of the rounds %s   [%s]\n" "" "$1 / $2" \
       "$(awk -v x="$(printf '%s\n' "${a[@]}" | median)" -v y="$(printf '%s\n' "${b[@]}" | median)" 'BEGIN { print x / y }')" \
       "$(printf '%s\n' "${q[@]}" | stats)" "${q[*]}"
   }
-  if (( ${#bc[@]} )); then
-    printf "%-9s before    CPU %% %-22s wake-ups/s %s\n" "$page" "$(printf '%s\n' "${bc[@]}" | stats)" "$(printf '%s\n' "${bw[@]}" | stats)"
-  fi
-  printf "%-9s program   CPU %% %-22s wake-ups/s %s\n" "$page" "$(printf '%s\n' "${pc[@]}" | stats)" "$(printf '%s\n' "${pw[@]}" | stats)"
-  printf "%-9s yardstick CPU %% %-22s wake-ups/s %s\n" "" "$(printf '%s\n' "${rc[@]}" | stats)" "$(printf '%s\n' "${rw[@]}" | stats)"
-  (( ${#bc[@]} )) && ratio_line before "${bc[@]}" -- "${rc[@]}" -- "${bratio[@]}"
-  ratio_line program "${pc[@]}" -- "${rc[@]}" -- "${ratio[@]}"
-  if (( ${#yc[@]} )); then
-    printf "%-9s yardstick CPU %% %-22s wake-ups/s %s   (%s)\n" "" "$(printf '%s\n' "${yc[@]}" | stats)" "$(printf '%s\n' "${yw[@]}" | stats)" "$VUMA_REFERENCE_BEFORE"
-    ratio_line "vs before" "${pc[@]}" -- "${yc[@]}" -- "${yratio[@]}"
-  fi
+  ratio program yardstick
+  ratio program floor
+  ratio floor yardstick
+  if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then ratio before yardstick; ratio before floor; fi
+  [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && ratio program ybefore
+  unset cpu wk
 done
 printf "load average at end: %s\n" "$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -10,6 +10,26 @@
 
 using namespace wire;
 
+namespace {
+
+// Moves the earliest time the awaited answer can be whole up to now, so the next tick looks for
+// it (QuietTicksAwaiting) and the line does not wake the program meanwhile (LooksOnTick): for a
+// few ticks past those the answer needs after its request has left. A quiet tick run late looked
+// for nothing.
+void LookAgainOnNextTick(TForm2& f) {
+  constexpr int64_t kLookAgainTicks = 3;
+  const int64_t now = Scheduler::Instance().NowUs();
+  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.RetryCntr == 0 || now < f.ReplyDueUs || f.ComDataPacket1.Holding())
+    return;
+  const RequestInfo* info = Request(f.WrittenRequest);
+  const int answerLength = info && !f.LateAnswerPossible ? info->AnswerLength() : 0;
+  const int64_t tick = f.TickUs();
+  const int64_t needed = (WireTimeUs(static_cast<size_t>(answerLength)) + tick - 1) / tick;
+  if (TForm2::kReplyTicks - f.RetryCntr <= needed + kLookAgainTicks) f.ReplyDueUs = now;
+}
+
+}  // namespace
+
 uint8_t TForm2::HeadRequest() const {
   return CommsQueSpaceLeft < kQueueSlots ? CommsQue[CommsQueHead] : 0;
 }
@@ -137,4 +157,9 @@ void TForm2::TmrCommsSystemTimer() {
   if (CommsTimeOutCntr > 0) --CommsTimeOutCntr;
   // The reply time-out starts once the message has left the line.
   if (RetryCntr > 0 && !ComPort1.Sending()) --RetryCntr;
+
+  // 4. This tick could have found the answer and did not: the next few ticks look again, which
+  // costs less than letting the line wake the program when it comes; an answer later than that
+  // wakes it.
+  LookAgainOnNextTick(*this);
 }

@@ -366,6 +366,8 @@ TEST(Connect, NothingIsDueWhileNotConnectedAndAtRest) {
 // The program's serial line is read right before each timer tick and wakes the program only while
 // no tick is sure to look, and the link's ticks that cannot find an answer are put off: the link
 // must still write every request on the tick it writes it when each arrival is handled as it comes.
+// A tick that looked for an answer in vain leaves the next few ticks to look again, so a late
+// answer does not wake the program.
 TEST(Connect, AnswersTakenInOnTicksLeaveEveryWriteOnItsTick) {
   // As the program runs: ticks on a 10 ms grid, quiet ones put off.
   struct Settings {
@@ -391,7 +393,8 @@ TEST(Connect, AnswersTakenInOnTicksLeaveEveryWriteOnItsTick) {
     ShellWorld& w;
     std::vector<Write> writes;
   };
-  auto run = [](bool onTicks, int64_t turnaroundUs, const char* revision) {
+  int wakes = 0;  // of the last run
+  auto run = [&wakes](bool onTicks, int64_t turnaroundUs, const char* revision) {
     Settings settings;
     ShellWorld w(true, revision);
     w.relay->TurnaroundUs = turnaroundUs;
@@ -401,6 +404,7 @@ TEST(Connect, AnswersTakenInOnTicksLeaveEveryWriteOnItsTick) {
     w.f1().PageControl1.SetActivePage(&w.f1().tsActual);
     w.hb.RunFor(3000);
     w.line.SetPeer(w.relay.get());
+    wakes = w.line.wakes;
     return timed.writes;
   };
   // A relay that answers at once, one whose answers come a tick or two after they could, and one
@@ -411,6 +415,13 @@ TEST(Connect, AnswersTakenInOnTicksLeaveEveryWriteOnItsTick) {
       SCOPED_TRACE(std::to_string(turnaroundUs) + " us, revision " + revision);
       const std::vector<Write> asTheyCome = run(false, turnaroundUs, revision);
       const std::vector<Write> onTicks = run(true, turnaroundUs, revision);
+      // An answer a tick or two late is taken in by the ticks that look again, not by a wake-up
+      // of the line (left: a stray answer that comes when none is awaited, at most one in a
+      // hundred exchanges); one later than the reply time-out wakes it.
+      if (turnaroundUs < 30'000)
+        EXPECT_LE(wakes * 100, int(onTicks.size()));
+      else
+        EXPECT_GT(wakes, 0);
       EXPECT_GT(asTheyCome.size(), 30u);
       ASSERT_EQ(onTicks.size(), asTheyCome.size());
       for (size_t i = 0; i < onTicks.size(); ++i) {

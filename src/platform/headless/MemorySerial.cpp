@@ -29,6 +29,7 @@ class InMemoryDevice : public SerialDevice {
   void Deliver(const std::string& bytes) {
     held_ += bytes;
     if (line_.TakenInOnTicks && LooksOnTick && LooksOnTick()) return;
+    if (line_.TakenInOnTicks) ++line_.wakes;
     std::string all;
     all.swap(held_);
     if (OnBytes) OnBytes(all);

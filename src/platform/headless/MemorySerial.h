@@ -33,6 +33,9 @@ class InMemorySerialLine {
   // scheduler's input drain), and as they come only while the device's LooksOnTick is false.
   // Set before the port opens.
   bool TakenInOnTicks = false;
+  // With TakenInOnTicks: arrivals handed on as they came, each a wake-up of the program by its
+  // line on Qt.
+  int wakes = 0;
   std::vector<std::string> written;
   int opens = 0;
 

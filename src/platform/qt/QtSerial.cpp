@@ -187,13 +187,13 @@ class QtSerialDevice : public SerialDevice {
   }
 
   // The scheduler's input drain, right before a timer tick: what the line holds is handed on now,
-  // as it would have been had the line woken us when it came. A line that has hung up is marked
-  // failed here; the next write reports it.
+  // as it would have been had the line woken us when it came. One read, without asking first
+  // whether there is anything: an empty line answers it as cheaply as a poll would. A line that
+  // is gone (EIO) is marked failed here; one that reads as empty after a hang-up is found by the
+  // next write, which reports it either way.
   void Drain() {
     if (fd_ < 0 || failed_ || delivering_) return;
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0) return;
-    if (ReadAvailable(true) <= 0 || pending_.empty()) return;
+    if (ReadAvailable(false) <= 0 || pending_.empty()) return;
     TApplication::Dispatch([this, alive = alive_] {
       if (*alive) Deliver(alive);
     });

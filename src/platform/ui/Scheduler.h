@@ -65,6 +65,9 @@ class Scheduler {
   // Runs the quiet ticks put off until now, in order; the dispatch point calls it before every
   // handler, so no handler sees a countdown behind.
   void CatchUp();
+  // True while CatchUp runs quiet ticks late: their handlers see the clock of the catching up, not
+  // their own due time, and no input was taken in before them.
+  bool CatchingUp() const { return catchingUp_; }
 
   // Input that the loop takes in when it wakes for a timer instead of being woken by it (a serial
   // line): every drain runs right before each due tick, so the tick and every handler after it see
