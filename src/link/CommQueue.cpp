@@ -135,6 +135,10 @@ void TForm2::TmrCommsSystemTimer() {
       ReplyDueUs = Scheduler::Instance().NowUs() + WireTimeUs(static_cast<size_t>(answerLength));
       try {
         ComPort1.WriteStr(TXBuffer);
+        // Nor before the request itself has crossed it: the relay answers what it has read.
+        if (answerLength > 0)
+          ReplyDueUs = Scheduler::Instance().NowUs() + ComPort1.WireTimeLeftUs() +
+                       WireTimeUs(static_cast<size_t>(answerLength));
       } catch (const std::exception&) {
         // The main window closes the port the one way every closing goes, and tells the user.
         if (Listener) {

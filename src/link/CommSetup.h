@@ -60,7 +60,9 @@ class TForm2 : public TForm {
   std::string TXBuffer;        // the message built for the head request
   bool AwaitingReply = false;  // written, and neither answered nor timed out since
   uint8_t WrittenRequest = 0;  // the request whose message was written last
-  // The earliest moment the awaited answer can be whole (its length in line time after the write).
+  // The earliest moment the awaited answer can be whole: its length in line time after the request
+  // has crossed the line. A tick that looked for it in vain moves it up to that tick, so that the
+  // next few ticks look again.
   int64_t ReplyDueUs = 0;
   // An await ended without its answer, which may still come: until an answer is taken, the next
   // one is looked for from the first tick on.

@@ -363,6 +363,58 @@ TEST(Connect, NothingIsDueWhileNotConnectedAndAtRest) {
 
 }  // namespace
 
+// No link tick looks for the awaited answer before the request and then the answer could have
+// crossed the line: the relay answers what it has read, so the line has nothing whole to give
+// before that.
+TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
+  Scheduler::Instance().SetTimerGrain(10'000);
+  Scheduler::Instance().SetDeferQuietTicks(true);
+  struct Restore {
+    ~Restore() {
+      Scheduler::Instance().SetTimerGrain(0);
+      Scheduler::Instance().SetDeferQuietTicks(false);
+    }
+  } restore;
+  // Each request as it reaches the relay, once its last character has crossed the line.
+  struct Crossed : SerialPeer {
+    explicit Crossed(ShellWorld& w) : w(w) { w.line.SetPeer(this); }
+    void Receive(const std::string& bytes) override {
+      atUs = w.hb.clock.NowUs();
+      ++requests;
+      w.relay->Receive(bytes);
+    }
+    ShellWorld& w;
+    int64_t atUs = 0;
+    int requests = 0;
+  };
+  for (const char* revision : {"3b", "4e"}) {
+    SCOPED_TRACE(revision);
+    ShellWorld w(true, revision);
+    w.relay->TurnaroundUs = 1'000;
+    w.line.TakenInOnTicks = true;
+    Crossed crossed(w);
+    TForm2& link = w.f2();
+    int early = 0;
+    auto tick = link.TmrCommsSystem.OnTimer;
+    link.TmrCommsSystem.OnTimer = [&] {
+      // A tick on time (not one put off and run late) while an answer is awaited looks for it.
+      if (!Scheduler::Instance().CatchingUp() && link.AwaitingReply && !link.LateAnswerPossible) {
+        const RequestInfo* info = Request(link.WrittenRequest);
+        const int64_t wholeUs = crossed.atUs + WireTimeUs(size_t(info ? info->AnswerLength() : 0));
+        if (w.hb.clock.NowUs() < wholeUs) ++early;
+      }
+      tick();
+    };
+    w.f1().SBOpenComPort.UserClick();
+    w.f1().PageControl1.SetActivePage(&w.f1().tsActual);
+    w.hb.RunFor(3000);
+    link.TmrCommsSystem.OnTimer = tick;
+    w.line.SetPeer(w.relay.get());
+    EXPECT_GT(crossed.requests, 30);
+    EXPECT_EQ(early, 0);
+  }
+}
+
 // The program's serial line is read right before each timer tick and wakes the program only while
 // no tick is sure to look, and the link's ticks that cannot find an answer are put off: the link
 // must still write every request on the tick it writes it when each arrival is handled as it comes.

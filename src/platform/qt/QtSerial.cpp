@@ -141,9 +141,15 @@ class QtSerialDevice : public SerialDevice {
   }
 
   // Bytes handed to a real line that have not left the port yet.
-  bool QueuedInPort() const {
+  bool QueuedInPort() const { return BytesInPort() > 0; }
+  int BytesInPort() const {
     int left = 0;
-    return realLine_ && ::ioctl(fd_, TIOCOUTQ, &left) == 0 && left > 0;
+    return realLine_ && ::ioctl(fd_, TIOCOUTQ, &left) == 0 ? std::max(left, 0) : 0;
+  }
+
+  int64_t WireTimeLeftUs() const override {
+    if (!realLine_ || fd_ < 0 || failed_) return 0;
+    return WireTimeUs(outbox_.size() + static_cast<size_t>(BytesInPort()));
   }
 
   void Flush() {

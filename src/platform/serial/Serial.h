@@ -26,6 +26,9 @@ class SerialDevice {
   // True while written bytes have not yet left on the line: a device whose writes return at
   // once (so the window never waits for the wire) tells here when they are out.
   virtual bool Sending() const { return false; }
+  // How long what was written still takes to cross the line: 0 where the write waited for it, or
+  // where the line takes no wire time (a pseudo-terminal).
+  virtual int64_t WireTimeLeftUs() const { return 0; }
   // Throws EComPort on failure.
   virtual void Close() = 0;
   // Received bytes, delivered on the UI thread through the application's dispatch point.
@@ -76,6 +79,8 @@ class TComPort {
   int WriteStr(const std::string& s);
   // Written bytes are still on their way out (see SerialDevice::Sending).
   bool Sending() const { return device_ && device_->Sending(); }
+  // See SerialDevice::WireTimeLeftUs.
+  int64_t WireTimeLeftUs() const { return device_ ? device_->WireTimeLeftUs() : 0; }
   void AttachPacket(TComDataPacket* p) { packet_ = p; }
   std::function<void(const std::string&)> OnRxChar;
   // See SerialDevice::LooksOnTick.
