@@ -521,6 +521,8 @@ TEST(RelayDataWrites, PastedTextReachesTheWritesAsTypingWould) {
                             [](char c) { return static_cast<unsigned char>(c) < 32; }),
               0)
         << message;
-    if (id == RecordId::Statistics) EXPECT_EQ(message.substr(12, 5), "00005") << message;
+    if (id == RecordId::Statistics) {
+      EXPECT_EQ(message.substr(12, 5), "00005") << message;
+    }
   }
 }

@@ -69,8 +69,10 @@ TEST(CommsRelayRoundTrip, SaveOpenWithThePortClosedSaveGivesTheSameFileForEveryT
       ASSERT_EQ(after.size(), before.size());
       for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "line " << i;
       // No row is saved empty: the IP assignment carries the page's selection.
-      for (const std::string& line : before)
-        if (line.find("| IP Assignment    |") != std::string::npos)
+      for (const std::string& line : before) {
+        if (line.find("| IP Assignment    |") != std::string::npos) {
           EXPECT_NE(Trim(line.substr(23, 48)), "") << line;
+        }
+      }
     }
 }
