@@ -114,6 +114,8 @@ void Scheduler::DrainInput(int64_t dueUs) {
   drainDepth_ = loopDepth_;
   // A drain may close its line (and remove itself) while handing its bytes on.
   std::vector<uint64_t> ids;
+  ids.swap(drainScratch_);
+  ids.clear();
   for (auto& [id, fn] : drains_) ids.push_back(id);
   for (uint64_t id : ids) {
     auto it = drains_.find(id);
@@ -121,6 +123,7 @@ void Scheduler::DrainInput(int64_t dueUs) {
     auto fn = it->second;
     fn();
   }
+  drainScratch_.swap(ids);
 }
 
 void Scheduler::WakeIdleTimers() {
@@ -172,6 +175,8 @@ void Scheduler::DeferQuietTicks() {
   bool changed = false;
   // Timers ticking on time whose coming ticks are quiet start waiting.
   std::vector<TTimer*> quiet;
+  quiet.swap(quietScratch_);
+  quiet.clear();
   for (auto& [t, key] : timerKeys_)
     if (t->QuietTicks && !deferred_.count(t)) quiet.push_back(t);
   for (TTimer* t : quiet) {
@@ -179,6 +184,7 @@ void Scheduler::DeferQuietTicks() {
     deferred_[t] = timerKeys_[t].at;
     Unplace(t);
   }
+  quietScratch_.swap(quiet);
   // Every waiting timer waits for its first tick that is not quiet as things are now.
   for (auto it = deferred_.begin(); it != deferred_.end();) {
     TTimer* t = it->first;

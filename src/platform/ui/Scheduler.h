@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -113,6 +114,10 @@ class Scheduler {
   std::map<TTimer*, int64_t> deferred_;  // timers with quiet ticks put off: the first one's time
   bool deferQuiet_ = false, catchingUp_ = false;
   std::map<uint64_t, std::function<void()>> drains_;
+  // Room the bookkeeping of every run borrows instead of allocating its own: a call made while it
+  // is borrowed (from a handler it runs) finds it empty and allocates as before.
+  std::vector<TTimer*> quietScratch_;
+  std::vector<uint64_t> drainScratch_;
   // While the drains run: the due time of the tick they run before. Idle timers that what they
   // hand on wakes count their ticks from it, so a tick due then still runs, as it would have after
   // an arrival handled when it came.
