@@ -19,12 +19,12 @@ namespace {
 void LookAgainOnNextTick(TForm2& f) {
   constexpr int64_t kLookAgainTicks = 3;
   const int64_t now = Scheduler::Instance().NowUs();
-  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.RetryCntr == 0 || now < f.ReplyDueUs || f.ComDataPacket1.Holding())
+  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.RetryCntr == 0 ||
+      now < f.ReplyDueUs || f.ComDataPacket1.Holding())
     return;
-  const RequestInfo* info = Request(f.WrittenRequest);
-  const int answerLength = info && !f.LateAnswerPossible ? info->AnswerLength() : 0;
   const int64_t tick = f.TickUs();
-  const int64_t needed = (WireTimeUs(static_cast<size_t>(answerLength)) + tick - 1) / tick;
+  const int64_t needed =
+      (WireTimeUs(static_cast<size_t>(f.AwaitedAnswerLength())) + tick - 1) / tick;
   if (TForm2::kReplyTicks - f.RetryCntr <= needed + kLookAgainTicks) f.ReplyDueUs = now;
 }
 
@@ -87,6 +87,11 @@ void TForm2::OpenPort() {
 
 int64_t TForm2::TickUs() const { return int64_t(TmrCommsSystem.Interval()) * 1000; }
 
+int TForm2::AwaitedAnswerLength() const {
+  const RequestInfo* info = Request(WrittenRequest);
+  return info && !LateAnswerPossible ? info->AnswerLength() : 0;
+}
+
 unsigned TForm2::QuietTicksAwaiting(int64_t firstUs) const {
   // An answer is coming in: every tick takes in what has come.
   if (ComDataPacket1.Holding()) return 0;
@@ -130,8 +135,7 @@ void TForm2::TmrCommsSystemTimer() {
       WrittenRequest = built;
       // No answer to it can be whole before its own characters have crossed the line; one to an
       // earlier request that timed out may come at any moment.
-      const RequestInfo* info = Request(built);
-      const int answerLength = info && !LateAnswerPossible ? info->AnswerLength() : 0;
+      const int answerLength = AwaitedAnswerLength();
       ReplyDueUs = Scheduler::Instance().NowUs() + WireTimeUs(static_cast<size_t>(answerLength));
       try {
         ComPort1.WriteStr(TXBuffer);

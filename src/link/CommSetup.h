@@ -89,6 +89,9 @@ class TForm2 : public TForm {
   void TmrCommsSystemTimer();
   // The link timer's period in microseconds.
   int64_t TickUs() const;
+  // The length of the answer to the request written last; 0 while an answer to an earlier one,
+  // given up, may still come instead.
+  int AwaitedAnswerLength() const;
   // How many of the coming ticks, the first due at `firstUs`, only count the reply time-out down.
   unsigned QuietTicksAwaiting(int64_t firstUs) const;
   // The code at the head of the queue, 0 when it is empty.

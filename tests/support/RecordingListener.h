@@ -34,69 +34,51 @@ struct RecordingListener final : RelayListener {
     return static_cast<int>(std::count(heard.begin(), heard.end(), call));
   }
 
-  void LoadRelayIDEditors() override { On("LoadRelayIDEditors", &RelayListener::LoadRelayIDEditors); }
-  void LoadSettingsEditors() override { On("LoadSettingsEditors", &RelayListener::LoadSettingsEditors); }
-  void LoadCalibrationEditors() override {
-    On("LoadCalibrationEditors", &RelayListener::LoadCalibrationEditors);
-  }
-  void LoadStatisticsEditors() override {
-    On("LoadStatisticsEditors", &RelayListener::LoadStatisticsEditors);
-  }
-  void LoadExtModEditors() override { On("LoadExtModEditors", &RelayListener::LoadExtModEditors); }
-  void LoadDescEditors() override { On("LoadDescEditors", &RelayListener::LoadDescEditors); }
-  void DescWriteConfirmed() override { On("DescWriteConfirmed", &RelayListener::DescWriteConfirmed); }
-  void LoadBluetoothEditors() override {
-    On("LoadBluetoothEditors", &RelayListener::LoadBluetoothEditors);
-  }
-  void LoadLogicEditors() override { On("LoadLogicEditors", &RelayListener::LoadLogicEditors); }
-  void LoadStartConfEditors() override {
-    On("LoadStartConfEditors", &RelayListener::LoadStartConfEditors);
-  }
-  void LoadCommsEditors() override { On("LoadCommsEditors", &RelayListener::LoadCommsEditors); }
-  void LoadCommsExtBlockEditors() override {
-    On("LoadCommsExtBlockEditors", &RelayListener::LoadCommsExtBlockEditors);
-  }
+// Each call is recorded under its own name, so that no name can stand for another call.
+#define VUMA_HEARD(Call) \
+  void Call() override { On(#Call, &RelayListener::Call); }
+  VUMA_HEARD(LoadRelayIDEditors)
+  VUMA_HEARD(LoadSettingsEditors)
+  VUMA_HEARD(LoadCalibrationEditors)
+  VUMA_HEARD(LoadStatisticsEditors)
+  VUMA_HEARD(LoadExtModEditors)
+  VUMA_HEARD(LoadDescEditors)
+  VUMA_HEARD(DescWriteConfirmed)
+  VUMA_HEARD(LoadBluetoothEditors)
+  VUMA_HEARD(LoadLogicEditors)
+  VUMA_HEARD(LoadStartConfEditors)
+  VUMA_HEARD(LoadCommsEditors)
+  VUMA_HEARD(LoadCommsExtBlockEditors)
+  VUMA_HEARD(ClockRead)
+  VUMA_HEARD(PortFailed)
+#undef VUMA_HEARD
 
-  void LoadActualData(const std::string& a) override {
-    answers.push_back(a);
-    On("LoadActualData", &RelayListener::LoadActualData, a);
+// A call with what came with it, which is kept in `kept`.
+#define VUMA_HEARD_WITH(Call, Type, kept) \
+  void Call(const Type& what) override {   \
+    kept.push_back(what);                  \
+    On(#Call, &RelayListener::Call, what); \
   }
-  void LoadActualStatusData(const std::string& a) override {
-    answers.push_back(a);
-    On("LoadActualStatusData", &RelayListener::LoadActualStatusData, a);
-  }
-  void LoadCommsStatData(const std::string& a) override {
-    answers.push_back(a);
-    On("LoadCommsStatData", &RelayListener::LoadCommsStatData, a);
-  }
-  void LoadCommsExtStatData(const std::string& a) override {
-    answers.push_back(a);
-    On("LoadCommsExtStatData", &RelayListener::LoadCommsExtStatData, a);
-  }
+  VUMA_HEARD_WITH(LoadActualData, std::string, answers)
+  VUMA_HEARD_WITH(LoadActualStatusData, std::string, answers)
+  VUMA_HEARD_WITH(LoadCommsStatData, std::string, answers)
+  VUMA_HEARD_WITH(LoadCommsExtStatData, std::string, answers)
+  VUMA_HEARD_WITH(FaultRead, model::FaultRecord, faults)
+  VUMA_HEARD_WITH(EventRead, model::EventRecord, events)
+#undef VUMA_HEARD_WITH
 
-  void ClockRead() override { On("ClockRead", &RelayListener::ClockRead); }
-  void FaultRead(const model::FaultRecord& r) override {
-    faults.push_back(r);
-    On("FaultRead", &RelayListener::FaultRead, r);
-  }
-  void EventRead(const model::EventRecord& r) override {
-    events.push_back(r);
-    On("EventRead", &RelayListener::EventRead, r);
-  }
   void EventChainMoved(EventStep step) override {
     steps.push_back(step);
     On("EventChainMoved", &RelayListener::EventChainMoved, step);
   }
-  void PortFailed() override { On("PortFailed", &RelayListener::PortFailed); }
 
-  bool StatisticsPageShown() override {
-    return Asked("StatisticsPageShown", &RelayListener::StatisticsPageShown, pageShown);
-  }
-  bool ExtendedRelay() override { return Asked("ExtendedRelay", &RelayListener::ExtendedRelay, extended); }
-  ClockSetting ClockToWrite() override { return Asked("ClockToWrite", &RelayListener::ClockToWrite, clock); }
-  SimulationSetting SimulationToWrite() override {
-    return Asked("SimulationToWrite", &RelayListener::SimulationToWrite, simulation);
-  }
+#define VUMA_ASKED(Type, Call, own) \
+  Type Call() override { return Asked(#Call, &RelayListener::Call, own); }
+  VUMA_ASKED(bool, StatisticsPageShown, pageShown)
+  VUMA_ASKED(bool, ExtendedRelay, extended)
+  VUMA_ASKED(ClockSetting, ClockToWrite, clock)
+  VUMA_ASKED(SimulationSetting, SimulationToWrite, simulation)
+#undef VUMA_ASKED
 
  private:
   template <class... Params, class... Args>

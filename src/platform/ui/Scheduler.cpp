@@ -113,17 +113,14 @@ void Scheduler::DrainInput(int64_t dueUs) {
   drainingBeforeUs_ = dueUs;
   drainDepth_ = loopDepth_;
   // A drain may close its line (and remove itself) while handing its bytes on.
-  std::vector<uint64_t> ids;
-  ids.swap(drainScratch_);
-  ids.clear();
-  for (auto& [id, fn] : drains_) ids.push_back(id);
-  for (uint64_t id : ids) {
+  Borrowed<uint64_t> ids(drainScratch_);
+  for (auto& [id, fn] : drains_) ids.list.push_back(id);
+  for (uint64_t id : ids.list) {
     auto it = drains_.find(id);
     if (it == drains_.end()) continue;
     auto fn = it->second;
     fn();
   }
-  drainScratch_.swap(ids);
 }
 
 void Scheduler::WakeIdleTimers() {
@@ -174,17 +171,16 @@ void Scheduler::DeferQuietTicks() {
   if (!deferQuiet_ || catchingUp_) return;
   bool changed = false;
   // Timers ticking on time whose coming ticks are quiet start waiting.
-  std::vector<TTimer*> quiet;
-  quiet.swap(quietScratch_);
-  quiet.clear();
-  for (auto& [t, key] : timerKeys_)
-    if (t->QuietTicks && !deferred_.count(t)) quiet.push_back(t);
-  for (TTimer* t : quiet) {
-    if (t->QuietTicks(timerKeys_[t].at) == 0) continue;
-    deferred_[t] = timerKeys_[t].at;
-    Unplace(t);
+  {
+    Borrowed<TTimer*> quiet(quietScratch_);
+    for (auto& [t, key] : timerKeys_)
+      if (t->QuietTicks && !deferred_.count(t)) quiet.list.push_back(t);
+    for (TTimer* t : quiet.list) {
+      if (t->QuietTicks(timerKeys_[t].at) == 0) continue;
+      deferred_[t] = timerKeys_[t].at;
+      Unplace(t);
+    }
   }
-  quietScratch_.swap(quiet);
   // Every waiting timer waits for its first tick that is not quiet as things are now.
   for (auto it = deferred_.begin(); it != deferred_.end();) {
     TTimer* t = it->first;

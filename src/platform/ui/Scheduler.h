@@ -116,6 +116,16 @@ class Scheduler {
   std::map<uint64_t, std::function<void()>> drains_;
   // Room the bookkeeping of every run borrows instead of allocating its own: a call made while it
   // is borrowed (from a handler it runs) finds it empty and allocates as before.
+  template <class T>
+  struct Borrowed {
+    explicit Borrowed(std::vector<T>& room) : room(room) {
+      list.swap(room);
+      list.clear();
+    }
+    ~Borrowed() { room.swap(list); }
+    std::vector<T>& room;
+    std::vector<T> list;
+  };
   std::vector<TTimer*> quietScratch_;
   std::vector<uint64_t> drainScratch_;
   // While the drains run: the due time of the tick they run before. Idle timers that what they
