@@ -21,8 +21,8 @@ struct Expect {
   int value;
 };
 
-template <class Record, size_t N>
-void ExpectFields(const Record& r, const Expect<Record> (&rows)[N]) {
+template <class Record, class Rows>
+void ExpectFields(const Record& r, const Rows& rows) {
   for (const Expect<Record>& e : rows) EXPECT_EQ(r.*(e.field), e.value) << e.name;
 }
 
@@ -202,7 +202,7 @@ TEST(CommsStatusRecord, EveryProtocolsFieldsFromTheirPositions) {
     EXPECT_EQ(s->CyclicTime, c.cyclic);
     EXPECT_EQ(s->CycTimePosDev, c.posDev);
     EXPECT_EQ(s->CycTimeNegDev, c.negDev);
-    for (const auto& e : c.fields) EXPECT_EQ((*s).*(e.field), e.value) << e.name;
+    ExpectFields(*s, c.fields);
   }
   const std::string good = cases[0].answer;
   const std::string refused[] = {
