@@ -1,5 +1,7 @@
 // The frame of the main window: menu, tool bar, status bar, what creating, showing and closing the
 // window set up, and the work done when the user selects another page.
+#include <algorithm>
+
 #include "link/CommSetup.h"
 #include "main/Access.h"
 #include "main/Main.h"
@@ -103,6 +105,30 @@ constexpr const char* kFaultHistHeadings[] = {
     " Grp",     " Status", " Date", " Time",    " Fault Description",
     " Run Hrs", " Imax %", " Vmin", " Brkr Clr"};
 
+// The commands that take the editors' values into a file, a printout, a comparison or the relay.
+// Whether from the menu, a function key, the tool bar or a button, each first lets the focused
+// editor run its exit check, so that a value typed and not yet left is checked as on Tab; a
+// refused value stops the command.
+// clang-format off
+constexpr Handler kTakeEditorValues[] = {
+    &TForm1::ExportNCSettings1Click, &TForm1::miPrintCalSetClick, &TForm1::VerifySettingsClick,
+    &TForm1::SButWriteSetToRelayClick, &TForm1::bTxCalibrationClick, &TForm1::bRelayIDClick,
+    &TForm1::pbUserNameClick, &TForm1::bCommSettingsClick, &TForm1::btTxBluetoothClick,
+    &TForm1::Button5Click, &TForm1::bTxLogicControlClick, &TForm1::bTxStarterConfigToRLClick,
+    &TForm1::TxRTC_Click, &TForm1::bTxStatisticsClick,
+};
+// clang-format on
+
+// The one way a command is bound: the handler, behind the focused editor's check when it takes
+// the editors' values.
+TNotifyEvent Command(TForm1& f, Handler h) {
+  if (std::ranges::find(kTakeEditorValues, h) == std::end(kTakeEditorValues))
+    return [&f, h] { (f.*h)(); };
+  return [&f, h] {
+    if (f.CommitActiveControl()) (f.*h)();
+  };
+}
+
 constexpr int kActivityStep = 10;
 constexpr int kActivityImageWidth = 16;
 
@@ -111,8 +137,7 @@ constexpr int kActivityImageWidth = 16;
 void TForm1::InitShell() {
   Menu = &MainMenu;
   for (const MenuCommand& m : kMenuCommands) {
-    Handler h = m.handler;
-    (this->*m.item).OnClick = [this, h] { (this->*h)(); };
+    (this->*m.item).OnClick = Command(*this, m.handler);
   }
   Frm1MMenUnlockFrontend.SetEnabled(false);
   PageControl1.MultiLine = true;
@@ -122,9 +147,8 @@ void TForm1::InitShell() {
   SButReadSetFrmRelay.SeparatorBefore = true;
 
   for (const ToolCommand& t : kToolCommands) {
-    Handler h = t.handler;
     TToolButton& b = this->*t.button;
-    b.OnClick = [this, h] { (this->*h)(); };
+    b.OnClick = Command(*this, t.handler);
     b.SetEnabled(t.enabledAtStart);
     b.SetBounds(-1, -1, 23, 22);
   }
@@ -170,13 +194,13 @@ void TForm1::InitShell() {
 void TForm1::BindCommands() {
   for (const CommandButton& c : kCommandButtons) {
     TButton& b = this->*c.button;
-    if (b.OnClick) continue;
-    Handler h = c.handler;
-    b.OnClick = [this, h] { (this->*h)(); };
+    if (!b.OnClick) b.OnClick = Command(*this, c.handler);
   }
   // The settings write of the Settings page, unless that page binds its own.
   if (!bTxSettings.OnClick)
-    bTxSettings.OnClick = [this] { ArmTransfer(TransferCommand::TxSettings); };
+    bTxSettings.OnClick = [this] {
+      if (CommitActiveControl()) ArmTransfer(TransferCommand::TxSettings);
+    };
 }
 
 // Neither the comms setup window, the request queue, the variable table nor the progress dialog

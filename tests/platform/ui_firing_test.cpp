@@ -130,6 +130,8 @@ const Case kCases[] = {
     {"menu shortcut takes no focus", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.menu.UserShortCut("F6"); }, {"item.OnClick"}},
     {"disabled menu item ignores its shortcut", [](F& f) { f.item.SetEnabled(false); }, [](F& f) { f.menu.UserShortCut("F6"); }, {}},
     {"spin leave: OnExit, then clamp", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit", "spin.OnChange"}},
+    {"commit runs the focused control's exit check", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.CommitActiveControl(); }, {"edit.OnExit"}},
+    {"commit of a spin: OnExit, then clamp", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.CommitActiveControl(); }, {"spin.OnExit", "spin.OnChange"}},
     {"spin leave emptied stays empty", [](F& f) { f.spin.SetFocus(); f.spin.SetText(""); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit"}},
 };
 // clang-format on
@@ -140,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(Controls, FiringRules, ::testing::ValuesIn(kCases), [](
     if (!isalnum(static_cast<unsigned char>(c))) c = '_';
   return n;
 });
+
+// A command commits the focused control before it takes the values: the focus stays where it was,
+// and an exit check that sends the focus back refuses the command.
+TEST(ControlFocus, CommitKeepsTheFocusAndTellsARefusal) {
+  Fixture fx;
+  FormUnderTest* f = nullptr;
+  fx.app.CreateForm(f);
+  EXPECT_TRUE(f->CommitActiveControl());  // nothing focused
+  int exits = 0;
+  bool refuse = false;
+  f->edit.OnExit = [&] {
+    ++exits;
+    if (refuse) f->edit.SetFocus();
+  };
+  f->edit.SetFocus();
+  EXPECT_TRUE(f->CommitActiveControl());
+  EXPECT_EQ(f->ActiveControl(), &f->edit);
+  refuse = true;
+  EXPECT_FALSE(f->CommitActiveControl());
+  EXPECT_EQ(f->ActiveControl(), &f->edit);
+  EXPECT_EQ(exits, 2);
+  // Leaving the field afterwards runs the check again.
+  refuse = false;
+  f->other.UserType("1");
+  EXPECT_EQ(exits, 3);
+  EXPECT_EQ(f->ActiveControl(), &f->other);
+}
 
 TEST(ControlValues, SpinValueReadsTextOrMinimumAndNeverClamps) {
   Fixture fx;

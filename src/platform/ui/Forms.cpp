@@ -77,23 +77,28 @@ void TForm::FocusControl(TControl* c) {
   Changed();  // lets the backend move the real focus
 }
 
+bool TForm::RunExit(TControl* left) {
+  // The exit handler may send the focus back (a field check); that wins over the user's target.
+  exiting_ = true;
+  redirect_ = nullptr;
+  TApplication::Dispatch([left] { left->DoExit(); });
+  exiting_ = false;
+  if (!redirect_) return true;
+  active_ = redirect_;
+  redirect_ = nullptr;
+  return false;
+}
+
 void TForm::UserFocus(TControl* c) {
   if (c == active_ || exiting_) return;
-  TControl* left = active_;
-  if (left) {
-    // The exit handler may send the focus back (a field check); that wins over the user's target.
-    exiting_ = true;
-    redirect_ = nullptr;
-    TApplication::Dispatch([left] { left->DoExit(); });
-    exiting_ = false;
-    if (redirect_) {
-      active_ = redirect_;
-      redirect_ = nullptr;
-      return;
-    }
-  }
+  if (active_ && !RunExit(active_)) return;
   active_ = c;
   if (c && c->OnEnter) c->OnEnter();
+}
+
+bool TForm::CommitActiveControl() {
+  if (!active_ || exiting_) return true;
+  return RunExit(active_);
 }
 
 static TControl* FindIn(TControl* root, const std::string& name) {

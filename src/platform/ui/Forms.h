@@ -50,6 +50,10 @@ class TForm : public TControl {
   void UserFocus(TControl* c);
   // A user leaving the focused control for no other control of this window (e.g. a label click).
   void UserLeave() { UserFocus(nullptr); }
+  // A command about to take the values the controls hold: the focused control runs its exit
+  // check as if the user left it, and keeps the focus. False when the check sent the focus back
+  // (it refused the value), so that the command is dropped.
+  bool CommitActiveControl();
 
   TControl* FindControl(const std::string& name) const;
 
@@ -76,6 +80,8 @@ class TForm : public TControl {
  private:
   friend class TControl;
   void ControlDestroyed(TControl* c);
+  // Runs the exit check of the control left; false when it sent the focus back.
+  bool RunExit(TControl* left);
   TControl* active_ = nullptr;
   TControl* redirect_ = nullptr;
   bool exiting_ = false;
