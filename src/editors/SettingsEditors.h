@@ -116,9 +116,13 @@ void LoadRows(TForm1& form, wire::RecordId grid);
 // Runs the change handler of every editor of the settings, calibration, statistics, description,
 // Bluetooth, logic, starter and external module records, as a file load does, so that the send
 // column holds what the editors show before any relay has been read. The identity rows keep the
-// variable table's start values; a combo box with no item selected stores nothing and is passed
-// over, so that no handler changes what the page shows.
+// variable table's start values. A drop-down or radio group that shows no item first shows the
+// one its send-column cell holds, which is what a save or a write would take.
 void FollowEditors(TForm1& form);
+
+// Every drop-down and radio group of the tables that shows no item: the item of its send-column
+// cell, by its load way (a radio group: its bit of the control byte).
+void ShowUnsetChoices(TForm1& form);
 
 // The editor tables of the Starter Configuration page (starter record rows 1..30) and of the
 // External Modules page (external module record rows 1..8), each in the order a read loads them.

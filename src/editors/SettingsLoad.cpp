@@ -17,22 +17,24 @@ using namespace editors::settings;
 
 namespace {
 
-// The received column of a row as a number (0 when it is none), kept within int.
-int Received(const EditorSpec& e) {
+constexpr int kReceived = 1, kSend = 2;
+
+// A column of a row as a number (0 when it is none), kept within int.
+int CellNumber(const EditorSpec& e, int column) {
   long long v = 0;
-  if (FormVariableTable) wire::ParseDecimal(FormVariableTable->Grid(e.Grid).Cell(1, e.Row), v);
+  if (FormVariableTable) wire::ParseDecimal(FormVariableTable->Grid(e.Grid).Cell(column, e.Row), v);
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
 }
 
 std::string ReceivedText(const EditorSpec& e) {
-  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(1, e.Row) : std::string();
+  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(kReceived, e.Row) : std::string();
 }
 
-void LoadEditor(TForm1& f, const EditorSpec& e) {
+void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
   TControl& c = e.Control(f);
-  const int n = Received(e);
+  const int n = CellNumber(e, column);
   switch (e.LoadWay) {
     case Load::Skip:
       return;
@@ -65,6 +67,17 @@ void LoadEditor(TForm1& f, const EditorSpec& e) {
 }
 
 }  // namespace
+
+void editors::settings::ShowUnsetChoices(TForm1& f) {
+  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
+    for (const EditorSpec& e : table) {
+      TControl& c = e.Control(f);
+      if (e.Type == Kind::Combo && static_cast<TComboBox&>(c).ItemIndex() < 0)
+        LoadEditor(f, e, kSend);
+      if (e.Type == Kind::Radio && static_cast<TRadioGroup&>(c).ItemIndex() < 0)
+        static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSend) >> e.Bit) & 1);
+    }
+}
 
 void editors::settings::LoadRows(TForm1& f, wire::RecordId grid) {
   for (const EditorSpec& e : Editors())

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/LogicEditors.h"
+#include "editors/SettingsEditors.h"
 #include "main/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
@@ -89,6 +91,37 @@ TEST(OfflineSettingsFile, HoldsWhatTheEditorsShowAndReadsBackWithAnEmptyLog) {
     EXPECT_FALSE(p.logShown);
     EXPECT_EQ(p.Save("offline_second.set"), first);
   }
+}
+
+// Every drop-down and radio group of the editor tables shows, before any read, the item a save
+// writes: none is blank, and opening the saved file leaves each as it was.
+TEST(OfflineSettingsFile, EveryChoiceShowsWhatTheSaveWrites) {
+  OfflineProgram p;
+  TForm1& f = p.f1();
+  f.SiteModeActive = true;  // the identity's model is read back too
+  using Shown = std::vector<std::pair<std::string, std::string>>;
+  auto shown = [&f] {
+    Shown out;
+    namespace s = editors::settings;
+    for (std::span<const s::EditorSpec> table :
+         {s::Editors(), s::StarterEditors(), s::ExtModuleEditors()})
+      for (const s::EditorSpec& e : table) {
+        if (e.Type == s::Kind::Combo)
+          out.emplace_back(e.Name, static_cast<const TComboBox&>(e.Control(f)).Text());
+        if (e.Type != s::Kind::Radio) continue;
+        const auto& rg = static_cast<const TRadioGroup&>(e.Control(f));
+        out.emplace_back(e.Name, rg.ItemIndex() >= 0 ? rg.Items[rg.ItemIndex()] : "");
+      }
+    for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
+      if (e.Type == editors::logic::Kind::Signal)
+        out.emplace_back(e.Name, static_cast<const TComboBox&>(e.Control(f)).Text());
+    return out;
+  };
+  const Shown before = shown();
+  for (const auto& [name, text] : before) EXPECT_NE(text, "") << name;
+  p.Save("offline_choices.set");
+  EXPECT_EQ(p.Open("offline_choices.set"), Lines{});
+  EXPECT_EQ(shown(), before);
 }
 
 // The send column follows the editors from the start: a write before the first read would carry

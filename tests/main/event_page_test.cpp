@@ -259,11 +259,11 @@ TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {
   const std::string faults = MapPath("c:\\faults_meanwhile.xls");
   w.hb.dialogAnswers.push_back(faults);
   f.bSaveFaultRecs.UserClick();
-  EXPECT_EQ(ReadCrLfLines(faults).size(), 103u);
+  EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
   EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
   EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 40u);
-  EXPECT_EQ(ReadCrLfLines(faults).size(), 103u);
+  EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
 }
 
 // The file of a download takes the chosen name only when it is closed: an older file of that name

@@ -146,15 +146,17 @@ TEST_F(PageRefreshTest, Relay1InputShownUnlessTheMainTripRelayIsChosen) {
   w.OpenIdle();
   Show(f.tsLogic);
   Tick();
-  EXPECT_TRUE(f.cbRelay_1_Input.Visible());  // no item selected
-  f.rgMTR_Select.UserPick(0);
-  Tick();
+  // Before any read the page shows the main trip relay, as a save would write it.
+  EXPECT_EQ(f.rgMTR_Select.ItemIndex(), 0);
   EXPECT_FALSE(f.cbRelay_1_Input.Visible());
-  EXPECT_FALSE(f.labRelay_1_Input.Visible());
   f.rgMTR_Select.UserPick(1);
   Tick();
   EXPECT_TRUE(f.cbRelay_1_Input.Visible());
   EXPECT_TRUE(f.labRelay_1_Input.Visible());
+  f.rgMTR_Select.UserPick(0);
+  Tick();
+  EXPECT_FALSE(f.cbRelay_1_Input.Visible());
+  EXPECT_FALSE(f.labRelay_1_Input.Visible());
 }
 
 TEST_F(PageRefreshTest, LocationSwitchFollowsTheSelectorOnTheStarterPage) {
