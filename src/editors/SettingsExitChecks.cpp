@@ -67,7 +67,10 @@ void Check(TForm1& f, const EditorSpec& e) {
     case Exit::RangeMessage: {
       int v;
       if (!TryStrToInt(static_cast<TEdit&>(c).Text(), v)) return Refuse(c, kDigitsMessage);
-      // Nothing is corrected: the typed value stays in the box and in the send column.
+      // Nothing is corrected: the typed value stays in the box and in the send column. A value
+      // the relay sent (a counter beyond 16 bits) is the relay's own and passes while unchanged.
+      const auto sent = f.RelayTexts.find(&c);
+      if (sent != f.RelayTexts.end() && sent->second == static_cast<TEdit&>(c).Text()) return;
       if (v < e.CheckMin || v > e.CheckMax) Refuse(c, e.RangeMessage);
       return;
     }

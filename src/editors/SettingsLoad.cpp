@@ -43,6 +43,7 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
+      if (e.Check == Exit::RangeMessage && column == kReceived) f.RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
       static_cast<TComboBox&>(c).SetItemIndex(n);

@@ -35,3 +35,34 @@ TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
   EXPECT_EQ(relay.Record(RecordId::Statistics), recordBefore);
   EXPECT_FALSE(f.StatsChangeFlag);
 }
+
+// A counter the relay holds above 65535 can be entered and left unchanged; a value typed there
+// keeps the range.
+TEST(StatisticsWriteBack, TheRelaysCounterPassesItsRangeCheckWhileUnchanged) {
+  ShellWorld w;
+  TForm1& f = w.f1();
+  w.model().SetField(RecordId::Statistics, 1, "70000");
+  w.model().SetField(RecordId::Statistics, 15, "99999");
+  w.ConnectAndRead();
+  w.hb.RunFor(1000);
+  f.PageControl1.UserSelectTab(&f.tsStatistics);
+  f.bTxStatisticsClick();  // the edit mode
+  for (TEdit* box : {&f.ebStartUpCntr, &f.ebPwrConsume, &f.ebTripCntr}) {
+    SCOPED_TRACE(box->Name());
+    box->UserClick();
+    f.UserLeave();
+    EXPECT_TRUE(w.hb.boxes.empty());
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+  }
+  EXPECT_EQ(f.ebStartUpCntr.Text(), "70000");
+
+  f.ebStartUpCntr.UserType("70001");
+  f.UserLeave();
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, "Value is out of range !\rRange = 0 to 65535");
+  EXPECT_EQ(f.ActiveControl(), &f.ebStartUpCntr);
+  f.ebStartUpCntr.UserType("65535");
+  f.UserLeave();
+  EXPECT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(f.ActiveControl(), nullptr);
+}

@@ -2,6 +2,9 @@
 // The "Settings" page's controls: the editors of the settings record and the load and curve
 // panels.
 
+#include <map>
+#include <string>
+
 #include "main/pages/ActualPage.h"
 
 class TSettingsPage : public TActualPage {
@@ -263,6 +266,9 @@ class TSettingsPage : public TActualPage {
   void SettingChange(const TControl& editor);
   // The exit check of an editor (nothing for an editor without one).
   void SettingExit(const TControl& editor);
+  // The text a relay's read last put into each range-checked edit: left unchanged, the relay's own
+  // value passes the range check, whatever the range.
+  std::map<const TControl*, std::string> RelayTexts;
   // Key filter of the digit-only edits: Backspace and "0".."9" pass.
   static void DigitKeyFilter(char& Key);
 
