@@ -68,6 +68,21 @@ bool NumberTextValid(const std::string& text, int maxLength, bool allowMinus) {
   return digit;
 }
 
+// Leading zeros beyond the row's length are no digits of the value: "0100" reads as 100.
+static std::string WithoutSurplusZeros(std::string text, int maxLength) {
+  const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  while (static_cast<int>(text.size()) > maxLength && text.size() > sign + 1 && text[sign] == '0' &&
+         IsDigit(text[sign + 1]))
+    text.erase(sign, 1);
+  return text;
+}
+
+// A minus sign right before the digits: no value of a row that takes no sign.
+static bool MinusFirst(std::string_view cut) {
+  const std::string t = Trim(std::string(cut));
+  return t.size() > 1 && t[0] == '-' && IsDigit(t[1]);
+}
+
 // The number of a text that NumberTextValid accepted (at most a handful of digits).
 static int NumberOf(const std::string& text) {
   int v = 0;
@@ -151,11 +166,14 @@ void ReadRow(ReadContext& ctx, const RowSpec& row) {
   }
 
   const bool isSigned = row.kind == RowKind::Signed;
-  const std::string text = NumberText(cut, isSigned);
+  const bool negative = !isSigned && MinusFirst(cut);
+  const std::string text = (negative ? "-" : "") + NumberText(cut, isSigned);
+  const std::string digits = WithoutSurplusZeros(text, row.maxLength);
   int lo = 0, hi = 0;
   Limits(ctx, row, lo, hi);
-  const int v = NumberTextValid(text, row.maxLength, isSigned) ? NumberOf(text) : 0;
-  if (!NumberTextValid(text, row.maxLength, isSigned) || v < lo || v > hi) {
+  const bool valid = !negative && NumberTextValid(digits, row.maxLength, isSigned);
+  const int v = valid ? NumberOf(digits) : 0;
+  if (!valid || v < lo || v > hi) {
     LogOutOfRange(ctx, row, text);
     SetTarget(ctx, row, row.defaultValue);
     return;
@@ -167,7 +185,7 @@ void ReadRow(ReadContext& ctx, const RowSpec& row) {
     SetTarget(ctx, row, rounded);
     return;
   }
-  SetTarget(ctx, row, v, row.keepsText ? &text : nullptr);
+  SetTarget(ctx, row, v, row.keepsText ? &digits : nullptr);
 }
 
 void ReadRows(ReadContext& ctx, std::span<const RowSpec> rows) {

@@ -10,6 +10,7 @@
 #include "report/SettingsReport.h"
 #include "report/StatisticsSections.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -74,21 +75,27 @@ bool AcceptHeader(ReadContext& ctx) {
   return lookForRevision && relayRevision && ctx.logged == loggedBefore;
 }
 
+namespace {
+
+// The first line from `from` on that holds section s's title with its underline below it, or
+// Count - 2 when none does.
+int FindTitle(const TStringList& lines, size_t s, int from) {
+  const int last = lines.Count() - 2;
+  const SectionTitle& t = kReportSections[s].title;
+  const std::string title(t.text);
+  const std::string underline(static_cast<size_t>(t.UnderlineLength()), '=');
+  for (int i = std::max(from, 0); i < last; ++i) {
+    const size_t at = lines[i].find(title);
+    if (at != std::string::npos && lines[i + 1].find(underline) == at) return i;
+  }
+  return last;
+}
+
+}  // namespace
+
 std::array<int, kReportSectionCount> FindSections(const TStringList& lines) {
   std::array<int, kReportSectionCount> index{};
-  const int last = lines.Count() - 2;
-  for (size_t s = 0; s < kReportSections.size(); ++s) {
-    const SectionTitle& t = kReportSections[s].title;
-    const std::string title(t.text);
-    const std::string underline(static_cast<size_t>(t.UnderlineLength()), '=');
-    int i = 0;
-    for (; i < last; ++i) {
-      const size_t t = lines[i].find(title);
-      if (t == std::string::npos) continue;
-      if (lines[i + 1].find(underline) == t) break;
-    }
-    index[s] = i < last ? i : last;
-  }
+  for (size_t s = 0; s < kReportSections.size(); ++s) index[s] = FindTitle(lines, s, 0);
   return index;
 }
 
@@ -113,6 +120,12 @@ int ReadSettingsLines(TForm1& form, const TStringList& lines, TStringList& log) 
       if (section.missing) section.missing(ctx);
       continue;
     }
+    // Each row is looked for from the section's first title on: a second copy is passed over.
+    const size_t s = static_cast<size_t>(section.id);
+    if (const int again = FindTitle(lines, s, at + 2); again < count - 2)
+      ctx.Log("Section \"" + Trim(std::string(kReportSections[s].title.text)) +
+              "\" found more than once: the copy at line " + IntToStr(at + 1) +
+              " was read, the one at line " + IntToStr(again + 1) + " was not.");
     ctx.from = at;
     ctx.to = bound;
     if (section.read) section.read(ctx);

@@ -191,8 +191,14 @@ TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
       {"number", Value("Max. load setting 01. :", " 70 %"), {}, [](TForm1& f) { return SpinOf(f.seMLC); }, "70", 22, "070"},
       {"number below limit", Value("Max. load setting 01. :", " 5"),
        {"MLC 01 out of range 5 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 22, "030"},
-      {"number too long", Value("Max. load setting 01. :", " 0030"),
-       {"MLC 01 out of range 0030 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 0, ""},
+      {"number too long", Value("Max. load setting 01. :", " 1030"),
+       {"MLC 01 out of range 1030 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 0, ""},
+      // Leading zeros are read by the value they give; the log shows the number as written.
+      {"leading zeros", Value("Max. load setting 01. :", " 0100 %"), {},
+       [](TForm1& f) { return SpinOf(f.seMLC); }, "100", 22, "100"},
+      {"leading zeros before a value out of range", Value("Field input 3 delay.. :", " 0065535 mSec"),
+       {"Field input 3 delay out of range 0065535 setting value changed to 100."},
+       [](TForm1& f) { return SpinOf(f.seDF_DelTime_3); }, "100", 26, "00100"},
       {"letter between digits", Value("Max. load setting 01. :", " 3x0 %"),
        {"MLC 01 out of range 3 0 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 0, ""},
       {"not found", Gone("Max. load setting 01. :"),
@@ -214,7 +220,12 @@ TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
       {"earth leakage level 1001", Value("Earth leak. T. level. :", " 1001 mA"),
        {"Earth leakage trip level of range 1001 setting value changed to 150."},
        [](TForm1& f) { return f.ebEL_TripLev.Text(); }, "150", 11, "00150"},
+      {"earth leakage level negative", Value("Earth leak. T. level. :", " -150 mA"),
+       {"Earth leakage trip level of range -150 setting value changed to 150."},
+       [](TForm1& f) { return f.ebEL_TripLev.Text(); }, "150", 11, "00150"},
       {"hold-off delay keeps its leading zeros", Value("Run-Stall hold delay. :", " 010 Sec"), {},
+       [](TForm1& f) { return f.ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
+      {"hold-off delay with surplus zeros", Value("Run-Stall hold delay. :", " 00010 Sec"), {},
        [](TForm1& f) { return f.ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
       {"hold-off delay not found", Gone("Run-Stall hold delay. :"),
        {"Running stall hold off delay not found. Setting value changed to 000."},
@@ -600,6 +611,28 @@ TEST(SettingsReaderSections, OutOfOrderAndMissingTitles) {
   EXPECT_EQ(got.front(), "Logic table block not found.");
   EXPECT_EQ(std::count(got.begin(), got.end(), "Timer block not found."), 0);
   EXPECT_EQ(std::count(got.begin(), got.end(), "Counter block not found."), 1);
+}
+
+// A section written twice is read from its first copy, and the log names both copies' lines.
+TEST(SettingsReaderSections, ASectionTwiceIsReadFromItsFirstCopy) {
+  ReaderWorld w;
+  Lines file = w.Baseline();
+  // The title line names the right-hand column too.
+  const auto at = std::find_if(file.begin(), file.end(), [](const std::string& l) {
+    return l.find("Settings") != std::string::npos && l.find("Features Selected") != std::string::npos;
+  });
+  ASSERT_NE(at, file.end());
+  const int title = static_cast<int>(at - file.begin());
+  Lines copy(file.begin() + title, file.begin() + title + 12);  // title, underline, first rows
+  EditValue(copy, "Max. load setting 01. :", " 70 %");
+  file.insert(file.end() - 2, copy.begin(), copy.end());
+  const int again = static_cast<int>(file.size()) - 2 - static_cast<int>(copy.size());
+  EXPECT_EQ(w.Read(file),
+            With({"Section \"Settings\" found more than once: the copy at line " +
+                  std::to_string(title + 1) + " was read, the one at line " +
+                  std::to_string(again + 1) + " was not."},
+                 MissingSectionLines()));
+  EXPECT_EQ(w.f1().seMLC.Value(), 55);
 }
 
 TEST(SettingsReaderSections, NoSettingsTitleLeavesTheEditors) {
