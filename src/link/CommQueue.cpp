@@ -19,13 +19,13 @@ namespace {
 void LookAgainOnNextTick(TForm2& f) {
   constexpr int64_t kLookAgainTicks = 3;
   const int64_t now = Scheduler::Instance().NowUs();
-  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.RetryCntr == 0 ||
+  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.ReplyTimeOutLeft == 0 ||
       now < f.ReplyDueUs || f.ComDataPacket1.Holding())
     return;
   const int64_t tick = f.TickUs();
   const int64_t needed =
       (WireTimeUs(static_cast<size_t>(f.AwaitedAnswerLength())) + tick - 1) / tick;
-  if (TForm2::kReplyTicks - f.RetryCntr <= needed + kLookAgainTicks) f.ReplyDueUs = now;
+  if (TForm2::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks) f.ReplyDueUs = now;
 }
 
 }  // namespace
@@ -85,6 +85,21 @@ void TForm2::OpenPort() {
   AddToCommsQue(ReqUploadActual);
 }
 
+void TForm2::WatchForFirstAnswer() {
+  CommsTimeOutCntr = kFirstAnswerTicks;
+  AnswerAccepted = false;
+  UnacceptedAtUs = -1;
+}
+
+TForm2::Silence TForm2::WhySilent() const {
+  // A relay that still talks answers every write: within a second, however slow it is.
+  constexpr int64_t kStillTalkingUs = 1'000'000;
+  if (UnacceptedAtUs >= 0 &&
+      (!AnswerAccepted || Scheduler::Instance().NowUs() - UnacceptedAtUs < kStillTalkingUs))
+    return Silence::NotUnderstood;
+  return AnswerAccepted ? Silence::Lost : Silence::NoAnswer;
+}
+
 int64_t TForm2::TickUs() const { return int64_t(TmrCommsSystem.Interval()) * 1000; }
 
 int TForm2::AwaitedAnswerLength() const {
@@ -97,17 +112,17 @@ unsigned TForm2::QuietTicksAwaiting(int64_t firstUs) const {
   if (ComDataPacket1.Holding()) return 0;
   // Ticks before the answer can be whole cannot find it.
   if (firstUs < ReplyDueUs)
-    return std::min<unsigned>(RetryCntr,
+    return std::min<unsigned>(ReplyTimeOutLeft,
                               unsigned((ReplyDueUs - firstUs + TickUs() - 1) / TickUs()));
   // The first tick that can find it looks (or the next, should it be due at that very moment).
   if (firstUs - TickUs() <= ReplyDueUs) return 0;
   // It looked in vain: the line wakes the program when the answer comes.
-  return RetryCntr;
+  return ReplyTimeOutLeft;
 }
 
 void TForm2::TmrCommsSystemTimer() {
   // 1. Reply time-out.
-  if (AwaitingReply && RetryCntr == 0) {
+  if (AwaitingReply && ReplyTimeOutLeft == 0) {
     AwaitingReply = false;
     LateAnswerPossible = true;
   }
@@ -130,7 +145,7 @@ void TForm2::TmrCommsSystemTimer() {
       }
     }
     if (!TXBuffer.empty()) {
-      RetryCntr = kReplyTicks;
+      ReplyTimeOutLeft = kReplyTimeOutTicks;
       AwaitingReply = true;
       WrittenRequest = built;
       // No answer to it can be whole before its own characters have crossed the line; one to an
@@ -164,7 +179,7 @@ void TForm2::TmrCommsSystemTimer() {
   // 3. Count down.
   if (CommsTimeOutCntr > 0) --CommsTimeOutCntr;
   // The reply time-out starts once the message has left the line.
-  if (RetryCntr > 0 && !ComPort1.Sending()) --RetryCntr;
+  if (ReplyTimeOutLeft > 0 && !ComPort1.Sending()) --ReplyTimeOutLeft;
 
   // 4. This tick could have found the answer and did not: the next few ticks look again, which
   // costs less than letting the line wake the program when it comes; an answer later than that

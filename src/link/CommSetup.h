@@ -47,11 +47,16 @@ class TForm2 : public TForm {
 
   // ---- Link state ----
   static constexpr int kQueueSlots = 30;
-  static constexpr uint16_t kReplyTicks = 20;      // reply time-out, 200 ms
-  static constexpr uint16_t kWatchdogTicks = 500;  // reload on every answer taken, 5 s
+  static constexpr uint16_t kReplyTimeOutTicks = 20;  // an awaited answer is given up after 200 ms
+  static constexpr uint16_t kFirstAnswerTicks = 200;  // the watchdog on connecting: 2 s
+  static constexpr uint16_t kWatchdogTicks = 500;     // reloaded by every answer accepted: 5 s
   uint8_t CommsQueSpaceLeft = kQueueSlots;
   uint16_t CommsTimeOutCntr = 0;  // link watchdog, counted down every tick
-  uint16_t RetryCntr = 0;         // reply time-out, counted down every tick
+  uint16_t ReplyTimeOutLeft = 0;  // ticks left before the awaited answer is given up
+  // What the relay said while the watchdog ran: whether an answer was accepted since connecting,
+  // and when the last packet came that was not, since the last one that was (-1: none).
+  bool AnswerAccepted = false;
+  int64_t UnacceptedAtUs = -1;
   bool ExtendedVoltSelEn = false;
   // The ring of waiting request codes (0 marks a free slot), its head and tail.
   std::array<uint8_t, kQueueSlots> CommsQue{};
@@ -86,6 +91,12 @@ class TForm2 : public TForm {
   void DropTransferRequests();
   // Empties the link and queues request 1 (it opens nothing).
   void OpenPort();
+  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet.
+  void WatchForFirstAnswer();
+  // Why the watchdog runs out: nothing came since connecting; what came was never accepted, or the
+  // relay still talks but is no longer understood; or it fell silent after accepted answers.
+  enum class Silence : uint8_t { NoAnswer, NotUnderstood, Lost };
+  Silence WhySilent() const;
   void TmrCommsSystemTimer();
   // The link timer's period in microseconds.
   int64_t TickUs() const;

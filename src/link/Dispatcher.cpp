@@ -30,6 +30,8 @@ bool IsWrite(uint8_t code) {
 void TForm2::ComDataPacket1Packet(const std::string& Str) {
   // No error may escape into the serial component: it would stop reception.
   try {
+    // Until this packet is accepted, the relay was heard and not understood.
+    UnacceptedAtUs = Scheduler::Instance().NowUs();
     const uint8_t head = HeadRequest();
     const AnswerShape* shape = MatchShape(Str, head);
     if (!shape) return;  // not an answer to the head request: dropped
@@ -121,6 +123,11 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
       const transfers::RequestFlags* flags = transfers::FlagsOf(head);
       if (flags && flags->Done && Model) Model->*(flags->Done) = true;
       RemFromCommsQue();
+      // Only an answer understood shows the relay is still there: one that keeps answering
+      // what is refused leaves the watchdog running out.
+      AnswerAccepted = true;
+      UnacceptedAtUs = -1;
+      CommsTimeOutCntr = kWatchdogTicks;
     }
 
     try {
@@ -139,10 +146,9 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
       ReportLater(std::current_exception());
     }
 
-    // Every answer taken frees the link and rewinds the watchdog, accepted or not.
+    // Every answer taken frees the link, accepted or not.
     AwaitingReply = false;
     LateAnswerPossible = false;
-    CommsTimeOutCntr = kWatchdogTicks;
   } catch (...) {
   }
 }

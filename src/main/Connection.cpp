@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kFirstAnswerTicks = 200;  // 2 s for the relay's first answer
 constexpr const char* kSimulationOff = "*z#";
 
 // The box is shown once the handler running now has returned: the state is complete by then, and
@@ -20,6 +19,19 @@ void TellLater(const std::string& text) {
   s.Post(s.NowUs(), [text] {
     if (Application) Application->MessageBox(text, "Error");
   });
+}
+
+// What the watchdog found: a relay that fell silent, or one never heard or never understood.
+std::string WatchdogMessage(const TForm2& link) {
+  switch (link.WhySilent()) {
+    case TForm2::Silence::NoAnswer:
+      return "No answer came on " + link.ComPort1.Port() + ".";
+    case TForm2::Silence::NotUnderstood:
+      return "Answers came on " + link.ComPort1.Port() + ", but none could be understood.";
+    case TForm2::Silence::Lost:
+      break;
+  }
+  return "Communication with VUMA lost.";
 }
 
 }  // namespace
@@ -40,7 +52,7 @@ void TForm1::Connect1Click() {
   ActivityWidth = 0;
   StatusBar1.Invalidate();
   PageControl1.SetActivePage(&tsActual);
-  link.CommsTimeOutCntr = kFirstAnswerTicks;
+  link.WatchForFirstAnswer();
 
   // Arm the full read.
   ClearTransferFlags();
@@ -109,7 +121,7 @@ void TForm1::DropLink(LinkDrop why) {
   ActivityWidth = 0;
   StatusBar1.Invalidate();
   MarkLiveDisplays(false);
-  if (why == LinkDrop::Watchdog) TellLater("Communication with VUMA lost.");
+  if (why == LinkDrop::Watchdog) TellLater(WatchdogMessage(link));
   if (why == LinkDrop::ProductCheck) TellLater("Product not supported.");
   if (portFailed) TellLater("Communication port failed. Select and reconnect port");
 }

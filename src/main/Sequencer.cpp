@@ -579,7 +579,7 @@ void TForm1::TmrSystemTimer() {
   QueuePolls(*this, link);
 
   // The full read after connecting keeps its button disabled; if it stops getting anywhere while
-  // the relay keeps answering (refused answers rewind the watchdog), the user may leave it.
+  // the link still holds, the user may leave it.
   if (UploadAll && FrmProgress && FrmProgress->Visible() && !FrmProgress->ProgButButton.Enabled() &&
       Scheduler::Instance().NowMs() - FullReadStepAtMs >= kConnectReadPatienceMs)
     FrmProgress->ProgButButton.SetEnabled(true);

@@ -75,7 +75,7 @@ TEST(StartUp, NoTimerRunsBeforeTheLoop) {
   StartedProgram p;
   // Creation ran no handler of any timer: the link timer has not counted anything yet.
   EXPECT_EQ(p.hb.NowMs(), 0);
-  EXPECT_EQ(Form2->RetryCntr, 0);
+  EXPECT_EQ(Form2->ReplyTimeOutLeft, 0);
 }
 
 // The link tells the main window what came from the moment start-up returns: no part of the window

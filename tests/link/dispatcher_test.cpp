@@ -23,7 +23,10 @@ void Await(TForm2& f, uint8_t head) {
   f.CommsTimeOutCntr = 7;
 }
 
-bool Taken(const TForm2& f) { return !f.AwaitingReply && f.CommsTimeOutCntr == 500; }
+// The answer was taken: the link is free for the next write.
+bool Taken(const TForm2& f) { return !f.AwaitingReply; }
+// It was accepted as well: only that rewinds the watchdog.
+bool Rewound(const TForm2& f) { return f.CommsTimeOutCntr == TForm2::kWatchdogTicks; }
 
 // A valid answer of every shape, as the test relay sends it.
 std::string AnswerFor(ParserId p) {
@@ -78,7 +81,7 @@ std::string AnswerFor(ParserId p) {
 }  // namespace
 
 // Every shape is taken exactly while one of its head codes waits, and dropped for every other
-// head; taking it frees the link and rewinds the watchdog, accepted or refused.
+// head; taking it frees the link, accepted or refused.
 TEST(Dispatcher, ShapesByHeadRequest) {
   LinkWorld w(false);
   TForm2& f = w.f2();
@@ -138,6 +141,7 @@ TEST(Dispatcher, MalformedPacketsAreDropped) {
 TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
   LinkWorld w(false);
   TForm2& f = w.f2();
+  w.f1().EventFileWriteLn = [](const std::string&) {};  // an event is accepted once written
   for (const AnswerShape& shape : kAnswerShapes) {
     for (uint8_t head : shape.Heads) {
       if (!head) continue;
@@ -147,6 +151,7 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
       Await(f, head);
       f.ComDataPacket1Packet(AnswerFor(shape.Parser));
       EXPECT_TRUE(Taken(f));
+      EXPECT_TRUE(Rewound(f));
       if (shape.Parser != ParserId::FaultData) {
         EXPECT_EQ(f.HeadRequest(), 0);
       }
@@ -219,6 +224,8 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
     Await(f, c.head);
     f.ComDataPacket1Packet(c.packet);
     EXPECT_TRUE(Taken(f)) << int(c.head);
+    // A relay that answers only what is refused is not heard as there: the watchdog runs on.
+    EXPECT_EQ(f.CommsTimeOutCntr, 7) << int(c.head);
     EXPECT_EQ(f.HeadRequest(), c.head);
     EXPECT_FALSE(w.f1().SettingsUploaded || w.f1().DescUploaded || w.f1().CommsExtBlock1Uploaded);
   }
@@ -239,6 +246,7 @@ TEST(Dispatcher, ErrorsStayInside) {
   Await(f, ReqUploadActual);
   EXPECT_NO_THROW(f.ComDataPacket1Packet(AnswerFor(ParserId::ActualData)));
   EXPECT_TRUE(Taken(f));
+  EXPECT_FALSE(Rewound(f));
   EXPECT_EQ(f.HeadRequest(), ReqUploadActual);  // not accepted
   EXPECT_TRUE(w.hb.boxes.empty());              // reported once the dispatcher has returned
   w.hb.RunFor(1);

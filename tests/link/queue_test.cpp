@@ -88,14 +88,14 @@ TEST(CommsQueue, OpenPortAndResetEmptyTheLink) {
   f.AddToCommsQue(7);
   f.TXBuffer = "*?R#";
   f.AwaitingReply = true;
-  f.RetryCntr = 12;
+  f.ReplyTimeOutLeft = 12;
   f.CommsTimeOutCntr = 300;
   f.OpenPort();
   EXPECT_EQ(f.HeadRequest(), ReqUploadActual);
   EXPECT_EQ(f.CommsQueSpaceLeft, 29);
   EXPECT_TRUE(f.TXBuffer.empty());
   EXPECT_FALSE(f.AwaitingReply);
-  EXPECT_EQ(f.RetryCntr, 12);  // the countdowns are not the queue's business
+  EXPECT_EQ(f.ReplyTimeOutLeft, 12);  // the countdowns are not the queue's business
   EXPECT_EQ(f.CommsTimeOutCntr, 300);
   f.ResetCommsQue();
   EXPECT_EQ(f.HeadRequest(), 0);
@@ -110,7 +110,7 @@ TEST(LinkTimer, UnansweredRequestRepeatsEvery20Ticks) {
   w.hb.RunFor(10);  // the first tick writes
   ASSERT_EQ(peer.sent.size(), 1u);
   EXPECT_TRUE(w.f2().AwaitingReply);
-  EXPECT_EQ(w.f2().RetryCntr, 19);  // the writing tick already counted once
+  EXPECT_EQ(w.f2().ReplyTimeOutLeft, 19);  // the writing tick already counted once
   w.hb.RunFor(1000);
   ASSERT_EQ(peer.sent.size(), 6u);
   for (size_t i = 0; i < peer.sent.size(); ++i) {
@@ -123,10 +123,10 @@ TEST(LinkTimer, UnansweredRequestRepeatsEvery20Ticks) {
 TEST(LinkTimer, WatchdogCountsDownOncePerTickAndStopsAtZero) {
   LinkWorld w(false);
   w.f2().CommsTimeOutCntr = 5;
-  w.f2().RetryCntr = 3;
+  w.f2().ReplyTimeOutLeft = 3;
   w.hb.RunFor(30);
   EXPECT_EQ(w.f2().CommsTimeOutCntr, 2);
-  EXPECT_EQ(w.f2().RetryCntr, 0);
+  EXPECT_EQ(w.f2().ReplyTimeOutLeft, 0);
   w.hb.RunFor(100);
   EXPECT_EQ(w.f2().CommsTimeOutCntr, 0);
   w.Connect();  // 200 ticks: 2 s

@@ -53,10 +53,10 @@ struct LinkAlone : ::testing::Test {
     link().CommsTimeOutCntr = 7;
   }
   void Answer(const std::string& packet) { link().ComDataPacket1Packet(packet); }
-  // The answer was taken: the link is free and its watchdog rewound.
-  bool Taken() {
-    return !link().AwaitingReply && link().CommsTimeOutCntr == TForm2::kWatchdogTicks;
-  }
+  // The answer was taken: the link is free for the next write.
+  bool Taken() { return !link().AwaitingReply; }
+  // It was accepted as well: only that rewinds the watchdog.
+  bool Rewound() { return link().CommsTimeOutCntr == TForm2::kWatchdogTicks; }
   std::vector<uint8_t> Queue() {
     std::vector<uint8_t> q;
     for (int i = 0; i < TForm2::kQueueSlots - link().CommsQueSpaceLeft; ++i)

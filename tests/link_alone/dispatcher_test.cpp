@@ -44,7 +44,8 @@ TEST_F(Dispatcher, TakesOnlyTheAnswerToTheHeadRequest) {
 }
 
 // An accepted answer to a transfer's request sets its done flag and retires the request; a
-// refused one stays at the head to be asked for again, and still frees the link.
+// refused one stays at the head to be asked for again, and still frees the link; only the
+// accepted one rewinds the watchdog.
 TEST_F(Dispatcher, DoneFlagOnlyForAnAcceptedAnswer) {
   m.UploadDevID = true;
   Await(ReqUploadDevID);
@@ -52,9 +53,11 @@ TEST_F(Dispatcher, DoneFlagOnlyForAnAcceptedAnswer) {
   bad[5] = 'x';
   Answer(bad);
   EXPECT_TRUE(Taken());
+  EXPECT_FALSE(Rewound());
   EXPECT_FALSE(m.DevIDUploaded);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadDevID});
   Answer(kIdentity);
+  EXPECT_TRUE(Rewound());
   EXPECT_TRUE(m.DevIDUploaded);
   EXPECT_TRUE(Queue().empty());
 

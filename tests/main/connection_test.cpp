@@ -30,7 +30,7 @@ TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
-  EXPECT_EQ(w.hb.boxes[0].text, "Communication with VUMA lost.");
+  EXPECT_EQ(w.hb.boxes[0].text, "No answer came on COM1.");
   EXPECT_GE(w.hb.boxes[0].atMs, 2000);
   EXPECT_LE(w.hb.boxes[0].atMs, 2110);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
@@ -243,29 +243,59 @@ TEST(Disconnect, ADropInsideADropDoesNothing) {
   EXPECT_EQ(w.hb.boxes[1].text, "Communication port failed. Select and reconnect port");
 }
 
-// A relay that keeps answering but whose answers are all refused never lets the full read move on,
-// and the watchdog never fires: after ten seconds without a step the dialog offers its button.
-TEST(Connect, ReadThatGetsNowhereCanBeLeftAfterTenSeconds) {
-  ShellWorld w(true);
-  w.hb.ModalLimitMs = 60000;
-  w.model().Misbehave.RefusedCharAnswers = 1000000;
-  bool enabledEarly = true;
-  w.hb.After(9800, [&] { enabledEarly = w.prog().ProgButButton.Enabled(); });
-  w.hb.After(10300, [&] {
-    EXPECT_TRUE(w.prog().ProgButButton.Enabled());
-    w.prog().ProgButButton.UserClick();
-  });
-  try {
-    w.f1().Connect1Click();
-  } catch (const HeadlessStall& stall) {
-    FAIL() << stall.what;
+// Only an answer the link accepts rewinds the watchdog: a relay that keeps answering what is
+// refused ends the connect, or the link, as one that falls silent does, and the message says which
+// it was. A relay silent from the start is the test above.
+TEST(Connect, WatchdogSaysWhatItHeard) {
+  enum class Then { Refusing, Silent, RefusingAMomentThenSilent };
+  struct Case {
+    const char* name;
+    bool fromConnecting;  // else once the read after connecting is complete
+    Then then;
+    const char* box;
+  };
+  const char* garbled = "Answers came on COM1, but none could be understood.";
+  // clang-format off
+  const Case cases[] = {
+      {"refused from the first answer on", true, Then::Refusing, garbled},
+      {"refused after the read", false, Then::Refusing, garbled},
+      {"silent after the read", false, Then::Silent, "Communication with VUMA lost."},
+      {"refused a moment, then silent", false, Then::RefusingAMomentThenSilent,
+       "Communication with VUMA lost."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true);
+    w.hb.ModalLimitMs = 60000;
+    Misbehaviour& relay = w.model().Misbehave;
+    auto misbehave = [&] {
+      relay.RefusedCharAnswers = c.then == Then::Silent ? 0 : 1000000;
+      relay.Silent = c.then == Then::Silent;
+      if (c.then == Then::RefusingAMomentThenSilent) w.hb.After(300, [&] { relay.Silent = true; });
+    };
+    if (c.fromConnecting) misbehave();
+    try {
+      w.f1().Connect1Click();
+    } catch (const HeadlessStall& stall) {
+      FAIL() << stall.what;
+    }
+    const int64_t from = c.fromConnecting ? 0 : w.hb.NowMs();
+    if (!c.fromConnecting) {
+      ASSERT_TRUE(w.f2().ComPort1.Connected());
+      EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Uploading complete");
+      misbehave();
+    }
+    w.hb.RunFor(6000);
+    EXPECT_FALSE(w.f2().ComPort1.Connected());
+    EXPECT_FALSE(w.prog().Visible());
+    ASSERT_EQ(w.hb.boxes.size(), 1u);
+    EXPECT_EQ(w.hb.boxes[0].text, c.box);
+    // Two seconds for the first answer, five after the last one accepted.
+    const int64_t budget = c.fromConnecting ? 2000 : 5000;
+    EXPECT_GE(w.hb.boxes[0].atMs - from, budget);
+    EXPECT_LE(w.hb.boxes[0].atMs - from, budget + 110);
   }
-  EXPECT_FALSE(enabledEarly);
-  EXPECT_GE(w.hb.NowMs(), 10300);
-  EXPECT_LT(w.hb.NowMs(), 10400);
-  EXPECT_TRUE(w.f2().ComPort1.Connected());
-  EXPECT_FALSE(w.f1().UploadAll);
-  EXPECT_TRUE(w.hb.boxes.empty());
 }
 
 // A read that moves on, however slowly, keeps its button disabled.

@@ -156,10 +156,12 @@ struct ShellWorld {
     hb.dialogAnswers.push_back(second);
     f1().ExportNCSettings1Click();
   }
-  // Opens the port as connecting does, without the full read: the watchdog set for a while.
+  // Opens the port as connecting does, without the full read: the watchdog set for a while, as
+  // after an answer accepted.
   void OpenIdle(uint16_t watchdogTicks = 500) {
     f2().ComPort1.Open();
     f2().CommsTimeOutCntr = watchdogTicks;
+    f2().AnswerAccepted = true;
   }
 };
 
