@@ -1,7 +1,9 @@
 // The check of the editors (normally just read from the relay) against a settings file of the
 // older 153-line form: every line compared with its editor, the differences counted and the last
 // one named. Nothing is changed but the starter display.
+#include <algorithm>
 #include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,18 @@
 #include "link/CommSetup.h"
 #include "main/Main.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
+#include "report/SettingsReport.h"
 #include "wire/VoltageLists.h"
 
 namespace {
+
+constexpr const char* kNeedsOlderForm =
+    "This check needs an old VUMA settings file (153 lines of numbers); this file is of the "
+    "current form.";
 
 int VerifyErrorCount = 0;
 int VerifyItemIndex = 0;
@@ -61,6 +69,21 @@ long long ItemValue(TForm1& f, int k, const editors::legacy::LegacyLine& line) {
   return StrToInt(static_cast<TEdit&>(c).Text());
 }
 
+// Whether a text holds the title that heads a settings file of the current form, within the few
+// lines the header takes.
+bool HeadsCurrentForm(const std::string& head) {
+  return head.find(std::string(kReportTitle)) != std::string::npos;
+}
+
+// The first bytes of a regular file (one the file layer has already opened, so no pipe blocks).
+std::string FileHead(const std::string& name) {
+  std::string head(1024, '\0');
+  std::ifstream in(MapPath(name), std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return head;
+}
+
 }  // namespace
 
 void TForm1::VerifySettingsClick() {
@@ -84,7 +107,10 @@ void TForm1::VerifySettingsClick() {
         // the window (and the link) while it is read and quoted.
         file.Reset(editors::legacy::kMaxFileBytes);
       } catch (const EFileTooLarge&) {
-        MessageDlg("File too large for an old VUMA settings file !", TMsgDlgType::mtError);
+        MessageDlg(HeadsCurrentForm(FileHead(OpenDialogSettings.FileName))
+                       ? kNeedsOlderForm
+                       : "File too large for an old VUMA settings file !",
+                   TMsgDlgType::mtError);
         return;
       } catch (const EInOutError&) {
         opened = false;
@@ -98,6 +124,13 @@ void TForm1::VerifySettingsClick() {
     for (int k = 0; k < editors::legacy::kLineCount; ++k) lines.push_back(file.ReadLn());
     file.Close();
   }
+  // A file of the current form (a short one, or one cut short) is no older-form file either.
+  constexpr size_t kHeaderLines = 7;
+  for (size_t k = 0; k < kHeaderLines; ++k)
+    if (HeadsCurrentForm(lines[k])) {
+      MessageDlg(kNeedsOlderForm, TMsgDlgType::mtError);
+      return;
+    }
 
   const std::span<const editors::legacy::LegacyLine> items = editors::legacy::Lines();
   for (int k = 0; k < editors::legacy::kLineCount; ++k)

@@ -57,6 +57,10 @@ struct CheckWorld : ReaderWorld {
   }
 };
 
+const std::string kNeedsOlderForm =
+    "This check needs an old VUMA settings file (153 lines of numbers); this file is of the "
+    "current form.";
+
 long OpenFiles() {
   return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                        std::filesystem::directory_iterator());
@@ -189,6 +193,16 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {"File too large for an old VUMA settings file !"}},
       {"file of 16385 bytes", [](CheckWorld& w) { return w.Check(FilledTo(CheckFile(), 16385)); },
        {"File too large for an old VUMA settings file !"}},
+      // A file of the current form is no file for the check, whole or cut short.
+      {"a file of the current form",
+       [](CheckWorld& w) { return w.CheckFileAt(w.SaveFile()); },
+       {kNeedsOlderForm}},
+      {"the head of a file of the current form",
+       [](CheckWorld& w) {
+         const Lines whole = w.Baseline();
+         return w.Check(Lines(whole.begin(), whole.begin() + 20));
+       },
+       {kNeedsOlderForm}},
       {"a long line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{7, std::string(4000, 'x').c_str()}})); },
        {"'" + std::string(60, 'x') + "...' is not a valid integer value."}},
