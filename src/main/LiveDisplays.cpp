@@ -42,6 +42,13 @@ constexpr ControlOf kLiveDisplays[] = {
     Field<&F::gbExtCanbusStat>, Field<&F::gbExtPROFINET_Stat>,
     Field<&F::grpboxExtCommsModbusTCP_Stat>, Field<&F::grpboxExtCommsEtherNetIP_Stat>,
 };
+// The relay's clock on the Real Time Clock page: spin edits, since the user sets the clock with
+// them too, so no displays by their kind; until a clock edit begins they show the relay's reading,
+// and with the link gone that reading is no longer current.
+constexpr ControlOf kRelayClock[] = {
+    Field<&F::seYear>, Field<&F::seMonth>, Field<&F::seDate>, Field<&F::seHour>,
+    Field<&F::seMinute>,
+};
 // clang-format on
 
 void MarkDisplays(TControl& c, bool stale) {
@@ -76,6 +83,7 @@ void TForm1::MarkLiveDisplays(bool current) {
   if (LiveDisplaysStale != current) return;
   LiveDisplaysStale = !current;
   for (ControlOf display : kLiveDisplays) MarkDisplays(display(*this), LiveDisplaysStale);
+  for (ControlOf reading : kRelayClock) reading(*this).SetStale(LiveDisplaysStale);
 }
 
 // Sets up the live displays of the main window: the value boxes, gauges, trend plot, lamps and

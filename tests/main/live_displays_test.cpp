@@ -135,11 +135,20 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
       EXPECT_TRUE(d->Stale()) << d->Name();
       EXPECT_FALSE(d->LooksEnabled()) << d->Name();
     }
+    // The relay's clock on its page: spin edits, no displays by their kind, yet they show the
+    // relay's reading.
+    const std::set<TControl*> relayClock = {&f.seYear, &f.seMonth, &f.seDate, &f.seHour,
+                                            &f.seMinute};
+    for (TControl* x : relayClock) {
+      EXPECT_TRUE(x->Stale()) << x->Name();
+      EXPECT_FALSE(x->LooksEnabled()) << x->Name();
+    }
     for (TControl* x : all) {
-      // Only displays are marked; each keeps its own Enabled state and shows a value where it
-      // showed one (the answer that failed the product check may have brought new ones).
+      // Only displays and the relay's clock are marked; each display keeps its own Enabled
+      // state and shows a value where it showed one (the answer that failed the product check
+      // may have brought new ones).
       if (x->Stale()) {
-        EXPECT_TRUE(IsDisplay(*x)) << x->Name();
+        EXPECT_TRUE(IsDisplay(*x) || relayClock.count(x)) << x->Name();
       }
       if (!IsDisplay(*x)) continue;
       EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();

@@ -3,7 +3,6 @@
 // finds nothing but what it had already taken in (no head of a message whose end never came).
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "platform/qt/QtSerial.h"
+#include "qt/TestApplication.h"
 
 namespace {
 
@@ -57,10 +57,7 @@ struct RelayEnd {
 }  // namespace
 
 TEST(QtSerialClose, WhatTheLineStillHeldNeverReachesTheRelay) {
-  static int argc = 1;
-  static char name[] = "test_qt";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
+  TestApplication();
 
   RelayEnd relay;
   ASSERT_GE(relay.fd, 0) << "no pseudo-terminal";

@@ -195,7 +195,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {"File too large for an old VUMA settings file !"}},
       // A file of the current form is no file for the check, whole or cut short.
       {"a file of the current form",
-       [](CheckWorld& w) { return w.CheckFileAt(w.SaveFile()); },
+       [](CheckWorld& w) { return w.Check(w.Baseline()); },
        {kNeedsOlderForm}},
       {"the head of a file of the current form",
        [](CheckWorld& w) {

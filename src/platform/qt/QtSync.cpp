@@ -203,14 +203,14 @@ void QtBackend::SyncCommon(Peer& p) {
       if (filled) {
         pal.setColor(QPalette::Window, col);
       } else {
-        // Disabled (or showing a value no longer current), the colour fades halfway into the
-        // window's so that a lime box does not pass for a live reading, and the text stays
-        // readable on it.
+        // Disabled (or showing a value no longer current), the colour gives way to the window's:
+        // a lime or yellow box faded only part of the way still passed for a live reading. The
+        // text is greyed and stays readable on it.
         auto halfway = [](const QColor& a, const QColor& b) {
           return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
                         (a.blue() + b.blue()) / 2);
         };
-        const QColor faded = halfway(col, pal.color(QPalette::Disabled, QPalette::Window));
+        const QColor faded = pal.color(QPalette::Disabled, QPalette::Window);
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
           pal.setColor(role, col);
           pal.setColor(QPalette::Disabled, role, faded);
