@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Instruments.h"
 #include "qt/TestApplication.h"
 
 namespace {
@@ -19,10 +20,14 @@ struct Readings : TForm {
     thermal.SetBounds(8, 8, 90, 24);
     trip.SetBounds(8, 40, 90, 24);
     year.SetBounds(8, 72, 90, 24);
+    lamp.SetBounds(8, 104, 90, 24);
+    darkLamp.SetBounds(8, 136, 90, 24);
   }
   TEdit thermal{this, "thermal", "40"};
   TEdit trip{this, "trip", "120"};
   TSpinEdit year{this, "year", 2000, 2099, 2024};
+  TiLedRectangle lamp{this, "lamp", "In Service"};
+  TiLedRectangle darkLamp{this, "darkLamp", "Alarm"};
 };
 
 // What fills the box, right of its text and inside its frame.
@@ -75,6 +80,27 @@ TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
     form.year.SetStale(false);
     backend.FlushPending();
     EXPECT_TRUE(clock->isEnabled());
+
+    // A lit lamp and a dark one, as the window shows them (it draws each with whatever effect
+    // it has), read near their left edge, clear of the caption.
+    form.lamp.SetActive(true);
+    form.darkLamp.SetActive(false);
+    backend.FlushPending();
+    auto colourOf = [&](TControl& c) {
+      QWidget* lamp = backend.WidgetOf(c);
+      const QPoint at = lamp->mapTo(lamp->window(), QPoint(4, lamp->height() / 2));
+      return lamp->window()->grab().toImage().pixelColor(at);
+    };
+    EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
+    form.lamp.SetStale(true);
+    form.darkLamp.SetStale(true);
+    backend.FlushPending();
+    EXPECT_FALSE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
+    // Its last state still reads: lit is the lighter grey.
+    EXPECT_GT(colourOf(form.lamp).lightness(), colourOf(form.darkLamp).lightness() + 40);
+    form.lamp.SetStale(false);
+    backend.FlushPending();
+    EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
     form.Hide();
   }
 }

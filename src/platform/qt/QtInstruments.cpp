@@ -86,9 +86,13 @@ void LampWidget::paintEvent(QPaintEvent*) {
   FillBehind(p);
   if (!ctl_) return;
   auto* lamp = static_cast<TiLedRectangle*>(ctl_);
+  // A lamp no longer current is shown in greys (the widget's effect takes every colour away), lit
+  // ones light and dark ones dark, so that its last state still reads.
   const QColor fill =
-      Or(ToQColor(lamp->Active() ? lamp->ActiveColor() : lamp->InactiveColor(), palette()),
-         lamp->Active() ? QColor(Qt::green) : QColor(Qt::darkGray));
+      ctl_->Stale()
+          ? (lamp->Active() ? QColor(240, 240, 240) : QColor(64, 64, 64))
+          : Or(ToQColor(lamp->Active() ? lamp->ActiveColor() : lamp->InactiveColor(), palette()),
+               lamp->Active() ? QColor(Qt::green) : QColor(Qt::darkGray));
   QRect r = rect().adjusted(0, 0, -1, -1);
   // A lit face: a little lighter at the top, as the lamp's glass catches the light.
   QLinearGradient glass(0, 0, 0, height());

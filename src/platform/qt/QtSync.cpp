@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsColorizeEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -174,8 +175,20 @@ void QtBackend::SyncCommon(Peer& p) {
   if (!w) return;
   // A stale display looks disabled. An instrument paints that look itself and keeps taking
   // clicks (a switch lamp is a command as well as a display); any other widget is disabled.
-  const bool enabled = qobject_cast<InstrumentWidget*>(w) ? c.Enabled() : c.LooksEnabled();
+  const bool instrument = qobject_cast<InstrumentWidget*>(w) != nullptr;
+  const bool enabled = instrument ? c.Enabled() : c.LooksEnabled();
   if (w->isEnabled() != enabled) w->setEnabled(enabled);
+  // A stale instrument is shown in greys as well: a lit lamp or a gauge's coloured bands only
+  // veiled still passed for a live reading. Lit and dark stay apart by their brightness.
+  if (instrument && c.Stale() != (w->graphicsEffect() != nullptr)) {
+    QGraphicsColorizeEffect* grey = nullptr;
+    if (c.Stale()) {
+      grey = new QGraphicsColorizeEffect;
+      grey->setColor(QColor(128, 128, 128));
+      grey->setStrength(1.0);
+    }
+    w->setGraphicsEffect(grey);  // the widget owns it, and deletes the one it replaces
+  }
   if (p.action) {
     if (p.action->isVisible() != c.Visible()) p.action->setVisible(c.Visible());
   } else {
