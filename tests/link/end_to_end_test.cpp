@@ -94,7 +94,7 @@ TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
   f2.AddToCommsQue(ReqDownloadLogic);
   w.hb.RunFor(2000);
   int sentBefore = CountSent("*W");
-  EXPECT_GT(sentBefore, 5);  // repeated on every answer, the watchdog never ends it
+  EXPECT_GT(sentBefore, 5);  // repeated on every answer (none rewinds the watchdog)
   EXPECT_GT(f2.CommsTimeOutCntr, 0);
   w.prog().ProgButButton.Click();
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
