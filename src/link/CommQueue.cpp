@@ -25,7 +25,8 @@ void LookAgainOnNextTick(TForm2& f) {
   const int64_t tick = f.TickUs();
   const int64_t needed =
       (WireTimeUs(static_cast<size_t>(f.AwaitedAnswerLength())) + tick - 1) / tick;
-  if (TForm2::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks) f.ReplyDueUs = now;
+  if (TForm2::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks)
+    f.ReplyDueUs = now;
 }
 
 }  // namespace

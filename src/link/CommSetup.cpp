@@ -37,7 +37,8 @@ TForm2::TForm2()
   TmrCommsSystem.OnTimer = [this] { TmrCommsSystemTimer(); };
   // With the port closed and both countdowns run out a tick changes nothing.
   TmrCommsSystem.Idle = [this] {
-    return !ComPort1.Connected() && !AwaitingReply && ReplyTimeOutLeft == 0 && CommsTimeOutCntr == 0;
+    return !ComPort1.Connected() && !AwaitingReply && ReplyTimeOutLeft == 0 &&
+           CommsTimeOutCntr == 0;
   };
   // Ticks that only count down: while an answer is awaited, those before it can be whole and,
   // once one tick has looked for it in vain, the rest until its time-out runs out (the tick after
