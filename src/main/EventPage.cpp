@@ -2,6 +2,7 @@
 // running in the background (the link's event chain writes one line per event), and the quick
 // view of the last 200 events in the grid.
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "link/CommSetup.h"
@@ -23,16 +24,21 @@ constexpr const char* kQuickHeadings[kEventCols] = {
     " Rec Nr",         " Status",  " Date", " Time", " Alarm Condition",
     " Trip Condition", " Run Hrs", " Imax", " Vmin"};
 
+// How each end reads on the page: `whole` when its file was written, `cut` heading the words
+// that say it was not.
 struct EndText {
   TForm1::EventDownloadEnd how;
-  const char* text;
+  const char* whole;
+  const char* cut;
   TColor color;
 };
 // clang-format off
 constexpr EndText kEndTexts[] = {
-    {TForm1::EventDownloadEnd::Complete, "Upload successful completed", clDefault},
-    {TForm1::EventDownloadEnd::Stopped, "Upload stopped, file incomplete", clRed},
-    {TForm1::EventDownloadEnd::LinkLost, "Upload ended, communication lost: file incomplete", clRed},
+    {TForm1::EventDownloadEnd::Complete, "Upload successful completed", "Upload ended", clDefault},
+    {TForm1::EventDownloadEnd::Stopped, "Upload stopped, file incomplete", "Upload stopped", clRed},
+    {TForm1::EventDownloadEnd::LinkLost, "Upload ended, communication lost: file incomplete",
+     "Upload ended, communication lost", clRed},
+    {TForm1::EventDownloadEnd::FileFailed, "", "Upload ended", clRed},
 };
 // clang-format on
 
@@ -122,26 +128,35 @@ void TForm1::bClrQuickViewerClick() {
     for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
 }
 
-void EndCutEventDownload(TForm1& f) {
-  std::string kept;
-  if (f.EventExportFile.IsOpen()) {
+bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
+  std::string kept, failure;
+  if (f.EventFileClose) {
     try {
-      kept = f.EventExportFile.CloseBeside();
-    } catch (const EInOutError&) {
-      // Nothing was kept; the message says the file is incomplete as it stands.
+      kept = f.EventFileClose(how == TForm1::EventDownloadEnd::Complete);
+    } catch (const std::exception& e) {
+      failure = e.what();
     }
   }
-  f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::LinkLost);
-  if (!kept.empty() && kept != f.EventExportFile.Path())
-    f.labEventMess.SetCaption(f.labEventMess.Caption() + ", saved as " +
-                              kept.substr(kept.rfind('/') + 1));
+  // A line that could not be written took the rest of the file with it.
+  if (how == TForm1::EventDownloadEnd::FileFailed && failure.empty()) failure = "File I/O error";
+  f.ShowEventDownloadEnd(how, failure.empty() ? kept : std::string(), failure);
+  return failure.empty();
 }
 
-void TForm1::ShowEventDownloadEnd(EventDownloadEnd how) {
-  for (const EndText& e : kEndTexts)
-    if (e.how == how) {
-      labEventMess.SetCaption(e.text);
-      labEventMess.SetFontColor(e.color);
-    }
+// The one place a download's end is worded.
+void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptAs,
+                                  const std::string& failure) {
+  for (const EndText& e : kEndTexts) {
+    if (e.how != how) continue;
+    std::string text;
+    if (!failure.empty())
+      text = std::string(e.cut) + ": file not written (" + failure + "), the events read are lost";
+    else if (!keptAs.empty() && keptAs != EventExportFile.Path())
+      text = std::string(e.whole) + ", saved as " + keptAs.substr(keptAs.rfind('/') + 1);
+    else
+      text = e.whole;
+    labEventMess.SetCaption(text);
+    labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
+  }
   labEventMess.SetVisible(true);
 }

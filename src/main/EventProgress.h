@@ -7,6 +7,8 @@
 int EventDownloadPercent(const TForm1& f);
 void ShowEventDownloadPercent(TForm1& f);
 
-// Ends a download the link cut short: what was fetched replaces no older file. It takes the chosen
-// name only when no file has it, else a free name beside it, which the end message gives.
-void EndCutEventDownload(TForm1& f);
+// Ends the running download: closes its file as the end allows (a whole download takes the
+// chosen name; a cut one replaces no older file, it takes the chosen name only when no file has
+// it, else a free name beside it) and says on the page how it ended, with the name the file took
+// or why it was not written. False when the file was not written.
+bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how);

@@ -55,17 +55,8 @@ void ShowEvent(TForm1& f, const model::EventRecord& r) {
   }
 }
 
-// Closes the download's file; a failure is told unless one was told already.
-void CloseEventFile(TForm1& f, bool tellFailure = true) {
-  if (!f.EventFileClose) return;
-  try {
-    f.EventFileClose();
-  } catch (const std::exception&) {
-    if (tellFailure) ShowErrorLater("File I/O error.");
-  }
-}
-
 void ShowEventChain(TForm1& f, EventStep step) {
+  using End = TForm1::EventDownloadEnd;
   switch (step) {
     case EventStep::Advanced:
       if (!f.QuickEventViewFlag) ShowEventDownloadPercent(f);
@@ -74,20 +65,16 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
       f.pbEventDownload.SetPosition(100);
       f.iLedEventMessage.SetActive(false);
-      CloseEventFile(f);
-      f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Stopped);
+      if (!EndEventDownload(f, End::Stopped)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::Complete:
       ShowEventDownloadPercent(f);
       f.iLedEventMessage.SetActive(false);
-      CloseEventFile(f);
-      f.ShowEventDownloadEnd(TForm1::EventDownloadEnd::Complete);
+      if (!EndEventDownload(f, End::Complete)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::FileFailed:
-      // It ends as a download that fails at its start does.
       f.iLedEventMessage.SetActive(false);
-      CloseEventFile(f, false);
-      f.labEventMess.SetVisible(false);
+      EndEventDownload(f, End::FileFailed);
       ShowErrorLater("File I/O error.");
       return;
   }

@@ -60,9 +60,10 @@ class TForm1 : public TCommsModulePage {
   bool SiteModeActive = false;
   bool FrontendLocked = false;
   // The shared text file F as the event export uses it: one line appended per event record, and
-  // closed at the end of a download. Either may throw on an I/O error.
+  // closed at the end of a download: a whole download takes the chosen name, a cut one replaces
+  // no older file. The close returns the name the file took. Either may throw on an I/O error.
   std::function<void(const std::string& line)> EventFileWriteLn;
-  std::function<void()> EventFileClose;
+  std::function<std::string(bool whole)> EventFileClose;
 
   // ==== Shell: menus, tool bar, status bar, timers, connection, sequencer, transfer commands ====
   void InitShell();
@@ -204,9 +205,11 @@ class TForm1 : public TCommsModulePage {
   void seEventNumberExit();
   void bQuickEventUploadClick();
   void bClrQuickViewerClick();
-  // How a download to the export file ended; each says so on the page.
-  enum class EventDownloadEnd { Complete, Stopped, LinkLost };
-  void ShowEventDownloadEnd(EventDownloadEnd how);
+  // How a download to the export file ended (FileFailed: a line could not be written); each says
+  // so on the page, with the name the file was kept under, or why it was not written.
+  enum class EventDownloadEnd { Complete, Stopped, LinkLost, FileFailed };
+  void ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptAs,
+                            const std::string& failure);
   TSaveDialog SaveDialogEvents;
   // The running download's own file: no other command writes through it.
   TextFile EventExportFile;

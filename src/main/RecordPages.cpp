@@ -74,7 +74,11 @@ void TForm1::InitRecordPages() {
                     "Events|*.xls");
   // The link's event chain writes and closes the running download's file through these.
   EventFileWriteLn = [this](const std::string& line) { EventExportFile.WriteLn(line); };
-  EventFileClose = [this] { EventExportFile.Close(); };
+  EventFileClose = [this](bool whole) {
+    if (!whole) return EventExportFile.CloseBeside();
+    EventExportFile.Close();
+    return EventExportFile.Path();
+  };
 
   // -- Spectrum Analyser --
   iSpecDisp.SetBarCount(10);

@@ -505,7 +505,7 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
     // An event download was writing its export file when the link went.
     f.iLedEventMessage.SetActive(false);
     f.EventMassUploadAct = false;
-    EndCutEventDownload(f);
+    EndEventDownload(f, TForm1::EventDownloadEnd::LinkLost);
   }
   return shown;
 }

@@ -94,7 +94,7 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   std::vector<std::string> lines;
   int closes = 0;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.EventFileClose = [&] { ++closes; };
+  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 1397;  // three events asked for: 3, 2, 1
@@ -141,7 +141,7 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   std::vector<std::string> lines;
   int closes = 0;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.EventFileClose = [&] { ++closes; };
+  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
   f1.EventMassUploadAct = false;  // the user pressed stop
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
@@ -181,7 +181,7 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
 TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   int closes = 0;
   f1.EventFileWriteLn = [](const std::string&) { throw std::runtime_error("disk full"); };
-  f1.EventFileClose = [&] { ++closes; };
+  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 100;
@@ -192,7 +192,8 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   EXPECT_TRUE(Queue().empty());  // not asked for again
   EXPECT_FALSE(f1.EventMassUploadAct);
   EXPECT_FALSE(f1.iLedEventMessage.Active());
-  EXPECT_FALSE(f1.labEventMess.Visible());
+  EXPECT_EQ(f1.labEventMess.Caption(),
+            "Upload ended: file not written (File I/O error), the events read are lost");
   EXPECT_EQ(closes, 1);
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
@@ -201,12 +202,15 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
 
 TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
   f1.EventFileWriteLn = [](const std::string&) {};
-  f1.EventFileClose = [] { throw std::runtime_error("medium gone"); };
+  f1.EventFileClose = [](bool) -> std::string { throw std::runtime_error("medium gone"); };
   f1.EventMassUploadAct = true;
   f1.EventCntr = 1399;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(1));
   EXPECT_TRUE(f1.labEventMess.Visible());
+  // Never a success beside the error: the page says the file was not written, and why.
+  EXPECT_EQ(f1.labEventMess.Caption(),
+            "Upload ended: file not written (medium gone), the events read are lost");
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");

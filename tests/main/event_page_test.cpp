@@ -3,8 +3,11 @@
 // and the file kept apart from the fault export.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -311,21 +314,97 @@ TEST_F(EventRelayTest, WriteProtectedFileIsRefused) {
                                std::filesystem::perm_options::add);
 }
 
-// Stopped early, the events fetched so far are under the chosen name, and the older file's
-// permissions carry over to it.
-TEST_F(EventRelayTest, StoppedDownloadReplacesTheOlderFile) {
+// Stopped early, a download replaces no older file either: the older file stays whole, what was
+// fetched is kept beside it under the name the end message gives, with the older file's
+// permissions.
+TEST_F(EventRelayTest, StoppedDownloadKeepsTheOlderFileAndTheCutOneBeside) {
+  const std::string kept = MapPath("c:\\relay_events (incomplete).xls");
+  std::filesystem::remove(kept);
   { std::ofstream(path, std::ios::binary) << "old\r\n"; }
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::owner_write);
   Start(1400);
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
-  EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});  // not yet replaced
   f.bStopEventDownLoad.UserClick();
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_GE(ReadCrLfLines(path).size(), 5u + 9u);
-  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+  EXPECT_EQ(f.labEventMess.Caption(),
+            "Upload stopped, file incomplete, saved as relay_events (incomplete).xls");
+  EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
+  EXPECT_GE(ReadCrLfLines(kept).size(), 5u + 9u);
+  EXPECT_EQ(std::filesystem::status(kept).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(FilesBeside(path), 1u);
+  std::filesystem::remove(kept);
+}
+
+// A download whose file fails at its end says that the file was not written, why, and that the
+// events read are lost; the older file stays whole and nothing is left beside it. The disk fills
+// at the last write (every line still waits in the file's buffer then), or a pipe takes the
+// chosen name while the download runs.
+TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
+  enum class End { Whole, Stop, LinkLost };
+  struct Case {
+    const char* name;
+    End end;
+    bool diskFull;
+    const char* caption;
+    size_t boxes;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"disk full at the last write", End::Whole, true,
+       "Upload ended: file not written (Disk full), the events read are lost", 1},
+      {"a pipe in the target's place", End::Whole, false,
+       "Upload ended: file not written (File access denied: not a regular file), the events read "
+       "are lost", 1},
+      {"stopped on a full disk", End::Stop, true,
+       "Upload stopped: file not written (Disk full), the events read are lost", 1},
+      {"link lost on a full disk", End::LinkLost, true,
+       "Upload ended, communication lost: file not written (Disk full), the events read are lost",
+       0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!w.f2().ComPort1.Connected()) {
+      w.OpenIdle();
+      w.hb.RunFor(200);
+    }
+    std::filesystem::remove(path);
+    { std::ofstream(path, std::ios::binary) << "old\r\n"; }
+    w.hb.boxes.clear();
+    f.labEventMess.SetVisible(false);
+    std::optional<FileSizeLimit> full;
+    if (c.diskFull) {
+      full.emplace(100);
+      ASSERT_TRUE(full->Set());
+    }
+    const int before = EventRequests();
+    Start(c.end == End::Whole ? 20 : 1400);
+    ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= before + 10; }, 30000));
+    if (!c.diskFull) {
+      std::filesystem::remove(path);
+      ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    }
+    if (c.end == End::Stop) f.bStopEventDownLoad.UserClick();
+    if (c.end == End::LinkLost) f.Connect1Click();  // disconnect
+    ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
+    w.hb.RunFor(300);
+    full.reset();
+    EXPECT_EQ(f.labEventMess.Caption(), c.caption);
+    EXPECT_FALSE(f.iLedEventMessage.Active());
+    ASSERT_EQ(w.hb.boxes.size(), c.boxes);
+    if (c.boxes) {
+      EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+    }
+    if (c.diskFull) {
+      EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
+    } else {
+      EXPECT_TRUE(std::filesystem::is_fifo(path));
+    }
+    EXPECT_EQ(FilesBeside(path), 1u);
+  }
+  std::filesystem::remove(path);
 }
 
 // Cut short by the link, a download replaces no older file: the older file stays whole and what

@@ -92,7 +92,7 @@ TEST(Sequencer, GatesTheRelayButtons) {
     f.FrontendLocked = c.frontendLocked;
     CalibLocked = c.calibLocked;
     f.iLedEventMessage.SetActive(c.eventRunning);
-    f.EventFileClose = [] {};
+    f.EventFileClose = [](bool) { return std::string(); };
     if (c.open) w.OpenIdle();
     w.hb.RunFor(100);
     auto check = [&](const std::vector<std::string>& names, bool on) {

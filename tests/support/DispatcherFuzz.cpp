@@ -19,7 +19,7 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
   f1.EventFileWriteLn = [mode](const std::string&) {
     if (mode & 0x80) throw std::runtime_error("disk full");
   };
-  f1.EventFileClose = [] {};
+  f1.EventFileClose = [](bool) { return std::string(); };
 
   for (int head = 0; head <= wire::kRequestCount; ++head) {
     // Read flags, write flags or both, so that copying and echo checks run too.
