@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -80,4 +81,30 @@ TEST_F(SavesTest, AMissingFolderIsNamed) {
               s.message ? s.message : "The folder " + missing + " does not exist.");
   }
   EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A name the folder cannot hold (one byte over its limit) and a loop of links are refused before
+// anything is written, each save saying why (the event download before its first request).
+TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
+  fs::create_symlink("loop_b", Path("loop_a"));
+  fs::create_symlink("loop_a", Path("loop_b"));
+  const long max = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(max, 4);
+  struct Target {
+    std::string path;
+    const char* reason;
+  };
+  const Target targets[] = {
+      {Path(std::string(static_cast<size_t>(max) - 3, 'n') + ".xls"), "Invalid filename."},
+      {Path("loop_a"), "Invalid filename: a loop of symbolic links."},
+  };
+  for (const Save& s : kSaves) {
+    for (const Target& t : targets) {
+      SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
+      EXPECT_EQ(Box(s, t.path), s.message ? s.message : t.reason);
+      EXPECT_TRUE(w.Queue().empty());
+      EXPECT_FALSE(f.iLedEventMessage.Active());
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+    }
+  }
 }

@@ -17,7 +17,10 @@
 
 namespace {
 
-[[noreturn]] void Fail(int err) { throw EInOutError(EInOutError::CodeFromErrno(err, true)); }
+[[noreturn]] void Fail(int err) {
+  if (err == ELOOP) throw EInOutError(kLinkLoopMessage, 3);
+  throw EInOutError(EInOutError::CodeFromErrno(err, true));
+}
 
 [[noreturn]] void NotRegular() { throw EInOutError("File access denied: not a regular file", 5); }
 
@@ -112,6 +115,7 @@ std::string Fit(const std::string& stem, const std::string& tail, size_t max) {
 }
 
 [[noreturn]] void TempFailed(int err, const std::string& folder) {
+  if (err == ELOOP) throw ETempFileFailed(kLinkLoopMessage, 3, err, folder);
   struct stat st {};
   if ((err == ENOENT || err == ENOTDIR) &&
       (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
@@ -150,6 +154,9 @@ bool TakeIfFree(const std::string& temp, const std::string& name, int& err) {
 std::string ReplaceTarget(const std::string& requested, bool followLinks) {
   if (requested.empty() || requested.back() == '/') throw EInOutError(3);
   const std::string target = followLinks ? FollowLinks(requested) : requested;
+  // A name the folder cannot hold is refused now, not after a download has been written for it.
+  const Place place = Split(target);
+  if (place.name.size() > NameMax(place.folder)) Fail(ENAMETOOLONG);
   struct stat st {};
   if (::lstat(target.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) NotRegular();

@@ -52,7 +52,7 @@ std::string FollowLinks(const std::string& path) {
   fs::path p = path;
   std::error_code ec;
   for (int hops = 0; fs::is_symlink(p, ec); ++hops) {
-    if (hops == 40) throw EInOutError(EInOutError::CodeFromErrno(ELOOP, true));
+    if (hops == 40) throw EInOutError(kLinkLoopMessage, 3);
     const fs::path next = fs::read_symlink(p, ec);
     if (ec) throw EInOutError(EInOutError::CodeFromErrno(ec.value(), true));
     p = next.is_absolute() ? next : p.parent_path() / next;
