@@ -543,7 +543,9 @@ bool QtBackend::ExecuteDialog(TCommonDialog& dialog) {
       if (auto* dev = dynamic_cast<QtPrintDevice*>(Printer().Device()))
         dev->PrepareDialog(Printer().Title);
       printer->setCopyCount(std::max(1, d.Copies));
-      QPrintDialog pd(printer, DialogParent());
+      PrintDialog pd(printer, DialogParent(), [this](const std::string& why) {
+        ShowBox(BoxKind::Error, Application ? Application->Title : std::string(), why + ".");
+      });
       // Its file name completer lists the home folder: typed by suffix, as in the file dialogs.
       for (auto* model : pd.findChildren<QFileSystemModel*>()) model->setIconProvider(FileIcons());
       if (RunDialog(pd, dialog) != QDialog::Accepted) return false;

@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -93,6 +95,17 @@ bool CompletePdf(const std::string& path) {
   }
   ::close(fd);
   return ok;
+}
+
+// A PDF that could not be finished on a disk without room for one byte more failed because the
+// disk is full (the engine keeps its write's own error to itself).
+bool DiskFull(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool full =
+      ::write(fd, "\n", 1) != 1 && (errno == ENOSPC || errno == EFBIG || errno == EDQUOT);
+  ::close(fd);
+  return full;
 }
 
 // The file's data on the disk, before it takes its name.
@@ -202,6 +215,8 @@ void QtPrintDevice::EndDoc() {
     std::string failure = Render(printer, doc);
     if (failure.empty() && !(CompletePdf(temp.path) && SyncFile(temp.path)))
       failure = "Printer error";
+    if (!failure.empty() && DiskFull(temp.path))
+      failure = "Cannot write the PDF file " + temp.target + ": " + EInOutError::MessageFor(101);
     if (failure.empty()) {
       try {
         PutInPlace(temp);
@@ -265,6 +280,36 @@ int QtPrintDevice::TextHeight(const TFont& font, const std::string&) {
 
 int QtPrintDevice::TextWidth(const TFont& font, const std::string& text) {
   return FaceFor(font).metrics.horizontalAdvance(ToQ(text));
+}
+
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent,
+                         std::function<void(const std::string&)> refuse)
+    : QPrintDialog(printer, parent), refuse_(std::move(refuse)) {
+  // Print runs the name's check first, then the dialog's own (which asks before replacing a file).
+  if (auto* buttons = findChild<QDialogButtonBox*>()) {
+    QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+      if (NameTaken() && !QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+    });
+  }
+}
+
+bool PrintDialog::NameTaken() {
+  // The name field is enabled only while a file is printed to, as the dialog's own check reads it.
+  const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!name || !name->isEnabled() || name->text().isEmpty()) return true;
+  const std::string path = QFile::encodeName(name->text()).toStdString();
+  try {
+    ReplaceTarget(path);
+  } catch (const EInOutError& e) {
+    refuse_("Cannot write the PDF file " + path + ": " + e.Message());
+    return false;
+  }
+  return true;
+}
+
+void PrintDialog::accept() {
+  if (NameTaken()) QPrintDialog::accept();
 }
 
 }  // namespace qtb

@@ -7,6 +7,7 @@
 // thread of its own (the PDF engine compresses every page, which took longer than a command may
 // hold the window), a printer queue at once. A PDF that fails there is reported in an error box
 // when its thread ends; its temporary file goes, and no file takes the name.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/rtl/FileReplace.h"
@@ -91,6 +93,22 @@ class QtPrintDevice : public PrintDevice {
   TempFile pdfTemp_;  // and the temporary file written instead, beside the file it stands for
   mutable bool toFile_ = false;
   bool autoNamed_ = false;
+};
+
+// The print dialog, where no file name the user types can hold the program up: the dialog's own
+// check, run when Print is pressed, opens the file named, and a pipe there would block it until
+// something read the other end. Before that check, a name a save would refuse (not a regular
+// file's, directly or through links, a loop of links, too long for its folder, write-protected)
+// is refused without opening it: `refuse` tells why and the dialog stays open.
+class PrintDialog : public QPrintDialog {
+ public:
+  PrintDialog(QPrinter* printer, QWidget* parent, std::function<void(const std::string&)> refuse);
+  void accept() override;
+
+ private:
+  // False when the name typed is refused (and `refuse` was told).
+  bool NameTaken();
+  std::function<void(const std::string&)> refuse_;
 };
 
 }  // namespace qtb

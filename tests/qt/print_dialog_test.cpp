@@ -1,0 +1,122 @@
+// The print dialog given a name no file can take: a pipe, a socket, a folder, a link to one of
+// them or a loop of links is refused with its reason, without opening it (a pipe would block the
+// program until something read its other end), and the dialog stays open; a new file's name is
+// taken. Run in a child process that an alarm ends, so that a dialog that blocks fails the test
+// instead of hanging it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/QtPrinter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Target {
+  const char* name;
+  const char* refusal;  // the reason given; nullptr: the name is taken
+};
+
+// clang-format off
+constexpr Target kTargets[] = {
+    {"pipe", "File access denied: not a regular file"},
+    {"link_to_pipe", "File access denied: not a regular file"},
+    {"sock", "File access denied: not a regular file"},
+    {"folder", "File access denied: not a regular file"},
+    {"link_to_folder", "File access denied: not a regular file"},
+    {"loop_a", "Invalid filename: a loop of symbolic links"},
+    {"new.pdf", nullptr},
+};
+// clang-format on
+
+// Every target in turn through one dialog each; the number of wrong outcomes, each told on
+// stderr.
+int TryEveryTarget(const fs::path& dir) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "print_dialog_test";
+  static char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  int wrong = 0;
+  for (const Target& t : kTargets) {
+    const std::string path = (dir / t.name).string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    std::string told;
+    qtb::PrintDialog dialog(&printer, nullptr, [&](const std::string& why) { told = why; });
+    dialog.show();  // the dialog fills its fields from the printer as it is shown
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!field || !field->isEnabled() || field->text().toStdString() != path) {
+      std::fprintf(stderr, "%s: the dialog does not offer the name\n", t.name);
+      ++wrong;
+      continue;
+    }
+    // Print, as the user presses it.
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QAbstractButton* print = nullptr;
+    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>())
+      if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) print = b;
+    if (!print) {
+      std::fprintf(stderr, "no Print button\n");
+      return wrong + 1;
+    }
+    print->click();
+    const std::string expected =
+        t.refusal ? "Cannot write the PDF file " + path + ": " + t.refusal : std::string();
+    const int result = t.refusal ? QDialog::Rejected : QDialog::Accepted;
+    if (told != expected || dialog.result() != result) {
+      std::fprintf(stderr, "%s: told \"%s\", result %d\n", t.name, told.c_str(), dialog.result());
+      ++wrong;
+    }
+  }
+  return wrong;
+}
+
+}  // namespace
+
+TEST(PrintDialog, ANameNoFileCanTakeIsRefusedWithoutOpeningIt) {
+  const fs::path dir = fs::temp_directory_path() / ("print_dialog_test_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+  fs::create_symlink("pipe", dir / "link_to_pipe");
+  fs::create_symlink("folder", dir / "link_to_folder");
+  fs::create_symlink("loop_b", dir / "loop_a");
+  fs::create_symlink("loop_a", dir / "loop_b");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string sockPath = (dir / "sock").string();
+  ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+  std::strcpy(addr.sun_path, sockPath.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(60);  // a dialog blocked on the pipe ends here, failing the test
+        std::_Exit(TryEveryTarget(dir));
+      },
+      ::testing::ExitedWithCode(0), "");
+  // The pipe is still a pipe, and nothing was left beside the names.
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_FALSE(fs::exists(dir / "new.pdf"));
+  ::close(sock);
+  fs::remove_all(dir);
+}
