@@ -94,7 +94,10 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   std::vector<std::string> lines;
   int closes = 0;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
+  f1.EventFileClose = [&](bool) {
+    ++closes;
+    return std::string();
+  };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 1397;  // three events asked for: 3, 2, 1
@@ -141,7 +144,10 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   std::vector<std::string> lines;
   int closes = 0;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
+  f1.EventFileClose = [&](bool) {
+    ++closes;
+    return std::string();
+  };
   f1.EventMassUploadAct = false;  // the user pressed stop
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
@@ -181,7 +187,10 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
 TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   int closes = 0;
   f1.EventFileWriteLn = [](const std::string&) { throw std::runtime_error("disk full"); };
-  f1.EventFileClose = [&](bool) { ++closes; return std::string(); };
+  f1.EventFileClose = [&](bool) {
+    ++closes;
+    return std::string();
+  };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 100;

@@ -208,7 +208,10 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
   std::vector<std::string> lines;
   bool closed = false;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.EventFileClose = [&](bool) { closed = true; return std::string(); };
+  f1.EventFileClose = [&](bool) {
+    closed = true;
+    return std::string();
+  };
   f1.EventMassUploadAct = true;
   f1.iLedEventMessage.SetActive(true);
   f1.EventCntr = 1400 - 12;

@@ -91,7 +91,8 @@ int TryEveryTarget(const fs::path& dir) {
 }  // namespace
 
 TEST(PrintDialog, ANameNoFileCanTakeIsRefusedWithoutOpeningIt) {
-  const fs::path dir = fs::temp_directory_path() / ("print_dialog_test_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("print_dialog_test_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);

@@ -28,7 +28,8 @@ struct TempFile {
 
 // The file a save to `requested` replaces, checked: links followed (unless `followLinks` is false:
 // then a link there is refused as anything else that is no regular file); a write-protected file
-// is refused whoever we are. EInOutError when refused.
+// is refused whoever we are, and so are a name longer than its folder holds and a loop of links.
+// Nothing is opened. EInOutError when refused.
 std::string ReplaceTarget(const std::string& requested, bool followLinks = true);
 
 // Checks the target (as ReplaceTarget) and makes an empty temporary file beside it with the
