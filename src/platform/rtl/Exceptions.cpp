@@ -28,7 +28,6 @@ int EInOutError::CodeFromErrno(int err, bool writing) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-    case ELOOP:
       return 3;
     case EMFILE:
     case ENFILE:

@@ -33,8 +33,8 @@ class EInOutError : public Exception {
   static int CodeFromErrno(int err, bool writing);
 };
 
-// What a name that runs into a loop of symbolic links is refused with (code 3, as any name that
-// cannot be a file's).
+// What a save's target that runs into a loop of symbolic links is refused with (code 3, as any
+// name that cannot be a file's).
 inline constexpr const char* kLinkLoopMessage = "Invalid filename: a loop of symbolic links";
 
 // A file larger than its reader allows, refused before it is read. Its code is that of a file
