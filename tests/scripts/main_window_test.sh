@@ -1,7 +1,8 @@
 #!/bin/bash
 # The main window stays one a maintainer can carry: every method declared on the window or on one
 # of its page classes is used somewhere in the program (a handler bound nowhere is dead code that
-# looks alive), src/main/Main.h holds at most 600 lines and no header of src more than 700.
+# looks alive), src/main/Main.h holds at most 600 lines, no header of src more than 700, and no
+# two source files of src share a name.
 # A use is any mention outside comments, the declarations and the out-of-line definitions, so a
 # member pointer in a table counts as one.
 set -u
@@ -45,5 +46,12 @@ while IFS= read -r header; do
     fail=1
   fi
 done < <(find "$src" -name '*.h')
+
+# One home for each name: two source files of one name make a reader open the wrong one.
+twice=$(find "$src" \( -name '*.cpp' -o -name '*.h' \) -printf '%f\n' | sort | uniq -d)
+if [ -n "$twice" ]; then
+  sed 's/^/more than one source file named /' <<<"$twice"
+  fail=1
+fi
 
 exit $fail
