@@ -34,11 +34,3 @@ void TForm1::LoadExtModuleRecordEditors() {
   editors::settings::LoadEditors(*this, editors::settings::ExtModuleEditors());
 }
 
-void TExtModulePage::seDF_DelTime_8Change() { SettingChange(seDF_DelTime_8); }
-void TExtModulePage::seDF_DelTime_9Change() { SettingChange(seDF_DelTime_9); }
-void TExtModulePage::seDF_DelTime_10Change() { SettingChange(seDF_DelTime_10); }
-void TExtModulePage::seDF_DelTime_11Change() { SettingChange(seDF_DelTime_11); }
-void TExtModulePage::seDF_DelTime_12Change() { SettingChange(seDF_DelTime_12); }
-void TExtModulePage::seDF_DelTime_13Change() { SettingChange(seDF_DelTime_13); }
-void TExtModulePage::seDF_DelTime_14Change() { SettingChange(seDF_DelTime_14); }
-void TExtModulePage::seDF_DelTime_15Change() { SettingChange(seDF_DelTime_15); }

@@ -290,4 +290,3 @@ void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(seRTD3_WarnHiLev); }
 void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
 void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
 void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
-void TLogicPage::cbE_Stop_InputChange() { LogicChange(cbE_Stop_Input); }

@@ -132,6 +132,23 @@ std::span<const EditorSpec> ExtModuleEditors();
 // The row of a control in any of the tables, or nullptr when it is no table editor.
 const EditorSpec* FindEditor(TForm1& form, const TControl& control);
 
+// A setting named by its send-column cell: the record's grid, the row and, for a switch, the bit
+// of the control byte it owns. The file readers name their editors so: the editor row that keeps
+// the cell gives the control and the change handler, so that no reader row can set one editor and
+// run another's handler.
+struct SettingCell {
+  wire::RecordId Grid;
+  int Row;
+  int Bit = -1;
+  bool operator==(const SettingCell&) const = default;
+};
+// The editor that keeps the cell, in the Settings, Starter, External Modules and Control Logic
+// tables (of a cell that two pages edit, the one a read of the record loads). Throws
+// std::logic_error for a cell that no editor keeps.
+TControl& CellEditor(TForm1& form, SettingCell cell);
+// Runs that editor's change handler, as a user's change would.
+void CellChanged(TForm1& form, SettingCell cell);
+
 // Item texts of a list.
 std::vector<std::string> ItemTexts(Items list);
 

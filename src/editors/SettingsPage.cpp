@@ -1,6 +1,7 @@
 // The Settings page: its editors set up from the editor table, the generic change and click code
 // that keeps each editor's send-column cell, the page's special rules and its named handlers.
 #include <array>
+#include <stdexcept>
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
@@ -210,6 +211,47 @@ void TSettingsPage::SettingChange(const TControl& editor) {
   if (const EditorSpec* e = FindEditor(Window(), editor)) EditorChanged(Window(), *e);
 }
 
+namespace {
+
+// The editor row of a cell: the one a read of its record loads, before a twin that only mirrors it.
+const EditorSpec* CellRow(SettingCell cell) {
+  const EditorSpec* found = nullptr;
+  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
+    for (const EditorSpec& e : table) {
+      if (e.Grid != cell.Grid || e.Row != cell.Row || (e.Byte >= 0 ? e.Bit : -1) != cell.Bit)
+        continue;
+      if (e.LoadWay != Load::Skip) return &e;
+      if (!found) found = &e;
+    }
+  return found;
+}
+
+const editors::logic::LogicEditor* LogicRow(SettingCell cell) {
+  if (cell.Grid != wire::RecordId::Logic || cell.Bit >= 0) return nullptr;
+  for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
+    if (e.Row == cell.Row) return &e;
+  return nullptr;
+}
+
+[[noreturn]] void NoEditor(SettingCell cell) {
+  throw std::logic_error("no editor keeps row " + std::to_string(cell.Row) + " of record " +
+                         std::to_string(static_cast<int>(cell.Grid)));
+}
+
+}  // namespace
+
+TControl& editors::settings::CellEditor(TForm1& f, SettingCell cell) {
+  if (const auto* logic = LogicRow(cell)) return logic->Control(f);
+  if (const EditorSpec* e = CellRow(cell)) return e->Control(f);
+  NoEditor(cell);
+}
+
+void editors::settings::CellChanged(TForm1& f, SettingCell cell) {
+  if (const auto* logic = LogicRow(cell)) return f.LogicChange(logic->Control(f));
+  if (const EditorSpec* e = CellRow(cell)) return EditorChanged(f, *e);
+  NoEditor(cell);
+}
+
 void editors::settings::FollowEditors(TForm1& f) {
   ShowUnsetChoices(f);
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
@@ -289,35 +331,5 @@ void TSettingsPage::cbRTD3_TypeChange() { SettingChange(cbRTD3_Type); }
 void TSettingsPage::cbRTD4_TypeChange() { SettingChange(cbRTD4_Type); }
 void TSettingsPage::seCT_PrimChange() { SettingChange(seCT_Prim); }
 void TSettingsPage::seCT_SecChange() { SettingChange(seCT_Sec); }
-void TCalibrationPage::seHighFreqLimitChange() { SettingChange(seHighFreqLimit); }
-void TCalibrationPage::seLowFreqLimitChange() { SettingChange(seLowFreqLimit); }
-void TCalibrationPage::cbFreqSelectorChange() { SettingChange(cbFreqSelector); }
 
-void TSettingsPage::cbMinLoad_SelClick() { SettingChange(cbMinLoad_Sel); }
-void TSettingsPage::cbUV_SelClick() { SettingChange(cbUV_Sel); }
-void TSettingsPage::cbOV_SelClick() { SettingChange(cbOV_Sel); }
-void TSettingsPage::cbVSym_SelClick() { SettingChange(cbVSym_Sel); }
 void TSettingsPage::cbFailSave_SelClick() { SettingChange(cbFailSave_Sel); }
-void TSettingsPage::cbUnbal_SelClick() { SettingChange(cbUnbal_Sel); }
-void TSettingsPage::cbPhaseRot_SelClick() { SettingChange(cbPhaseRot_Sel); }
-void TSettingsPage::cbSCirc_SelClick() { SettingChange(cbSCirc_Sel); }
-void TSettingsPage::cbSP_SelClick() { SettingChange(cbSP_Sel); }
-void TSettingsPage::cbRunStall_SelClick() { SettingChange(cbRunStall_Sel); }
-void TSettingsPage::rgUC_PF_SelectClick() { SettingChange(rgUC_PF_Select); }
-void TSettingsPage::cbEarthLeak_disClick() { SettingChange(cbEarthLeak_dis); }
-void TSettingsPage::cbLowPassFilter_SelClick() { SettingChange(cbLowPassFilter_Sel); }
-void TSettingsPage::cbIsoLockOut_DisClick() { SettingChange(cbIsoLockOut_Dis); }
-void TSettingsPage::cbFrequency_SelClick() { SettingChange(cbFrequency_Sel); }
-void TSettingsPage::cbDynTC_ResetTH_Adj_SelClick() { SettingChange(cbDynTC_ResetTH_Adj_Sel); }
-void TSettingsPage::cbStartsPerHr_SelClick() { SettingChange(cbStartsPerHr_Sel); }
-void TSettingsPage::cbV_PhaseRotReverseClick() { SettingChange(cbV_PhaseRotReverse); }
-void TSettingsPage::cbVectorialStall_SelClick() { SettingChange(cbVectorialStall_Sel); }
-void TSettingsPage::cbAutoThermalResetClick() { SettingChange(cbAutoThermalReset); }
-void TSettingsPage::rgMTR_SelectClick() { SettingChange(rgMTR_Select); }
-void TSettingsPage::cbExpModConnectClick() { SettingChange(cbExpModConnect); }
-void TSettingsPage::cbFLED_ConnectClick() { SettingChange(cbFLED_Connect); }
-void TSettingsPage::cbRTD1_SelClick() { SettingChange(cbRTD1_Sel); }
-void TSettingsPage::cbRTD2_SelClick() { SettingChange(cbRTD2_Sel); }
-void TSettingsPage::cbRTD3_SelClick() { SettingChange(cbRTD3_Sel); }
-void TSettingsPage::cbRTD4_SelClick() { SettingChange(cbRTD4_Sel); }
-void TSettingsPage::cbInsClassClick() { SettingChange(cbInsClass); }

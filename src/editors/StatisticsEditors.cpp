@@ -70,21 +70,5 @@ void TForm1::LoadBluetoothRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Bluetooth);
 }
 
-void TCalibrationPage::seVredCorrectFactChange() { SettingChange(seVredCorrectFact); }
-void TCalibrationPage::seVwhiteCorrectFactChange() { SettingChange(seVwhiteCorrectFact); }
-void TCalibrationPage::seVblueCorrectFactChange() { SettingChange(seVblueCorrectFact); }
-void TCalibrationPage::seIr_CorrectFactChange() { SettingChange(seIr_CorrectFact); }
-void TCalibrationPage::seIw_CorrectFactChange() { SettingChange(seIw_CorrectFact); }
-void TCalibrationPage::seIb_CorrectFactChange() { SettingChange(seIb_CorrectFact); }
-void TCalibrationPage::seEarthLeakCorrectFactChange() { SettingChange(seEarthLeakCorrectFact); }
-void TCalibrationPage::seRTD1_PT100_OffsetChange() { SettingChange(seRTD1_PT100_Offset); }
-void TCalibrationPage::seRTD1_PT1000_OffsetChange() { SettingChange(seRTD1_PT1000_Offset); }
-void TCalibrationPage::seRTD2_PT100_OffsetChange() { SettingChange(seRTD2_PT100_Offset); }
-void TCalibrationPage::seRTD2_PT1000_OffsetChange() { SettingChange(seRTD2_PT1000_Offset); }
-void TCalibrationPage::seRTD3_PT100_OffsetChange() { SettingChange(seRTD3_PT100_Offset); }
-void TCalibrationPage::seRTD3_PT1000_OffsetChange() { SettingChange(seRTD3_PT1000_Offset); }
-void TCalibrationPage::seRTD4_PT100_OffsetChange() { SettingChange(seRTD4_PT100_Offset); }
-void TCalibrationPage::seRTD4_PT1000_OffsetChange() { SettingChange(seRTD4_PT1000_Offset); }
 void TCalibrationPage::cbRelayModelChange() { SettingChange(cbRelayModel); }
 void TCalibrationPage::ebSerialNumberChange() { SettingChange(ebSerialNumber); }
-void TStatisticsPage::ebpinCodeChange() { SettingChange(ebPinCode); }

@@ -23,12 +23,11 @@ constexpr int kValueWidth = 20;
 constexpr std::span<const std::string_view> kNoWords{};
 constexpr const char* kDefaultPin = "5860";
 
-using F = TForm1;
 
 // Row i of the writer's calibration rows, read as a number of 1 to `length` digits (signed: with
-// an optional "-") within the spin edit's limits.
-RowSpec CalRow(size_t i, RowKind kind, int length, ControlOf c, Handler h, int def, int number,
-               const char* out, const char* notFound, bool siteMode) {
+// an optional "-") within the spin edit's limits, into the cell the writer's row shows.
+RowSpec CalRow(size_t i, RowKind kind, int length, int def, int number, const char* out,
+               const char* notFound, bool siteMode) {
   RowSpec r{kCalibrationRows[i].label,
             {},
             kValueWidth,
@@ -38,8 +37,7 @@ RowSpec CalRow(size_t i, RowKind kind, int length, ControlOf c, Handler h, int d
             0,
             0,
             kNoWords,
-            c,
-            h,
+            {wire::RecordId::Calibration, kCalibrationRows[i].row},
             def,
             number,
             out,
@@ -49,15 +47,15 @@ RowSpec CalRow(size_t i, RowKind kind, int length, ControlOf c, Handler h, int d
   r.minTrimmed = kRowWidth;
   return r;
 }
-RowSpec Factor(size_t i, ControlOf c, Handler h, const char* out, const char* notFound) {
-  return CalRow(i, RowKind::Number, 3, c, h, 100, 0, out, notFound, true);
+RowSpec Factor(size_t i, const char* out, const char* notFound) {
+  return CalRow(i, RowKind::Number, 3, 100, 0, out, notFound, true);
 }
-RowSpec Limit(size_t i, ControlOf c, Handler h, int def, const char* out, const char* notFound) {
-  return CalRow(i, RowKind::Number, 2, c, h, def, 0, out, notFound, false);
+RowSpec Limit(size_t i, int def, const char* out, const char* notFound) {
+  return CalRow(i, RowKind::Number, 2, def, 0, out, notFound, false);
 }
-RowSpec Offset(size_t i, ControlOf c, Handler h, int input, bool pt1000) {
+RowSpec Offset(size_t i, int input, bool pt1000) {
   return CalRow(
-      i, RowKind::Signed, 4, c, h, 0, input,
+      i, RowKind::Signed, 4, 0, input,
       pt1000
           ? "Calibration temperature %2:0.1d PT1000 out of range %0:s setting value changed to 0."
           : "Calibration temperature %2:0.1d PT100 out of range %0:s setting value changed to 0.",
@@ -69,44 +67,44 @@ RowSpec Offset(size_t i, ControlOf c, Handler h, int input, bool pt1000) {
 // In the order they run; the supply frequency row (index 7) has its own words.
 // clang-format off
 const RowSpec kCalRows[] = {
-    Factor(0, Field<&F::seIr_CorrectFact>, &F::seIr_CorrectFactChange,
+    Factor(0,
            "Calibration I red out of range %0:s setting value changed to 100.",
            "Calibration I red not found. Setting value changed to 100."),
-    Factor(1, Field<&F::seIw_CorrectFact>, &F::seIw_CorrectFactChange,
+    Factor(1,
            "Calibration I white out of range %0:s setting value changed to 100.",
            "Calibration I white not found. Setting value changed to 100."),
-    Factor(2, Field<&F::seIb_CorrectFact>, &F::seIb_CorrectFactChange,
+    Factor(2,
            "Calibration I blue out of range %0:s setting value changed to 100.",
            "Calibration I blue not found. Setting value changed to 100."),
-    Factor(3, Field<&F::seVredCorrectFact>, &F::seVredCorrectFactChange,
+    Factor(3,
            "Calibration V red out of range %0:s setting value changed to 100.",
            "Calibration V red not found. Setting value changed to 100."),
-    Factor(4, Field<&F::seVwhiteCorrectFact>, &F::seVwhiteCorrectFactChange,
+    Factor(4,
            "Calibration V white out of range %0:s setting value changed to 100.",
            "Calibration V white not found. Setting value changed to 100."),
-    Factor(5, Field<&F::seVblueCorrectFact>, &F::seVblueCorrectFactChange,
+    Factor(5,
            "Calibration V blue out of range %0:s setting value changed to 100.",
            "Calibration V blue not found. Setting value changed to 100."),
-    Factor(6, Field<&F::seEarthLeakCorrectFact>, &F::seEarthLeakCorrectFactChange,
+    Factor(6,
            "Calibration earth leakage out of range %0:s setting value changed to 100.",
            "Calibration earth leakage not found. Setting value changed to 100."),
-    Limit(7, Field<&F::cbFreqSelector>, &F::cbFreqSelectorChange, 0,
+    Limit(7, 0,
           "Calibration frequency selection out of range %0:s setting value changed to 50.",
           "Calibration frequency selection not found. Setting value changed to 50."),
-    Limit(8, Field<&F::seHighFreqLimit>, &F::seHighFreqLimitChange, 65,
+    Limit(8, 65,
           "Calibration frequency high limit out of range %0:s setting value changed to 65.",
           "Calibration frequency high limit not found. Setting value changed to 65."),
-    Limit(9, Field<&F::seLowFreqLimit>, &F::seLowFreqLimitChange, 45,
+    Limit(9, 45,
           "Calibration frequency low limit out of range %0:s setting value changed to 45.",
           "Calibration frequency low limit not found. Setting value changed to 45."),
-    Offset(10, Field<&F::seRTD1_PT100_Offset>, &F::seRTD1_PT100_OffsetChange, 1, false),
-    Offset(11, Field<&F::seRTD1_PT1000_Offset>, &F::seRTD1_PT1000_OffsetChange, 1, true),
-    Offset(12, Field<&F::seRTD2_PT100_Offset>, &F::seRTD2_PT100_OffsetChange, 2, false),
-    Offset(13, Field<&F::seRTD2_PT1000_Offset>, &F::seRTD2_PT1000_OffsetChange, 2, true),
-    Offset(14, Field<&F::seRTD3_PT100_Offset>, &F::seRTD3_PT100_OffsetChange, 3, false),
-    Offset(15, Field<&F::seRTD3_PT1000_Offset>, &F::seRTD3_PT1000_OffsetChange, 3, true),
-    Offset(16, Field<&F::seRTD4_PT100_Offset>, &F::seRTD4_PT100_OffsetChange, 4, false),
-    Offset(17, Field<&F::seRTD4_PT1000_Offset>, &F::seRTD4_PT1000_OffsetChange, 4, true),
+    Offset(10, 1, false),
+    Offset(11, 1, true),
+    Offset(12, 2, false),
+    Offset(13, 2, true),
+    Offset(14, 3, false),
+    Offset(15, 3, true),
+    Offset(16, 4, false),
+    Offset(17, 4, true),
 };
 // clang-format on
 constexpr size_t kSupplyRow = 7;
@@ -145,11 +143,6 @@ bool TextAccepted(const std::string& text, size_t length) {
   return TextFaultOf(text, length) == TextFault::None;
 }
 
-void SetPin(ReadContext& ctx, const std::string& pin) {
-  ctx.form.ebPinCode.SetText(pin);
-  ctx.form.ebpinCodeChange();
-}
-
 const RowSpec kPinRow = [] {
   RowSpec r{kPinCodeLabel,
             {},
@@ -160,8 +153,7 @@ const RowSpec kPinRow = [] {
             0,
             0,
             kNoWords,
-            Field<&F::ebPinCode>,
-            &F::ebpinCodeChange,
+            {wire::RecordId::Bluetooth, 1},
             0,
             0,
             "Bluetooth Pin Code out of range %0:s setting value changed to 5860.",
@@ -171,6 +163,11 @@ const RowSpec kPinRow = [] {
   return r;
 }();
 
+void SetPin(ReadContext& ctx, const std::string& pin) {
+  static_cast<TEdit&>(kPinRow.Control(ctx.form)).SetText(pin);
+  kPinRow.Changed(ctx.form);
+}
+
 // ---- Identity rows of the header ----
 
 enum class IdKind : uint8_t { Serial, Model, Text };
@@ -179,6 +176,7 @@ struct IdentityRow {
   std::string_view label;
   int cutWidth;
   IdKind kind;
+  editors::settings::SettingCell cell;  // the editor set
   size_t length;
   bool siteMode;
   TEdit TForm1::*display;
@@ -192,17 +190,17 @@ constexpr int kModelNumbers[] = {5, 10, 50, 100, 300};  // items 0..4
 
 // clang-format off
 const IdentityRow kIdentityRows[] = {
-    {kSerialNumberCaption, 15, IdKind::Serial, 8, true, &TForm1::mbSerialNum, "00000000",
+    {kSerialNumberCaption, 15, IdKind::Serial, {wire::RecordId::Identity, 2}, 8, true, &TForm1::mbSerialNum, "00000000",
      "Serial number out of range %0:s setting value changed to 00000000.",
      "Serial number not found. Setting value changed to 00000000."},
-    {kModelCaption, 10, IdKind::Model, 3, true, &TForm1::mbRelModel, "5",
+    {kModelCaption, 10, IdKind::Model, {wire::RecordId::Identity, 1}, 3, true, &TForm1::mbRelModel, "5",
      "Relay model out of range %0:s setting value changed to 5.",
      "Relay model not found. Setting value changed to 5."},
-    {kDriveIdCaption, 15, IdKind::Text, 8, false, &TForm1::mbDriveID, "DRIVE_ID",
+    {kDriveIdCaption, 15, IdKind::Text, {wire::RecordId::Desc, 2}, 8, false, &TForm1::mbDriveID, "DRIVE_ID",
      "Drive ID has illegal length > 8 %0:s setting value changed to DRIVE_ID.",
      "Drive ID not found. Setting value changed to DRIVE_ID.",
      "Drive ID has illegal character (! # * ?) %0:s setting value changed to DRIVE_ID."},
-    {kDriveDescriptionCaption, 25, IdKind::Text, 20, false, &TForm1::mbUserName, "DRIVE_DESC",
+    {kDriveDescriptionCaption, 25, IdKind::Text, {wire::RecordId::Desc, 1}, 20, false, &TForm1::mbUserName, "DRIVE_DESC",
      "Drive description has illegal length > 20 %0:s setting value changed to DRIVE_DESC.",
      "Drive description not found. Setting value changed to DRIVE_DESC.",
      "Drive description has illegal character (! # * ?) %0:s setting value changed to DRIVE_DESC."},
@@ -235,23 +233,17 @@ bool IdentityValue(const IdentityRow& r, const std::string& cut, std::string& te
 
 // Sets the row's editor, copies it into its display and calls its handler.
 void SetIdentity(TForm1& f, const IdentityRow& r, const std::string& value) {
-  TEdit* editor = nullptr;
-  switch (r.kind) {
-    case IdKind::Serial:
-      editor = &f.ebSerialNumber;
-      break;
-    case IdKind::Model:
-      f.cbRelayModel.SetItemIndex(ModelItem(value));
-      (f.*r.display).SetText(f.cbRelayModel.Text());
-      f.cbRelayModelChange();
-      return;
-    case IdKind::Text:
-      editor = r.display == &TForm1::mbDriveID ? &f.ebDriveID : &f.ebUserName;
-      break;
+  TControl& editor = editors::settings::CellEditor(f, r.cell);
+  if (r.kind == IdKind::Model) {
+    auto& model = static_cast<TComboBox&>(editor);
+    model.SetItemIndex(ModelItem(value));
+    (f.*r.display).SetText(model.Text());
+  } else {
+    auto& edit = static_cast<TEdit&>(editor);
+    edit.SetText(value);
+    (f.*r.display).SetText(edit.Text());
   }
-  editor->SetText(value);
-  (f.*r.display).SetText(editor->Text());
-  f.SettingChange(*editor);
+  editors::settings::CellChanged(f, r.cell);
 }
 
 }  // namespace
@@ -284,8 +276,8 @@ void ReadIdentityRows(ReadContext& ctx, int settingsTitle) {
   ctx.to = settingsTitle;
   for (const IdentityRow& r : kIdentityRows) {
     if (r.siteMode && !ctx.form.SiteModeActive) continue;
-    RowSpec find{r.label, {}, r.cutWidth, RowKind::Word, 0,       false,  0, 0, kNoWords, nullptr,
-                 nullptr, 0,  0,          nullptr,       nullptr, nullptr};
+    RowSpec find{r.label, {}, r.cutWidth, RowKind::Word, 0,       false,  0, 0, kNoWords, r.cell,
+                 0,       0,  nullptr,    nullptr,       nullptr};
     const std::optional<RowLine> line = FindRow(ctx, find);
     if (!line) {
       ctx.Log(r.notFound);

@@ -42,7 +42,7 @@ RowSpec ParameterRow(const CommsRow& r) {
   s.kind = r.show == Show::Choice ? RowKind::Word : RowKind::Number;
   s.maxLength = r.show == Show::Choice ? s.cutWidth : r.digits;
   s.words = r.words;
-  s.control = r.control;
+  s.commsControl = r.control;
   s.defaultValue = r.defaultValue;
   return s;
 }
@@ -53,8 +53,8 @@ RowSpec ShortRowOf(const ShortRow& r) {
   s.kind = word ? RowKind::Word : RowKind::Number;
   s.maxLength = word ? kNarrowCut : r.show == ShortShow::Pair ? kWordDigits : kByteDigits;
   s.words = r.words;
-  s.control = r.control;
-  s.handler = r.handler;
+  s.commsControl = r.control;
+  s.commsHandler = r.handler;
   s.defaultValue = r.defaultValue;
   return s;
 }

@@ -19,14 +19,16 @@ using namespace report;
 namespace reader {
 namespace {
 
-using F = TForm1;
 
 constexpr std::span<const std::string_view> kNoWords{};
 constexpr int kNameWidth = 16;
 
+// The editor of a row of the logic grid.
+constexpr editors::settings::SettingCell Grid(int row) { return {wire::RecordId::Logic, row}; }
+
 // Row builders. A name is the 16 characters `offset` after the label; a number the `width`
-// characters there. Letters and numbers name the row in its messages.
-RowSpec Name(std::string_view label, int offset, int table, ControlOf c, Handler h, int def,
+// characters there. Letters and numbers name the row in its messages; `row` is the logic grid's.
+RowSpec Name(std::string_view label, int offset, int table, int row, int def,
              const char* out, const char* notFound, int minTrimmed, int number = 0,
              std::string_view letter = {}) {
   return {label,
@@ -38,8 +40,7 @@ RowSpec Name(std::string_view label, int offset, int table, ControlOf c, Handler
           0,
           0,
           SignalNameTable(table),
-          c,
-          h,
+          Grid(row),
           def,
           number,
           out,
@@ -51,11 +52,11 @@ RowSpec Name(std::string_view label, int offset, int table, ControlOf c, Handler
           letter,
           nullptr};
 }
-RowSpec Number(std::string_view label, int offset, int width, int length, RowKind kind, ControlOf c,
-               Handler h, int def, const char* out, const char* notFound, int minTrimmed,
+RowSpec Number(std::string_view label, int offset, int width, int length, RowKind kind, int row,
+               int def, const char* out, const char* notFound, int minTrimmed,
                int number = 0, std::string_view letter = {}) {
-  return {label, {},     width, kind,     length,  false, 0,          0,      kNoWords, c,      h,
-          def,   number, out,   notFound, nullptr, false, minTrimmed, offset, letter,   nullptr};
+  return {label,    {},      width, kind,       length, false,  0,      0,      kNoWords, Grid(row),
+          def,      number,  out,   notFound,   nullptr, false, minTrimmed, offset, letter, nullptr};
 }
 
 // ---- Logic tables ----
@@ -64,20 +65,16 @@ constexpr int kLogicWidth = 86;
 constexpr std::array<std::string_view, 3> kInputLetters = {"A", "B", "C"};
 
 // Input i (0..2 = A..C) of function n: the name 17·i characters after the function part's label.
-RowSpec LogicInput(int n, int i, ControlOf c, Handler h) {
+// The inputs of function n are rows 4n - 2 to 4n of the logic grid, after its mask.
+RowSpec LogicInput(int n, int i) {
   return Name(
-      kFunctionLabels[static_cast<size_t>(n - 1)], kLogicInputStep * i, 1, c, h, 0,
+      kFunctionLabels[static_cast<size_t>(n - 1)], kLogicInputStep * i, 1, 4 * n - 2 + i, 0,
       "Logic function table %1:0.1d input %2:s out of range %0:s setting value changed to Zero.",
       "Logic function table %0:0.1d input %1:s not found. Setting value changed to Zero.",
       kLogicWidth, n, kInputLetters[static_cast<size_t>(i)]);
 }
 
-#define LF_INPUTS(n)                                                               \
-  {                                                                                \
-    LogicInput(n, 0, Field<&F::cbLF##n##_InputA>, &F::cbLF##n##_InputAChange),     \
-        LogicInput(n, 1, Field<&F::cbLF##n##_InputB>, &F::cbLF##n##_InputBChange), \
-        LogicInput(n, 2, Field<&F::cbLF##n##_InputC>, &F::cbLF##n##_InputCChange)  \
-  }
+#define LF_INPUTS(n) {LogicInput(n, 0), LogicInput(n, 1), LogicInput(n, 2)}
 // clang-format off
 const std::array<std::array<RowSpec, 3>, 6> kLogicInputs = {{
     LF_INPUTS(1), LF_INPUTS(2), LF_INPUTS(3), LF_INPUTS(4), LF_INPUTS(5), LF_INPUTS(6)}};
@@ -150,39 +147,39 @@ void ReadMask(ReadContext& ctx, int n) {
 constexpr int kTimerWidth = 54, kCounterWidth = 70, kLatchWidth = 46, kPulseGenWidth = 63;
 
 #define TIMER_ROWS(T, i)                                                                                    \
-  Name(kTimerLabels[i], 0, 1, Field<&F::cbTmr##T##_Start>, &F::cbTmr##T##_StartChange, 0,                             \
+  Name(kTimerLabels[i], 0, 1, 26 + 3 * (i), 0,                             \
        "Timer %2:s start input out of range %0:s setting value changed to Zero.",                          \
        "Timer %1:s start input not found. Setting value changed to Zero.", kTimerWidth, 0, #T),            \
-  Name(kTimerLabels[i], 17, 1, Field<&F::cbTmr##T##_Reset>, &F::cbTmr##T##_ResetChange, 0,                            \
+  Name(kTimerLabels[i], 17, 1, 27 + 3 * (i), 0,                            \
        "Timer %2:s reset input out of range %0:s setting value changed to Zero.",                          \
        "Timer %1:s reset input not found. Setting value changed to Zero.", kTimerWidth, 0, #T),            \
-  Number(kTimerLabels[i], 34, 16, 4, RowKind::Number, Field<&F::seTmr##T##_TimeLim>, &F::seTmr##T##_TimeLimChange, 1, \
+  Number(kTimerLabels[i], 34, 16, 4, RowKind::Number, 25 + 3 * (i), 1, \
          "Timer %3:s time out, out of range %0:s setting value changed to %1:0.4d.",                       \
          "Timer %2:s time out not found. Setting value changed to %0:0.4d.", kTimerWidth, 0, #T)
 const RowSpec kTimerRows[] = {TIMER_ROWS(A, 0), TIMER_ROWS(B, 1)};
 #undef TIMER_ROWS
 
 #define COUNTER_ROWS(T, i)                                                                                    \
-  Name(kCounterLabels[i], 0, 1, Field<&F::cbCntr##T##_InputUp>, &F::cbCntr##T##_InputUpChange, 0,                       \
+  Name(kCounterLabels[i], 0, 1, 40 + 4 * (i), 0,                       \
        "Counter %2:s count up input out of range %0:s setting value changed to Zero.",                       \
        "Counter %1:s count up input not found. Setting value changed to Zero.", kCounterWidth, 0, #T),       \
-  Name(kCounterLabels[i], 17, 1, Field<&F::cbCntr##T##_InputDn>, &F::cbCntr##T##_InputDnChange, 0,                      \
+  Name(kCounterLabels[i], 17, 1, 41 + 4 * (i), 0,                      \
        "Counter %2:s count down input out of range %0:s setting value changed to Zero.",                     \
        "Counter %1:s count down input not found. Setting value changed to Zero.", kCounterWidth, 0, #T),     \
-  Name(kCounterLabels[i], 34, 1, Field<&F::cbCntr##T##_Reset>, &F::cbCntr##T##_ResetChange, 0,                          \
+  Name(kCounterLabels[i], 34, 1, 42 + 4 * (i), 0,                          \
        "Counter %2:s count reset input out of range %0:s setting value changed to Zero.",                    \
        "Counter %1:s count reset input not found. Setting value changed to Zero.", kCounterWidth, 0, #T),    \
-  Number(kCounterLabels[i], 51, 7, 3, RowKind::Number, Field<&F::seCntr##T##_CntLimit>, &F::seCntr##T##_CntLimitChange, \
+  Number(kCounterLabels[i], 51, 7, 3, RowKind::Number, 39 + 4 * (i), \
          1, "Counter %3:s count limit out of range %0:s setting value changed to %1:0.3d.",                  \
          "Counter %2:s count limit not found. Setting value changed to %0:0.3d.", kCounterWidth, 0, #T)
 const RowSpec kCounterRows[] = {COUNTER_ROWS(A, 0), COUNTER_ROWS(B, 1)};
 #undef COUNTER_ROWS
 
 const RowSpec kLatchRows[] = {
-    Name(kLatchLabel, 0, 1, Field<&F::cbLatch_SetInput>, &F::cbLatch_SetInputChange, 0,
+    Name(kLatchLabel, 0, 1, 50, 0,
          "Latch set input out of range %0:s setting value changed to Zero.",
          "Latch set input not found. Setting value changed to Zero.", kLatchWidth),
-    Name(kLatchLabel, 17, 1, Field<&F::cbLatch_ResetInput>, &F::cbLatch_ResetInputChange, 0,
+    Name(kLatchLabel, 17, 1, 51, 0,
          "Latch reset input out of range %0:s setting value changed to Zero.",
          "Latch reset input not found. Setting value changed to Zero.", kLatchWidth),
 };
@@ -190,13 +187,13 @@ const RowSpec kLatchRows[] = {
 
 // clang-format off
 const RowSpec kPulseGenRows[] = {
-    Name(kPulseGenLabel, 0, 1, Field<&F::cbPulseGen_Input>, &F::cbPulseGen_InputChange, 0,
+    Name(kPulseGenLabel, 0, 1, 47, 0,
          "Pulse generator input out of range %0:s setting value changed to Zero.",
          "Pulse generator input not found. Setting value changed to Zero.", kPulseGenWidth),
-    Number(kPulseGenLabel, 17, 16, 5, RowKind::Number, Field<&F::sePG_Period>, &F::sePG_PeriodChange, 1,
+    Number(kPulseGenLabel, 17, 16, 5, RowKind::Number, 48, 1,
            "Pulse generator period out of range %0:s setting value changed to %1:0.5d.",
            "Pulse generator period not found. Setting value changed to %0:0.5d.", kPulseGenWidth),
-    Number(kPulseGenLabel, 34, 16, 3, RowKind::Number, Field<&F::sePG_DutyCycle>, &F::sePG_DutyCycleChange, 1,
+    Number(kPulseGenLabel, 34, 16, 3, RowKind::Number, 49, 1,
            "Pulse generator duty cycle out of range %0:s setting value changed to %1:0.3d.",
            "Pulse generator duty cucle not found. Setting value changed to %0:0.3d.", kPulseGenWidth),
 };
@@ -220,25 +217,25 @@ std::string MinutesOf(const std::string& cut) {
 }
 
 constexpr int kClockWidth = 22;
-RowSpec Clock(std::string_view label, std::string (*part)(const std::string&), ControlOf c,
-              Handler h, int def, const char* out, const char* notFound) {
-  RowSpec r = Number(label, 0, 7, 2, RowKind::Number, c, h, def, out, notFound, kClockWidth);
+RowSpec Clock(std::string_view label, std::string (*part)(const std::string&), int row, int def,
+              const char* out, const char* notFound) {
+  RowSpec r = Number(label, 0, 7, 2, RowKind::Number, row, def, out, notFound, kClockWidth);
   r.shape = part;
   return r;
 }
 
 // clang-format off
 const RowSpec kClockRows[] = {
-    Clock(kStartTimeLabel, HoursOf, Field<&F::seRTC_StartHr>, &F::seRTC_StartHrChange, 1,
+    Clock(kStartTimeLabel, HoursOf, 31, 1,
           "Real time clock start hour out of range %0:s setting value changed to %1:0.2d.",
           "Real time clock start hour not found. Setting value changed to %0:0.2d."),
-    Clock(kStartTimeLabel, MinutesOf, Field<&F::seRTC_StartMin>, &F::seRTC_StartMinChange, 0,
+    Clock(kStartTimeLabel, MinutesOf, 32, 0,
           "Real time clock start minute out of range %0:s setting value changed to %1:0.2d.",
           "Real time clock start minute not found. Setting value changed to %0:0.2d."),
-    Clock(kStopTimeLabel, HoursOf, Field<&F::seRTC_StopHr>, &F::seRTC_StopHrChange, 1,
+    Clock(kStopTimeLabel, HoursOf, 33, 1,
           "Real time clock stop hour out of range %0:s setting value changed to %1:0.2d.",
           "Real time clock stop hour not found. Setting value changed to %0:0.2d."),
-    Clock(kStopTimeLabel, MinutesOf, Field<&F::seRTC_StopMin>, &F::seRTC_StopMinChange, 1,
+    Clock(kStopTimeLabel, MinutesOf, 34, 1,
           "Real time clock stop minute out of range %0:s setting value changed to %1:0.2d.",
           "Real time clock stop minute not found. Setting value changed to %0:0.2d."),
 };
@@ -246,7 +243,7 @@ const RowSpec kClockRows[] = {
 
 // clang-format off
 const RowSpec kTCRows[] = {
-    Number(kTCLevelLabel, 0, 5, 3, RowKind::Number, Field<&F::seTC_WarnLevel>, &F::seTC_WarnLevelChange, 70,
+    Number(kTCLevelLabel, 0, 5, 3, RowKind::Number, 53, 70,
            "Thermal capacity warning level out of range %0:s setting value changed to %1:0.3d.",
            "Thermal capacity warning level not found. Setting value changed to %0:0.3d.", 18),
 };
@@ -254,7 +251,7 @@ const RowSpec kTCRows[] = {
 
 // clang-format off
 const RowSpec kExtResetRows[] = {
-    Name(kExtResetLabel, 0, 3, Field<&F::cbExtReset>, &F::cbExtResetChange, 0,
+    Name(kExtResetLabel, 0, 3, 52, 0,
          "External reset input out of range %0:s setting value changed to Zero.",
          "External reset input not found. Setting value changed to Zero.", 32),
 };
@@ -262,51 +259,51 @@ const RowSpec kExtResetRows[] = {
 
 // clang-format off
 const RowSpec kEStopRows[] = {
-    Name(kEStopLabel, 0, 3, Field<&F::cbE_Stop_Input>, &F::cbE_Stop_InputChange, 1,
+    Name(kEStopLabel, 0, 3, 66, 1,
          "Emergency stop input out of range %0:s setting value changed to One.",
          "Emergency stop input not found. Setting value changed to One.", 32),
 };
 // clang-format on
 
-// Relay n: relays 5 to 8 stand in the right half of the lines of relays 1 to 4.
-RowSpec Relay(int n, ControlOf c, Handler h) {
-  return Name(kRelayLabels[static_cast<size_t>(n - 1)], 0, 1, c, h, 0,
+// Relay n: relays 5 to 8 stand in the right half of the lines of relays 1 to 4. Relays 1 to 4 are
+// rows 35 to 38 of the logic grid, 5 to 8 rows 54 to 57.
+RowSpec Relay(int n) {
+  return Name(kRelayLabels[static_cast<size_t>(n - 1)], 0, 1, n <= 4 ? 34 + n : 49 + n, 0,
               "Relay %1:0.1d input out of range %0:s setting value changed to Zero.",
               "Relay %0:0.1d input not found. Setting value changed to Zero.", 62, n);
 }
 // clang-format off
 const RowSpec kRelayRows[] = {
-    Relay(1, Field<&F::cbRelay_1_Input>, &F::cbRelay_1_InputChange),
-    Relay(2, Field<&F::cbRelay_2_Input>, &F::cbRelay_2_InputChange),
-    Relay(3, Field<&F::cbRelay_3_Input>, &F::cbRelay_3_InputChange),
-    Relay(4, Field<&F::cbRelay_4_Input>, &F::cbRelay_4_InputChange),
-    Relay(5, Field<&F::cbExtRelay_5_Input>, &F::cbExtRelay_5_InputChange),
-    Relay(6, Field<&F::cbExtRelay_6_Input>, &F::cbExtRelay_6_InputChange),
-    Relay(7, Field<&F::cbExtRelay_7_Input>, &F::cbExtRelay_7_InputChange),
-    Relay(8, Field<&F::cbExtRelay_8_Input>, &F::cbExtRelay_8_InputChange),
+    Relay(1),
+    Relay(2),
+    Relay(3),
+    Relay(4),
+    Relay(5),
+    Relay(6),
+    Relay(7),
+    Relay(8),
 };
 // clang-format on
 
 // Input n: the high level right behind the label, the low level 15 characters further on (the bar
 // that closes the high cell falls inside the 13 characters and becomes a blank).
 constexpr int kTemperatureWidth = 45;
-RowSpec HighWarning(int n, ControlOf c, Handler h) {
+// Its levels are rows 56 + 2n (high) and 57 + 2n (low) of the logic grid.
+RowSpec HighWarning(int n) {
   return Number(
-      kTemperatureLabels[static_cast<size_t>(n - 1)], 0, 13, 4, RowKind::Signed, c, h, 40,
+      kTemperatureLabels[static_cast<size_t>(n - 1)], 0, 13, 4, RowKind::Signed, 56 + 2 * n, 40,
       "Temperature %2:0.1d high warning level out of range %0:s setting value changed to 040.",
       "Temperature %1:0.1d high warning level not found. Setting value changed to 040.",
       kTemperatureWidth, n);
 }
-RowSpec LowWarning(int n, ControlOf c, Handler h) {
+RowSpec LowWarning(int n) {
   return Number(
-      kTemperatureLabels[static_cast<size_t>(n - 1)], 15, 13, 4, RowKind::Signed, c, h, -8,
+      kTemperatureLabels[static_cast<size_t>(n - 1)], 15, 13, 4, RowKind::Signed, 57 + 2 * n, -8,
       "Temperature %2:0.1d low warning level out of range %0:s setting value changed to -008.",
       "Temperature %1:0.1d low warning level not found. Setting value changed to -008.",
       kTemperatureWidth, n);
 }
-#define TEMPERATURE_ROWS(n)                                                        \
-  HighWarning(n, Field<&F::seRTD##n##_WarnHiLev>, &F::seRTD##n##_WarnHiLevChange), \
-      LowWarning(n, Field<&F::seRTD##n##_WarnLoLev>, &F::seRTD##n##_WarnLoLevChange)
+#define TEMPERATURE_ROWS(n) HighWarning(n), LowWarning(n)
 const RowSpec kTemperatureRows[] = {TEMPERATURE_ROWS(1), TEMPERATURE_ROWS(2), TEMPERATURE_ROWS(3),
                                     TEMPERATURE_ROWS(4)};
 #undef TEMPERATURE_ROWS

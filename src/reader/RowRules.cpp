@@ -91,8 +91,20 @@ static int NumberOf(const std::string& text) {
   return negative ? -v : v;
 }
 
+TControl& RowSpec::Control(TForm1& form) const {
+  return commsControl ? commsControl(form) : editors::settings::CellEditor(form, cell);
+}
+
+void RowSpec::Changed(TForm1& form) const {
+  if (commsControl) {
+    if (commsHandler) (form.*commsHandler)();
+    return;
+  }
+  editors::settings::CellChanged(form, cell);
+}
+
 void SetTarget(ReadContext& ctx, const RowSpec& row, int value, const std::string* text) {
-  TControl& control = row.control(ctx.form);
+  TControl& control = row.Control(ctx.form);
   if (auto* spin = dynamic_cast<TSpinEdit*>(&control))
     spin->SetValue(value);
   else if (auto* edit = dynamic_cast<TEdit*>(&control))
@@ -103,7 +115,7 @@ void SetTarget(ReadContext& ctx, const RowSpec& row, int value, const std::strin
     radio->SetItemIndex(value);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control))
     check->SetChecked(value != 0);
-  if (row.handler) (ctx.form.*row.handler)();
+  row.Changed(ctx.form);
 }
 
 static bool NumberKind(RowKind k) { return k != RowKind::Word && k != RowKind::Signal; }
@@ -134,7 +146,7 @@ static void Limits(ReadContext& ctx, const RowSpec& row, int& lo, int& hi) {
   lo = row.lo;
   hi = row.hi;
   if (row.constLimits) return;
-  if (auto* spin = dynamic_cast<TSpinEdit*>(&row.control(ctx.form))) {
+  if (auto* spin = dynamic_cast<TSpinEdit*>(&row.Control(ctx.form))) {
     lo = spin->MinValue();
     hi = spin->MaxValue();
   }
@@ -195,7 +207,7 @@ void ReadRows(ReadContext& ctx, std::span<const RowSpec> rows) {
 std::optional<int> RowDefault(TForm1& form, const TControl& editor) {
   std::optional<int> found;
   const RowVisitor visit = [&](const RowSpec& row) {
-    if (!found && row.control && &row.control(form) == &editor) found = row.defaultValue;
+    if (!found && &row.Control(form) == &editor) found = row.defaultValue;
   };
   VisitSettingsRows(visit);
   VisitLogicRows(visit);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/SettingsEditors.h"
 #include "main/ControlOf.h"
 #include "platform/rtl/StringList.h"
 
@@ -57,8 +58,8 @@ struct RowSpec {
   bool constLimits;  // true: lo..hi below; false: the spin edit's own limits
   int lo, hi;
   std::span<const std::string_view> words;  // Word rows; check box: unchecked, checked
-  ControlOf control;
-  Handler handler;
+  // The setting's send-column cell: its editor row gives the control set and the handler run.
+  editors::settings::SettingCell cell;
   int defaultValue;         // number, or item / check state (0, 1)
   int number;               // the input number of the row's name, 0 for none
   const char* outOfRange;   // numbers: 0 value text, 1 default, 2 number; words: 0 text, 1 number
@@ -71,6 +72,14 @@ struct RowSpec {
   std::string (*shape)(const std::string& cut) = nullptr;  // reworks the cut before the check
   bool numberFirst = false;  // the row's number leads every message's placeholders
   bool keepsText = false;    // an edit takes an accepted value's text as the file has it
+  // The comms module's editors keep no send-column cell: its rows take the editor and its handler
+  // from the writer's row instead of the cell.
+  ControlOf commsControl = nullptr;
+  Handler commsHandler = nullptr;
+
+  TControl& Control(TForm1& form) const;
+  // Runs the editor's change handler.
+  void Changed(TForm1& form) const;
 };
 
 // The line and the label's 0-based position, or nothing.

@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
@@ -17,7 +16,6 @@ namespace reader {
 
 namespace {
 
-using F = TForm1;
 
 constexpr std::span<const std::string_view> kNoWords{};
 
@@ -25,8 +23,8 @@ constexpr std::span<const std::string_view> kNoWords{};
 constexpr int kLocationWidth = 34, kInputWidth = 34, kTimerWidth = 29, kExtModuleWidth = 36;
 
 // A signal name of 16 characters looked up in its table; the item index it finds is the code.
-RowSpec Signal(std::string_view label, int skip, int table, ControlOf c, Handler h, int def,
-               const char* out, const char* notFound) {
+RowSpec Signal(std::string_view label, int skip, int table, int gridRow, int def, const char* out,
+               const char* notFound) {
   RowSpec r{label,
             {},
             kSignalNameWidth,
@@ -36,8 +34,7 @@ RowSpec Signal(std::string_view label, int skip, int table, ControlOf c, Handler
             0,
             0,
             SignalNameTable(table),
-            c,
-            h,
+            {wire::RecordId::StartConf, gridRow},
             def,
             0,
             out,
@@ -47,24 +44,25 @@ RowSpec Signal(std::string_view label, int skip, int table, ControlOf c, Handler
   return r;
 }
 
-RowSpec Location(int n, ControlOf c, Handler h, const char* out, const char* notFound) {
+RowSpec Location(int n, const char* out, const char* notFound) {
   const LocationRow& r = kLocationRows[static_cast<size_t>(n)];
-  RowSpec row = Signal(r.label, 0, r.table, c, h, 0, out, notFound);
+  RowSpec row = Signal(r.label, 0, r.table, r.row, 0, out, notFound);
   row.minTrimmed = kLocationWidth;
   return row;
 }
 
 // Command row n (0 Start >> .. 5 Stop) at location column k (0 Local, 1 Remote, 2 Auto).
-RowSpec Input(int n, int k, ControlOf c, Handler h, int def, const char* out,
-              const char* notFound) {
-  RowSpec row = Signal(kStarterInputRows[static_cast<size_t>(n)].label,
-                       kLocationColumnOffsets[static_cast<size_t>(k)], 3, c, h, def, out, notFound);
+RowSpec Input(int n, int k, int def, const char* out, const char* notFound) {
+  const StarterInputRow& r = kStarterInputRows[static_cast<size_t>(n)];
+  RowSpec row = Signal(r.label, kLocationColumnOffsets[static_cast<size_t>(k)], 3,
+                       r.rows[static_cast<size_t>(k)], def, out, notFound);
   row.minTrimmed = kInputWidth;
   return row;
 }
 
 // The delay of external input n (8..15): its number leads the messages' placeholders.
-RowSpec Delay(int n, ControlOf c, Handler h) {
+RowSpec Delay(int n) {
+  const ExtModuleRow& line = kExtModuleRows[static_cast<size_t>((n - 8) % 4)];
   RowSpec row{ExtInputLabel(n),
               {},
               14,
@@ -74,8 +72,7 @@ RowSpec Delay(int n, ControlOf c, Handler h) {
               0,
               0,
               kNoWords,
-              c,
-              h,
+              {wire::RecordId::ExtMod, n < 12 ? line.leftRow : line.rightRow},
               0,
               n,
               "External input %0:0.1d delay timer out of range %1:s setting value changed to 0000.",
@@ -89,13 +86,13 @@ RowSpec Delay(int n, ControlOf c, Handler h) {
 
 // clang-format off
 const std::array<RowSpec, 3> kLocationReadRows = {
-    Location(0, Field<&F::cbControlSelectorMsb>, &F::cbControlSelectorMsbChange,
+    Location(0,
              "MSB input out of range %0:s setting value changed to Zero.",
              "MSB input not found. Setting value changed to Zero."),
-    Location(1, Field<&F::cbControlSelectorLsb>, &F::cbControlSelectorLsbChange,
+    Location(1,
              "LSB input out of range %0:s setting value changed to Zero.",
              "LSB input not found. Setting value changed to Zero."),
-    Location(2, Field<&F::cbFeedback>, &F::cbFeedbackChange,
+    Location(2,
              "Feedback signal input out of range %0:s setting value changed to Zero.",
              "Feedback signal input not found. Setting value changed to Zero."),
 };
@@ -130,57 +127,36 @@ const std::array<Messages, 18> kInputMessages = [] {
   return m;
 }();
 
-struct Target {
-  ControlOf control;
-  Handler handler;
-};
-// Command by command, Local, Remote, Auto.
-// clang-format off
-const std::array<Target, 18> kInputTargets = {{
-    {Field<&F::cbLocStart_Ff>, &F::cbLocStart_FfChange},   {Field<&F::cbRemStart_Ff>, &F::cbRemStart_FfChange},
-    {Field<&F::cbAutoStart_Ff>, &F::cbAutoStart_FfChange}, {Field<&F::cbLocStart_Fs>, &F::cbLocStart_FsChange},
-    {Field<&F::cbRemStart_Fs>, &F::cbRemStart_FsChange},   {Field<&F::cbAutoStart_Fs>, &F::cbAutoStart_FsChange},
-    {Field<&F::cbLocStart_Rf>, &F::cbLocStart_RfChange},   {Field<&F::cbRemStart_Rf>, &F::cbRemStart_RfChange},
-    {Field<&F::cbAutoStart_Rf>, &F::cbAutoStart_RfChange}, {Field<&F::cbLocStart_Rs>, &F::cbLocStart_RsChange},
-    {Field<&F::cbRemStart_Rs>, &F::cbRemStart_RsChange},   {Field<&F::cbAutoStart_Rs>, &F::cbAutoStart_RsChange},
-    {Field<&F::cbLocInterlock>, &F::cbLocInterlockChange}, {Field<&F::cbRemInterlock>, &F::cbRemInterlockChange},
-    {Field<&F::cbAutoInterlock>, &F::cbAutoInterlockChange}, {Field<&F::cbLocStop>, &F::cbLocStopChange},
-    {Field<&F::cbRemStop>, &F::cbRemStopChange},           {Field<&F::cbAutoStop>, &F::cbAutoStopChange},
-}};
-// clang-format on
-
 const std::array<RowSpec, 18> kInputReadRows = [] {
   std::array<RowSpec, 18> rows;
   for (int n = 0; n < 6; ++n)
     for (int k = 0; k < 3; ++k) {
       const size_t i = static_cast<size_t>(3 * n + k);
-      rows[i] = Input(n, k, kInputTargets[i].control, kInputTargets[i].handler, InputDefault(n),
-                      kInputMessages[i].outOfRange.c_str(), kInputMessages[i].notFound.c_str());
+      rows[i] = Input(n, k, InputDefault(n), kInputMessages[i].outOfRange.c_str(),
+                      kInputMessages[i].notFound.c_str());
     }
   return rows;
 }();
 
-// The starter timers in the order of kStarterTimerRows: editor, name in the messages, default and
-// the default as the messages write it. The writer's rows give the digits, and its millisecond
+// The starter timers in the order of kStarterTimerRows: name in the messages, default and the
+// default as the messages write it. The writer's rows give the digits, and its millisecond
 // timers take steps of 50.
 struct TimerRead {
-  ControlOf control;
-  Handler handler;
   const char* name;
   int def;
   const char* defText;
 };
 // clang-format off
 const std::array<TimerRead, 9> kTimerReads = {{
-    {Field<&F::sePreWarnTime>, &F::sePreWarnTimeChange, "Pre start warning timer", 0, "00"},
-    {Field<&F::seExecTime>, &F::seExecTimeChange, "Execution timer", 1, "01"},
-    {Field<&F::seFeedbackTime>, &F::seFeedbackTimeChange, "Feedback timer", 500, "0500"},
-    {Field<&F::seBackSpinTime>, &F::seBackSpinTimeChange, "Back spin timer", 1, "001"},
-    {Field<&F::seDC_BreakTime>, &F::seDC_BreakTimeChange, "DC braking timer", 0, "0000"},
-    {Field<&F::seRestartTime>, &F::seRestartTimeChange, "Restart timer", 0, "000"},
-    {Field<&F::seStarMaxTime>, &F::seStarMaxTimeChange, "Star maximum timer", 1, "01"},
-    {Field<&F::seTransitionTime>, &F::seTransitionTimeChange, "Transition timer", 0, "0000"},
-    {Field<&F::seFrozenContactTime>, &F::seFrozenContactTimeChange, "Unauthorized current timer", 0, "0000"},
+    {"Pre start warning timer", 0, "00"},
+    {"Execution timer", 1, "01"},
+    {"Feedback timer", 500, "0500"},
+    {"Back spin timer", 1, "001"},
+    {"DC braking timer", 0, "0000"},
+    {"Restart timer", 0, "000"},
+    {"Star maximum timer", 1, "01"},
+    {"Transition timer", 0, "0000"},
+    {"Unauthorized current timer", 0, "0000"},
 }};
 // clang-format on
 const std::array<Messages, 9> kTimerMessages = [] {
@@ -206,8 +182,7 @@ const std::array<RowSpec, 9> kTimerReadRows = [] {
                0,
                0,
                kNoWords,
-               r.control,
-               r.handler,
+               {wire::RecordId::StartConf, w.row},
                r.def,
                0,
                m.outOfRange.c_str(),
@@ -220,14 +195,14 @@ const std::array<RowSpec, 9> kTimerReadRows = [] {
 
 // clang-format off
 const std::array<RowSpec, 8> kExtModuleReadRows = {
-    Delay(8, Field<&F::seDF_DelTime_8>, &F::seDF_DelTime_8Change),
-    Delay(9, Field<&F::seDF_DelTime_9>, &F::seDF_DelTime_9Change),
-    Delay(10, Field<&F::seDF_DelTime_10>, &F::seDF_DelTime_10Change),
-    Delay(11, Field<&F::seDF_DelTime_11>, &F::seDF_DelTime_11Change),
-    Delay(12, Field<&F::seDF_DelTime_12>, &F::seDF_DelTime_12Change),
-    Delay(13, Field<&F::seDF_DelTime_13>, &F::seDF_DelTime_13Change),
-    Delay(14, Field<&F::seDF_DelTime_14>, &F::seDF_DelTime_14Change),
-    Delay(15, Field<&F::seDF_DelTime_15>, &F::seDF_DelTime_15Change),
+    Delay(8),
+    Delay(9),
+    Delay(10),
+    Delay(11),
+    Delay(12),
+    Delay(13),
+    Delay(14),
+    Delay(15),
 };
 // clang-format on
 

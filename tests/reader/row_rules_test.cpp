@@ -12,8 +12,7 @@ reader::RowSpec TableRow(bool siteMode, int minTrimmed) {
   row.label = "|Timer A |";
   row.kind = reader::RowKind::Number;
   row.maxLength = 3;
-  row.control = +[](TForm1& f) -> TControl& { return f.seMLC; };
-  row.handler = &TForm1::seMLCChange;
+  row.cell = {wire::RecordId::Settings, 22};  // seMLC
   row.defaultValue = 30;
   row.outOfRange = "Timer A out of range %0:s setting value changed to %1:0.3d.";
   row.notFound = "Timer A not found. Setting value changed to %0:0.3d.";

@@ -87,24 +87,6 @@ class TCalibrationPage : public TClockPage {
   TButton bCalbLock{&panelLockCalb, "bCalbLock", "Unlock calibration facility"};
 
   // ---- Named handlers: each the generic code for its editor ----
-  void seVredCorrectFactChange();
-  void seVwhiteCorrectFactChange();
-  void seVblueCorrectFactChange();
-  void seIr_CorrectFactChange();
-  void seIw_CorrectFactChange();
-  void seIb_CorrectFactChange();
-  void seEarthLeakCorrectFactChange();
-  void seRTD1_PT100_OffsetChange();
-  void seRTD1_PT1000_OffsetChange();
-  void seRTD2_PT100_OffsetChange();
-  void seRTD2_PT1000_OffsetChange();
-  void seRTD3_PT100_OffsetChange();
-  void seRTD3_PT1000_OffsetChange();
-  void seRTD4_PT100_OffsetChange();
-  void seRTD4_PT1000_OffsetChange();
   void cbRelayModelChange();
   void ebSerialNumberChange();
-  void seHighFreqLimitChange();
-  void seLowFreqLimitChange();
-  void cbFreqSelectorChange();
 };

@@ -31,12 +31,4 @@ class TExtModulePage : public TAnalyserPage {
   TLabel labExtDF_DelTimeUnit{&gbExtDigFieldDelays, "labExtDF_DelTimeUnit", "ms"};
 
   // ---- Named handlers: each the generic code for its editor ----
-  void seDF_DelTime_8Change();
-  void seDF_DelTime_9Change();
-  void seDF_DelTime_10Change();
-  void seDF_DelTime_11Change();
-  void seDF_DelTime_12Change();
-  void seDF_DelTime_13Change();
-  void seDF_DelTime_14Change();
-  void seDF_DelTime_15Change();
 };

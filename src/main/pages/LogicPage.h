@@ -328,5 +328,4 @@ class TLogicPage : public TSettingsPage {
   void seRTD3_WarnLoLevChange();
   void seRTD4_WarnHiLevChange();
   void seRTD4_WarnLoLevChange();
-  void cbE_Stop_InputChange();
 };

@@ -130,5 +130,4 @@ class TStatisticsPage : public TFaultPage {
   TEdit mbCommsRev{&gbCanbusStat, "mbCommsRev"};
 
   // ---- Named handlers: each the generic code for its editor ----
-  void ebpinCodeChange();
 };
