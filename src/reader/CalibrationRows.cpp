@@ -271,6 +271,11 @@ void ReadCalibrationSection(ReadContext& ctx) {
   }
 }
 
+void VisitCalibrationRows(const RowVisitor& visit) {
+  for (const RowSpec& row : kCalRows) visit(row);
+  visit(kPinRow);
+}
+
 void ReadIdentityRows(ReadContext& ctx, int settingsTitle) {
   ctx.from = 0;
   ctx.to = settingsTitle;

@@ -124,6 +124,8 @@ using RowVisitor = std::function<void(const RowSpec&)>;
 void VisitSettingsRows(const RowVisitor& visit);  // SettingsRows.cpp
 void VisitLogicRows(const RowVisitor& visit);     // LogicRows.cpp
 void VisitStarterRows(const RowVisitor& visit);   // StarterRows.cpp
+// The calibration rows and the Bluetooth PIN's.
+void VisitCalibrationRows(const RowVisitor& visit);  // CalibrationRows.cpp
 
 // The default of the report form's row that reads the editor, or nothing when no row does.
 std::optional<int> RowDefault(TForm1& form, const TControl& editor);

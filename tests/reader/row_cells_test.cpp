@@ -1,0 +1,104 @@
+// Every reader row reaches its setting's send-column cell through its editor: a value equal to what
+// the editor shows fires no change of its own, so only the row's handler brings the cell back to
+// the file's value; and a value one step away changes that cell and no other.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reader/ReaderWorld.h"
+#include "reader/RowRules.h"
+
+namespace {
+
+using editors::settings::SettingCell;
+
+// Every send-column cell of every record.
+using SendColumns = std::map<std::pair<int, int>, std::string>;
+SendColumns Send(ReaderWorld& w) {
+  SendColumns out;
+  for (int id = 0; id < wire::kRecordCount; ++id) {
+    TStringGrid& g = w.vt().Grid(static_cast<wire::RecordId>(id));
+    for (int r = 0; r < g.RowCount(); ++r) out[{id, r}] = g.Cell(2, r);
+  }
+  return out;
+}
+
+std::pair<int, int> Key(SettingCell c) { return {static_cast<int>(c.Grid), c.Row}; }
+
+// Moves the editor one step (the next value, item or state); what it gives back restores it.
+std::function<void()> Step(TControl& c) {
+  if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) {
+    const long long v = spin->Value();
+    spin->SetValue(v + spin->Increment <= spin->MaxValue() ? v + spin->Increment
+                                                           : v - spin->Increment);
+    return [spin, v] { spin->SetValue(v); };
+  }
+  if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
+    const int item = combo->ItemIndex();
+    combo->SetItemIndex((item + 1) % combo->Items.Count());
+    return [combo, item] { combo->SetItemIndex(item); };
+  }
+  if (auto* check = dynamic_cast<TCheckBox*>(&c)) {
+    check->SetChecked(!check->Checked());
+    return [check] { check->SetChecked(!check->Checked()); };
+  }
+  if (auto* radio = dynamic_cast<TRadioGroup*>(&c)) {
+    const int item = radio->ItemIndex();
+    radio->SetItemIndex(1 - item);
+    return [radio, item] { radio->SetItemIndex(item); };
+  }
+  auto& edit = dynamic_cast<TEdit&>(c);
+  const std::string text = edit.Text();
+  edit.SetText(std::to_string(std::stoi(text) + 1));
+  return [&edit, text] { edit.SetText(text); };
+}
+
+std::vector<reader::RowSpec> EveryRow() {
+  std::vector<reader::RowSpec> rows;
+  const reader::RowVisitor add = [&](const reader::RowSpec& r) { rows.push_back(r); };
+  reader::VisitSettingsRows(add);
+  reader::VisitCalibrationRows(add);
+  reader::VisitLogicRows(add);
+  reader::VisitStarterRows(add);
+  return rows;
+}
+
+TEST(RowCells, EveryRowSetsItsOwnCellThroughItsEditor) {
+  ReaderWorld w;
+  TForm1& f = w.f1();
+  f.SiteModeActive = true;  // the calibration factors and offsets are read too
+  const std::vector<std::string> baseline = w.Baseline();
+  w.Read(baseline);
+  const SendColumns before = Send(w);
+  const std::vector<reader::RowSpec> rows = EveryRow();
+  ASSERT_GT(rows.size(), 150u);
+
+  for (const reader::RowSpec& row : rows) {
+    SCOPED_TRACE(std::string(row.label) + " at " + std::to_string(row.skip));
+    TControl& editor = editors::settings::CellEditor(f, row.cell);
+    // A cell that differs from its editor, and a file that holds what the editor shows.
+    w.vt().Grid(row.cell.Grid).SetCell(2, row.cell.Row, "#");
+    w.Read(baseline);
+    EXPECT_EQ(Send(w), before) << editor.Name();
+
+    // The file one step away: that cell and no other follows it.
+    const std::function<void()> restore = Step(editor);
+    editors::settings::CellChanged(f, row.cell);
+    const std::string stepped = w.vt().Grid(row.cell.Grid).Cell(2, row.cell.Row);
+    const std::vector<std::string> file = w.Baseline();
+    restore();
+    editors::settings::CellChanged(f, row.cell);
+    ASSERT_EQ(Send(w), before) << editor.Name();
+    ASSERT_NE(stepped, before.at(Key(row.cell))) << editor.Name();
+    w.Read(file);
+    SendColumns expected = before;
+    expected[Key(row.cell)] = stepped;
+    EXPECT_EQ(Send(w), expected) << editor.Name();
+    w.Read(baseline);
+  }
+}
+
+}  // namespace
