@@ -286,10 +286,7 @@ void TForm1::InitCommsPages() {
            &gbExtCanbusStat, &gbExtPROFINET_Stat, &grpboxExtCommsModbusTCP_Stat,
            &grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
-      if (auto* e = dynamic_cast<TEdit*>(c)) {
-        e->ReadOnly = true;
-        e->MaxLength = 20;
-      }
+      if (auto* e = dynamic_cast<TEdit*>(c)) e->MaxLength = 20;
   for (TControl* group : std::initializer_list<TControl*>{
            &gbExtProfiDPStat, &gbExtModbusRTU_Stat, &gbExtCanbusStat, &gbExtPROFINET_Stat,
            &grpboxExtCommsModbusTCP_Stat, &grpboxExtCommsEtherNetIP_Stat})

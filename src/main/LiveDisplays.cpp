@@ -9,8 +9,9 @@ namespace {
 using F = TForm1;
 
 // Where the live displays stand: the controls themselves, or the boxes that hold them. Every
-// display inside a box listed here shows what the relay reports as it happens; its captions and
-// any command or editor beside the displays are left as they are.
+// display inside a box listed here shows what the relay reports as it happens: start-up makes its
+// value boxes read-only and a lost link marks them; its captions and any command beside the
+// displays are left as they are. This list is the one place that says what is live.
 // clang-format off
 constexpr ControlOf kLiveDisplays[] = {
     // Actual page (not the drive's identity nor the last settings read: they are no live values)
@@ -51,6 +52,13 @@ constexpr ControlOf kRelayClock[] = {
 };
 // clang-format on
 
+// The value boxes and memos (a spin edit beside them stays an editor).
+void MakeReadOnly(TControl& c) {
+  if (c.Kind() == ControlKind::Edit) static_cast<TCustomEdit&>(c).ReadOnly = true;
+  if (c.Kind() == ControlKind::Memo) static_cast<TMemo&>(c).ReadOnly = true;
+  for (TControl* child : c.Children()) MakeReadOnly(*child);
+}
+
 void MarkDisplays(TControl& c, bool stale) {
   if (IsDisplay(c)) c.SetStale(stale);
   for (TControl* child : c.Children()) MarkDisplays(*child, stale);
@@ -79,6 +87,13 @@ bool IsDisplay(const TControl& c) {
   }
 }
 
+bool IsLive(TForm1& f, const TControl& c) {
+  for (const TControl* at = &c; at; at = at->Parent())
+    for (ControlOf display : kLiveDisplays)
+      if (&display(f) == at) return true;
+  return false;
+}
+
 void TForm1::MarkLiveDisplays(bool current) {
   if (LiveDisplaysStale != current) return;
   LiveDisplaysStale = !current;
@@ -93,20 +108,8 @@ void TForm1::InitLiveDisplays() {
   // with its name wherever the page has room.
   labCT_Ratio.FocusControl = &mbCT_Ratio;
   labActFreqSelector.FocusControl = &mbFreqSelector;
-  // Every value box only shows what the relay reports.
-  for (TEdit* box : {&mbThermalCap,     &mbThermalCurve, &mbTimeToTrip,
-                     &mbImaxLevel,      &mbIR_Level,     &mbIW_Level,
-                     &mbIB_Level,       &mbUnbalance,    &mbEarthLeakage,
-                     &mbVSelect,        &mbVmaxLevel,    &mbLineVoltMax,
-                     &mbVR_Level,       &mbVW_Level,     &mbVB_Level,
-                     &mbVSym,           &mbFrequency,    &mbPowerFactor,
-                     &mbApPower,        &mbRealPower,    &mbIsolationResistance,
-                     &mbMotorRunHrCntr, &mbRelModel,     &mbRTD1_Lev,
-                     &mbRTD2_Lev,       &mbRTD3_Lev,     &mbRTD4_Lev,
-                     &mbActCntA,        &mbActCntB,      &ebActVr,
-                     &ebActVw,          &ebActVb,        &ebIR_Level,
-                     &ebIW_Level,       &ebIB_Level,     &ebActEL})
-    box->ReadOnly = true;
+  // Every box within a live display only shows what the relay reports.
+  for (ControlOf display : kLiveDisplays) MakeReadOnly(display(*this));
 
   // Gauges: thermal capacity in percent; the load gauge starts on its 120 % scale; the phase
   // voltage gauge on the scale of code 0 until the first record names the relay's selection.

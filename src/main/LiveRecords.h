@@ -12,6 +12,11 @@ class TForm2;
 // lost link marks as no longer current. Editors and commands are no displays.
 bool IsDisplay(const TControl& c);
 
+// Whether a control lies within one of the window's live displays: the one declaration of what a
+// live answer or the clock poll refreshes, what start-up makes read-only and what a lost link marks
+// as no longer current.
+bool IsLive(TForm1& main, const TControl& c);
+
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the
 // Actual page and the Calibration page's live edits, from the model's actual values. `Buffer` is
 // the record the link took; a text that is no actual record is ignored.

@@ -17,9 +17,6 @@ TForm1::TForm1() {
   tabsExtendedCommsSet.SetTabVisible(false);
   LabelProdID.SetVisible(false);
 
-  mbSW_Rev.ReadOnly = true;
-  mbDate.ReadOnly = true;
-  mbTime.ReadOnly = true;
   seYear.EditorEnabled = seMonth.EditorEnabled = seDate.EditorEnabled = false;
   seHour.EditorEnabled = seMinute.EditorEnabled = false;
   iLedClockStatus.SetActive(true);

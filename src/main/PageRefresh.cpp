@@ -30,8 +30,6 @@ void TForm1::InitPageRefresh() {
            !(relay1 == 1 && cbFailSave_Sel.Enabled());
   };
   cbFailSave_Sel.SetHint("Relay trips with loss of supply");
-  mbClock.ReadOnly = true;
-  mbTCap.ReadOnly = true;
   iagTCap.PositionMin = 0;
   iagTCap.PositionMax = 100;
 }
