@@ -1,0 +1,266 @@
+// What the window shows after each thing the link tells it: answers written out by hand, each taken
+// by the dispatcher as the answer to its request, then what the boxes, editors, lamps and grids
+// show, by value. A display fed from the wrong field, or an editor loaded from another row, shows
+// another text here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "link_alone/Answers.h"
+#include "main/ControlOf.h"
+#include "model/Records.h"
+#include "support/ShellWorld.h"
+#include "wire/Requests.h"
+
+using namespace wire;
+
+namespace {
+
+std::string Shown(const TControl& c) {
+  if (auto* e = dynamic_cast<const TCustomEdit*>(&c)) return e->Text();
+  if (auto* cb = dynamic_cast<const TComboBox*>(&c)) return "item " + std::to_string(cb->ItemIndex());
+  if (auto* ch = dynamic_cast<const TCheckBox*>(&c)) return ch->Checked() ? "ticked" : "clear";
+  if (auto* led = dynamic_cast<const TiLedRectangle*>(&c)) return led->Active() ? "lit" : "dark";
+  return c.Caption();
+}
+
+using Expected = std::vector<std::pair<ControlOf, std::string>>;
+
+struct Told {
+  const char* what;  // the listener's method
+  uint8_t head;      // the request the answer is taken for
+  std::function<void(TForm1&)> setup;
+  std::string answer;
+  Expected shown;
+};
+
+struct Window : ShellWorld {
+  Window() : ShellWorld(false) {}
+  // The answer taken as the answer to `head`, as the dispatcher takes it off the line.
+  void Answer(uint8_t head, const std::string& answer) {
+    TForm2& link = f2();
+    link.ResetCommsQue();
+    link.AddToCommsQue(head);
+    link.AwaitingReply = true;
+    link.WrittenRequest = head;
+    link.CommsTimeOutCntr = 7;
+    link.ComDataPacket1Packet(answer);
+    EXPECT_FALSE(link.AwaitingReply) << "the answer was not taken";
+  }
+};
+
+// An actual values answer of a relay of the extended revision.
+std::string ExtendedActual() {
+  std::string a = kActual;
+  return a.replace(a.size() - 3, 2, "4e");
+}
+
+using F = TForm1;
+void None(F&) {}
+
+// In this order, in one window: the relay of the extended revision from the second row on.
+// clang-format off
+const std::vector<Told>& Cases() {
+  static const std::vector<Told> cases = {
+    {"LoadActualData", ReqUploadActual, None, kActual,
+     {{Field<&F::mbSW_Rev>, "Rev 3b"}, {Field<&F::mbThermalCap>, "45"}, {Field<&F::mbThermalCurve>, "10"},
+      {Field<&F::mbImaxLevel>, "150"}, {Field<&F::mbIR_Level>, "80"}, {Field<&F::mbIW_Level>, "81"},
+      {Field<&F::mbIB_Level>, "82"}, {Field<&F::mbUnbalance>, "3"}, {Field<&F::mbVSelect>, "400V"},
+      {Field<&F::mbVmaxLevel>, "231"}, {Field<&F::mbVR_Level>, "230"}, {Field<&F::mbVW_Level>, "231"},
+      {Field<&F::mbVB_Level>, "229"}, {Field<&F::mbVSym>, "2"}, {Field<&F::mbPowerFactor>, "85"},
+      {Field<&F::mbFrequency>, "50"}, {Field<&F::mbEarthLeakage>, "40"}, {Field<&F::mbIsolationResistance>, "77"},
+      {Field<&F::mbMotorRunHrCntr>, "12345"}, {Field<&F::mbRelModel>, "010"}, {Field<&F::ebActVw>, "231"},
+      {Field<&F::ebIB_Level>, "82"}, {Field<&F::ebActEL>, "40"}}},
+    {"LoadActualData, extended revision", ReqUploadActual, None, ExtendedActual(),
+     {{Field<&F::mbSW_Rev>, "Rev 4e"}}},
+    {"LoadActualStatusData", ReqUploadActualStatus, None, kStatus,
+     {{Field<&F::ledInService>, "lit"}, {Field<&F::ledOV_af>, "lit"}, {Field<&F::iLedRTD1_af>, "lit"},
+      {Field<&F::ledSinglePhase_tf>, "lit"}, {Field<&F::iLedRel_1>, "lit"}, {Field<&F::iLedDF_Inp8>, "lit"},
+      {Field<&F::iLedDF_Inp10>, "dark"}, {Field<&F::mbActCntA>, "12"}, {Field<&F::mbActCntB>, "44"},
+      {Field<&F::iLedStarterOP_2>, "lit"}, {Field<&F::iLedStarterOP_3>, "dark"}}},
+    {"LoadCommsExtStatData", ReqUploadCommsExtStat, [](F& f) { f.cbExtCommsSelProt.SetItemIndex(1); }, kCommsExtStat,
+     {{Field<&F::mbExtProfiDPCyclicTime>, "59959"}, {Field<&F::mbExtProfiDPCycTimePosDev>, "122"},
+      {Field<&F::mbExtProfiDPCycTimeNegDev>, "123"}, {Field<&F::mbExtProfiDPCommsModStat_1>, "Rev C"},
+      {Field<&F::mbExtProfiDPCommsModStat_2>, "Configuration needed"}}},
+    {"LoadCommsExtBlockEditors", ReqUploadCommsExtBlock1,
+     [](F& f) {
+       f.cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
+       f.UploadCommsExtBlock0 = true;
+       Form2->ResetCommsQue();
+       Form2->AddToCommsQue(ReqUploadCommsExtBlock0);
+       Form2->AwaitingReply = true;
+       Form2->WrittenRequest = ReqUploadCommsExtBlock0;
+       Form2->ComDataPacket1Packet(kBlockHalf0);
+       f.UploadCommsExtBlock1 = true;
+     },
+     kBlockHalf1,
+     {{Field<&F::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&F::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
+      {Field<&F::speditExtComms_ModbusRTU_TimeOut>, "1029"}}},
+    {"DescWriteConfirmed", ReqDownloadDesc,
+     [](F& f) {
+       f.ebUserName.SetText("PUMP STATION NORTH 7");
+       f.ebDriveID.SetText("DRIVE_07");
+       f.DownloadDesc = true;
+     },
+     kDesc, {{Field<&F::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&F::mbDriveID>, "DRIVE_07"}}},
+    {"LoadRelayIDEditors", ReqUploadDevID, None, kIdentity,
+     {{Field<&F::cbRelayModel>, "item 1"}, {Field<&F::ebSerialNumber>, "00000002"}, {Field<&F::mbSerialNum>, "00000002"}}},
+    {"LoadSettingsEditors", ReqUploadSettings, [](F& f) { f.UploadSettings = true; }, kSettings,
+     {{Field<&F::ebThermalCap>, "1"}, {Field<&F::seMLC>, "22"}, {Field<&F::seMLC_sec>, "35"},
+      {Field<&F::seUnbalTripLev>, "5"}, {Field<&F::seML_PwrFacTripLev>, "21"}, {Field<&F::ebEL_TripLev>, "11"},
+      {Field<&F::seEL_TripDelay>, "600"}, {Field<&F::seStartsPerHrLim>, "14"}, {Field<&F::ebRS_HoldOffDelay>, "23"},
+      {Field<&F::seDF_DelTime_1>, "1200"}, {Field<&F::seDF_DelTime_7>, "1500"}, {Field<&F::seRTD1Hi_TripLev>, "7"},
+      {Field<&F::seRTD4Lo_TripLev>, "14"}, {Field<&F::seCT_Prim>, "50"}, {Field<&F::mbCT_Ratio>, "50 : 5"},
+      {Field<&F::cbMinLoad_Sel>, "ticked"}, {Field<&F::cbUV_Sel>, "clear"}, {Field<&F::cbSCirc_Sel>, "ticked"},
+      {Field<&F::cbRunStall_Sel>, "ticked"}, {Field<&F::cbFLED_Connect>, "ticked"}, {Field<&F::cbRTD2_Sel>, "clear"},
+      {Field<&F::cbRTD3_Sel>, "ticked"}}},
+    {"LoadCalibrationEditors", ReqUploadCalibration, [](F& f) { f.UploadCalibration = true; }, kCalibration,
+     {{Field<&F::seRTD1_PT100_Offset>, "11"}, {Field<&F::seRTD2_PT1000_Offset>, "14"},
+      {Field<&F::seRTD4_PT1000_Offset>, "18"}, {Field<&F::seHighFreqLimit>, "40"}, {Field<&F::seSetHighFreqLimit>, "40"}}},
+    {"LoadStatisticsEditors", ReqUploadStat, None, kStatistics,
+     {{Field<&F::ebStartUpCntr>, "1"}, {Field<&F::ebTripCntr>, "2"}, {Field<&F::ebMotorRunHrCntr>, "3"},
+      {Field<&F::ebRelayRunHrCntr>, "4"}, {Field<&F::ebPwrConsume>, "15"}, {Field<&F::ebRealPwrConsume>, "16"},
+      {Field<&F::ebFL_RunHrCntr>, "17"}, {Field<&F::mbRunHrCntr>, "23"}, {Field<&F::mbStartUpTime>, "2018/19/20    21:22"}}},
+    {"LoadExtModEditors", ReqUploadExtModSet, [](F& f) { f.UploadExtModSet = true; }, kExtMod,
+     {{Field<&F::seDF_DelTime_8>, "50"}, {Field<&F::seDF_DelTime_11>, "200"}, {Field<&F::seDF_DelTime_15>, "400"}}},
+    {"LoadDescEditors", ReqUploadDesc,
+     [](F& f) {
+       f.ebUserName.SetText("");
+       f.ebDriveID.SetText("");
+       f.UploadDesc = true;
+     },
+     kDesc,
+     {{Field<&F::ebUserName>, "PUMP STATION NORTH 7"}, {Field<&F::ebDriveID>, "DRIVE_07"},
+      {Field<&F::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&F::mbDriveID>, "DRIVE_07"}}},
+    {"LoadBluetoothEditors", ReqUploadBluetooth, [](F& f) { f.UploadBluetooth = true; }, kBluetooth,
+     {{Field<&F::ebPinCode>, "0001"}}},
+    {"LoadLogicEditors", ReqUploadLogic, [](F& f) { f.UploadLogic = true; }, kLogic,
+     {{Field<&F::ebLF1_Table>, "170"}, {Field<&F::cbLF1_InputA>, "item 2"}, {Field<&F::cbLF2_InputC>, "item 8"},
+      {Field<&F::ebLF5_Table>, "174"}, {Field<&F::cbExtReset>, "item 52"}, {Field<&F::seRTD4_WarnLoLev>, "35"}}},
+    {"LoadStartConfEditors", ReqUploadStartConf, [](F& f) { f.UploadStartConf = true; }, kStartConf,
+     {{Field<&F::cbControlSelectorLsb>, "item 1"}, {Field<&F::cbControlSelectorMsb>, "item 2"},
+      {Field<&F::cbLocStop>, "item 8"}, {Field<&F::cbRemStart_Ff>, "item 9"}, {Field<&F::cbAutoStop>, "item 20"},
+      {Field<&F::sePreWarnTime>, "21"}, {Field<&F::seFeedbackTime>, "1150"}, {Field<&F::seStarMaxTime>, "27"},
+      {Field<&F::cbFeedback>, "item 30"}}},
+    {"ClockRead", ReqUploadRTC, None, kClock,
+     {{Field<&F::mbDate>, "2023/05/09"}, {Field<&F::mbTime>, "07h30m45s"}, {Field<&F::seYear>, "2023"},
+      {Field<&F::seMonth>, "5"}, {Field<&F::seDate>, "9"}, {Field<&F::seHour>, "7"}, {Field<&F::seMinute>, "30"}}},
+  };
+  return cases;
+}
+// clang-format on
+
+TEST(ListenerEffects, EachAnswerShowsItsValues) {
+  Window w;
+  TForm1& f = w.f1();
+  for (const Told& t : Cases()) {
+    SCOPED_TRACE(t.what);
+    t.setup(f);
+    w.Answer(t.head, t.answer);
+    for (const auto& [control, text] : t.shown) {
+      EXPECT_EQ(Shown(control(f)), text) << control(f).Name();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Row(const TStringGrid& g, int row) {
+  std::vector<std::string> cells;
+  for (int c = 0; c < g.ColCount(); ++c) cells.push_back(g.Cell(c, row));
+  return cells;
+}
+
+// The older module's records, the fault and event records and the chain, the failed port, and what
+// the window answers when the link asks.
+TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
+  Window w;
+  TForm1& f = w.f1();
+  TForm2& link = w.f2();
+  {
+    SCOPED_TRACE("LoadCommsEditors, ExtendedRelay");
+    f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
+    w.Answer(ReqUploadComms, kComms);
+    EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);  // no block on this relay
+    EXPECT_EQ(Shown(f.cbCommsProtocol), "item 2");
+    EXPECT_EQ(Shown(f.seCommsAddr), "1");
+    EXPECT_EQ(Shown(f.cbModbusBaudRate), "item 3");
+    EXPECT_EQ(Shown(f.seModbusTimeOut), "4");
+  }
+  {
+    SCOPED_TRACE("LoadCommsStatData");
+    w.Answer(ReqUploadCommsStat, kCommsStat);
+    EXPECT_EQ(f.edModCycTmr.Text(), "1234.5");
+    EXPECT_EQ(f.edHartBeatCntr.Text(), "67.8");
+    EXPECT_EQ(f.edMessCntr.Text(), "59959");
+    EXPECT_EQ(f.edErrorCntr.Text(), "456V");  // the module's revision
+    EXPECT_EQ(f.edCRCCntr.Text(), "3161");
+    EXPECT_EQ(f.edListenMode.Text(), "Enabled");
+  }
+  {
+    SCOPED_TRACE("FaultRead");
+    w.Answer(ReqFirstFault, kFault7);
+    EXPECT_EQ(Row(f.sgFaultHist, 7),
+              (std::vector<std::string>{"  7", "Actual", "2023/05/09", "07h30", " Voltage Symmetry",
+                                        "1234", "120", "380", "120ms"}));
+  }
+  {
+    SCOPED_TRACE("EventRead, EventChainMoved");
+    f.QuickEventViewFlag = true;
+    f.EventMassUploadAct = true;
+    f.EventCntr = model::kEventRecords - 3;
+    f.EventsAsked = 4;
+    f.EventsTaken = 0;
+    w.Answer(ReqEvent, kAlarmEvent);
+    EXPECT_EQ(Row(f.sgQuickEventViewer, 3),
+              (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "", "321",
+                                        "100", "390"}));
+    EXPECT_EQ(f.pbQuickEventView.Position(), 25);  // one of the four asked
+  }
+  {
+    SCOPED_TRACE("StatisticsPageShown");
+    f.PageControl1.UserSelectTab(&f.tsStatistics);
+    f.ebStartUpCntr.SetText("77");
+    w.Answer(ReqUploadStat, kStatistics);
+    EXPECT_EQ(f.ebStartUpCntr.Text(), "77");  // the page's editors belong to the user
+  }
+  {
+    SCOPED_TRACE("ClockToWrite, SimulationToWrite");
+    f.cbRTC_UpdatePC.SetChecked(false);
+    f.seYear.SetValue(2024);
+    f.seMonth.SetValue(1);
+    f.seDate.SetValue(31);
+    f.seHour.SetValue(23);
+    f.seMinute.SetValue(59);
+    link.ResetCommsQue();
+    link.AddToCommsQue(ReqDownloadRTC);
+    link.PackTXBuffer();
+    EXPECT_EQ(link.TXBuffer, "*R024001031023059#");
+    f.SimFlag = false;
+    link.ResetCommsQue();
+    link.AddToCommsQue(ReqSimulation);
+    link.PackTXBuffer();
+    EXPECT_EQ(link.TXBuffer, "*z#");
+  }
+  {
+    SCOPED_TRACE("PortFailed");
+    link.ComPort1.Open();
+    ASSERT_TRUE(link.ComPort1.Connected());
+    w.line.FailWrites = true;
+    link.ResetCommsQue();
+    link.AddToCommsQue(ReqUploadActual);
+    link.TmrCommsSystem.SetEnabled(true);
+    w.hb.RunFor(1000);
+    EXPECT_FALSE(link.ComPort1.Connected());
+    EXPECT_EQ(f.Connect1.Caption(), "&Connect");
+    ASSERT_EQ(w.hb.boxes.size(), 1u);
+    EXPECT_EQ(w.hb.boxes[0].text, "Communication port failed. Select and reconnect port");
+  }
+}
+
+}  // namespace
