@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a folder above it in the layer order that
 # docs/ARCHITECTURE.md gives on its line "Layers, lowest first: a < b, c < d ...", when a folder
-# of one rank includes another of the same rank, when anything below the Qt backend includes it,
-# or when system code includes Qt. Usage: layers_test.sh REPO_ROOT
+# of one rank includes another of the same rank (written "main/x.h", <main/x.h> or as a path that
+# climbs out of its folder, "../main/x.h"), when anything below the Qt backend includes it, or when
+# system code includes Qt. Usage: layers_test.sh REPO_ROOT
 set -euo pipefail
 root=${1:?repository root}
 order=$(sed -n 's/^Layers, lowest first: //p' "$root/docs/ARCHITECTURE.md")
@@ -21,6 +22,25 @@ for group in "${ranks[@]}"; do
 done
 
 fail=0
+# Every include of a file of src, as the folder it names: "folder/file" and <folder/file> name it
+# from src, a path that climbs out of its own folder ("../main/Main.h") from the including file.
+includes() {
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' "$1" |
+    sed -E 's/^([^:]*):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"].*$/\1:\2:\3\4/' |
+    while IFS=: read -r file line target; do
+      quote=${target:0:1}
+      path=${target:1}
+      if [ "$quote" = '"' ] && [[ "$path" == ../* || "$path" == */../* || "$path" == ./* ]]; then
+        resolved=$(realpath -m "$(dirname "$file")/$path")
+        case "$resolved" in
+          "$root"/src/*) echo "$file:$line:${resolved#"$root"/src/}" ;;
+          *) echo "$file:$line:../$path" ;;  # outside src: outside every layer
+        esac
+      elif [[ "$path" == */* ]] && { [ "$quote" = '"' ] || [ -n "${rank[${path%%/*}]:-}" ]; }; then
+        echo "$file:$line:$path"
+      fi
+    done
+}
 for dir in "$root"/src/*/; do
   from=$(basename "$dir")
   [ -n "${rank[$from]:-}" ] || { echo "src/$from has no place in the layer order" >&2; fail=1; continue; }
@@ -33,7 +53,7 @@ for dir in "$root"/src/*/; do
       echo "${file#"$root"/}:$line: $from includes $target, not below it" >&2
       fail=1
     fi
-  done < <(grep -rnoE '^#include "[a-z_]+/[^"]*"' "$dir" | sed -E 's/:#include "([^"]*)"$/:\1/')
+  done < <(includes "$dir")
 done
 
 # The Qt backend sits above the rest of the platform; only the program's entry point picks it.
