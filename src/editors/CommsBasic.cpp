@@ -168,7 +168,7 @@ const StartText kStatusStartTexts[] = {
 };
 // clang-format on
 
-bool Extended(const TForm1& f) { return wire::IsExtendedRevision(f.mbSW_Rev.Text()); }
+bool Extended(const TForm1& f) { return wire::IsExtendedRevision(f.Live.RevisionName()); }
 
 // Byte b (0..9) of the comms record's send column.
 void Put(int b, int value) {

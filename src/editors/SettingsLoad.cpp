@@ -57,7 +57,7 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
     case Load::Voltage: {
       // The extended revision's list is ordered by voltage: find the item that shows the code.
       int item = n;
-      if (wire::IsExtendedRevision(f.mbSW_Rev.Text())) {
+      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
         item = wire::ExtendedItemForCode(n);
         if (item < 0) item = 0;
       }

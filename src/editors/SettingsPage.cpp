@@ -64,7 +64,7 @@ void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
         return;
       }
       int code = item;
-      if (wire::IsExtendedRevision(f.mbSW_Rev.Text())) {
+      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
         code = wire::ExtendedCodeForItem(item);
         if (code < 0) {
           cb.SetItemIndex(0);

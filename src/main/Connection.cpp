@@ -1,6 +1,7 @@
 // Opening and closing the link to the relay. Connecting opens the port and runs the full read
 // inside the progress dialog; every way the port closes goes through DropLink.
 #include <exception>
+#include <string>
 
 #include "link/CommSetup.h"
 #include "link/UnitProgress.h"
@@ -110,7 +111,11 @@ void TForm1::DropLink(LinkDrop why) {
 
   Connect1.SetCaption("&Connect");
   StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Disconnected.");
-  if (why == LinkDrop::ProductCheck) LabelProdID.SetCaption("4");
+  // The next link's relay passes for the product served until its first answer names one.
+  if (why == LinkDrop::ProductCheck) {
+    Live.ProductId = model::kSupportedProduct;
+    LabelProdID.SetCaption(std::to_string(Live.ProductId));
+  }
   link.CommsTimeOutCntr = 0;
   ClearTransferFlags();
   if (FrmProgress && FrmProgress->Visible()) FrmProgress->Close();

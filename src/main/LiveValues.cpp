@@ -85,7 +85,7 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
 }
 
 void SwitchVoltageList(TForm2& link, TForm1& f) {
-  const bool extended = IsExtendedRevision(f.mbSW_Rev.Text());
+  const bool extended = IsExtendedRevision(f.Live.RevisionName());
   if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
   f.cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
   link.ExtendedVoltSelEn = extended;
@@ -206,7 +206,7 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   const V& v = f.Live;
   f.MarkLiveDisplays(true);
 
-  f.mbSW_Rev.SetText("Rev " + v.Revision);
+  f.mbSW_Rev.SetText(v.RevisionName());
   SwitchVoltageList(link, f);
 
   ShowBoxes(f, v, 4);

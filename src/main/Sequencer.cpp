@@ -297,7 +297,7 @@ class Engine {
  private:
   void Queue(const Step& s) {
     if (!(f_.*s.request) || f_.*s.done) return;
-    if (s.gate == Gate::Bluetooth && !BluetoothAvailable(f_.mbSW_Rev.Text())) {
+    if (s.gate == Gate::Bluetooth && !BluetoothAvailable(f_.Live.RevisionName())) {
       f_.*s.done = true;  // nothing to transfer: the step completes at once
       return;
     }
@@ -395,7 +395,7 @@ class Engine {
 
 }  // namespace
 
-bool ExtendedRevision(const TForm1& f) { return IsExtendedRevision(f.mbSW_Rev.Text()); }
+bool ExtendedRevision(const TForm1& f) { return IsExtendedRevision(f.Live.RevisionName()); }
 
 void ProgressText(const char* text) {
   if (FrmProgress && text) FrmProgress->ProgLabProgDesc.SetCaption(text);
@@ -510,10 +510,7 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
   return shown;
 }
 
-bool ProductSupported(const TForm1& f) {
-  int product = 0;
-  return TryStrToInt(f.LabelProdID.Caption(), product) && product == 4;
-}
+bool ProductSupported(const TForm1& f) { return f.Live.ProductId == model::kSupportedProduct; }
 
 void QueuePolls(TForm1& f, TForm2& link) {
   link.AddToCommsQue(ReqUploadActual);

@@ -14,6 +14,10 @@ namespace model {
 // ---- Actual values "*A" ----
 // The numbers as the relay sends them, each cut to the width the relay keeps it in (8 or 16 bits
 // where noted; the others whole).
+// The one product this program serves: every live answer must carry its number. Until the first
+// answer of a link names one, the relay passes for it.
+inline constexpr int kSupportedProduct = 4;
+
 struct LiveValues {
   int ThermalCapacity = 0;              // % used, 8 bits
   int ThermalCurve = 0;                 // class setting, 8 bits
@@ -33,8 +37,14 @@ struct LiveValues {
   int MLC = 0;                          // maximum load setting, %, 8 bits
   // Temperature inputs 1 to 4, degrees C plus 30.
   int Temperature1 = 0, Temperature2 = 0, Temperature3 = 0, Temperature4 = 0;
-  int ProductId = 0;     // 8 bits
-  std::string Revision;  // the software revision: a digit and any character
+  int ProductId = kSupportedProduct;  // 8 bits
+  // The software revision: a digit and any character. With the port closed an opened settings
+  // file's revision stands in for it.
+  std::string Revision;
+
+  // The revision as the window names it and the revision tests compare it ("Rev 3b"); empty
+  // before any is known.
+  std::string RevisionName() const { return Revision.empty() ? std::string() : "Rev " + Revision; }
 };
 // The answer has the record's length and digits where numbers stand (the second revision
 // character may be anything).

@@ -271,7 +271,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 
 void ReadCommsModuleSection(ReadContext& ctx) {
   TForm1& f = ctx.form;
-  if (PortOpen() && ctx.extended != wire::IsExtendedRevision(f.mbSW_Rev.Text())) {
+  if (PortOpen() && ctx.extended != wire::IsExtendedRevision(f.Live.RevisionName())) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }

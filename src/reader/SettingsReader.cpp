@@ -64,7 +64,10 @@ bool AcceptHeader(ReadContext& ctx) {
         relayRevision = true;
         ctx.revision = asWritten;
         ctx.extended = wire::IsExtendedRevision("Rev " + asWritten);
-        if (!PortOpen()) ctx.form.mbSW_Rev.SetText("Rev " + asWritten);
+        if (!PortOpen()) {
+          ctx.form.Live.Revision = asWritten;
+          ctx.form.mbSW_Rev.SetText(ctx.form.Live.RevisionName());
+        }
       } else {
         ctx.Log("VUMA file revision incorrect");
       }

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string RevisionBoxText() { return Form1 ? Form1->mbSW_Rev.Text() : std::string(); }
+// The relay's revision as the revision box names it.
+std::string RevisionBoxText() { return Form1 ? Form1->Live.RevisionName() : std::string(); }
 
 }  // namespace
 

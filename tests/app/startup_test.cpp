@@ -20,6 +20,7 @@
 #include "platform/serial/Serial.h"
 #include "support/RelayModel.h"
 #include "vartable/UnitVarTable.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
     ASSERT_EQ((Form2->*c.parse)(relay.Record(c.record)), 1);
     EXPECT_EQ(c.shown.Text(), c.expected);
   }
-  f.mbSW_Rev.SetText("");
+  SetRelayRevision(f, "");
   ASSERT_EQ(Form2->PackActualData(relay.ActualRecord()), 1);
   EXPECT_EQ(f.mbSW_Rev.Text(), "Rev " + relay.Revision);
 }

@@ -4,6 +4,7 @@
 
 #include "editors/CommsLayout.h"
 #include "support/CommsWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   EXPECT_FALSE(f.grpboxExtCommsCAN.Visible());
 
   // A later read from an older relay brings the basic editors back.
-  f.mbSW_Rev.SetText("Rev 3b");
+  SetRelayRevision(f, "Rev 3b");
   ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
   EXPECT_TRUE(f.gbOldCommsSet.Visible());
   EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());

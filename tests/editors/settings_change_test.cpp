@@ -10,6 +10,7 @@
 #include "wire/VoltageLists.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
+#include "support/RelayRevision.h"
 
 using namespace editors::settings;
 using wire::RecordId;
@@ -180,7 +181,7 @@ TEST_F(SettingsPageTest, VoltageCodeByRevision) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rev) + " item " + std::to_string(c.item));
-    f.mbSW_Rev.SetText(c.rev);
+    SetRelayRevision(f, c.rev);
     wire::FillVoltageList(f.cbVSelector, c.longList);
     f.cbVSelector.UserPick(c.item);
     EXPECT_EQ(Send(3), c.cell);
@@ -190,7 +191,7 @@ TEST_F(SettingsPageTest, VoltageCodeByRevision) {
   f.cbVSelectorChange();
   EXPECT_EQ(Send(3), "000");
   // An item the extended table does not know selects the first item and gives code 0.
-  f.mbSW_Rev.SetText("Rev 4f");
+  SetRelayRevision(f, "Rev 4f");
   f.cbVSelector.Items.Add("extra");
   f.cbVSelector.UserPick(26);
   EXPECT_EQ(f.cbVSelector.ItemIndex(), 0);

@@ -9,6 +9,7 @@
 #include "wire/VoltageLists.h"
 #include "wire/Numeric.h"
 #include "support/EditorWorld.h"
+#include "support/RelayRevision.h"
 
 using wire::RecordId;
 
@@ -98,7 +99,7 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rev) + " code " + c.code);
     bool extended = wire::IsExtendedRevision(c.rev);
-    f.mbSW_Rev.SetText(c.rev);
+    SetRelayRevision(f, c.rev);
     wire::FillVoltageList(f.cbVSelector, extended);
     ASSERT_EQ(ReadSettings({{3, c.code}}), 1);
     EXPECT_EQ(f.cbVSelector.ItemIndex(), c.item);

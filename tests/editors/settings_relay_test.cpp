@@ -5,6 +5,7 @@
 
 #include "wire/Requests.h"
 #include "support/EditorWorld.h"
+#include "support/RelayRevision.h"
 
 using namespace wire;
 
@@ -71,7 +72,7 @@ TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
   RelayModel& relay = w.relay->Model;
   relay.SetField(RecordId::Settings, 3, "024");  // 600 V
   // What the live values do for an extended relay: its revision and the long list.
-  f.mbSW_Rev.SetText("Rev 4f");
+  SetRelayRevision(f, "Rev 4f");
   f.cbVSelector.Items.Clear();
   for (const char* v :
        {"    110V", "    120V", "    127V",   "    190V",   "    208V",  "    220V", "    230V",

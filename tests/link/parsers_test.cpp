@@ -7,6 +7,7 @@
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
 #include "support/RecordingListener.h"
+#include "support/RelayRevision.h"
 
 using namespace wire;
 
@@ -298,7 +299,7 @@ TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
   };
   for (const Case& c :
        {Case{"Rev 3b", false}, Case{"Rev 4e", true}, Case{"Rev 00", false}, Case{"", false}}) {
-    f1.mbSW_Rev.SetText(c.rev);
+    SetRelayRevision(f1, c.rev);
     f1.UploadComms = f1.UploadCommsExtBlock0 = f1.UploadCommsExtBlock1 = true;
     bool flagsWhenLoaded = true;
     heard.during = [&](const std::string& call) {

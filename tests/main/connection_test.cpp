@@ -182,7 +182,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
           w.model().Misbehave.Silent = true;
           break;
         case Way::Product:
-          f.LabelProdID.SetCaption("5");
+          f.Live.ProductId = 5;
           break;
         case Way::FailedWrite:
           w.line.FailWrites = true;

@@ -264,3 +264,37 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the window knows of the relay it reads from the model, whatever a box or the hidden product
+// label shows: their text is for the eye.
+TEST(ListenerEffects, RevisionAndProductAreTheModels) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "older");
+    Window w;
+    TForm1& f = w.f1();
+    f.Live.Revision = extended ? "4e" : "3b";
+    f.mbSW_Rev.SetText(extended ? "Rev 3b" : "Rev 4e");
+    f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
+    w.Answer(ReqUploadComms, kComms);
+    // Only a relay of the extended revision has the block to read.
+    EXPECT_EQ(f.UploadCommsExtBlock0, extended);
+    EXPECT_EQ(f.UploadCommsExtBlock1, extended);
+  }
+  Window w;
+  TForm1& f = w.f1();
+  w.f2().ComPort1.Open();
+  ASSERT_TRUE(w.f2().ComPort1.Connected());
+  w.f2().CommsTimeOutCntr = TForm2::kWatchdogTicks;  // a relay that answers
+  f.Live.ProductId = 5;
+  f.LabelProdID.SetCaption("4");
+  w.hb.RunFor(300);
+  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
+  // The next link's relay passes until its first answer names its product.
+  EXPECT_EQ(f.Live.ProductId, model::kSupportedProduct);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/ShellWorld.h"
+#include "support/RelayRevision.h"
 
 extern bool CalibLocked;
 
@@ -44,7 +45,7 @@ TEST(Sequencer, PollsByPageAndMode) {
     SCOPED_TRACE(c.name);
     ShellWorld w(false);  // nothing answers: what is queued stays queued
     TForm1& f = w.f1();
-    f.mbSW_Rev.SetText(c.revision);
+    SetRelayRevision(f, c.revision);
     f.ClockChangeFlag = c.clockEdit;
     f.StatsChangeFlag = c.statsEdit;
     f.cbExtCommsSelProt.SetItemIndex(c.protocol);

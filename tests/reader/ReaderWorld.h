@@ -13,13 +13,14 @@
 #include "reader/ReaderSections.h"
 #include "report/SettingsReport.h"
 #include "support/EditorWorld.h"
+#include "support/RelayRevision.h"
 
 struct ReaderWorld : EditorWorld {
   bool logShown = false;
 
   explicit ReaderWorld(const std::string& revision = "Rev 4d") : EditorWorld(/*withRelay=*/false) {
     SetNowProvider([] { return EncodeDate(2024, 5, 17) + EncodeTime(14, 5, 30, 0); });
-    f1().mbSW_Rev.SetText(revision);
+    SetRelayRevision(f1(), revision);
     FrmFileDialog->OnShow = [this] {
       logShown = true;
       hb.After(10, [] { FrmFileDialog->Close(); });

@@ -10,6 +10,7 @@
 #include "reader/ReaderWorld.h"
 #include "report/CommsSection.h"
 #include "support/CommsWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ TEST(CommsRowsLayout, OtherLayoutThanTheConnectedRelaysIsNotRead) {
     f.cbExtCommsSelProt.UserPick(1);
     f.cbCommsProtocol.UserPick(1);
     const Lines page = Page({&f.tabsExtendedCommsSet}), old = Page({&f.gbOldCommsSet});
-    f.mbSW_Rev.SetText(extended ? "Rev 4d" : "Rev 4e");
+    SetRelayRevision(f, extended ? "Rev 4d" : "Rev 4e");
     w.Connect();
     const Lines log = w.Read(file);
     EXPECT_EQ(std::count(log.begin(), log.end(),

@@ -14,6 +14,7 @@
 #include "reader/SettingsReader.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -692,7 +693,7 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
     EditValue(file, "Voltage selection.... :", c.voltage);
     w.f2().ExtendedVoltSelEn = c.startExtended;
     wire::FillVoltageList(w.f1().cbVSelector, c.startExtended);
-    w.f1().mbSW_Rev.SetText(c.startExtended ? "Rev 4e" : "Rev 4d");
+    SetRelayRevision(w.f1(), c.startExtended ? "Rev 4e" : "Rev 4d");
     if (c.portOpen) w.Connect();
     Lines log = w.Read(file);
     if (!c.portOpen)

@@ -10,6 +10,7 @@
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
 #include "support/ReportWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(PrintCommand, CancelLeavesTheLineListEmptyAndPrintsNothing) {
 // The printout differs from the saved report only by the revision source, the page-filling blank
 // lines and the missing legends.
 TEST_F(PrintCommand, VariantDiffersFromTheWriterOnlyWhereItShould) {
-  w.f1().mbSW_Rev.SetText("Rev 4e");
+  SetRelayRevision(w.f1(), "Rev 4e");
   w.Send(RecordId::Identity, 3, "3b");
   Print(true);
   std::vector<std::string> printed = w.Lines();

@@ -10,6 +10,7 @@
 #include "report/SettingsReport.h"
 #include "report/SettingsSection.h"
 #include "support/ReportWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(ReportHeader, RevisionSource) {
     SCOPED_TRACE(std::string(c.box) + (c.open ? " open" : " closed"));
     if (c.open && !w.f2().ComPort1.Connected()) w.Connect();
     if (!c.open && w.f2().ComPort1.Connected()) w.f2().ComPort1.Close();
-    w.f1().mbSW_Rev.SetText(c.box);
+    SetRelayRevision(w.f1(), c.box);
     EXPECT_EQ(Compose(SettingsFileVariant())[3].substr(67, 14),
               std::string(" Revision : ") + c.fileRevision);
     EXPECT_EQ(Compose(PrintoutVariant())[3].substr(67, 14),
@@ -188,7 +189,7 @@ class SettingsSectionTest : public ::testing::Test {
     };
     // clang-format on
     for (auto [row, text] : cells) w.Setting(row, text);
-    w.f1().mbSW_Rev.SetText("Rev 3a");
+    SetRelayRevision(w.f1(), "Rev 3a");
   }
   // Report lines from 9 up to the title of the section that follows (a line underlined with
   // "=" signs), or to the end: the "Settings" section with its closing blank lines.
@@ -428,7 +429,7 @@ TEST(SettingsRows, VoltageTextFollowsTheRevisionBox) {
   };
   for (auto [box, text] : cases) {
     SCOPED_TRACE(box);
-    w.f1().mbSW_Rev.SetText(box);
+    SetRelayRevision(w.f1(), box);
     EXPECT_EQ(Compose(SettingsFileVariant())[8 + 21].substr(25, 4), text);
   }
 }

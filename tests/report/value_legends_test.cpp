@@ -6,6 +6,7 @@
 
 #include "report/SettingsReport.h"
 #include "support/ReportWorld.h"
+#include "support/RelayRevision.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(ValueLegends, CloseTheFileWhateverTheRelay) {
   for (const char* revision : {"Rev 3b", "Rev 4e"}) {
     SCOPED_TRACE(revision);
     ReportWorld w;
-    w.f1().mbSW_Rev.SetText(revision);
+    SetRelayRevision(w.f1(), revision);
     w.Setting(3, "007");
     w.Setting(17, "255");
     const Lines lines = SavedReport();

@@ -11,6 +11,7 @@
 #include "support/EditorWorld.h"
 #include "wire/Numeric.h"
 #include "wire/RecordLayouts.h"
+#include "support/RelayRevision.h"
 
 // A comms data block for one protocol whose every value lies within its editor's range, spread
 // over the ranges; bytes of other protocols 0.
@@ -52,7 +53,7 @@ struct CommsWorld : EditorWorld {
       : EditorWorld(withRelay) {
     app.CreateForm(frmCommsBitsSel);
     app.CreateForm(frmCommsWordSel);
-    f1().mbSW_Rev.SetText(revision);
+    SetRelayRevision(f1(), revision);
   }
   ~CommsWorld() {
     frmCommsBitsSel = nullptr;

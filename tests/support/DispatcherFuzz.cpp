@@ -6,6 +6,7 @@
 #include "model/RequestFlags.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
+#include "support/RelayRevision.h"
 
 void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
   if (size < 2) return;
@@ -30,7 +31,7 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
     f1.QuickEventViewFlag = mode & 0x04;
     f1.EventMassUploadAct = mode & 0x08;
     f1.EventCntr = static_cast<uint16_t>(1200 + (mode & 0x0F) * 13);
-    f1.mbSW_Rev.SetText(mode & 0x10 ? "Rev 4e" : "Rev 3b");
+    SetRelayRevision(f1, mode & 0x10 ? "Rev 4e" : "Rev 3b");
     f1.PageControl1.SetActivePage(mode & 0x20   ? &f1.tsStatistics
                                   : mode & 0x40 ? &f1.tsRealTimeClock
                                                 : &f1.tsActual);
