@@ -37,19 +37,21 @@ struct Told {
   Expected shown;
 };
 
+// The answer taken as the answer to `head`, as the dispatcher takes it off the line.
+void Answer(uint8_t head, const std::string& answer) {
+  TForm2& link = *Form2;
+  link.ResetCommsQue();
+  link.AddToCommsQue(head);
+  link.AwaitingReply = true;
+  link.WrittenRequest = head;
+  link.CommsTimeOutCntr = 7;
+  link.ComDataPacket1Packet(answer);
+  EXPECT_FALSE(link.AwaitingReply) << "the answer was not taken";
+}
+
 struct Window : ShellWorld {
   Window() : ShellWorld(false) {}
-  // The answer taken as the answer to `head`, as the dispatcher takes it off the line.
-  void Answer(uint8_t head, const std::string& answer) {
-    TForm2& link = f2();
-    link.ResetCommsQue();
-    link.AddToCommsQue(head);
-    link.AwaitingReply = true;
-    link.WrittenRequest = head;
-    link.CommsTimeOutCntr = 7;
-    link.ComDataPacket1Packet(answer);
-    EXPECT_FALSE(link.AwaitingReply) << "the answer was not taken";
-  }
+  void Answer(uint8_t head, const std::string& answer) { ::Answer(head, answer); }
 };
 
 // An actual values answer of a relay of the extended revision.
@@ -89,11 +91,7 @@ const std::vector<Told>& Cases() {
      [](F& f) {
        f.cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
        f.UploadCommsExtBlock0 = true;
-       Form2->ResetCommsQue();
-       Form2->AddToCommsQue(ReqUploadCommsExtBlock0);
-       Form2->AwaitingReply = true;
-       Form2->WrittenRequest = ReqUploadCommsExtBlock0;
-       Form2->ComDataPacket1Packet(kBlockHalf0);
+       Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
        f.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/SettingsEditors.h"
 #include "main/LiveRecords.h"
 #include "support/ShellWorld.h"
 
@@ -19,14 +20,16 @@ void Walk(TControl& c, std::vector<TControl*>& out) {
   for (TControl* child : c.Children()) Walk(*child, out);
 }
 
-// The displays whose look or value changes while a relay answers the polls.
+// The displays (or, asked for, every control) whose look or value changes while a relay answers
+// the polls.
 struct ChangeLog : ControlObserver {
+  bool everyControl;
   std::set<TControl*> changed;
   ControlObserver* next = TControl::Observer();
-  ChangeLog() { TControl::SetObserver(this); }
+  explicit ChangeLog(bool every = false) : everyControl(every) { TControl::SetObserver(this); }
   ~ChangeLog() override { TControl::SetObserver(next); }
   void ControlChanged(TControl& c) override {
-    if (IsDisplay(c)) changed.insert(&c);
+    if (everyControl || IsDisplay(c)) changed.insert(&c);
     if (next) next->ControlChanged(c);
   }
 };
@@ -198,6 +201,59 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     w.hb.RunFor(300);
     EXPECT_GT(f.ActivityWidth, 0);
   }
+}
+
+// A display, or a box, memo or grid that would be one were it read-only; a label shows a caption.
+bool ShowsValue(const TControl& c) {
+  const ControlKind k = c.Kind();
+  return IsDisplay(c) || k == ControlKind::Edit || k == ControlKind::Memo ||
+         k == ControlKind::StringGrid;
+}
+
+// What is live is declared once: every display that a live answer or the clock poll changes lies
+// within the window's live displays, so start-up made it read-only and a lost link marks it.
+TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
+  // An extended relay, so that the Communication Module page polls its status as well.
+  ShellWorld w(true, "4e");
+  TForm1& f = w.f1();
+  f.Connect1Click();
+  ASSERT_TRUE(w.f2().ComPort1.Connected());
+  f.cbExtCommsSelProt.SetItemIndex(1);
+  std::vector<TTabSheet*> pages;
+  for (TControl* c : f.PageControl1.Children())
+    if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
+  // Each page shown once before, so that what its preparation writes once does not count.
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    w.hb.RunFor(600);
+  }
+  ChangeLog log(/*every=*/true);
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    for (int lit : {0xFF, 0}) {
+      w.model().Status.fill(lit);
+      RelayModel::ActualFields& a = w.model().Actual;
+      a.IRed += lit ? 30 : -30;
+      a.VWhite += lit ? 20 : -20;
+      a.ThermalCap += lit ? 50 : -50;
+      a.EarthLeakage += lit ? 400 : -400;
+      for (int& t : a.Temperature) t += lit ? 40 : -40;
+      w.model().Tick(61);
+      w.hb.RunFor(1200);
+    }
+  }
+  std::vector<TControl*> all;
+  Walk(f, all);
+  const std::set<TControl*> window(all.begin(), all.end());
+  int displays = 0;
+  for (TControl* c : log.changed) {
+    // The statistics editors take the polled counters while their page is not shown.
+    if (!window.count(c) || !ShowsValue(*c) || editors::settings::FindEditor(f, *c)) continue;
+    ++displays;
+    EXPECT_TRUE(IsLive(f, *c)) << c->Name() << " is not declared live";
+    EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
+  }
+  EXPECT_GT(displays, 150);
 }
 
 }  // namespace
