@@ -223,3 +223,31 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
     EXPECT_EQ(lines[i].substr(0, lines[i].find('\t')), std::to_string(1388 + i));
   EXPECT_TRUE(f1.labEventMess.Visible());
 }
+
+// On a real port a write returns at once and the message then takes its wire time to leave: the
+// reply time-out starts only once the line is empty. The logic write and its echo each take more
+// than half the time-out at 19200 baud, so a time-out counted while sending runs out before the
+// echo is whole and the write goes out a second time.
+TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
+  w.line.QueuedWrites = true;
+  int ticksSending = 0, countedWhileSending = 0;
+  auto tick = f2.TmrCommsSystem.OnTimer;
+  f2.TmrCommsSystem.OnTimer = [&] {
+    tick();
+    if (f2.AwaitingReply && f2.ComPort1.Sending()) {
+      ++ticksSending;
+      if (f2.RetryCntr != TForm2::kReplyTicks) ++countedWhileSending;
+    }
+  };
+  f1.DownloadLogic = true;
+  f2.AddToCommsQue(ReqDownloadLogic);
+  ASSERT_TRUE(Until([&] { return f1.LogicDownloaded; }, 3000));
+  f2.TmrCommsSystem.OnTimer = tick;
+  ASSERT_EQ(CountSent("*W"), 1);
+  const std::string& message = w.Written().front();
+  // Long enough that counting its wire time against the time-out leaves too little for the echo.
+  EXPECT_GT(WireTimeUs(message.size()) + WireTimeUs(size_t(Request(ReqDownloadLogic)->AnswerLength())),
+            TForm2::kReplyTicks * 10'000);
+  EXPECT_GE(ticksSending, 5);
+  EXPECT_EQ(countedWhileSending, 0);
+}

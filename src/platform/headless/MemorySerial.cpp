@@ -1,6 +1,7 @@
 #include "platform/headless/MemorySerial.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/ui/Application.h"
 
@@ -12,14 +13,20 @@ class InMemoryDevice : public SerialDevice {
       drainId_ = Scheduler::Instance().AddInputDrain([this] { DeliverHeld(); });
   }
   ~InMemoryDevice() override {
+    *alive_ = false;
     Scheduler::Instance().RemoveInputDrain(drainId_);
     if (line_.device_ == this) line_.device_ = nullptr;
   }
   void Write(const std::string& bytes) override {
     if (line_.FailWrites) throw EComPort("Error writing to the com port");
-    if (line_.ApplyWireTime) line_.clock_.Skip(WireTimeUs(bytes.size()));
     line_.written.push_back(bytes);
+    if (line_.QueuedWrites) return Queue(bytes);
+    if (line_.ApplyWireTime) line_.clock_.Skip(WireTimeUs(bytes.size()));
     if (line_.peer_) line_.peer_->Receive(bytes);
+  }
+  bool Sending() const override { return WireTimeLeftUs() > 0; }
+  int64_t WireTimeLeftUs() const override {
+    return line_.QueuedWrites ? std::max<int64_t>(0, line_.outFreeUs_ - line_.clock_.NowUs()) : 0;
   }
   void Close() override {
     if (line_.device_ == this) line_.device_ = nullptr;
@@ -46,7 +53,17 @@ class InMemoryDevice : public SerialDevice {
     });
   }
 
+  // The port's output queue: the message leaves after what is queued before it.
+  void Queue(const std::string& bytes) {
+    const int64_t start = std::max(line_.clock_.NowUs(), line_.outFreeUs_);
+    line_.outFreeUs_ = start + WireTimeUs(bytes.size());
+    Scheduler::Instance().Post(line_.outFreeUs_, [this, alive = alive_, bytes] {
+      if (*alive && line_.peer_) line_.peer_->Receive(bytes);
+    });
+  }
+
   InMemorySerialLine& line_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::string held_;
   uint64_t drainId_ = 0;
 };

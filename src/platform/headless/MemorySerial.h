@@ -29,6 +29,11 @@ class InMemorySerialLine {
   bool FailClose = false;
   // A draining write advances the virtual clock by its wire time.
   bool ApplyWireTime = true;
+  // Writes return at once, as on a real port: the bytes queue in the port and leave at 19200
+  // baud one message after the other; the device reports them as still on the line (Sending,
+  // WireTimeLeftUs) until the last has left, and the peer receives each message then. Takes the
+  // place of ApplyWireTime.
+  bool QueuedWrites = false;
   // Arrivals are taken in as the program's own line takes them: right before a timer tick (the
   // scheduler's input drain), and as they come only while the device's LooksOnTick is false.
   // Set before the port opens.
@@ -45,4 +50,5 @@ class InMemorySerialLine {
   SerialPeer* peer_ = nullptr;
   class InMemoryDevice* device_ = nullptr;
   int64_t lineFreeUs_ = 0;
+  int64_t outFreeUs_ = 0;  // when the last queued byte has left (QueuedWrites)
 };
