@@ -305,7 +305,8 @@ inline void Apply(const Prepared& e) {
       s.OnDrawPanel = [drawn = std::move(drawn)](TCanvas& canvas, int panel, const TRect& r) {
         if (panel >= 0 && size_t(panel) < drawn.size()) Draw(canvas, r, drawn[size_t(panel)]);
       };
-      s.Invalidate();
+      for (size_t k = 0; k < n; ++k)
+        if (s.Panels[k].OwnerDraw) s.InvalidatePanel(int(k));
       break;
     }
     case ControlKind::Led:

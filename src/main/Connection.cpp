@@ -51,7 +51,7 @@ void TForm1::Connect1Click() {
   Connect1.SetCaption("&Disconnect");
   StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Connected.");
   ActivityWidth = 0;
-  StatusBar1.Invalidate();
+  StatusBar1.InvalidatePanel(kActivityPanel);
   PageControl1.SetActivePage(&tsActual);
   link.WatchForFirstAnswer();
 
@@ -124,7 +124,7 @@ void TForm1::DropLink(LinkDrop why) {
   if (why == LinkDrop::Closing) return;  // the program is ending
   // The last values stay readable, but nothing passes for current until the relay answers again.
   ActivityWidth = 0;
-  StatusBar1.Invalidate();
+  StatusBar1.InvalidatePanel(kActivityPanel);
   MarkLiveDisplays(false);
   if (why == LinkDrop::Watchdog) TellLater(WatchdogMessage(link));
   if (why == LinkDrop::ProductCheck) TellLater("Product not supported.");

@@ -68,6 +68,7 @@ class TForm1 : public TCommsModulePage {
   // ==== Shell: menus, tool bar, status bar, timers, connection, sequencer, transfer commands ====
   void InitShell();
   int32_t ActivityWidth = 0;  // 0..100 in steps of 10
+  static constexpr int kActivityPanel = 1;  // the status bar's owner-drawn panel that shows it
 
   // ---- Timers ----
   TTimer TmrSystem{100, true};  // the transfer sequencer

@@ -156,7 +156,7 @@ void TForm1::InitShell() {
   StatusBar1.Panels.resize(3);
   StatusBar1.Panels[0].Width = 100;
   StatusBar1.Panels[1].Width = 100;
-  StatusBar1.Panels[1].OwnerDraw = true;
+  StatusBar1.Panels[kActivityPanel].OwnerDraw = true;
   StatusBar1.Panels[2].Width = 50;
   StatusBar1.OnDrawPanel = [this](TCanvas& c, int panel, const TRect& r) {
     StatusBar1DrawPanel(c, panel, r);
@@ -296,11 +296,11 @@ void TForm1::PageControl1Change() {
 void TForm1::Timer1Timer() {
   if (!PortOpen() || Form2->CommsTimeOutCntr == 0) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
-  StatusBar1.Invalidate();
+  StatusBar1.InvalidatePanel(kActivityPanel);
 }
 
 void TForm1::StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect) {
-  if (panel != 1) return;
+  if (panel != kActivityPanel) return;
   // One copy of the activity image for every step of the bar's width.
   canvas.BrushColor = clLime;
   for (int x = 0; x < ActivityWidth; x += kActivityStep)

@@ -136,36 +136,36 @@ void ModelWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 QSize StatusBarWidget::sizeHint() const { return QSize(200, QFontMetrics(font()).height() + 8); }
 
-std::vector<StatusBarWidget::Cell> StatusBarWidget::Cells() const {
-  std::vector<Cell> cells;
-  if (!ctl_) return cells;
+void StatusBarWidget::Cells(std::vector<Cell>& cells) const {
+  cells.clear();
+  if (!ctl_) return;
   auto* sb = static_cast<TStatusBar*>(ctl_);
   const int h = height() - 2;
   if (sb->Panels.empty()) {
-    cells.push_back(Cell{QRect(0, 1, width() - 1, h - 1), ToQ(sb->SimpleText), false});
-    return cells;
+    cells.push_back(Cell{QRect(0, 1, width() - 1, h - 1), sb->SimpleText, false, 0});
+    return;
   }
   int x = 0;
   const int n = static_cast<int>(sb->Panels.size());
   for (int i = 0; i < n && x < width(); ++i) {
     const TStatusPanel& panel = sb->Panels[size_t(i)];
-    const QString text = panel.OwnerDraw ? QString() : ToQ(panel.Text);
     // This system's faces are a little wider than the classic ones: a text panel grows to show
     // its whole text, taking the room from the last panel.
-    const int textW = panel.OwnerDraw ? 0 : TextWidth(size_t(i), text) + 10;
+    const int textW = panel.OwnerDraw ? 0 : TextWidth(size_t(i), panel.Text) + 10;
     const int w = i == n - 1 ? width() - x : std::max({0, panel.Width, textW});
-    cells.push_back(Cell{QRect(x, 1, std::max(1, w - 2), h - 1), text, panel.OwnerDraw});
+    cells.push_back(Cell{QRect(x, 1, std::max(1, w - 2), h - 1),
+                         panel.OwnerDraw ? std::string() : panel.Text, panel.OwnerDraw,
+                         panel.Drawn});
     x += w;
   }
-  return cells;
 }
 
-int StatusBarWidget::TextWidth(size_t panel, const QString& text) const {
-  if (textWidths_.size() <= panel) textWidths_.resize(panel + 1, {QString(), -1});
+int StatusBarWidget::TextWidth(size_t panel, const std::string& text) const {
+  if (textWidths_.size() <= panel) textWidths_.resize(panel + 1, {std::string(), -1});
   auto& [known, w] = textWidths_[panel];
   if (w < 0 || known != text) {
     known = text;
-    w = fontMetrics().horizontalAdvance(text);
+    w = fontMetrics().horizontalAdvance(ToQ(text));
   }
   return w;
 }
@@ -179,17 +179,18 @@ void StatusBarWidget::changeEvent(QEvent* e) {
 }
 
 void StatusBarWidget::ModelChanged() {
-  std::vector<Cell> now = Cells();
-  bool moved = now.size() != shown_.size();
-  for (size_t i = 0; !moved && i < now.size(); ++i) moved = now[i].rect != shown_[i].rect;
+  // Before the first paint there is nothing to compare with: the first paint draws it all.
+  if (shown_.empty()) return update();
+  Cells(scratch_);
+  bool moved = scratch_.size() != shown_.size();
+  for (size_t i = 0; !moved && i < scratch_.size(); ++i) moved = scratch_[i].rect != shown_[i].rect;
   if (moved) {
     update();
   } else {
-    for (size_t i = 0; i < now.size(); ++i)
-      if (now[i].ownerDraw || now[i].text != shown_[i].text)
-        update(now[i].rect.adjusted(0, 0, 1, 1));
+    for (size_t i = 0; i < scratch_.size(); ++i)
+      if (scratch_[i] != shown_[i]) update(scratch_[i].rect.adjusted(0, 0, 1, 1));
   }
-  shown_ = std::move(now);
+  shown_.swap(scratch_);
 }
 
 void StatusBarWidget::paintEvent(QPaintEvent* e) {
@@ -205,7 +206,7 @@ void StatusBarWidget::paintEvent(QPaintEvent* e) {
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
   };
-  shown_ = Cells();
+  Cells(shown_);
   for (size_t i = 0; i < shown_.size(); ++i) {
     const Cell& cell = shown_[i];
     if (!e->rect().intersects(cell.rect.adjusted(0, 0, 1, 1))) continue;
@@ -213,7 +214,7 @@ void StatusBarWidget::paintEvent(QPaintEvent* e) {
     sunken(r);
     if (sb->Panels.empty()) {
       p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell.text);
+      p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, ToQ(cell.text));
       continue;
     }
     const QRect inner = r.adjusted(1, 1, -1, -1);
@@ -232,7 +233,7 @@ void StatusBarWidget::paintEvent(QPaintEvent* e) {
       }
     } else {
       p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(inner.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell.text);
+      p.drawText(inner.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, ToQ(cell.text));
     }
   }
 }

@@ -119,8 +119,8 @@ class ModelWidget : public QWidget, public ModelView {
 
 // Text panels and owner-drawn panels (OnDrawPanel with a canvas); the last panel takes the rest.
 // It paints all of its rectangle. A change of the model repaints only the panels that look
-// different: those whose text changed and the owner-drawn ones (the activity bar redraws ten
-// times a second), the whole bar only when a panel moves.
+// different: those whose text changed and the owner-drawn ones the model says draw something else
+// now (TStatusBar::InvalidatePanel), the whole bar only when a panel moves.
 class StatusBarWidget : public ModelWidget {
   Q_OBJECT
  public:
@@ -141,17 +141,18 @@ class StatusBarWidget : public ModelWidget {
  private:
   struct Cell {
     QRect rect;
-    QString text;
+    std::string text;
     bool ownerDraw = false;
+    unsigned drawn = 0;  // TStatusPanel::Drawn
     bool operator==(const Cell&) const = default;
   };
-  // Where each panel goes at the present width (one cell for the simple text).
-  std::vector<Cell> Cells() const;
-  // The width each panel's text needs, kept until its text or the font changes: the activity
-  // panel asks for the cells ten times a second, and measuring text is the dear part.
-  int TextWidth(size_t panel, const QString& text) const;
-  std::vector<Cell> shown_;
-  mutable std::vector<std::pair<QString, int>> textWidths_;
+  // Where each panel goes at the present width (one cell for the simple text), into `cells`.
+  void Cells(std::vector<Cell>& cells) const;
+  // The width each panel's text needs, kept until its text or the font changes: the model
+  // changes the bar ten times a second, and measuring text is the dear part.
+  int TextWidth(size_t panel, const std::string& text) const;
+  std::vector<Cell> shown_, scratch_;
+  mutable std::vector<std::pair<std::string, int>> textWidths_;
 };
 
 // An edit with up and down buttons. The buttons take no focus; the backend feeds steps and keys

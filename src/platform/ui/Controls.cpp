@@ -630,3 +630,9 @@ void TStatusBar::SetPanelText(int i, const std::string& s) {
   Panels[i].Text = s;
   Changed();
 }
+
+void TStatusBar::InvalidatePanel(int i) {
+  if (i < 0 || i >= int(Panels.size())) return;
+  ++Panels[size_t(i)].Drawn;
+  Changed();
+}

@@ -613,6 +613,9 @@ class TStatusPanel {
   std::string Text;
   int Width = 50;
   bool OwnerDraw = false;
+  // Counts the times an owner-drawn panel was told its picture changed (InvalidatePanel): the
+  // backend repaints such a panel only when this moved.
+  unsigned Drawn = 0;
 };
 
 class TStatusBar : public TControl {
@@ -627,5 +630,6 @@ class TStatusBar : public TControl {
   }
   // Owner-drawn panels: the backend calls this with a canvas to paint on.
   std::function<void(TCanvas&, int panel, const TRect&)> OnDrawPanel;
-  void Invalidate() { Changed(); }
+  // The owner-drawn panel i draws something else now; the other panels keep their picture.
+  void InvalidatePanel(int i);
 };

@@ -389,7 +389,7 @@ class TDemoForm : public TForm {
 
   void Tick() {
     activity = activity < 100 ? activity + 10 : 0;
-    stat.Invalidate();
+    stat.InvalidatePanel(1);
     ++ticks;
     gauge.SetPosition(60 + (ticks % 20) * 4);
     display.SetValue(230 + (ticks % 10) * 0.3);

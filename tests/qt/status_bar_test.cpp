@@ -1,0 +1,75 @@
+// The status bar on Qt repaints a panel only when its own picture changed: a text panel when its
+// text changed, an owner-drawn panel when the model says it draws something else now; the whole
+// bar only when a panel moves.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include <functional>
+#include <vector>
+
+#include "platform/qt/QtWidgets.h"
+#include "platform/ui/Controls.h"
+#include "qt/TestApplication.h"
+
+namespace {
+
+// The region of every paint the widget gets.
+struct PaintLog : QObject {
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(QtStatusBar, APanelRepaintsOnlyWhenItsOwnPictureChanges) {
+  TestApplication();
+  TStatusBar bar(nullptr, "StatusBar1");
+  bar.Panels = {{"COM1 Disconnected.", 150, false}, {"", 100, true}, {"", 50, false}};
+  int activityDraws = 0;
+  bar.OnDrawPanel = [&](TCanvas&, int panel, const TRect&) { activityDraws += panel == 1; };
+  qtb::StatusBarWidget widget(&bar, nullptr);
+  widget.resize(500, 24);
+  widget.show();
+  PaintLog log;
+  widget.installEventFilter(&log);
+  Settle();
+  ASSERT_FALSE(log.painted.isEmpty()) << "the offscreen platform painted nothing";
+
+  // Inside each panel, clear of its frame (the text panel is wide enough for its texts below).
+  const QRect inside[] = {QRect(20, 8, 100, 6), QRect(170, 8, 60, 6), QRect(270, 8, 200, 6)};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<bool> repainted;  // per panel
+  };
+  const Case cases[] = {
+      {"the first panel's text", [&] { bar.SetPanelText(0, "COM1 Connected."); },
+       {true, false, false}},
+      {"the activity panel's picture", [&] { bar.InvalidatePanel(1); }, {false, true, false}},
+      {"the last panel's text", [&] { bar.SetPanelText(2, "Saved."); }, {false, false, true}},
+      // The backend tells the widget of every change of the bar; nothing of it looks different.
+      {"nothing that shows", [] {}, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settle();
+    log.painted = QRegion();
+    const int drawsBefore = activityDraws;
+    c.change();
+    widget.ModelChanged();
+    Settle();
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(log.painted.intersects(inside[i]), c.repainted[i]) << "panel " << i;
+    EXPECT_EQ(activityDraws - drawsBefore, c.repainted[1] ? 1 : 0);
+  }
+}
