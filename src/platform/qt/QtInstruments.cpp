@@ -384,6 +384,47 @@ struct Axis {
 
 }  // namespace
 
+namespace {
+
+std::string ChannelTitle(const TiPlot::Channel& ch, int i) {
+  return ch.Title.empty() ? "Channel " + std::to_string(i + 1) : ch.Title;
+}
+
+}  // namespace
+
+void PlotWidget::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) legend_.titles.clear();
+  InstrumentWidget::changeEvent(e);
+}
+
+// Measuring and shortening text is the dear part of a trend's paint, and the titles seldom change
+// while its points move on every answer.
+void PlotWidget::MeasureLegend(const std::vector<int>& entries, int textW) {
+  auto* plot = static_cast<TiPlot*>(ctl_);
+  bool same = legend_.titles.size() == entries.size();
+  for (size_t k = 0; same && k < entries.size(); ++k)
+    same = legend_.titles[k] == ChannelTitle(plot->GetChannel(entries[k]), entries[k]);
+  if (!same) {
+    const QFontMetrics fm(font());
+    legend_.titles.clear();
+    legend_.widest = 0;
+    legend_.elidedTo = -1;
+    for (int i : entries) {
+      legend_.titles.push_back(ChannelTitle(plot->GetChannel(i), i));
+      legend_.widest = std::max(legend_.widest, fm.horizontalAdvance(ToQ(legend_.titles.back())));
+      ++legend_.measures;
+    }
+  }
+  if (textW < 0 || textW == legend_.elidedTo) return;
+  const QFontMetrics fm(font());
+  legend_.elidedTo = textW;
+  legend_.shown.clear();
+  for (const std::string& t : legend_.titles) {
+    legend_.shown.push_back(fm.elidedText(ToQ(t), Qt::ElideRight, textW));
+    ++legend_.measures;
+  }
+}
+
 void PlotWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!ctl_) return FillBehind(p);
@@ -396,9 +437,6 @@ void PlotWidget::paintEvent(QPaintEvent*) {
   const int lh = fm.height();
   auto channelColor = [&](const TiPlot::Channel& ch) {
     return Or(ToQColor(ch.Color, palette()), Qt::green);
-  };
-  auto channelTitle = [](const TiPlot::Channel& ch, int i) {
-    return ToQ(ch.Title.empty() ? "Channel " + std::to_string(i + 1) : ch.Title);
   };
 
   // Frame: title on top, axis titles and labels left and below, the legend at the right.
@@ -417,10 +455,9 @@ void PlotWidget::paintEvent(QPaintEvent*) {
   for (int i = 0; i < plot->ChannelCount(); ++i)
     if (plot->GetChannel(i).VisibleInLegend) legend.push_back(i);
   if (plot->LegendVisible && !legend.empty()) {
-    int w = 0;
-    for (int i : legend)
-      w = std::max(w, fm.horizontalAdvance(channelTitle(plot->GetChannel(i), i)));
-    const int colW = std::min(w, 140) + 22;
+    MeasureLegend(legend, -1);
+    const int colW = std::min(legend_.widest, 140) + 22;
+    MeasureLegend(legend, colW - 18);
     const int perCol = std::max(1, (area.height() - 4) / lh);
     const int cols = std::min<int>((int(legend.size()) + perCol - 1) / perCol,
                                    std::max(1, area.width() / 2 / colW));
@@ -431,7 +468,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
       p.fillRect(QRect(x, y + lh / 2 - 2, 12, 4), channelColor(ch));
       p.setPen(fg);
       p.drawText(QRect(x + 16, y, colW - 18, lh), Qt::AlignVCenter | Qt::AlignLeft,
-                 fm.elidedText(channelTitle(ch, legend[k]), Qt::ElideRight, colW - 18));
+                 legend_.shown[k]);
     }
     area.setRight(right);
   }

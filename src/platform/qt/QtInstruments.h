@@ -94,9 +94,28 @@ class PlotWidget : public InstrumentWidget {
  public:
   using InstrumentWidget::InstrumentWidget;
   QSize sizeHint() const override { return QSize(420, 220); }
+  // How many times the legend's titles were measured or shortened to fit: once for each title
+  // as long as the titles, the font and the legend's width stay.
+  int LegendMeasures() const { return legend_.measures; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  // The legend's titles as they were last measured, their widest width and the shown texts
+  // shortened to the column.
+  struct Legend {
+    std::vector<std::string> titles;
+    int widest = 0;
+    int elidedTo = -1;
+    std::vector<QString> shown;
+    int measures = 0;
+  };
+  // Brings the legend up to the channels `entries` at column text width `textW` (-1: only the
+  // widest width is needed yet).
+  void MeasureLegend(const std::vector<int>& entries, int textW);
+  Legend legend_;
 };
 
 class SpectrumWidget : public InstrumentWidget {
