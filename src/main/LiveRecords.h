@@ -18,9 +18,13 @@ bool IsDisplay(const TControl& c);
 bool IsLive(TForm1& main, const TControl& c);
 
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the
-// Actual page and the Calibration page's live edits, from the model's actual values. `Buffer` is
+// Actual page and the Calibration page's live edits, from the model's actual values (the
+// Actual page's own gauges and derived values only while it is on show: CatchUpActualPage). `Buffer` is
 // the record the link took; a text that is no actual record is ignored.
 void ShowActualValues(TForm2& link, TForm1& main, const std::string& Buffer);
+// The Actual page's own gauges and derived values are shown only while the page is on show; this
+// brings them up to the model's last actual values when it comes on show.
+void CatchUpActualPage(TForm1& main);
 
 // From the model's nineteen flag and counter bytes: every status lamp and its copies, the PLC
 // grids, the counter boxes and the insulation display. `Buffer` is the record the link took; a

@@ -198,7 +198,24 @@ void ShowPowers(TForm1& f) {
   f.mbRealPower.SetText(FloatToStr(real));
 }
 
+// The Actual page's own gauges and the values worked out for it alone: no other page and no
+// command reads them, so while another page is on show they wait for this one.
+void ShowActualPageDisplays(TForm1& f) {
+  const V& v = f.Live;
+  ShowHighestCurrent(f, v);
+  ShowHighestVoltage(f, v);
+  ShowTrueCurrent(f);
+  ShowTimeToTrip(f);
+  ShowPowers(f);
+}
+
 }  // namespace
+
+void CatchUpActualPage(TForm1& f) {
+  if (!f.ActualDisplaysBehind) return;
+  f.ActualDisplaysBehind = false;
+  ShowActualPageDisplays(f);
+}
 
 void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   if (!model::LiveValuesAnswer(b)) return;
@@ -209,17 +226,17 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   f.mbSW_Rev.SetText(v.RevisionName());
   SwitchVoltageList(link, f);
 
+  // The boxes, the trend and the scales feed other pages too (the recorder, the calibration
+  // edits, the simulation sliders), so they follow every answer.
   ShowBoxes(f, v, 4);
   ShowThermalCapacity(f, v);
   ShowBoxes(f, v, 5);
   ShowBoxes(f, v, 6);
-  ShowHighestCurrent(f, v);
   ShowBoxes(f, v, 7);
   PlotCurrents(f);
   ShowBoxes(f, v, 8);
   ShowVoltageScales(f, v);
   ShowBoxes(f, v, 10);
-  ShowHighestVoltage(f, v);
   ShowBoxes(f, v, 11);
   ShowBoxes(f, v, 12);
   ShowInsulation(f);
@@ -227,7 +244,6 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   ShowModel(f, v);
   ShowTemperatures(f, v);
   f.LabelProdID.SetCaption(DecStr(v.ProductId));
-  ShowTrueCurrent(f);
-  ShowTimeToTrip(f);
-  ShowPowers(f);
+  f.ActualDisplaysBehind = true;
+  if (f.PageControl1.ActivePage() == &f.tsActual) CatchUpActualPage(f);
 }

@@ -69,6 +69,8 @@ class TForm1 : public TCommsModulePage {
   void InitShell();
   int32_t ActivityWidth = 0;  // 0..100 in steps of 10
   static constexpr int kActivityPanel = 1;  // the status bar's owner-drawn panel that shows it
+  // Actual values came while the Actual page was not on show: its own displays are behind.
+  bool ActualDisplaysBehind = false;
 
   // ---- Timers ----
   TTimer TmrSystem{100, true};  // the transfer sequencer

@@ -4,6 +4,7 @@
 
 #include "link/CommSetup.h"
 #include "main/Access.h"
+#include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -173,6 +174,7 @@ void TForm1::InitShell() {
   };
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
+  tsActual.OnShow = [this] { CatchUpActualPage(*this); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

@@ -436,3 +436,34 @@ TEST(VoltageLists, CodesAndItemsTranslateBothWays) {
   EXPECT_EQ(VoltageCodeOfItem(22), 7);
   EXPECT_EQ(VoltageItemOfCode(20), 12);
 }
+
+// While another page is on show the Actual page's own gauges and derived values wait; the boxes
+// other pages read follow every answer. Shown again, the page shows the last answer's values.
+TEST_F(LiveValues, TheActualPagesOwnDisplaysWaitWhileItIsNotShown) {
+  Running(*this);
+  f1.ActCT_Ratio = 1;
+  relay.VoltageCode = 2;
+  relay.Actual.IMax = 100;
+  relay.Actual.MLC = 100;
+  relay.Actual.PowerFactor = 85;
+  relay.Actual.VMax = 231;
+  ASSERT_EQ(FeedActual(), 1);
+  ASSERT_EQ(f1.mbLineVoltMax.Text(), "400");
+
+  f1.PageControl1.SetActivePage(&f1.tsSettings);
+  relay.Actual.VMax = 400;
+  relay.Actual.IMax = 120;
+  ASSERT_EQ(FeedActual(), 1);
+  ASSERT_EQ(FeedActual(), 1);
+  EXPECT_EQ(f1.mbVmaxLevel.Text(), "400");  // read by the recorder
+  EXPECT_EQ(f1.mbLineVoltMax.Text(), "400");
+  EXPECT_EQ(f1.iAgPhaseVolt.Position(), 231);
+  EXPECT_EQ(f1.mbApPower.Text(), "34.6");
+
+  f1.PageControl1.SetActivePage(&f1.tsActual);
+  EXPECT_EQ(f1.mbLineVoltMax.Text(), "693");
+  EXPECT_EQ(f1.iAgPhaseVolt.Position(), 300);
+  EXPECT_EQ(f1.iAgI_Load.Position(), 120);
+  EXPECT_EQ(f1.mbTimeToTrip.Color(), clYellow);
+  EXPECT_EQ(f1.mbApPower.Text(), "72");
+}
