@@ -57,6 +57,11 @@ TForm2::TForm2()
     return AwaitingReply && wake >= 0 &&
            (wake - TickUs() <= ReplyDueUs || ComDataPacket1.Holding());
   };
+  // Before the awaited answer can be whole the line holds at most its head; an answer that may
+  // come late, or a packet already begun, is looked for on every tick.
+  ComPort1.InputDueUs = [this]() -> int64_t {
+    return AwaitingReply && !LateAnswerPossible && !ComDataPacket1.Holding() ? ReplyDueUs : 0;
+  };
   ComDataPacket1.OnPacket = [this](const std::string& packet) { ComDataPacket1Packet(packet); };
 }
 

@@ -395,7 +395,8 @@ TEST(Connect, NothingIsDueWhileNotConnectedAndAtRest) {
 
 // No link tick looks for the awaited answer before the request and then the answer could have
 // crossed the line: the relay answers what it has read, so the line has nothing whole to give
-// before that.
+// before that. Nor does the line's own look before the other timers' ticks (the sequencer, the
+// activity bar, the page refresh).
 TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
   Scheduler::Instance().SetTimerGrain(10'000);
   Scheduler::Instance().SetDeferQuietTicks(true);
@@ -424,24 +425,32 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     w.line.TakenInOnTicks = true;
     Crossed crossed(w);
     TForm2& link = w.f2();
-    int early = 0;
+    int early = 0, earlyLooks = 0, looks = 0;
+    auto tooEarly = [&](int64_t atUs) {
+      if (!link.AwaitingReply || link.LateAnswerPossible) return false;
+      const RequestInfo* info = Request(link.WrittenRequest);
+      return atUs < crossed.atUs + WireTimeUs(size_t(info ? info->AnswerLength() : 0));
+    };
     auto tick = link.TmrCommsSystem.OnTimer;
     link.TmrCommsSystem.OnTimer = [&] {
       // A tick on time (not one put off and run late) while an answer is awaited looks for it.
-      if (!Scheduler::Instance().CatchingUp() && link.AwaitingReply && !link.LateAnswerPossible) {
-        const RequestInfo* info = Request(link.WrittenRequest);
-        const int64_t wholeUs = crossed.atUs + WireTimeUs(size_t(info ? info->AnswerLength() : 0));
-        if (w.hb.clock.NowUs() < wholeUs) ++early;
-      }
+      if (!Scheduler::Instance().CatchingUp() && tooEarly(w.hb.clock.NowUs())) ++early;
       tick();
+    };
+    w.line.OnLook = [&](int64_t dueUs, bool) {
+      ++looks;
+      if (tooEarly(dueUs)) ++earlyLooks;
     };
     w.f1().SBOpenComPort.UserClick();
     w.f1().PageControl1.SetActivePage(&w.f1().tsActual);
     w.hb.RunFor(3000);
     link.TmrCommsSystem.OnTimer = tick;
     w.line.SetPeer(w.relay.get());
+    w.line.OnLook = nullptr;
     EXPECT_GT(crossed.requests, 30);
     EXPECT_EQ(early, 0);
+    EXPECT_GT(looks, 30);
+    EXPECT_EQ(earlyLooks, 0);
   }
 }
 

@@ -10,7 +10,7 @@ class InMemoryDevice : public SerialDevice {
   explicit InMemoryDevice(InMemorySerialLine& line) : line_(line) {
     line_.device_ = this;
     if (line_.TakenInOnTicks)
-      drainId_ = Scheduler::Instance().AddInputDrain([this] { DeliverHeld(); });
+      drainId_ = Scheduler::Instance().AddInputDrain([this](int64_t dueUs) { Look(dueUs); });
   }
   ~InMemoryDevice() override {
     *alive_ = false;
@@ -43,8 +43,11 @@ class InMemoryDevice : public SerialDevice {
   }
 
  private:
-  // The drain: what was held is handed on through the dispatch point.
-  void DeliverHeld() {
+  // The drain: what was held is handed on through the dispatch point, unless the tick comes
+  // before anything on the line can be of use.
+  void Look(int64_t dueUs) {
+    if (InputDueUs && dueUs < InputDueUs()) return;
+    if (line_.OnLook) line_.OnLook(dueUs, !held_.empty());
     if (held_.empty()) return;
     std::string bytes;
     bytes.swap(held_);

@@ -41,6 +41,9 @@ class InMemorySerialLine {
   // With TakenInOnTicks: arrivals handed on as they came, each a wake-up of the program by its
   // line on Qt.
   int wakes = 0;
+  // With TakenInOnTicks: each look at the line before a tick (the tick's due time), and whether it
+  // found bytes.
+  std::function<void(int64_t dueUs, bool found)> OnLook;
   std::vector<std::string> written;
   int opens = 0;
 

@@ -59,10 +59,13 @@ class QtSerialDevice : public SerialDevice {
     QObject::connect(reader_.get(), &QSocketNotifier::activated, [this] { OnReadable(); });
     // Whether the line may wake the program is settled each time the loop is about to sleep, after
     // every handler has had its say.
-    if (auto* loop = QAbstractEventDispatcher::instance())
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
       QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, reader_.get(),
                        [this] { Rearm(); });
-    drainId_ = Scheduler::Instance().AddInputDrain([this] { Drain(); });
+      QObject::connect(loop, &QAbstractEventDispatcher::awake, reader_.get(),
+                       [this] { lookedThisWake_ = false; });
+    }
+    drainId_ = Scheduler::Instance().AddInputDrain([this](int64_t dueUs) { Drain(dueUs); });
     writer_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Write);
     writer_->setEnabled(false);
     QObject::connect(writer_.get(), &QSocketNotifier::activated, [this] { Flush(); });
@@ -168,6 +171,7 @@ class QtSerialDevice : public SerialDevice {
 
   // Reads what is waiting; the count read, or -1 when the line is gone (a pulled adapter).
   ssize_t ReadAvailable(bool woken) {
+    lookedThisWake_ = true;
     ssize_t total = 0;
     char buf[4096];
     while (fd_ >= 0) {
@@ -194,11 +198,14 @@ class QtSerialDevice : public SerialDevice {
 
   // The scheduler's input drain, right before a timer tick: what the line holds is handed on now,
   // as it would have been had the line woken us when it came. One read, without asking first
-  // whether there is anything: an empty line answers it as cheaply as a poll would. A line that
-  // is gone (EIO) is marked failed here; one that reads as empty after a hang-up is found by the
-  // next write, which reports it either way.
-  void Drain() {
-    if (fd_ < 0 || failed_ || delivering_) return;
+  // whether there is anything: an empty line answers it as cheaply as a poll would. At most one
+  // look a wake-up (ticks due together find what the first found, microseconds later), and none
+  // before a tick at which what is awaited cannot be whole yet (InputDueUs). A line that is gone
+  // (EIO) is marked failed here; one that reads as empty after a hang-up is found by the next
+  // write, which reports it either way.
+  void Drain(int64_t dueUs) {
+    if (fd_ < 0 || failed_ || delivering_ || lookedThisWake_) return;
+    if (InputDueUs && dueUs < InputDueUs()) return;
     if (ReadAvailable(false) <= 0 || pending_.empty()) return;
     TApplication::Dispatch([this, alive = alive_] {
       if (*alive) Deliver(alive);
@@ -298,6 +305,7 @@ class QtSerialDevice : public SerialDevice {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   uint64_t postId_ = 0, drainId_ = 0;
   bool posted_ = false, delivering_ = false, realLine_ = true;
+  bool lookedThisWake_ = false;  // the line was read since the loop last woke
   mutable bool failed_ = false;
 };
 

@@ -103,6 +103,7 @@ void TComPort::Open() {
   };
   dev->ExpectsMore = [this] { return packet_ && packet_->Holding(); };
   dev->LooksOnTick = [this] { return LooksOnTick && LooksOnTick(); };
+  dev->InputDueUs = [this] { return InputDueUs ? InputDueUs() : int64_t(0); };
   device_ = std::move(dev);
   if (packet_) packet_->Reset();
 }
@@ -113,6 +114,7 @@ void TComPort::Close() {
   dev->OnBytes = nullptr;
   dev->ExpectsMore = nullptr;
   dev->LooksOnTick = nullptr;
+  dev->InputDueUs = nullptr;
   dev->Close();
 }
 

@@ -39,6 +39,10 @@ class SerialDevice {
   // True while a timer tick is sure to come and read the line before what it holds matters (the
   // scheduler's input drain): received bytes then wait for it instead of waking the program.
   std::function<bool()> LooksOnTick;
+  // The earliest time (the scheduler's clock) at which what the line holds can be of use, 0 for
+  // any time: the drain before a tick due earlier leaves the line unread, for it can hold at most
+  // part of what is awaited.
+  std::function<int64_t()> InputDueUs;
 };
 
 // What one read of a non-blocking line with no minimum count (VMIN = VTIME = 0) means: bytes,
@@ -85,6 +89,8 @@ class TComPort {
   std::function<void(const std::string&)> OnRxChar;
   // See SerialDevice::LooksOnTick.
   std::function<bool()> LooksOnTick;
+  // See SerialDevice::InputDueUs.
+  std::function<int64_t()> InputDueUs;
 
  private:
   std::string port_ = "COM1";

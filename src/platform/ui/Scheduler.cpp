@@ -91,7 +91,7 @@ bool Scheduler::RunOne(int64_t limitUs) {
 
 void Scheduler::ParkTimer(TTimer* t, int64_t dueUs) { parked_[t] = dueUs; }
 
-uint64_t Scheduler::AddInputDrain(std::function<void()> drain) {
+uint64_t Scheduler::AddInputDrain(std::function<void(int64_t)> drain) {
   const uint64_t id = nextId_++;
   drains_[id] = std::move(drain);
   return id;
@@ -119,7 +119,7 @@ void Scheduler::DrainInput(int64_t dueUs) {
     auto it = drains_.find(id);
     if (it == drains_.end()) continue;
     auto fn = it->second;
-    fn();
+    fn(dueUs);
   }
 }
 

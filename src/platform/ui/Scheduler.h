@@ -73,8 +73,9 @@ class Scheduler {
   // Input that the loop takes in when it wakes for a timer instead of being woken by it (a serial
   // line): every drain runs right before each due tick, so the tick and every handler after it see
   // what arrived before it, as if it had been handed on as it came. A drain hands what it reads
-  // on through the application's dispatch point. Returns an id for RemoveInputDrain.
-  uint64_t AddInputDrain(std::function<void()> drain);
+  // on through the application's dispatch point; it is given the due time of the tick. Returns an
+  // id for RemoveInputDrain.
+  uint64_t AddInputDrain(std::function<void(int64_t dueUs)> drain);
   void RemoveInputDrain(uint64_t id);
 
  private:
@@ -113,7 +114,7 @@ class Scheduler {
   const Key* running_ = nullptr;         // the item whose handler runs now
   std::map<TTimer*, int64_t> deferred_;  // timers with quiet ticks put off: the first one's time
   bool deferQuiet_ = false, catchingUp_ = false;
-  std::map<uint64_t, std::function<void()>> drains_;
+  std::map<uint64_t, std::function<void(int64_t)>> drains_;
   // Room the bookkeeping of every run borrows instead of allocating its own: a call made while it
   // is borrowed (from a handler it runs) finds it empty and allocates as before.
   template <class T>
