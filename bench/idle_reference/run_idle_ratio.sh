@@ -51,6 +51,9 @@ pairs=${PAIRS:-side}
 
 # The processes of a round, by slot: program, before, yardstick, ybefore, floor.
 slots=(program yardstick floor)
+# The plain reference: the page's kinds of widget in plain Qt, at the program's rates.
+plain=$build/bench/plain_reference/bench_plain_reference
+[[ -x $plain ]] && slots+=(plain)
 [[ -n ${VUMA_FRONTEND_BEFORE:-} ]] && slots=(before "${slots[@]}")
 [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && slots+=(ybefore)
 declare -A pid_of=() sim_of=()
@@ -117,6 +120,7 @@ start_slot() {
       ;;
     yardstick) "${run[@]}" "$reference" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
     ybefore) "${run[@]}" "$VUMA_REFERENCE_BEFORE" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
+    plain) "$plain" "$page" >/dev/null 2>"$scratch/err-$slot" & ;;
     floor)
       slot_sim "$slot"
       "${run[@]}" "$reference" "$scratch/trace-$page.txt" --link "$pty" >/dev/null 2>"$scratch/err-$slot" &
@@ -128,6 +132,14 @@ start_slot() {
 # Waits until the slot's script reaches its line that begins with $2; false when it ended first.
 await_line() {
   local slot=$1 n
+  if [[ $slot == plain ]]; then
+    # It runs no script: it says when its page has been on show two seconds.
+    until grep -q "^PLAIN ON PAGE" "$scratch/err-$slot" 2>/dev/null; do
+      kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
+      sleep 0.01
+    done
+    return 0
+  fi
   n=$(grep -n "^$2" "$scratch/script-$slot.txt" | head -1 | cut -d: -f1)
   until grep -q "^E2E $n: " "$scratch/err-$slot" 2>/dev/null; do
     kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
@@ -235,7 +247,12 @@ for page in "${pages[@]}"; do
   ratio program yardstick
   ratio program floor
   ratio floor yardstick
-  if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then ratio before yardstick; ratio before floor; fi
+  [[ -n ${cpu[plain]:-} ]] && ratio program plain
+  if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then
+    ratio before yardstick
+    ratio before floor
+    [[ -n ${cpu[plain]:-} ]] && ratio before plain
+  fi
   [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && ratio program ybefore
   unset cpu wk
 done
