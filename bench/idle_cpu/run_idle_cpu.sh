@@ -13,6 +13,9 @@
 #   stall              connected, Settings page, answers byte by byte; during the span the
 #                      settings are written three times; the program's stall probe
 #                      ($VUMA_STALL_PROBE_MS) reports every late tick of the UI thread
+#   stall-<page>       connected, that page (answers whole), idle, the stall probe on: the
+#                      longest stall by the clock and the most CPU time the UI thread spent
+#                      within one stall, in ms ("clock/cpu")
 # For the CPU cases the span's CPU (utime+stime of all threads, /proc/<pid>/stat) is printed as
 # percent of one core, min / median / max over the runs, with the span's resolution (one clock
 # tick), and the program's wake-ups per second (voluntary context switches of all its threads,
@@ -38,6 +41,7 @@ source "$root/bench/lib/processes.sh"
 # Writes the script of a case; the span is between the log lines of the two markers it prints.
 script_for() {
   local kase=$1 page=${1%-*}
+  [[ $kase == stall-* ]] && page=${kase#stall-}
   {
     if [[ $kase != offline ]]; then
       echo 'key F6'
@@ -47,7 +51,7 @@ script_for() {
     case $kase in
       offline) echo 'wait 2000' ;;
       stall) echo 'tab Form1.tsSettings'; echo 'wait 2000' ;;
-      recorder-*)
+      recorder-* | stall-recorder)
         # Every channel group ticked: all 120 traces drawn.
         echo 'tab Form1.tsRecorder'
         for g in DF_Inp ExtDF_Inp Rel ExtRel PLC_Inp Cntr Tmr LF_ Latch Other AF TF RTD; do
@@ -76,7 +80,7 @@ script_for() {
 # word when the case cannot run.
 run_once() {
   local kase=$1 mode=bytes
-  [[ $kase == *-whole ]] && mode=whole
+  [[ $kase == *-whole || $kase == stall-* ]] && mode=whole
   script_for "$kase"
   local start_line end_line
   start_line=$(grep -n '^wait 1$' "$scratch/script.txt" | cut -d: -f1)
@@ -85,7 +89,7 @@ run_once() {
   [[ $mode == whole ]] && simargs=(--whole)
   start_sim "${simargs[@]}"
   local probe=()
-  [[ $kase == stall ]] && probe=(VUMA_STALL_PROBE_MS=3)
+  [[ $kase == stall* ]] && probe=(VUMA_STALL_PROBE_MS=3)
   start_front "${probe[@]}"
   if ! await "^E2E $start_line: wait"; then
     if grep -q 'E2E FAIL.*tab' "$scratch/front.err"; then echo hidden; stop_all; return; fi
@@ -100,7 +104,14 @@ run_once() {
   wait "$front_pid" || true
   front_pid=''
   stop_all
-  if [[ $kase == stall ]]; then
+  if [[ $kase == stall-* ]]; then
+    awk -v s="E2E $start_line: " -v e="E2E $end_line: " '
+      index($0, s) == 1 { on = 1; next }
+      index($0, e) == 1 { on = 0 }
+      on && $1 == "STALL" && $2 > m { m = $2 }
+      on && $1 == "STALL" && $3 > c { c = $3 }
+      END { printf "%.1f/%.1f\n", m + 0, c + 0 }' "$scratch/front.err"
+  elif [[ $kase == stall ]]; then
     awk -v s="E2E $start_line: " -v e="E2E $end_line: " '
       index($0, s) == 1 { on = 1; next }
       index($0, e) == 1 { on = 0 }
