@@ -236,7 +236,7 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
     tick();
     if (f2.AwaitingReply && f2.ComPort1.Sending()) {
       ++ticksSending;
-      if (f2.RetryCntr != TForm2::kReplyTicks) ++countedWhileSending;
+      if (f2.ReplyTimeOutLeft != TForm2::kReplyTimeOutTicks) ++countedWhileSending;
     }
   };
   f1.DownloadLogic = true;
@@ -247,7 +247,7 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
   const std::string& message = w.Written().front();
   // Long enough that counting its wire time against the time-out leaves too little for the echo.
   EXPECT_GT(WireTimeUs(message.size()) + WireTimeUs(size_t(Request(ReqDownloadLogic)->AnswerLength())),
-            TForm2::kReplyTicks * 10'000);
+            TForm2::kReplyTimeOutTicks * 10'000);
   EXPECT_GE(ticksSending, 5);
   EXPECT_EQ(countedWhileSending, 0);
 }

@@ -8,10 +8,10 @@
 
 #include "platform/qt/QtInstruments.h"
 #include "platform/ui/Instruments.h"
-#include "qt/QtApp.h"
+#include "qt/TestApplication.h"
 
 TEST(QtPlotLegend, TitlesAreMeasuredOnlyWhenTheyChange) {
-  TestQtApp();
+  TestApplication();
   TiPlot plot(nullptr, "Trend");
   plot.AddChannel("Red phase current");
   plot.AddChannel("White phase current");
