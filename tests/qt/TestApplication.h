@@ -8,6 +8,8 @@ inline QApplication& TestApplication() {
   static char name[] = "test_qt";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: torn down among the statics at exit, after the widgets' fonts and caches
+  // some tests leave behind, it crashes the test program on its way out.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
