@@ -106,6 +106,11 @@ void ShowEventDownloadPercent(TForm1& f) {
     f.mb_Events_Progress.Lines.Put(0, percent);
 }
 
+void ShowQuickEventCount(TForm1& f) {
+  f.labQuickEventCount.SetCaption(IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " +
+                                  IntToStr(f.EventsAsked) + " events received");
+}
+
 void TForm1::bStopEventDownLoadClick() {
   // The event already asked for is still written; the chain ends with it.
   if (iLedEventMessage.Active()) EventMassUploadAct = false;
@@ -120,12 +125,17 @@ void TForm1::bQuickEventUploadClick() {
   EventCntr = kEventsKept - kQuickRows;
   EventsAsked = kQuickRows;
   EventsTaken = 0;
+  ShowQuickEventCount(*this);
+  // The last download's outcome is not this view's.
+  labEventMess.SetVisible(false);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
 }
 
 void TForm1::bClrQuickViewerClick() {
   for (int row = 1; row <= kQuickRows; ++row)
     for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
+  labQuickEventCount.SetCaption("");
+  sgQuickEventViewer.SetRow(1);
 }
 
 bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
@@ -143,20 +153,21 @@ bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
   return failure.empty();
 }
 
-// The one place a download's end is worded.
+// The one place a download's end is worded: on the page with the name of the file the events were
+// kept in, and in the status bar with its whole path.
 void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptAs,
                                   const std::string& failure) {
+  const std::string& file = keptAs.empty() ? EventExportFile.Path() : keptAs;
   for (const EndText& e : kEndTexts) {
     if (e.how != how) continue;
     std::string text;
     if (!failure.empty())
       text = std::string(e.cut) + ": file not written (" + failure + "), the events read are lost";
-    else if (!keptAs.empty() && keptAs != EventExportFile.Path())
-      text = std::string(e.whole) + ", saved as " + keptAs.substr(keptAs.rfind('/') + 1);
     else
-      text = e.whole;
-    labEventMess.SetCaption(text);
+      text = std::string(e.whole) + ", saved as ";
+    labEventMess.SetCaption(failure.empty() ? text + ExtractFileName(file) : text);
     labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
+    TellDone("Event records: " + (failure.empty() ? text + file : text));
   }
   labEventMess.SetVisible(true);
 }

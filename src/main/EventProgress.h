@@ -6,6 +6,8 @@
 
 int EventDownloadPercent(const TForm1& f);
 void ShowEventDownloadPercent(TForm1& f);
+// The quick view's count beside its bar: how many of the events asked have come.
+void ShowQuickEventCount(TForm1& f);
 
 // Ends the running download: closes its file as the end allows (a whole download takes the
 // chosen name; a cut one replaces no older file, it takes the chosen name only when no file has

@@ -166,5 +166,7 @@ void TForm1::bSaveFaultRecsClick() {
     file.SaveToFile(SaveDialogFaults.FileName);
   } catch (const EInOutError&) {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
+    return;
   }
+  TellDone("Fault records exported to " + SaveDialogFaults.FileName);
 }

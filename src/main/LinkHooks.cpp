@@ -47,6 +47,7 @@ void ShowEvent(TForm1& f, const model::EventRecord& r) {
     const int row = static_cast<uint16_t>(model::kEventRecords - f.EventCntr);
     TStringGrid& g = f.sgQuickEventViewer;
     if (row < 1 || row >= g.RowCount()) return;  // never over the heading row
+    g.SetRow(row);  // the rows fill from the bottom up: the one filled stays in sight
     g.SetCell(0, row, DecStr(row));
     const auto cells = model::EventCells(r);
     for (size_t c = 0; c < cells.size(); ++c) g.SetCell(static_cast<int>(c) + 1, row, cells[c]);
@@ -59,7 +60,10 @@ void ShowEventChain(TForm1& f, EventStep step) {
   using End = TForm1::EventDownloadEnd;
   switch (step) {
     case EventStep::Advanced:
-      if (!f.QuickEventViewFlag) ShowEventDownloadPercent(f);
+      if (f.QuickEventViewFlag)
+        ShowQuickEventCount(f);
+      else
+        ShowEventDownloadPercent(f);
       break;
     case EventStep::Stopped:
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below

@@ -86,6 +86,8 @@ class TForm1 : public TCommsModulePage {
   void PageControl1Change();
   void Timer1Timer();
   void StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect);
+  // What a command has just done, and to which file, in the status bar's message panel.
+  void TellDone(const std::string& what);
   // Binds the transfer commands to their buttons, wherever on the window they were placed.
   void BindCommands();
 
@@ -209,7 +211,8 @@ class TForm1 : public TCommsModulePage {
   void bQuickEventUploadClick();
   void bClrQuickViewerClick();
   // How a download to the export file ended (FileFailed: a line could not be written); each says
-  // so on the page, with the name the file was kept under, or why it was not written.
+  // so on the page and in the status bar, with the name the file was kept under, or why it was
+  // not written.
   enum class EventDownloadEnd { Complete, Stopped, LinkLost, FileFailed };
   void ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptAs,
                             const std::string& failure);

@@ -301,6 +301,8 @@ void TForm1::Timer1Timer() {
   StatusBar1.InvalidatePanel(kActivityPanel);
 }
 
+void TForm1::TellDone(const std::string& what) { StatusBar1.SetPanelText(2, what); }
+
 void TForm1::StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect) {
   if (panel != kActivityPanel) return;
   // One copy of the activity image for every step of the bar's width.

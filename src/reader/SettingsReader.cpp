@@ -200,5 +200,11 @@ void TForm1::ImportMMIFile1Click() {
   lines.Assign(loaded);
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
 
-  if (reader::ReadSettingsLines(*this, lines, log) > 0) FrmFileDialog->ShowModal();
+  const std::string& name = OpenDialogSettings.FileName;
+  if (reader::ReadSettingsLines(*this, lines, log) > 0) {
+    TellDone("Read " + name + ": see the file error log");
+    FrmFileDialog->ShowModal();
+  } else {
+    TellDone("Settings read from " + name);
+  }
 }

@@ -14,4 +14,6 @@ void TForm1::miPrintCalSetClick() {
   ComposeSettingsReport(report, PrintoutVariant());
   if (memo) memo->Lines.Assign(report);
   PrintReportLines(report.Lines(), Printer());
+  const std::string to = Printer().Destination();
+  TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
 }

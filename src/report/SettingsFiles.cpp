@@ -31,6 +31,7 @@ void TForm1::ExportNCSettings1Click() {
   // is complete; an I/O error reaches the standard error box.
   report.SetEncoding(TTextEncoding::Ansi);
   report.SaveToFile(SaveDialogSettings.FileName);
+  TellDone("Settings saved to " + SaveDialogSettings.FileName);
 }
 
 std::string TForm1::GetTable01Str(int code) { return ::GetTable01Str(code); }

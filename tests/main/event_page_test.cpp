@@ -88,7 +88,7 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   w.f2().PackTXBuffer();
   EXPECT_EQ(w.f2().TXBuffer, "*?>#*?E00003#*?<#");
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as events.xls");
   EXPECT_TRUE(f.labEventMess.Visible());
   EXPECT_FALSE(f.iLedEventMessage.Active());
 
@@ -164,7 +164,7 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
     note();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"0/0", "25/25", "50/50", "75/75", "100/100"}));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as events.xls");
 
   f.bQuickEventUploadClick();
   std::vector<int> quick{f.pbQuickEventView.Position()};
@@ -173,6 +173,11 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
     quick.push_back(f.pbQuickEventView.Position());
   }
   EXPECT_EQ(quick, (std::vector<int>{0, 0, 1, 2}));  // halves to even: 0.5 -> 0, 1.5 -> 2
+  // The view counts what came, keeps its last row filled current (so in sight) and does not
+  // stand beside the download's end message.
+  EXPECT_EQ(f.labQuickEventCount.Caption(), "3 of 200 events received");
+  EXPECT_EQ(f.sgQuickEventViewer.Row(), 198);
+  EXPECT_FALSE(f.labEventMess.Visible());
 }
 
 TEST_F(EventPageTest, FileThatCannotBeCreated) {
@@ -206,7 +211,7 @@ TEST_F(EventPageTest, EmptyQuantityBecomesOne) {
 TEST_F(EventRelayTest, DownloadOf50EventsRunsToTheEnd) {
   Start(50);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
   EXPECT_FALSE(f.iLedEventMessage.Active());
   EXPECT_EQ(f.pbEventDownload.Position(), 100);
   const std::vector<std::string> lines = ReadCrLfLines(path);
@@ -226,7 +231,7 @@ TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
   EXPECT_TRUE(f.bStopEventDownLoad.Enabled());
   f.bStopEventDownLoad.UserClick();
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload stopped, file incomplete");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload stopped, file incomplete, saved as relay_events.xls");
   EXPECT_FALSE(f.iLedEventMessage.Active());
   const int asked = EventRequests();
   w.hb.RunFor(2000);
@@ -236,7 +241,7 @@ TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
   // The next download that completes says so again.
   Start(2);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
 }
 
 TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
@@ -247,7 +252,7 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   EXPECT_FALSE(f.iLedEventMessage.Active());
   EXPECT_FALSE(f.EventMassUploadAct);
   EXPECT_TRUE(f.labEventMess.Visible());
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload ended, communication lost: file incomplete");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
   EXPECT_FALSE(f.EventExportFile.IsOpen());
   const std::vector<std::string> lines = ReadCrLfLines(path);
   EXPECT_GE(lines.size(), 5u + 9u);
@@ -264,7 +269,7 @@ TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {
   f.bSaveFaultRecs.UserClick();
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed");
+  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
   EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 40u);
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
 }

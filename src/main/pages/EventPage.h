@@ -11,6 +11,7 @@ class TEventPage : public TTestPage {
   TStringGrid sgQuickEventViewer{&tsEvents, "sgQuickEventViewer", 9, 201};
   TProgressBar pbEventDownload{&tsEvents, "pbEventDownload"};
   TProgressBar pbQuickEventView{&tsEvents, "pbQuickEventView"};
+  TLabel labQuickEventCount{&tsEvents, "labQuickEventCount"};
   TMemo mb_Events_Progress{&tsEvents, "mb_Events_Progress"};
   TiLedRectangle iLedEventMessage{&tsEvents, "iLedEventMessage", "Upload in progress"};
   TLabel labEventMess{&tsEvents, "labEventMess", "Upload successful completed"};

@@ -27,6 +27,8 @@ class PrintDevice {
   virtual void TextOut(int x, int y, const TFont& font, const std::string& text) = 0;
   virtual int TextHeight(const TFont& font, const std::string& text) = 0;
   virtual int TextWidth(const TFont& font, const std::string& text) = 0;
+  // Where the last document begun went: the file it is written to or the printer's name.
+  virtual std::string Destination() const { return {}; }
 };
 
 class TPrinter;
@@ -60,6 +62,7 @@ class TPrinter {
   int PageHeight() const;
   int Dpi() const;
   TCanvas& Canvas() { return canvas_; }
+  std::string Destination() const { return device_ ? device_->Destination() : std::string(); }
 
  private:
   friend class TPrinterCanvas;

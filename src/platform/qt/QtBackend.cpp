@@ -18,6 +18,8 @@
 #include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -404,6 +406,10 @@ int QtBackend::RunDialog(QDialog& dialog, TCommonDialog& model) {
   modal_.push_back(Modal{Modal::Dialog, nullptr, &dialog, &model});
   const int r = dialog.exec();
   modal_.pop_back();
+  // A completion list still open when its dialog closed (Return typed while it showed) would float
+  // over the main window and, as a popup, take the next keys: it goes with its dialog.
+  for (auto* completer : dialog.findChildren<QCompleter*>())
+    if (QAbstractItemView* list = completer->popup(); list && list->isVisible()) list->hide();
   return r;
 }
 

@@ -142,6 +142,10 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
     else
       autoNamed_ = false;  // the user's choice stays
   }
+  destination_ = (P().outputFormat() == QPrinter::PdfFormat ? P().outputFileName()
+                                                             : P().printerName())
+                     .toLocal8Bit()
+                     .toStdString();
   if (P().outputFormat() == QPrinter::PdfFormat) {
     // Written whole or not at all, as a saved file: into a temporary file beside the file meant
     // (through any link), renamed onto it once complete.

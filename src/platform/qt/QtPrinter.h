@@ -38,6 +38,7 @@ class QtPrintDevice : public PrintDevice {
   void TextOut(int x, int y, const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font, const std::string& text) override;
   int TextWidth(const TFont& font, const std::string& text) override;
+  std::string Destination() const override { return destination_; }
 
   // The printer the print and printer setup dialogs configure.
   QPrinter& QPrinterRef() { return P(); }
@@ -93,6 +94,7 @@ class QtPrintDevice : public PrintDevice {
   TempFile pdfTemp_;  // and the temporary file written instead, beside the file it stands for
   mutable bool toFile_ = false;
   bool autoNamed_ = false;
+  std::string destination_;  // the last document's file or printer
 };
 
 // The print dialog, where no file name the user types can hold the program up: the dialog's own
