@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests.
+# Builds everything and runs the tests; VUMA_JOBS limits the parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
