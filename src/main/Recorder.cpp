@@ -193,6 +193,15 @@ constexpr TColor kTraceColours[] = {clRed,    clLime,   clBlue,  clYellow, clFuc
                                     clAqua,   0x0080FF, clWhite, 0x80FF80, clSilver,
                                     0xFF8080, 0x8080FF, clOlive, clTeal};
 
+// The traces on show take the colours in order, so no two of them share one while no more are
+// shown than there are colours; a group shown or hidden colours them anew.
+void ColourShownTraces(TiPlot& plot) {
+  size_t shown = 0;
+  for (int i = 0; i < plot.ChannelCount(); ++i)
+    if (TiPlot::Channel& ch = plot.GetChannel(i); ch.Visible)
+      ch.Color = kTraceColours[shown++ % std::size(kTraceColours)];
+}
+
 double Sample(TForm1& f, const Channel& c) {
   if (c.Lamp) return (f.*c.Lamp).Active() ? 1 : 0;
   if (c.PlcColumn >= 0) {
@@ -217,11 +226,11 @@ void TForm1::InitRecorder() {
   iPlot1.RingSize = kRingPoints;
   iPlot1.SetColor(clBlack);
   for (size_t i = 0; i < std::size(kChannels); ++i) {
-    const int k =
-        iPlot1.AddChannel(kChannels[i].Title, kTraceColours[i % std::size(kTraceColours)]);
+    const int k = iPlot1.AddChannel(kChannels[i].Title);
     const bool shown = kChannels[i].In == Group::Always || kChannels[i].In == Group::Frequency;
     iPlot1.SetChannelVisible(k, shown, shown);
   }
+  ColourShownTraces(iPlot1);
 
   iPlot1.SetBounds(4, 4, 840, 560);
   int top = 8;
@@ -250,6 +259,7 @@ void TForm1::RecorderStep() {
     for (size_t i = 0; i < std::size(kChannels) && i < values.size(); ++i)
       if (kChannels[i].In == g) values[i] = Sample(*this, kChannels[i]);
   }
+  ColourShownTraces(iPlot1);
   iPlot1.AddDataArray(Now(), values);
 }
 

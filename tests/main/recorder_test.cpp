@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "main/PageRefresh.h"
 #include "support/ShellWorld.h"
@@ -181,6 +182,29 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   r.f.bClearScrnSwitch.UserClick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.f.RecorderArmed);
+}
+
+// No two traces on show share a colour: those shown when the window opens (ThermalCap and
+// Frequency among them), and after the temperatures and the alarm flags are added.
+TEST(Recorder, TracesOnShowHaveDistinctColours) {
+  RecorderWorld r;
+  auto distinct = [&r] {
+    std::set<TColor> colours;
+    size_t shown = 0;
+    for (int i = 0; i < r.plot.ChannelCount(); ++i)
+      if (r.plot.GetChannel(i).Visible) {
+        ++shown;
+        colours.insert(r.plot.GetChannel(i).Color);
+      }
+    return colours.size() == shown;
+  };
+  EXPECT_TRUE(distinct());
+  EXPECT_NE(r.plot.GetChannel(3).Color, r.plot.GetChannel(115).Color);
+  r.f.cb_RecRTDVis.SetChecked(true);
+  r.Tick();
+  r.Tick();
+  EXPECT_TRUE(r.plot.GetChannel(119).Visible);
+  EXPECT_TRUE(distinct());
 }
 
 }  // namespace
