@@ -156,6 +156,9 @@ void TForm1::InitLogicPage() {
        {&ebLF1_Table, &ebLF2_Table, &ebLF3_Table, &ebLF4_Table, &ebLF5_Table, &ebLF6_Table})
     table->SetBounds(-1, -1, kTableEditWidth, -1);
   SetUpGenerator(*this);
+  // Timer A reads with Timer B, and the four temperature warnings with one another: each set
+  // stays in one column.
+  for (TGroupBox* g : {&gbTmrA, &gbRTD1_Warn, &gbRTD2_Warn, &gbRTD3_Warn}) g->KeepWithNext = true;
 }
 
 void TLogicPage::LogicChange(const TControl& editor) {

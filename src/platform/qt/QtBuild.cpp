@@ -290,6 +290,7 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
       ++i;
     } else {
       flow->addWidget(widgets[i]);
+      if (body[i]->KeepWithNext) flow->KeepLastWithNext();
     }
   }
 }

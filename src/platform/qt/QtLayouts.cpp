@@ -93,6 +93,10 @@ void ColumnFlowLayout::AddCaptioned(QWidget* caption, QWidget* widget) {
   invalidate();
 }
 
+void ColumnFlowLayout::KeepLastWithNext() {
+  if (!entries_.empty()) entries_.back().withNext = true;
+}
+
 void ColumnFlowLayout::SetColumnHeight(int h) {
   if (h == columnHeight_ && chosen_) return;
   columnHeight_ = h;
@@ -222,7 +226,8 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
   // entry, so a short group fills the gap under an earlier one, but never into an earlier column
   // much narrower than itself (that would leave a wide gap beside the column's other entries);
   // rows of fields keep their order and go on in the last column. What does not fit starts a new
-  // column. Buttons that follow one another are commands that belong together: they go as one.
+  // column. Buttons that follow one another are commands that belong together: they go as one, as
+  // do entries kept with the next.
   std::vector<Row> rows;
   std::vector<bool> button;
   for (const auto& e : entries_) {
@@ -255,6 +260,7 @@ QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool ap
     size_t end = i + 1;
     if (button[i])
       while (end < rows.size() && button[end]) ++end;
+    while (end < rows.size() && rows[end - 1].e->withNext) ++end;
     int h = 0, w = 0;
     for (size_t k = i; k < end; ++k) {
       h += (k > i ? gap : 0) + rows[k].h;

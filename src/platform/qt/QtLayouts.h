@@ -49,6 +49,8 @@ class ColumnFlowLayout : public QLayout {
   void AddRow(QWidget* label, QWidget* editor, QWidget* unit = nullptr, bool loose = false);
   // A caption above its widget (a grid): the two go into a column together.
   void AddCaptioned(QWidget* caption, QWidget* widget);
+  // The entry added last goes into one column with the next.
+  void KeepLastWithNext();
   // The height its columns take from now on, whatever the container's (a scroll area's choice).
   void SetColumnHeight(int h);
   // The column height for a view of this size: its own height where the columns then fit its
@@ -81,6 +83,7 @@ class ColumnFlowLayout : public QLayout {
     bool row = false;                // a caption-editor row (the columns align its editor)
     bool above = false;              // a caption (first slot) above its widget (second slot)
     bool loose = false;              // a row placed as a lone item is
+    bool withNext = false;           // in one column with the next entry
   };
   // `scale` 1 lays the items out at their preferred sizes; below it, compact, large widgets at
   // that part of their preferred size (never below kLeast, which is the minimum size's).

@@ -153,6 +153,9 @@ class TControl {
     }
   }
   int Tag = 0;
+  // Where the backend lays the controls out itself: this one stays in one column with the next
+  // (two groups that read as one, such as a pair of timers).
+  bool KeepWithNext = false;
   int TabOrder = 0;
 
   // Whether a user can move the focus onto this control.
