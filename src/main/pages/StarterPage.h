@@ -10,6 +10,8 @@ class TStarterPage : public TLogicPage {
 
   TButton bTxStarterConfigToRL{&tsStarters, "bTxStarterConfigToRL", "Transmit settings to relay"};
   TButton bRxStarterConfigFromRL{&tsStarters, "bRxStarterConfigFromRL", "Read settings from relay"};
+  // The statistics' start counts, one row per thermal capacity band (0 to 9), under its caption.
+  TLabel labStartup_TC_Req{&tsStarters, "labStartup_TC_Req", "Starts per thermal capacity band"};
   TStringGrid sgStartup_TC_Req{&tsStarters, "sgStartup_TC_Req", 2, 10};
 
   // -- Starter Configuration page: the " Starter Output" box (its meaning labels are the starter
