@@ -164,7 +164,7 @@ void TForm1::SButWriteSetToRelayClick() {
   TFrmMassDwnSel& sel = *FrmMassDwnSel;
   // Outside site mode the calibration cannot be chosen; the settings bring it along anyway.
   if (!SiteModeActive) sel.CBoxMassDwnSelCal.SetChecked(false);
-  sel.CBoxMassDwnSelCal.SetVisible(SiteModeActive);
+  sel.ShowCalibration(SiteModeActive);
   if (sel.ShowModal() != mrOk) return;
 
   const bool extended = ExtendedRevision(*this);

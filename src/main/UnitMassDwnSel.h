@@ -6,6 +6,8 @@
 class TFrmMassDwnSel : public TForm {
  public:
   TFrmMassDwnSel();
+  // Shows or hides the Calibration box (site mode only); the shown boxes close up in one column.
+  void ShowCalibration(bool shown);
   TCheckBox CBoxMassDwnSelSettings{this, "CBoxMassDwnSelSettings", "Settings"};
   TCheckBox CBoxMassDwnSelLogic{this, "CBoxMassDwnSelLogic", "Control Logic"};
   TCheckBox CBoxMassDwnSelStarter{this, "CBoxMassDwnSelStarter", "Starter Configuration"};

@@ -237,6 +237,9 @@ TEST(MassDownload, ChosenStepsRunInChainOrder) {
     Choose(w, c.boxes);
     w.f1().SButWriteSetToRelayClick();
     EXPECT_EQ(w.sel().CBoxMassDwnSelCal.Visible(), c.site);
+    // Bluetooth follows the box shown above it: no empty row where Calibration is hidden.
+    EXPECT_EQ(w.sel().CBoxMassDwnSelBluetooth.Top,
+              (c.site ? w.sel().CBoxMassDwnSelCal : w.sel().CBoxMassDwnSelExtMod).Top + 24);
     EXPECT_EQ(maxSeen, c.max);
     EXPECT_EQ(k.Requests(), c.requests);
     std::vector<std::string> texts;
