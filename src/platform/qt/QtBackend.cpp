@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -381,6 +383,16 @@ int QtBackend::RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   KeepShown::Watch(&box, [this] { return MainWindow(); });
   box.setTextFormat(Qt::PlainText);
+  // The window manager shortens a title wider than its window ("VUMA... B-03"): the box is made
+  // wide enough for its title in bold, beside the title bar's icon and buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int kTitleBarParts = 110;
+    const int wide = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarParts;
+    grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (!snapshotDir_.isEmpty()) {
     static int boxes = 0;
     const QString path = snapshotDir_ + QStringLiteral("/MessageBox-%1.png").arg(++boxes);
