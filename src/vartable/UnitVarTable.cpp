@@ -85,6 +85,9 @@ void TFormVariableTable::FormCreate() {
     g.FixedRows = 1;
     g.Editing = false;
     wire::FillGrid(rec, g);
+    // The heading row names the two value columns; no value is ever kept in it.
+    g.SetCell(1, 0, "Received");
+    g.SetCell(2, 0, "To send");
   }
   CommsDataBlockTx.fill(0);
   CommsDataBlockRx1.fill(0);

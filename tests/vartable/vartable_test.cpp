@@ -1,5 +1,5 @@
 // The variable table after creation: ten grids with their captions and defaults in both value
-// columns, the heading row empty, and the comms data block buffers zeroed.
+// columns, the heading row naming them, and the comms data block buffers zeroed.
 #include <gtest/gtest.h>
 
 #include "support/LinkWorld.h"
@@ -51,7 +51,9 @@ TEST_F(VarTable, Grids) {
     EXPECT_EQ(g.ColWidths, (std::vector<int>{100, 60, 60}));
     EXPECT_EQ(g.FixedRows, 1);
     EXPECT_EQ(g.FixedCols, 1);
-    for (int col = 0; col < 3; ++col) EXPECT_EQ(g.Cell(col, 0), "");
+    EXPECT_EQ(g.Cell(0, 0), "");
+    EXPECT_EQ(g.Cell(1, 0), "Received");
+    EXPECT_EQ(g.Cell(2, 0), "To send");
     for (int row = 1; row < g.RowCount(); ++row) EXPECT_EQ(g.Cell(2, row), g.Cell(1, row)) << row;
     bool labelFound = false;
     for (TControl* child : vt.Children())
