@@ -266,32 +266,48 @@ void GaugeWidget::PaintFace(QPainter& p) const {
   }
   // Ticks and their values.
   p.setPen(QPen(palette().color(QPalette::Text), 1));
-  QFont f = font();
-  f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
+  const QFont f = ScaleFont();
   p.setFont(f);
   const int ticks = std::max(2, g->TickMajorCount);
-  // Every tick gets its line; values go on every tick, or every second, third ... one, as far
-  // apart along the arc as the widest value needs, so that no two overlap.
+  for (int i = 0; i < ticks; ++i) {
+    const double a = geo.AngleOf(geo.lo + geo.span * i / (ticks - 1));
+    p.drawLine(geo.PointAt(a, radius * 0.88), geo.PointAt(a, radius * 0.72));
+  }
+  for (const ScaleLabel& l : ScaleLabels(f)) p.drawText(l.at, Qt::AlignCenter, l.text);
+}
+
+QFont GaugeWidget::ScaleFont() const {
+  QFont f = font();
+  f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
+  return f;
+}
+
+std::vector<GaugeWidget::ScaleLabel> GaugeWidget::ScaleLabels(const QFont& f) const {
+  auto* g = static_cast<TiAngularGauge*>(ctl_);
+  const GaugeGeometry geo = GeometryOf(*g, *this);
+  const int ticks = std::max(2, g->TickMajorCount);
+  // Values go on every tick, or every second, third ... one, as far apart along the arc as the
+  // widest value needs, so that no two overlap.
   const QFontMetrics fm(f);
   int widest = 0;
   for (int i = 0; i < ticks; ++i)
     widest = std::max(widest, fm.horizontalAdvance(Short(geo.lo + geo.span * i / (ticks - 1))));
-  const double labelR = radius * 0.58;
+  const double labelR = geo.radius * 0.58;
   const double stepA = std::fabs(geo.AngleOf(geo.lo + geo.span / (ticks - 1)) - geo.AngleOf(geo.lo));
   auto apart = [&](int k) {
     return 2 * labelR * std::sin(qDegreesToRadians(std::min(180.0, stepA * k) / 2));
   };
   int every = 1;
   while (every < ticks - 1 && apart(every) < std::max(widest + 4, fm.height() + 2)) ++every;
-  for (int i = 0; i < ticks; ++i) {
+  std::vector<ScaleLabel> labels;
+  for (int i = 0; i < ticks; i += every) {
     const double v = geo.lo + geo.span * i / (ticks - 1);
-    const double a = geo.AngleOf(v);
-    p.drawLine(geo.PointAt(a, radius * 0.88), geo.PointAt(a, radius * 0.72));
-    if (i % every != 0) continue;
-    const QPointF c = geo.PointAt(a, labelR);
-    p.drawText(QRectF(c.x() - widest / 2.0 - 2, c.y() - fm.height() / 2.0, widest + 4, fm.height()),
-               Qt::AlignCenter, Short(v));
+    const QPointF c = geo.PointAt(geo.AngleOf(v), labelR);
+    labels.push_back({QRectF(c.x() - widest / 2.0 - 2, c.y() - fm.height() / 2.0, widest + 4,
+                             fm.height()),
+                      Short(v)});
   }
+  return labels;
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
@@ -326,6 +342,23 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   p.setBrush(palette().color(QPalette::Shadow));
   p.setPen(Qt::NoPen);
   p.drawEllipse(geo.centre, 4, 4);
+  // A value of the scale the needle lies across (its end's, at full scale) is written again over
+  // it, on the dial's colour, so that the needle never hides it.
+  const QLineF needle(geo.centre, geo.PointAt(a, geo.radius * 0.85));
+  const QFont sf = ScaleFont();
+  p.setFont(sf);
+  for (const ScaleLabel& l : ScaleLabels(sf)) {
+    const QRectF ink = l.at.adjusted(2, 0, -2, 0);
+    bool crossed = false;
+    for (int k = 0; k <= 40 && !crossed; ++k) crossed = ink.contains(needle.pointAt(k / 40.0));
+    if (!crossed) continue;
+    const QRectF text = QFontMetricsF(sf).boundingRect(l.at, Qt::AlignCenter, l.text);
+    p.fillRect(text.adjusted(-1, 0, 1, 0),
+               Or(ToQColor(ctl_->Color(), palette()), palette().color(QPalette::Base)));
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(l.at, Qt::AlignCenter, l.text);
+    p.setPen(Qt::NoPen);
+  }
   p.setPen(palette().color(QPalette::Text));
   QFont bf = font();
   bf.setBold(true);

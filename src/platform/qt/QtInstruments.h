@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QPixmap>
 
+#include <vector>
+
 #include "platform/qt/QtWidgets.h"
 
 namespace qtb {
@@ -73,6 +75,13 @@ class GaugeWidget : public InstrumentWidget {
 
  private:
   void PaintFace(QPainter& p) const;
+  // The scale's values and where each is written.
+  struct ScaleLabel {
+    QRectF at;
+    QString text;
+  };
+  std::vector<ScaleLabel> ScaleLabels(const QFont& font) const;
+  QFont ScaleFont() const;
   // The dial without its needle, drawn again only when what it shows changes.
   QPixmap face_;
   QByteArray faceKey_;
