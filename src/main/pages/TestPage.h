@@ -39,6 +39,7 @@ class TTestPage : public TRecorderPage {
   TiSwitchLed islFieldInput15{&gbTestFieldInputs, "islFieldInput15", "Input 15"};
   // -- Test page: thermal capacity and the status lamps --
   TEdit mbTCap{&tsTest, "mbTCap"};
+  TLabel labTCap{&tsTest, "labTCap", "Thermal Capacity Used (%)"};
   TiAngularGauge iagTCap{&tsTest, "iagTCap"};
   TiLedRectangle iLedCurrentStatus{&tsTest, "iLedCurrentStatus", "In Service"};
   TiLedRectangle iLedAlarm{&tsTest, "iLedAlarm", "Alarm"};
