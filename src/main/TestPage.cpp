@@ -101,7 +101,8 @@ void TForm1::InitTestPage() {
     TEdit& d = this->*r.Display;
     const int x = 6 + static_cast<int>(i % 3) * 68;
     s.SetPositionMax(r.Max);
-    s.SetBounds(x + 14, kSliderTop, 40, kSliderHeight);
+    // Wide enough for the slider and its scale's values beside it.
+    s.SetBounds(x + 8, kSliderTop, 56, kSliderHeight);
     d.SetBounds(x + 4, kSliderTop + kSliderHeight + 6, 60, 24);
     d.ReadOnly = true;
     d.SetText("0");

@@ -28,13 +28,6 @@ QString Number(double v, int decimals) {
   return QString::number(v, 'f', std::clamp(decimals, 0, 9));
 }
 
-// Scale labels: integers when the value is whole, else up to four significant decimals.
-QString Short(double v) {
-  if (std::fabs(v - std::round(v)) < 1e-9)
-    return QString::number(static_cast<long long>(std::round(v)));
-  return QString::number(v, 'g', 6);
-}
-
 // Round tick steps (1, 2 or 5 times a power of ten) for at most `count` intervals over lo..hi.
 double NiceStep(double span, int count) {
   if (!(span > 0) || count < 1) return 1;
@@ -276,11 +269,7 @@ void GaugeWidget::PaintFace(QPainter& p) const {
   for (const ScaleLabel& l : ScaleLabels(f)) p.drawText(l.at, Qt::AlignCenter, l.text);
 }
 
-QFont GaugeWidget::ScaleFont() const {
-  QFont f = font();
-  f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
-  return f;
-}
+QFont GaugeWidget::ScaleFont() const { return ScaleFontOf(font()); }
 
 std::vector<GaugeWidget::ScaleLabel> GaugeWidget::ScaleLabels(const QFont& f) const {
   auto* g = static_cast<TiAngularGauge*>(ctl_);
@@ -291,9 +280,11 @@ std::vector<GaugeWidget::ScaleLabel> GaugeWidget::ScaleLabels(const QFont& f) co
   const QFontMetrics fm(f);
   int widest = 0;
   for (int i = 0; i < ticks; ++i)
-    widest = std::max(widest, fm.horizontalAdvance(Short(geo.lo + geo.span * i / (ticks - 1))));
+    widest =
+        std::max(widest, fm.horizontalAdvance(ScaleNumber(geo.lo + geo.span * i / (ticks - 1))));
   const double labelR = geo.radius * 0.58;
-  const double stepA = std::fabs(geo.AngleOf(geo.lo + geo.span / (ticks - 1)) - geo.AngleOf(geo.lo));
+  const double stepA =
+      std::fabs(geo.AngleOf(geo.lo + geo.span / (ticks - 1)) - geo.AngleOf(geo.lo));
   auto apart = [&](int k) {
     return 2 * labelR * std::sin(qDegreesToRadians(std::min(180.0, stepA * k) / 2));
   };
@@ -303,9 +294,9 @@ std::vector<GaugeWidget::ScaleLabel> GaugeWidget::ScaleLabels(const QFont& f) co
   for (int i = 0; i < ticks; i += every) {
     const double v = geo.lo + geo.span * i / (ticks - 1);
     const QPointF c = geo.PointAt(geo.AngleOf(v), labelR);
-    labels.push_back({QRectF(c.x() - widest / 2.0 - 2, c.y() - fm.height() / 2.0, widest + 4,
-                             fm.height()),
-                      Short(v)});
+    labels.push_back(
+        {QRectF(c.x() - widest / 2.0 - 2, c.y() - fm.height() / 2.0, widest + 4, fm.height()),
+         ScaleNumber(v)});
   }
   return labels;
 }
@@ -368,7 +359,8 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   const bool fullScale = g->PositionMax > g->PositionMin && g->Position() >= g->PositionMax;
   p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
              Qt::AlignCenter,
-             fullScale ? QStringLiteral("\u2265 ") + Short(g->PositionMax) : Short(g->Position()));
+             fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
+                       : ScaleNumber(g->Position()));
   DrawDisabled(p);
 }
 
@@ -555,13 +547,13 @@ void PlotWidget::paintEvent(QPaintEvent*) {
   }
   int labelW = 0;
   for (double v = y.first(); v <= y.hi + y.step * 1e-6; v += y.step)
-    labelW = std::max(labelW, fm.horizontalAdvance(Short(v)));
+    labelW = std::max(labelW, fm.horizontalAdvance(ScaleNumber(v)));
   area.setLeft(area.left() + labelW + 6);
   if (area.width() < 20 || area.height() < 20) return;
 
   const bool clock = !plot->XLabelFormat.empty();
   auto xLabel = [&](double v) {
-    return clock ? ToQ(FormatDateTime(plot->XLabelFormat, v)) : Short(v);
+    return clock ? ToQ(FormatDateTime(plot->XLabelFormat, v)) : ScaleNumber(v);
   };
   const int maxLabels = std::max(2, area.width() / (fm.horizontalAdvance(xLabel(xmax)) + 24));
   Axis x{xmin, xmax, NiceStep(span, maxLabels)};
@@ -586,7 +578,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
   p.drawRect(area);
   for (double v = y.first(); v <= y.hi + y.step * 1e-6; v += y.step)
     p.drawText(QRectF(area.left() - labelW - 6, py(v) - lh / 2.0, labelW + 2, lh),
-               Qt::AlignRight | Qt::AlignVCenter, Short(v));
+               Qt::AlignRight | Qt::AlignVCenter, ScaleNumber(v));
   for (double v = x.first(); v <= xmax + x.step * 1e-6; v += x.step) {
     const QString t = xLabel(v);
     const int w = fm.horizontalAdvance(t);
@@ -661,7 +653,7 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
   QString quarter[5];
   int axisW = 0;
   for (int q = 0; q <= 4; ++q) {
-    quarter[q] = Short(mx * q / 4);
+    quarter[q] = ScaleNumber(mx * q / 4);
     axisW = std::max(axisW, fm.horizontalAdvance(quarter[q]));
   }
   // The value axis's name (its unit) above its numbers.

@@ -543,8 +543,9 @@ void QtBackend::Sync(Peer& p) {
     }
     case ControlKind::Slider: {
       auto& m = static_cast<TiSlider&>(c);
-      auto* s = static_cast<QSlider*>(w);
+      auto* s = static_cast<StepSlider*>(w);
       const SliderScale sc(m);
+      s->SetScale(sc.lo, sc.hi);
       if (s->minimum() != 0 || s->maximum() != sc.steps) {
         s->setRange(0, sc.steps);
         s->setTickInterval(std::max(1, sc.steps / 10));

@@ -149,6 +149,18 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 
+QString ScaleNumber(double v) {
+  if (std::fabs(v - std::round(v)) < 1e-9)
+    return QString::number(static_cast<long long>(std::round(v)));
+  return QString::number(v, 'g', 6);
+}
+
+QFont ScaleFontOf(const QFont& f) {
+  QFont small = f;
+  small.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
+  return small;
+}
+
 QFont ToQFont(const TFont& f) {
   QFont q(ToQ(f.Name));
   q.setBold(f.Bold);

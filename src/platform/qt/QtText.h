@@ -34,4 +34,10 @@ inline bool IsSet(TColor c) { return c != clDefault && c != clNone; }
 QFont ToQFont(const TFont& f);
 void InstallFontSubstitutes();
 
+// A value written along a scale (gauges, sliders, plots): whole values as integers, else up to
+// six significant digits.
+QString ScaleNumber(double v);
+// The face a scale writes its values in: a point smaller than `f`.
+QFont ScaleFontOf(const QFont& f);
+
 }  // namespace qtb

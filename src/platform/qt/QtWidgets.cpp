@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -292,6 +293,130 @@ void StepSlider::wheelEvent(QWheelEvent* e) {
     triggerAction(notches > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
   // At its end the slider lets the wheel go on to the page, as Qt's does.
   e->setAccepted(value() != before || notches == 0);
+}
+
+void StepSlider::SetScale(double lo, double hi) {
+  if (scaled_ && lo == lo_ && hi == hi_) return;
+  scaled_ = true;
+  lo_ = lo;
+  hi_ = hi;
+  updateGeometry();
+  update();
+}
+
+double StepSlider::ValueAt(int step) const {
+  const int span = maximum() - minimum();
+  return span > 0 ? lo_ + (hi_ - lo_) * (step - minimum()) / span : lo_;
+}
+
+std::vector<int> StepSlider::Ticks() const {
+  std::vector<int> ticks;
+  if (!scaled_ || tickPosition() == NoTicks || maximum() <= minimum()) return ticks;
+  const int interval = std::max(1, tickInterval() > 0 ? tickInterval() : pageStep());
+  for (long long v = minimum(); v < maximum(); v += interval) ticks.push_back(int(v));
+  ticks.push_back(maximum());
+  return ticks;
+}
+
+int StepSlider::StripDepth() const {
+  const std::vector<int> ticks = Ticks();
+  if (ticks.empty()) return 0;
+  const QFontMetrics fm(ScaleFontOf(font()));
+  if (orientation() == Qt::Horizontal) return fm.height() + 1;
+  int widest = 0;
+  for (int t : ticks) widest = std::max(widest, fm.horizontalAdvance(ScaleNumber(ValueAt(t))));
+  return widest + 4;
+}
+
+void StepSlider::initStyleOption(QStyleOptionSlider* option) const {
+  QSlider::initStyleOption(option);
+  const int depth = StripDepth();
+  if (depth == 0) return;
+  // Qt's hit tests and the style's drawing both go by this rectangle, so the strip stays outside
+  // it. The slider keeps its own thickness (its groove and Qt's room for ticks) where the widget
+  // has room, the strip lies against it and the two stand in the middle across the widget.
+  const bool vertical = orientation() == Qt::Vertical;
+  QRect& r = option->rect;
+  const int across = vertical ? r.width() : r.height();
+  constexpr int kTickRoom = 5;  // Qt's own, on each side with ticks
+  const int natural = style()->pixelMetric(QStyle::PM_SliderThickness, option, this) +
+                      kTickRoom * (tickPosition() == TicksBothSides ? 2 : 1);
+  const int own = std::max(1, std::min(natural, across - depth));
+  const int from = std::max(0, (across - own - depth) / 2) + (StripLeading() ? depth : 0);
+  if (vertical) {
+    r.setLeft(r.left() + from);
+    r.setWidth(own);
+  } else {
+    r.setTop(r.top() + from);
+    r.setHeight(own);
+  }
+}
+
+QSize StepSlider::sizeHint() const {
+  const QSize s = QSlider::sizeHint();
+  return orientation() == Qt::Vertical ? s + QSize(StripDepth(), 0) : s + QSize(0, StripDepth());
+}
+
+std::vector<StepSlider::ScaleLabel> StepSlider::ScaleLabels() const {
+  std::vector<ScaleLabel> labels;
+  const std::vector<int> ticks = Ticks();
+  if (ticks.empty()) return labels;
+  QStyleOptionSlider opt;
+  initStyleOption(&opt);
+  const bool vertical = orientation() == Qt::Vertical;
+  const int length = vertical ? opt.rect.height() : opt.rect.width();
+  const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &opt, this);
+  // Where a step's tick stands along the slider, as the style draws it.
+  auto at = [&](int step) {
+    return (vertical ? opt.rect.top() : opt.rect.left()) +
+           QStyle::sliderPositionFromValue(minimum(), maximum(), step, length - handle,
+                                           opt.upsideDown) +
+           handle / 2;
+  };
+  const QFontMetrics fm(ScaleFontOf(font()));
+  int widest = 0;
+  for (int t : ticks) widest = std::max(widest, fm.horizontalAdvance(ScaleNumber(ValueAt(t))));
+  // Values stand this far apart at least, so that none runs into the next.
+  const int apart = vertical ? fm.height() + 2 : widest + 6;
+  auto near = [&](int a, int b) { return std::abs(at(a) - at(b)) < apart; };
+  std::vector<int> valued;
+  for (size_t i = 0; i + 1 < ticks.size(); ++i)
+    if (valued.empty() || !near(ticks[i], valued.back())) valued.push_back(ticks[i]);
+  // Both ends always have their values; a tick too near the far end gives way.
+  while (valued.size() > 1 && near(ticks.back(), valued.back())) valued.pop_back();
+  valued.push_back(ticks.back());
+  const int depth = StripDepth();
+  for (int t : valued) {
+    const QString text = ScaleNumber(ValueAt(t));
+    QRect r;
+    if (vertical) {
+      const int x = StripLeading() ? opt.rect.left() - depth : opt.rect.right() + 1;
+      r = QRect(x, at(t) - fm.height() / 2, depth, fm.height());
+      r.moveTop(std::clamp(r.top(), 0, std::max(0, height() - r.height())));
+    } else {
+      const int y = StripLeading() ? opt.rect.top() - depth : opt.rect.bottom() + 1;
+      r = QRect(at(t) - widest / 2 - 2, y, widest + 4, depth);
+      r.moveLeft(std::clamp(r.left(), 0, std::max(0, width() - r.width())));
+    }
+    labels.push_back({r, text});
+  }
+  return labels;
+}
+
+void StepSlider::paintEvent(QPaintEvent* e) {
+  QSlider::paintEvent(e);
+  const std::vector<ScaleLabel> labels = ScaleLabels();
+  if (labels.empty()) return;
+  QPainter p(this);
+  p.setFont(ScaleFontOf(font()));
+  // Upright, the values stand against their ticks, two pixels off.
+  const bool vertical = orientation() == Qt::Vertical;
+  const Qt::Alignment align =
+      vertical ? (StripLeading() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter
+               : Qt::AlignCenter;
+  for (const ScaleLabel& l : labels)
+    style()->drawItemText(&p, vertical ? l.at.adjusted(2, 0, -2, 0) : l.at, int(align), palette(),
+                          isEnabled(), l.text, QPalette::WindowText);
 }
 
 // ---- Page tabs ----

@@ -175,17 +175,38 @@ class SpinWidget : public QWidget {
 
 // A slider that one notch of the mouse wheel moves by one step (Qt's own moves it by the
 // system's number of scroll lines, three); it takes the wheel only while it has the user's
-// focus (the backend sees to that).
+// focus (the backend sees to that). With ticks and a scale it writes the scale's values beside
+// its ticks, in a strip of its own on the ticks' side that the groove and handle keep clear of.
 class StepSlider : public QSlider {
   Q_OBJECT
  public:
   using QSlider::QSlider;
+  // The values the slider's two ends stand for; its ticks between are valued in proportion.
+  void SetScale(double lo, double hi);
+  struct ScaleLabel {
+    QRect at;
+    QString text;
+  };
+  // The values written now and where: both ends and as many ticks between as have room.
+  std::vector<ScaleLabel> ScaleLabels() const;
+  QSize sizeHint() const override;  // Qt's minimum size hint follows it
 
  protected:
+  void initStyleOption(QStyleOptionSlider* option) const override;
+  void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:
+  double ValueAt(int step) const;
+  // The steps the ticks stand at, both ends among them.
+  std::vector<int> Ticks() const;
+  // The strip's depth across the slider; 0 without ticks or a scale.
+  int StripDepth() const;
+  // The strip lies left of (above) the slider when its ticks do, else right of (below) it.
+  bool StripLeading() const { return tickPosition() == TicksLeft; }
   int wheelRest_ = 0;  // a fine-stepping wheel's eighths of a degree short of a notch
+  double lo_ = 0, hi_ = 0;
+  bool scaled_ = false;
 };
 
 // The tabs of a page control, drawn from the model: in rows when it is multi-line, else in one

@@ -21,6 +21,15 @@ void TiSlider::SetPosition(double v) {
   if (OnPositionChange) OnPositionChange();
 }
 
+void TiSlider::SetRange(double lo, double hi) {
+  if (lo != min_ || hi != max_) {
+    min_ = lo;
+    max_ = hi;
+    Changed();
+  }
+  SetPosition(pos_);
+}
+
 void TiSlider::UserMove(double v) {
   if (!Enabled()) return;
   if (!TakeUserFocus()) return;

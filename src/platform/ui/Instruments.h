@@ -67,20 +67,16 @@ class TiSlider : public TControl {
   void SetPosition(double v);
   double PositionMin() const { return min_; }
   double PositionMax() const { return max_; }
-  void SetPositionMin(double v) {
-    min_ = v;
-    SetPosition(pos_);
-  }
-  void SetPositionMax(double v) {
-    max_ = v;
-    SetPosition(pos_);
-  }
+  // A new range is shown at once (its scale too), the position kept inside it.
+  void SetPositionMin(double v) { SetRange(v, max_); }
+  void SetPositionMax(double v) { SetRange(min_, v); }
   TNotifyEvent OnPositionChange;
   TNotifyEvent OnPositionChangeFinished;
   // A user's drag ending at v: OnPositionChange (if changed) then OnPositionChangeFinished.
   void UserMove(double v);
 
  private:
+  void SetRange(double lo, double hi);
   double pos_ = 0, min_ = 0, max_ = 100;
 };
 
