@@ -47,15 +47,22 @@ int InkSpan(const QImage& image, const QRect& area, bool rows) {
   return span;
 }
 
+// The three sliders shown on the offscreen platform through the real backend.
+class SliderScale : public ::testing::Test {
+ protected:
+  SliderScale() {
+    form.Show();
+    backend.FlushPending();
+  }
+  QApplication& qapp = TestApplication();  // before the backend: its widgets need the application
+  QtBackend backend;
+  TApplication app{&backend};
+  Sliders form;
+};
+
 }  // namespace
 
-TEST(SliderScale, BothEndsOfTheScaleHaveTheirValuesWrittenBesideTheTicks) {
-  TestApplication();
-  QtBackend backend;
-  TApplication app(&backend);
-  Sliders form;
-  form.Show();
-  backend.FlushPending();
+TEST_F(SliderScale, BothEndsOfTheScaleHaveTheirValuesWrittenBesideTheTicks) {
   for (TiSlider* s : {&form.current, &form.leak, &form.factor}) {
     SCOPED_TRACE(s->Name());
     QWidget* w = backend.WidgetOf(*s);
@@ -71,13 +78,7 @@ TEST(SliderScale, BothEndsOfTheScaleHaveTheirValuesWrittenBesideTheTicks) {
   }
 }
 
-TEST(SliderScale, TheValuesFollowTheControlsRangeAndKeepApart) {
-  TestApplication();
-  QtBackend backend;
-  TApplication app(&backend);
-  Sliders form;
-  form.Show();
-  backend.FlushPending();
+TEST_F(SliderScale, TheValuesFollowTheControlsRangeAndKeepApart) {
   struct Case {
     TiSlider& slider;
     QString first, last;
