@@ -18,7 +18,8 @@ void SetUpExportDialog(TSaveDialog& d, const char* name, const char* title, cons
 
 // The Event History page: the quick viewer's grid wide enough for its nine columns and the
 // scroll bar, its commands beside it above the notice; the download's commands, progress and
-// outcome in two lines below the grid. The page stays inside a laptop's page area (about
+// outcome in two lines below the grid, the outcome as wide as the page allows (it names the file
+// and, when it was not written, why). The page stays inside a laptop's page area (about
 // 1076 x 600).
 constexpr int kGridBottom = 504, kLineA = kGridBottom + 8, kLineB = kLineA + 32;
 // clang-format off
@@ -38,7 +39,7 @@ constexpr ControlPlace kEventPagePlaces[] = {
     {Field<&TForm1::mb_Events_Progress>, 164, kLineB, 40, 24},
     {Field<&TForm1::labEventsPercent>, 208, kLineB + 4, 16, 16},
     {Field<&TForm1::iLedEventMessage>, 232, kLineB, 200, 24},
-    {Field<&TForm1::labEventMess>, 440, kLineB + 4, 416, 16},
+    {Field<&TForm1::labEventMess>, 440, kLineB + 4, 628, 16},
 };
 // clang-format on
 
