@@ -207,8 +207,30 @@ QSize Compact(QLayoutItem* it, double scale, double leastScale, int limit) {
 
 }  // namespace
 
+void ColumnFlowLayout::invalidate() {
+  measured_.clear();
+  QLayout::invalidate();
+}
+
 QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply,
                              int* columnCount) const {
+  // A measure from the origin depends only on the limit and the scale while the layout stands.
+  if (apply || area.topLeft() != QPoint(0, 0))
+    return FlowOnce(area, limit, scale, apply, columnCount);
+  for (const Measured& m : measured_)
+    if (m.limit == limit && m.scale == scale) {
+      if (columnCount) *columnCount = m.columns;
+      return m.size;
+    }
+  int columns = 0;
+  const QSize size = FlowOnce(area, limit, scale, false, &columns);
+  measured_.push_back({limit, scale, size, columns});
+  if (columnCount) *columnCount = columns;
+  return size;
+}
+
+QSize ColumnFlowLayout::FlowOnce(const QRect& area, int limit, double scale, bool apply,
+                                 int* columnCount) const {
   const bool compact = scale < 1;
   const QMargins m = contentsMargins();
   const int gap = compact ? std::max(1, spacing() / 2) : spacing();

@@ -66,6 +66,7 @@ class ColumnFlowLayout : public QLayout {
   QLayoutItem* itemAt(int i) const override;
   QLayoutItem* takeAt(int i) override;
   QSize sizeHint() const override;
+  void invalidate() override;
   // The flow with its items made compact (large widgets smaller, small ones no taller than their
   // text): the least the container is laid out with when the preferred sizes do not fit. Where
   // it has more room, large widgets give up only as much of their size as the room needs.
@@ -89,11 +90,22 @@ class ColumnFlowLayout : public QLayout {
   // that part of their preferred size (never below kLeast, which is the minimum size's).
   static constexpr double kLeast = 0.55;
   QSize Flow(const QRect& area, int limit, double scale, bool apply, int* columnCount = nullptr) const;
+  QSize FlowOnce(const QRect& area, int limit, double scale, bool apply, int* columnCount) const;
   int FixedLimit() const;
   // The column height a container of fixed height lays out with: its items in as many columns
   // as its height needs, the columns as even as that number allows.
   int BalancedLimit(int fixed, double scale) const;
   std::vector<Entry> entries_;
+  // What a flow measured without placing anything, until the layout is invalidated (an entry,
+  // an item's size or visibility, a margin changed): fitting a page flows it some forty times,
+  // and every flow asks each group's own flow for its size again.
+  struct Measured {
+    int limit;
+    double scale;
+    QSize size;
+    int columns;
+  };
+  mutable std::vector<Measured> measured_;
   int columnHeight_;
   bool chosen_ = false;  // columnHeight_ set from outside: the container's height does not count
 };
