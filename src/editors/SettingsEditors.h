@@ -120,8 +120,9 @@ void LoadRows(TForm1& form, wire::RecordId grid);
 // one its send-column cell holds, which is what a save or a write would take.
 void FollowEditors(TForm1& form);
 
-// Every drop-down and radio group of the tables that shows no item: the item of its send-column
-// cell, by its load way (a radio group: its bit of the control byte).
+// Every drop-down and radio group of the tables that shows no item, and every logic signal
+// selector: the item of its send-column cell, by its load way (a radio group: its bit of the
+// control byte).
 void ShowUnsetChoices(TForm1& form);
 
 // The editor tables of the Starter Configuration page (starter record rows 1..30) and of the

@@ -5,6 +5,7 @@
 // afterwards, so the editors' own writes do not outlast the load.
 #include <climits>
 
+#include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "wire/VoltageLists.h"
 #include "wire/Numeric.h"
@@ -78,6 +79,15 @@ void editors::settings::ShowUnsetChoices(TForm1& f) {
       if (e.Type == Kind::Radio && static_cast<TRadioGroup&>(c).ItemIndex() < 0)
         static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSend) >> e.Bit) & 1);
     }
+  // The logic page's signal selectors: the signal code their cell holds.
+  for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
+    if (e.Type != editors::logic::Kind::Signal || !FormVariableTable) continue;
+    auto& cb = static_cast<TComboBox&>(e.Control(f));
+    if (cb.ItemIndex() >= 0) continue;
+    long long code = 0;
+    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Logic).Cell(2, e.Row), code);
+    cb.SetItemIndex(static_cast<int>(code));
+  }
 }
 
 void editors::settings::LoadRows(TForm1& f, wire::RecordId grid) {

@@ -254,14 +254,6 @@ void editors::settings::CellChanged(TForm1& f, SettingCell cell) {
 
 void editors::settings::FollowEditors(TForm1& f) {
   ShowUnsetChoices(f);
-  for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
-    if (e.Type != editors::logic::Kind::Signal || !FormVariableTable) continue;
-    auto& cb = static_cast<TComboBox&>(e.Control(f));
-    if (cb.ItemIndex() >= 0) continue;
-    long long code = 0;
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Logic).Cell(2, e.Row), code);
-    cb.SetItemIndex(static_cast<int>(code));
-  }
   for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
     for (const EditorSpec& e : table) {
       if (e.Grid == wire::RecordId::Identity) continue;
