@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reader/ReaderWorld.h"
@@ -75,6 +76,13 @@ TEST(RowCells, EveryRowSetsItsOwnCellThroughItsEditor) {
   const SendColumns before = Send(w);
   const std::vector<reader::RowSpec> rows = EveryRow();
   ASSERT_GT(rows.size(), 150u);
+  // No two rows keep one cell: a row aimed at its neighbour's cell would leave its own unread.
+  std::map<std::tuple<int, int, int>, std::string> owner;
+  for (const reader::RowSpec& row : rows) {
+    const auto [it, fresh] = owner.emplace(
+        std::tuple{static_cast<int>(row.cell.Grid), row.cell.Row, row.cell.Bit}, row.label);
+    EXPECT_TRUE(fresh) << row.label << " and " << it->second << " keep one cell";
+  }
 
   for (const reader::RowSpec& row : rows) {
     SCOPED_TRACE(std::string(row.label) + " at " + std::to_string(row.skip));
