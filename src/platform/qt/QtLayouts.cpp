@@ -214,9 +214,9 @@ void ColumnFlowLayout::invalidate() {
 
 QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply,
                              int* columnCount) const {
-  // A measure from the origin depends only on the limit and the scale while the layout stands.
-  if (apply || area.topLeft() != QPoint(0, 0))
-    return FlowOnce(area, limit, scale, apply, columnCount);
+  // A measure depends only on the limit and the scale while the layout stands, not on where the
+  // area lies.
+  if (apply) return FlowOnce(area, limit, scale, apply, columnCount);
   for (const Measured& m : measured_)
     if (m.limit == limit && m.scale == scale) {
       if (columnCount) *columnCount = m.columns;
