@@ -1,5 +1,8 @@
 #include "editors/uConfigBitSel.h"
 
+#include <string>
+#include <vector>
+
 #include "editors/CommsLayout.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -42,10 +45,12 @@ void TCommsSelDialog::LoadSelectionFile() {
     return;
   }
   if (!Complete()) return;
+  std::vector<std::string> names;
   for (int i = 0; i < 256; ++i) {
     std::string name = editors::comms::NameOfLine(lines_.Lines[i]);
-    if (!name.empty()) combo_.Items.Add(name);
+    if (!name.empty()) names.push_back(std::move(name));
   }
+  combo_.SetItems(names);  // sorted once, not once a name
 }
 
 int TCommsSelDialog::FindCode(const std::string& name) const {

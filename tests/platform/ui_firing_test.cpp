@@ -273,6 +273,17 @@ TEST(ControlValues, SortedComboKeepsItsOrderAndSelection) {
   EXPECT_EQ(f->combo.Text(), "Modbus");
 }
 
+TEST(ControlValues, SortedComboIgnoresCaseAndOrdersNamesEqualButForCaseByTheirBytes) {
+  Fixture fx;
+  FormUnderTest* f = nullptr;
+  fx.app.CreateForm(f);
+  f->combo.Sorted = true;
+  f->combo.SetItems({"modbus", "Profibus", "Mod", "baud", "CANbus", "Modbus", "Baud", "mod bus"});
+  EXPECT_EQ(f->combo.Items.Lines(),
+            (std::vector<std::string>{"Baud", "baud", "CANbus", "Mod", "mod bus", "Modbus",
+                                      "modbus", "Profibus"}));
+}
+
 TEST(ControlValues, TypingIntoAnEditableComboFiresOnChangeOnlyForANewText) {
   Fixture fx;
   FormUnderTest* f = nullptr;

@@ -51,6 +51,15 @@ void InstrumentWidget::FillBehind(QPainter& p) const {
   p.fillRect(rect(), under->palette().color(under->backgroundRole()));
 }
 
+int InstrumentWidget::TextWidth(const QString& text) const {
+  if (measuredWidth_ < 0 || text != measuredText_ || font() != measuredFont_) {
+    measuredWidth_ = QFontMetrics(font()).horizontalAdvance(text);
+    measuredText_ = text;
+    measuredFont_ = font();
+  }
+  return measuredWidth_;
+}
+
 LampWidget::LampWidget(TControl* c, QWidget* parent, bool clickable)
     : InstrumentWidget(c, parent), clickable_(clickable) {
   if (clickable_) setCursor(Qt::PointingHandCursor);
@@ -59,7 +68,7 @@ LampWidget::LampWidget(TControl* c, QWidget* parent, bool clickable)
 QSize LampWidget::sizeHint() const {
   QFontMetrics fm(font());
   const QString cap = ctl_ ? StripAccel(ToQ(ctl_->Caption())) : QString();
-  return QSize(std::max(40, fm.horizontalAdvance(cap) + 16), std::max(22, fm.height() + 8));
+  return QSize(std::max(40, TextWidth(cap) + 16), std::max(22, fm.height() + 8));
 }
 
 void LampWidget::mousePressEvent(QMouseEvent* e) {
@@ -121,7 +130,7 @@ void LampWidget::paintEvent(QPaintEvent*) {
 QSize SwitchWidget::sizeHint() const {
   QFontMetrics fm(font());
   const QString cap = ctl_ ? StripAccel(ToQ(ctl_->Caption())) : QString();
-  return QSize(56 + (cap.isEmpty() ? 0 : fm.horizontalAdvance(cap) + 8),
+  return QSize(56 + (cap.isEmpty() ? 0 : TextWidth(cap) + 8),
                std::max(24, fm.height() + 8));
 }
 

@@ -57,6 +57,15 @@ void AbsoluteLayout::setGeometry(const QRect& r) {
 
 // ---- ColumnFlowLayout ----
 
+namespace {
+
+// The item Qt's own layouts make for a widget: it keeps the widget's size hint and minimum size
+// until the widget updates its geometry. A flow asks for them in every measure, and fitting a page
+// measures it many times.
+QLayoutItem* ItemFor(QWidget* w) { return new QWidgetItemV2(w); }
+
+}  // namespace
+
 ColumnFlowLayout::ColumnFlowLayout(QWidget* parent, int columnHeight)
     : QLayout(parent), columnHeight_(columnHeight) {
   setContentsMargins(3, 3, 3, 3);
@@ -76,7 +85,7 @@ void ColumnFlowLayout::AddRow(QWidget* label, QWidget* editor, QWidget* unit, bo
   for (int i = 0; i < kSlots; ++i)
     if (parts[i]) {
       addChildWidget(parts[i]);
-      e.item[i] = new QWidgetItem(parts[i]);
+      e.item[i] = ItemFor(parts[i]);
     }
   entries_.push_back(e);
   invalidate();
@@ -87,8 +96,8 @@ void ColumnFlowLayout::AddCaptioned(QWidget* caption, QWidget* widget) {
   e.above = true;
   addChildWidget(caption);
   addChildWidget(widget);
-  e.item[0] = new QWidgetItem(caption);
-  e.item[1] = new QWidgetItem(widget);
+  e.item[0] = ItemFor(caption);
+  e.item[1] = ItemFor(widget);
   entries_.push_back(e);
   invalidate();
 }
@@ -214,9 +223,9 @@ void ColumnFlowLayout::invalidate() {
 
 QSize ColumnFlowLayout::Flow(const QRect& area, int limit, double scale, bool apply,
                              int* columnCount) const {
-  // A measure from the origin depends only on the limit and the scale while the layout stands.
-  if (apply || area.topLeft() != QPoint(0, 0))
-    return FlowOnce(area, limit, scale, apply, columnCount);
+  // A measure depends only on the limit and the scale while the layout stands, not on where the
+  // area lies.
+  if (apply) return FlowOnce(area, limit, scale, apply, columnCount);
   for (const Measured& m : measured_)
     if (m.limit == limit && m.scale == scale) {
       if (columnCount) *columnCount = m.columns;

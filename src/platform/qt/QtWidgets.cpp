@@ -436,13 +436,11 @@ std::vector<TabStrip::Tab> TabStrip::Layout(int width, int* height) const {
   const bool rows = pc->MultiLine;
   // A tab is as wide as its caption in the chosen tab's bold face needs, so that no caption is
   // cut whichever tab is chosen; a fixed width is the least a tab takes.
-  const QFontMetrics bold(CaptionFont(true));
   int x = 2, y = 2;
   for (int i = 0; i < pc->PageCount(); ++i) {
     const TTabSheet* page = pc->Page(i);
     if (!page->TabVisible() || !page->Visible()) continue;
-    const int w =
-        std::max(pc->TabWidth, bold.horizontalAdvance(StripAccel(ToQ(page->Caption()))) + 20);
+    const int w = std::max(pc->TabWidth, CaptionWidth(page->Caption()) + 20);
     if (rows && x > 2 && x + w > width - 2) {
       x = 2;
       y += h;
@@ -452,6 +450,19 @@ std::vector<TabStrip::Tab> TabStrip::Layout(int width, int* height) const {
   }
   if (height) *height = y + h + 2;
   return tabs;
+}
+
+int TabStrip::CaptionWidth(const std::string& caption) const {
+  // A caption that changes leaves its old width behind: a few pages' worth is kept at most.
+  if (measuredFont_ != font() || captionWidths_.size() > 64) {
+    captionWidths_.clear();
+    measuredFont_ = font();
+  }
+  for (const auto& [text, width] : captionWidths_)
+    if (text == caption) return width;
+  const int width = QFontMetrics(CaptionFont(true)).horizontalAdvance(StripAccel(ToQ(caption)));
+  captionWidths_.emplace_back(caption, width);
+  return width;
 }
 
 QFont TabStrip::CaptionFont(bool active) const {

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Canvas.h"
@@ -244,11 +246,16 @@ class TabStrip : public ModelWidget {
   };
   std::vector<Tab> Layout(int width, int* height = nullptr) const;
   QFont CaptionFont(bool active) const;
+  // A caption's width in the chosen tab's bold face, measured once while the font stays: the
+  // strip is laid out on every size query, and measuring text is slow.
+  int CaptionWidth(const std::string& caption) const;
   bool Overflows() const;  // one row wider than the strip: arrows shown
   QRect ArrowRect(int direction) const;
   int Shift(const std::vector<Tab>& tabs) const;  // of a scrolled row
   int first_ = 0;                                 // first tab shown in one scrolling row
   int lastActive_ = -2;
+  mutable std::vector<std::pair<std::string, int>> captionWidths_;
+  mutable QFont measuredFont_;  // the font captionWidths_ were measured in
 };
 
 // A page control: its tab strip above a stack of pages.

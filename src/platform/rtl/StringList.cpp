@@ -181,6 +181,11 @@ void TStringList::SetText(const std::string& text) {
   Changed();
 }
 
+void TStringList::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  Changed();
+}
+
 void TStringList::Assign(const TStringList& other) {
   if (this == &other) return;
   lines_ = other.lines_;

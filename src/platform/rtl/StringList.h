@@ -28,6 +28,8 @@ class TStringList {
   std::string Text() const;
   // Splits at CR LF, LF or CR; a final line break does not add an empty line.
   void SetText(const std::string& text);
+  // Every line replaced at once: one OnChange however many lines come.
+  void SetLines(std::vector<std::string> lines);
   const std::vector<std::string>& Lines() const { return lines_; }
   void Assign(const TStringList& other);  // lines and encoding; not OnChange
 

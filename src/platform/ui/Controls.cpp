@@ -288,23 +288,32 @@ TComboBox::TComboBox(TControl* parent, std::string name)
   };
 }
 
+namespace {
+
+// Alphabetical with case ignored; names that differ only in case keep the order of their bytes.
+// Compared in place: a sorted box checks its whole list on every change.
+bool SortsBefore(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto la = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(a[i])));
+    const auto lb = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(b[i])));
+    if (la != lb) return la < lb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+}  // namespace
+
 void TComboBox::SortItems() {
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  std::vector<std::string> lines = Items.Lines();
-  auto before = [&lower](const std::string& a, const std::string& b) {
-    const std::string la = lower(a), lb = lower(b);
-    return la != lb ? la < lb : a < b;
-  };
-  if (std::is_sorted(lines.begin(), lines.end(), before)) return;
+  const std::vector<std::string>& items = Items.Lines();
+  if (std::is_sorted(items.begin(), items.end(), SortsBefore)) return;
   const std::string selected = itemIndex_ >= 0 ? Items[itemIndex_] : std::string();
   const bool hadSelection = itemIndex_ >= 0;
-  std::stable_sort(lines.begin(), lines.end(), before);
+  std::vector<std::string> lines = items;
+  std::stable_sort(lines.begin(), lines.end(), SortsBefore);
   sorting_ = true;
-  Items.Clear();
-  for (const auto& l : lines) Items.Add(l);
+  Items.SetLines(std::move(lines));
   sorting_ = false;
   if (hadSelection) itemIndex_ = Items.IndexOf(selected);
 }
@@ -340,7 +349,8 @@ void TComboBox::SetText(const std::string& s) {
 
 void TComboBox::SetItems(const std::vector<std::string>& items) {
   Items.Clear();
-  for (const auto& s : items) Items.Add(s);
+  // In one change, so that a sorted box sorts the list once and the backend hears of it once.
+  if (!items.empty()) Items.SetLines(items);
 }
 
 void TComboBox::UserPick(int index) {
