@@ -2,6 +2,7 @@
 #include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/AnalyserPage.h"
 #include "wire/Selections.h"
 
 namespace {
@@ -34,8 +35,8 @@ constexpr ControlOf kLiveDisplays[] = {
     Field<&F::iLedAlarm>, Field<&F::iLedTrip>, Field<&F::gbTestRelayCoils>,
     Field<&F::gbTestFieldInputs>, Field<&F::iagTCap>, Field<&F::mbTCap>, Field<&F::gbAlarm2Trip>,
     // Recorder and Spectrum Analyser pages
-    Field<&F::iPlot1>, Field<&F::iSpecDisp>, Field<&F::sgCurrentLevels>, Field<&F::iAdTHD>,
-    Field<&F::iAdTHD_sum>,
+    Field<&F::iPlot1>, Field<&TAnalyserPage::iSpecDisp>, Field<&TAnalyserPage::sgCurrentLevels>, Field<&TAnalyserPage::iAdTHD>,
+    Field<&TAnalyserPage::iAdTHD_sum>,
     // The polled statistics and fieldbus status, on the Comms + Statistics page and the
     // Communication Module page
     Field<&F::gbStatsRO>, Field<&F::gbProfibusDPStat>, Field<&F::gbModbusStat>,

@@ -1,12 +1,13 @@
 #include "main/Main.h"
 
 #include "main/ControlOf.h"
+#include "main/pages/AnalyserPage.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1& TMainFrame::Window() { return static_cast<TForm1&>(*this); }
 
-TForm1::TForm1() {
+TForm1::TForm1() : analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectrum)) {
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;
   ClientWidth = 1092;
@@ -52,6 +53,10 @@ TForm1::TForm1() {
   InitTestPage();
   InitRecorder();
 }
+
+TForm1::~TForm1() = default;
+
+TAnalyserPage& PageOf(const TForm1& f, const TAnalyserPage*) { return f.AnalyserPage(); }
 
 void PlaceControls(TForm1& f, std::span<const ControlPlace> places) {
   for (const ControlPlace& p : places) p.Control(f).SetBounds(p.Left, p.Top, p.Width, p.Height);

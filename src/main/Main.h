@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,15 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
 
+class TAnalyserPage;
+
 class TForm1 : public TCommsModulePage {
  public:
   TForm1();
+  ~TForm1() override;
+
+  // ==== Pages, in tab order: each built in the constructor on its tab sheet ====
+  TAnalyserPage& AnalyserPage() const { return *analyserPage_; }
 
   // ==== Settings files and printout: save, open and print commands ====
   void InitSettingsFiles();
@@ -385,6 +392,10 @@ class TForm1 : public TCommsModulePage {
   // ==== Calculators: the Calculator page and the Settings page's load and curve panels ====
   // Their handlers are the pages' own (main/pages/CalculatorPage.h, SettingsPage.h).
   void InitCalculators();
+
+ private:
+  // The pages, in tab order.
+  std::unique_ptr<TAnalyserPage> analyserPage_;
 };
 
 extern TForm1* Form1;

@@ -3,6 +3,7 @@
 
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/AnalyserPage.h"
 
 namespace {
 
@@ -83,18 +84,18 @@ void TForm1::InitRecordPages() {
   };
 
   // -- Spectrum Analyser --
-  iSpecDisp.SetBarCount(10);
-  iSpecDisp.Max = 100;
-  iSpecDisp.ValueAxisTitle = "Ix %";  // as the levels' grid names them
-  seAttenuator.MaxLength = 1;
-  rgSimSpectrum.Items.Add("Sine wave");
-  rgSimSpectrum.Items.Add("Sqaure wave");
-  rgSimSpectrum.SetItemIndex(0);
-  isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
-  iAdTHD.Precision = 2;
-  iAdTHD_sum.Precision = 2;
+  AnalyserPage().iSpecDisp.SetBarCount(10);
+  AnalyserPage().iSpecDisp.Max = 100;
+  AnalyserPage().iSpecDisp.ValueAxisTitle = "Ix %";  // as the levels' grid names them
+  AnalyserPage().seAttenuator.MaxLength = 1;
+  AnalyserPage().rgSimSpectrum.Items.Add("Sine wave");
+  AnalyserPage().rgSimSpectrum.Items.Add("Sqaure wave");
+  AnalyserPage().rgSimSpectrum.SetItemIndex(0);
+  AnalyserPage().isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
+  AnalyserPage().iAdTHD.Precision = 2;
+  AnalyserPage().iAdTHD_sum.Precision = 2;
   mbDriveID.ReadOnly = mbUserName.ReadOnly = mbSerialNum.ReadOnly = true;
 
-  sgCurrentLevels.ColWidths = {110, 84};
-  sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
+  AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
+  AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
 }

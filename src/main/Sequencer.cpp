@@ -12,6 +12,7 @@
 #include "model/RequestFlags.h"
 #include "main/TransferChains.h"
 #include "main/UnitMassDwnSel.h"
+#include "main/pages/AnalyserPage.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace wire;
@@ -521,7 +522,7 @@ void QueuePolls(TForm1& f, TForm2& link) {
   bool extendedStatus = ExtendedRevision(f) && f.cbExtCommsSelProt.ItemIndex() != kCanBus;
   link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
-    int phase = f.cbI_Selector.ItemIndex();
+    int phase = f.AnalyserPage().cbI_Selector.ItemIndex();
     if (phase >= 0 && phase <= 2) link.AddToCommsQue(static_cast<uint8_t>(ReqSpectrumRed + phase));
   }
   if (f.SimFlag) f.SimParamTx();

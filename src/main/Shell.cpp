@@ -6,6 +6,7 @@
 #include "main/Access.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/AnalyserPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Canvas.h"
@@ -183,9 +184,10 @@ void TForm1::InitShell() {
   bTC_ResetAct.SetHint("Reset Thermal Capacity used to 0%");
   bFaultHistClr.SetHint("Clear last fault records in relay");
   cbRelayModel.SetItems(wire::ItemList(wire::kRelayModelItems));
-  cbI_Selector.Style = TComboBoxStyle::csDropDown;
-  cbI_Selector.SetItems({"Red phase current", "White phase current", "Blue phase current"});
-  cbI_Selector.SetItemIndex(0);
+  AnalyserPage().cbI_Selector.Style = TComboBoxStyle::csDropDown;
+  AnalyserPage().cbI_Selector.SetItems(
+      {"Red phase current", "White phase current", "Blue phase current"});
+  AnalyserPage().cbI_Selector.SetItemIndex(0);
   cbExtCommsSelProt.Style = TComboBoxStyle::csDropDown;
   cbExtCommsSelProt.SetItems({" None ", " Profibus-DP", " Modbus-RTU", " CANbus", " PROFINET",
                               " Modbus/TCP", " EtherNet/IP "});
@@ -245,8 +247,8 @@ void TForm1::FormShow() {
 
   for (int col = 0; col < static_cast<int>(std::size(kFaultHistHeadings)); ++col)
     sgFaultHist.SetCell(col, 0, kFaultHistHeadings[col]);
-  sgCurrentLevels.SetCell(1, 0, "    Ix %");
-  sgCurrentLevels.SetCell(0, 0, "      Fx");
+  AnalyserPage().sgCurrentLevels.SetCell(1, 0, "    Ix %");
+  AnalyserPage().sgCurrentLevels.SetCell(0, 0, "      Fx");
   for (int row = 0; row <= 9; ++row) sgStartup_TC_Req.SetCell(0, row, IntToStr(row));
   for (int i = 0; i <= 15; ++i) sgPLC_inputs.SetCell(15 - i, 0, IntToStr(i + 1));
   for (int row = 0; row <= 7; ++row) sgPLC_lsb.SetCell(0, row, IntToStr(row + 1));
@@ -285,8 +287,8 @@ void TForm1::PageControl1Change() {
   } else if (page == &tsSpectrum) {
     int column = cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
     for (int row = 1; row <= 10; ++row)
-      sgCurrentLevels.SetCell(0, row, kHarmonicLabels[row - 1][column]);
-    cbI_Selector.SetItemIndex(0);
+      AnalyserPage().sgCurrentLevels.SetCell(0, row, kHarmonicLabels[row - 1][column]);
+    AnalyserPage().cbI_Selector.SetItemIndex(0);
   } else if (page == &tsRealTimeClock) {
     mcCalendar.SetDate(Date());
     EndClockEditMode();

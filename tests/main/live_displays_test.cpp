@@ -11,6 +11,7 @@
 
 #include "editors/SettingsEditors.h"
 #include "main/LiveRecords.h"
+#include "main/pages/AnalyserPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     // recorder, the spectrum and the module's statistics: the look follows the records.
     for (TControl* d : std::initializer_list<TControl*>{
              &f.ledOC_tf, &f.iLedInp3, &f.iLedStarterOP_2, &f.islFieldInput4, &f.iagTCap, &f.iPlot1,
-             &f.iSpecDisp, &f.mbExtProfiDPCyclicTime, &f.mbIR_Level})
+             &f.AnalyserPage().iSpecDisp, &f.mbExtProfiDPCyclicTime, &f.mbIR_Level})
       EXPECT_TRUE(live.count(d)) << d->Name();
 
     // The spectrum's figures without a divisor: the spectrum page greys them itself.
@@ -98,7 +99,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     w.model().SpectrumWave.fill(0);
     f.PageControl1.UserSelectTab(&f.tsSpectrum);
     w.hb.RunFor(1200);
-    ASSERT_FALSE(f.iAdTHD.Enabled());
+    ASSERT_FALSE(f.AnalyserPage().iAdTHD.Enabled());
     f.PageControl1.UserSelectTab(&f.tsActual);
     w.hb.RunFor(300);
     ASSERT_GT(f.ActivityWidth, 0);
@@ -197,7 +198,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
         EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
       }
     }
-    EXPECT_FALSE(f.iAdTHD.LooksEnabled());
+    EXPECT_FALSE(f.AnalyserPage().iAdTHD.LooksEnabled());
     w.hb.RunFor(300);
     EXPECT_GT(f.ActivityWidth, 0);
   }

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "main/pages/AnalyserPage.h"
 #include "support/ShellWorld.h"
 #include "support/RelayRevision.h"
 
@@ -50,7 +51,7 @@ TEST(Sequencer, PollsByPageAndMode) {
     f.StatsChangeFlag = c.statsEdit;
     f.cbExtCommsSelProt.SetItemIndex(c.protocol);
     if (c.spectrum) f.PageControl1.SetActivePage(&f.tsSpectrum);
-    f.cbI_Selector.SetItemIndex(c.phase);
+    f.AnalyserPage().cbI_Selector.SetItemIndex(c.phase);
     f.SimFlag = c.simulating;
     w.OpenIdle();
     w.hb.RunFor(100);

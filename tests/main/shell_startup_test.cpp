@@ -2,6 +2,7 @@
 // its menu and tool bar, the page change preparation and the activity bar.
 #include <gtest/gtest.h>
 
+#include "main/pages/AnalyserPage.h"
 #include "platform/ui/Canvas.h"
 #include "support/ShellWorld.h"
 
@@ -59,8 +60,8 @@ TEST(ShellStartUp, CreateAndShowRunBeforeTheOtherWindowsExist) {
     EXPECT_EQ(f.sgFaultHist.Cell(0, 0), " Grp");
     EXPECT_EQ(f.sgFaultHist.Cell(4, 0), " Fault Description");
     EXPECT_EQ(f.sgFaultHist.Cell(8, 0), " Brkr Clr");
-    EXPECT_EQ(f.sgCurrentLevels.Cell(0, 0), "      Fx");
-    EXPECT_EQ(f.sgCurrentLevels.Cell(1, 0), "    Ix %");
+    EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 0), "      Fx");
+    EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 0), "    Ix %");
     EXPECT_EQ(f.sgStartup_TC_Req.Cell(0, 0), "0");
     EXPECT_EQ(f.sgStartup_TC_Req.Cell(0, 9), "9");
     // Nothing has ticked.
@@ -182,22 +183,22 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   ShellWorld w(false);
   TForm1& f = w.f1();
   f.cbFreqSelector.SetItemIndex(1);
-  f.cbI_Selector.SetItemIndex(-1);
+  f.AnalyserPage().cbI_Selector.SetItemIndex(-1);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 2), "");
-  EXPECT_EQ(f.cbI_Selector.ItemIndex(), -1);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 2), "");
+  EXPECT_EQ(f.AnalyserPage().cbI_Selector.ItemIndex(), -1);
 
   w.OpenIdle();
   f.PageControl1.UserSelectTab(&f.tsActual);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 1), " f0   (0Hz)");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 2), " f1  (60Hz)");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 10), " f9 (540Hz)");
-  EXPECT_EQ(f.cbI_Selector.ItemIndex(), 0);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 1), " f0   (0Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 2), " f1  (60Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 10), " f9 (540Hz)");
+  EXPECT_EQ(f.AnalyserPage().cbI_Selector.ItemIndex(), 0);
   f.cbFreqSelector.SetItemIndex(0);
   f.PageControl1.UserSelectTab(&f.tsActual);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
 
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
   f.TxRTC_Click();

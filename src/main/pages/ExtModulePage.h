@@ -1,9 +1,9 @@
 #pragma once
 // The "External Modules" page's controls.
 
-#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalculatorPage.h"
 
-class TExtModulePage : public TAnalyserPage {
+class TExtModulePage : public TCalculatorPage {
  public:
   TExtModulePage();
 
