@@ -8,6 +8,7 @@
 #include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -28,27 +29,27 @@ struct Binding {
 const Binding kBindings[] = {
     {Field<&F::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
     {Field<&F::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
     {Field<&F::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
     {Field<&F::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
     {Field<&F::cbBaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
     {Field<&F::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
     {Field<&F::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
-    {Field<&F::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
     {Field<&F::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
      &TForm1::speditExtComms_CANbus_ActBaseAddrExit},
     {Field<&F::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
      &TForm1::speditExtComms_CANbus_SetBaseAddrExit},
     {Field<&F::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
     {Field<&F::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
@@ -72,13 +73,13 @@ const ComboSetup kCombos[] = {
     {Field<&F::cbBaudRate>, {"125", "250", "500 "}, 0},
     {Field<&F::cbCommsStrucSel>, kStructures, 0},
     {Field<&F::cbCommsIdentifierType>, kIdentTypes, 0},
-    {Field<&F::cbExtComms_CANbus_BaudRate>, {"125", "250", "500"}, 0},
-    {Field<&F::cbExtComms_CANbus_StructTypeSel>, kStructures, 0},
-    {Field<&F::cbExtComms_CANbus_IdentType>, kIdentTypes, 0},
-    {Field<&F::cbExtComms_ModbusRTU_BaudRate>, {"2400", "4800", "9600", "19200", "38400", "57600"}, 0},
-    {Field<&F::comboxExtCommsPROFINET_IP_Type>, kIpTypes, 0},
-    {Field<&F::comboxExtCommsModbusTCP_IP_Type>, kIpTypes, 0},
-    {Field<&F::comboxExtCommsEtherNetIP_IP_Type>, kIpTypes, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, {"125", "250", "500"}, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, kStructures, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, kIdentTypes, 0},
+    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, {"2400", "4800", "9600", "19200", "38400", "57600"}, 0},
+    {Field<&TCommsModulePage::comboxExtCommsPROFINET_IP_Type>, kIpTypes, 0},
+    {Field<&TCommsModulePage::comboxExtCommsModbusTCP_IP_Type>, kIpTypes, 0},
+    {Field<&TCommsModulePage::comboxExtCommsEtherNetIP_IP_Type>, kIpTypes, 0},
 };
 // clang-format on
 
@@ -91,13 +92,13 @@ struct ExitRepair {
 // clang-format off
 const ExitRepair kRepairs[] = {
     {&F::seCommsAddrExit, Field<&F::seCommsAddr>, "126"},
-    {&F::seCommsAddrExit, Field<&F::speditExtComms_CANbus_Address>, "126"},
+    {&F::seCommsAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_Address>, "126"},
     {&F::seCommsCommandBaseAddrExit, Field<&F::seCommsCommandBaseAddr>, "0"},
     {&F::seCommsActualBaseAddrExit, Field<&F::seCommsActualBaseAddr>, "0"},
     {&F::seCommsSettingBaseAddrExit, Field<&F::seCommsSettingBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&F::speditExtComms_CANbus_CmdBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&F::speditExtComms_CANbus_ActBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&F::speditExtComms_CANbus_SetBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, "0"},
     {&F::seModbusTimeOutExit, Field<&F::seModbusTimeOut>, "0"},
 };
 // clang-format on
@@ -136,11 +137,11 @@ struct BaseAddress {
 // clang-format off
 const BaseAddress kBaseAddresses[] = {
     {&F::seCommsCommandBaseAddrChange, Field<&F::seCommsCommandBaseAddr>,
-     Field<&F::speditExtComms_CANbus_CmdBaseAddr>, 4},
+     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
     {&F::seCommsActualBaseAddrChange, Field<&F::seCommsActualBaseAddr>,
-     Field<&F::speditExtComms_CANbus_ActBaseAddr>, 6},
+     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
     {&F::seCommsSettingBaseAddrChange, Field<&F::seCommsSettingBaseAddr>,
-     Field<&F::speditExtComms_CANbus_SetBaseAddr>, 8},
+     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
 };
 // clang-format on
 
@@ -154,17 +155,17 @@ struct StartText {
 };
 // clang-format off
 const StartText kStatusStartTexts[] = {
-    {Field<&F::mbExtProfiDPCommsModStat_7>, "00A-00"},
-    {Field<&F::mbExtProfiDPCommsModStat_6>, "00A-00"},
-    {Field<&F::memExtCommsStatModbusRTU_SoftRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_CommsRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_StackRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_MAC>, kZeroMac},
-    {Field<&F::memExtCommsStatModbusTCP_SoftRev>, "01A-00"},
-    {Field<&F::memExtCommsStatModbusTCP_MAC>, kZeroMac},
-    {Field<&F::memExtCommsStatsEtherNetIP_SoftRev>, "00A-00"},
-    {Field<&F::memExtCommsStatsEtherNetIP_StackRev>, "00A-00"},
-    {Field<&F::memExtCommsStatsEtherNetIP_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_7>, "00A-00"},
+    {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_6>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatModbusRTU_SoftRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_CommsRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_StackRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::memExtCommsStatModbusTCP_SoftRev>, "01A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatModbusTCP_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_SoftRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_StackRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_MAC>, kZeroMac},
 };
 // clang-format on
 
@@ -220,25 +221,30 @@ void TForm1::InitCommsPages() {
   }
   for (TSpinEdit* se : {&seCommsAddr, &seModbusTimeOut}) se->MaxLength = 3;
   for (TSpinEdit* se : {&seCommsCommandBaseAddr, &seCommsActualBaseAddr, &seCommsSettingBaseAddr,
-                        &speditExtComms_CANbus_CmdBaseAddr, &speditExtComms_CANbus_ActBaseAddr,
-                        &speditExtComms_CANbus_SetBaseAddr})
+                        &CommsModulePage().speditExtComms_CANbus_CmdBaseAddr,
+                        &CommsModulePage().speditExtComms_CANbus_ActBaseAddr,
+                        &CommsModulePage().speditExtComms_CANbus_SetBaseAddr})
     se->MaxLength = 5;
   // Widths for the page's layout: digits the values need, status texts up to 20 characters.
-  for (TSpinEdit* se : {&speditCommsExt_ProfiDP_Address, &speditExtComms_ModbusRTU_Address,
-                        &speditExtComms_CANbus_Address})
+  for (TSpinEdit* se : {&CommsModulePage().speditCommsExt_ProfiDP_Address,
+                        &CommsModulePage().speditExtComms_ModbusRTU_Address,
+                        &CommsModulePage().speditExtComms_CANbus_Address})
     se->MaxLength = 3;
-  for (TSpinEdit* se : {&speditExtComms_ModbusRTU_TimeOut, &speditExtCommsModbusTCP_Timeout})
+  for (TSpinEdit* se : {&CommsModulePage().speditExtComms_ModbusRTU_TimeOut,
+                        &CommsModulePage().speditExtCommsModbusTCP_Timeout})
     se->MaxLength = 5;
   for (TControl* group : std::initializer_list<TControl*>{
-           &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP})
+           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
+           &CommsModulePage().grpboxExtCommsEtherNetIP})
     for (TControl* c : group->Children())
       if (auto* se = dynamic_cast<TSpinEdit*>(c); se && se->MaxValue() == 255) se->MaxLength = 3;
   // The register grids as tall as the page lets them be: whole where it has room.
-  strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
-  strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
+  CommsModulePage().strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
+  CommsModulePage().strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
   // The IP groups are placed: each dotted address reads across one row.
   for (TControl* group : std::initializer_list<TControl*>{
-           &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP}) {
+           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
+           &CommsModulePage().grpboxExtCommsEtherNetIP}) {
     int top = -12, x = 0;
     for (TControl* c : group->Children()) {
       const bool unit = c->Name().ends_with("Unit");
@@ -258,38 +264,48 @@ void TForm1::InitCommsPages() {
   }
   seCommsAddr.SetVisible(false);
   Label94.SetVisible(false);
-  for (TControl* g :
-       std::initializer_list<TControl*>{&gbProfibus, &gbModbus, &gbCANbus, &gbProfibusDPStat,
-                                        &gbModbusStat, &gbCanbusStat, &labExtCommsErrFRAM})
+  for (TControl* g : std::initializer_list<TControl*>{
+           &gbProfibus, &gbModbus, &gbCANbus, &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat,
+           &CommsModulePage().labExtCommsErrFRAM})
     g->SetVisible(false);
 
-  cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
-  for (TEdit* name : {&editExtCommsPROFINET_DeviceName, &editExtCommsModbusTCP_DeviceName,
-                      &editExtCommsEtherNetIP_DeviceName}) {
+  CommsModulePage().cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
+  for (TEdit* name : {&CommsModulePage().editExtCommsPROFINET_DeviceName,
+                      &CommsModulePage().editExtCommsModbusTCP_DeviceName,
+                      &CommsModulePage().editExtCommsEtherNetIP_DeviceName}) {
     name->MaxLength = 15;
     name->OnKeyPress = [this, name](char& key) {
       editExtCommsPROFINET_DeviceNameKeyPress(*name, key);
     };
   }
-  butComsLoadDefaultBitAndWords.OnClick = [this] { butComsLoadDefaultBitAndWordsClick(); };
-  strgridExtCommsConfigBits.OnDblClick = [this] { strgridExtCommsConfigBitsDblClick(); };
-  strgridExtCommsConfigWords.OnDblClick = [this] { strgridExtCommsConfigWordsDblClick(); };
+  CommsModulePage().butComsLoadDefaultBitAndWords.OnClick = [this] {
+    butComsLoadDefaultBitAndWordsClick();
+  };
+  CommsModulePage().strgridExtCommsConfigBits.OnDblClick = [this] {
+    strgridExtCommsConfigBitsDblClick();
+  };
+  CommsModulePage().strgridExtCommsConfigWords.OnDblClick = [this] {
+    strgridExtCommsConfigWordsDblClick();
+  };
   // Only the groups of the protocol shown; none at start.
   for (int p = 0; p < editors::comms::kProtocolCount; ++p) {
     const editors::comms::ProtocolGroups& g = editors::comms::GroupsOf(p);
     if (g.Settings) g.Settings(*this).SetVisible(false);
     if (g.Statistics) g.Statistics(*this).SetVisible(false);
   }
-  grpboxExtCommsConfigBitsAndWords.SetVisible(false);
+  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   for (TControl* group : std::initializer_list<TControl*>{
-           &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat, &gbExtProfiDPStat, &gbExtModbusRTU_Stat,
-           &gbExtCanbusStat, &gbExtPROFINET_Stat, &grpboxExtCommsModbusTCP_Stat,
-           &grpboxExtCommsEtherNetIP_Stat})
+           &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat, &CommsModulePage().gbExtProfiDPStat,
+           &CommsModulePage().gbExtModbusRTU_Stat, &CommsModulePage().gbExtCanbusStat,
+           &CommsModulePage().gbExtPROFINET_Stat, &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
+           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->MaxLength = 20;
   for (TControl* group : std::initializer_list<TControl*>{
-           &gbExtProfiDPStat, &gbExtModbusRTU_Stat, &gbExtCanbusStat, &gbExtPROFINET_Stat,
-           &grpboxExtCommsModbusTCP_Stat, &grpboxExtCommsEtherNetIP_Stat})
+           &CommsModulePage().gbExtProfiDPStat, &CommsModulePage().gbExtModbusRTU_Stat,
+           &CommsModulePage().gbExtCanbusStat, &CommsModulePage().gbExtPROFINET_Stat,
+           &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
+           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->SetText("0");
   for (const StartText& s : kStatusStartTexts) static_cast<TEdit&>(s.Box(*this)).SetText(s.Text);
@@ -328,7 +344,8 @@ void TForm1::cbCommsProtocolChange() {
 
 void TForm1::seCommsAddrChange() {
   if (Extended(*this)) {
-    Put(0, AddressByte(speditExtComms_CANbus_Address, cbExtComms_CANbus_StructTypeSel));
+    Put(0, AddressByte(CommsModulePage().speditExtComms_CANbus_Address,
+                       CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
   }
   if (seCommsAddr.Text().empty()) return;
@@ -356,16 +373,18 @@ void TForm1::cbProfiDPGSDChange() {
 
 void TForm1::cbCommsStrucSelChange() {
   const bool ext = Extended(*this);
-  const TSpinEdit& address = ext ? speditExtComms_CANbus_Address : seCommsAddr;
+  const TSpinEdit& address = ext ? CommsModulePage().speditExtComms_CANbus_Address : seCommsAddr;
   if (address.Text().empty()) return;
-  Put(0, AddressByte(address, ext ? cbExtComms_CANbus_StructTypeSel : cbCommsStrucSel));
+  Put(0, AddressByte(address,
+                     ext ? CommsModulePage().cbExtComms_CANbus_StructTypeSel : cbCommsStrucSel));
 }
 
 void TForm1::cbBaudRateChange() {
-  ComboByte(Extended(*this) ? cbExtComms_CANbus_BaudRate : cbBaudRate, 2);
+  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_BaudRate : cbBaudRate, 2);
 }
 void TForm1::cbCommsIdentifierTypeChange() {
-  ComboByte(Extended(*this) ? cbExtComms_CANbus_IdentType : cbCommsIdentifierType, 3);
+  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_IdentType : cbCommsIdentifierType,
+            3);
 }
 void TForm1::seCommsCommandBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[0]); }
 void TForm1::seCommsActualBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[1]); }
@@ -419,19 +438,19 @@ void TForm1::LoadCommsRecordEditors() {
                        Received(8) + 256 * Received(9)};
   if (Extended(*this)) {
     ShowCommsLayout(true);
-    labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
-    cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
+    CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
+    CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
     cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
     // relay's own values rather than whatever the editors held before.
-    speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
-    cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
-    cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
-    cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
-    speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
-    speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
-    speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
+    CommsModulePage().speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
+    CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
+    CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
+    CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
+    CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
+    CommsModulePage().speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
+    CommsModulePage().speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
     return;
   }
   ShowCommsLayout(false);

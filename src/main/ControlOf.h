@@ -8,10 +8,22 @@
 
 class TControl;
 class TForm1;
+class TRecorderPage;
+class TFaultPage;
+class TEventPage;
+class TCommsModulePage;
+class TExtModulePage;
+class TCalculatorPage;
 class TAnalyserPage;
 
 // The window's page of a class, for a member pointer into that page (defined with the window;
 // only pages the window holds have one).
+TRecorderPage& PageOf(const TForm1& f, const TRecorderPage*);
+TFaultPage& PageOf(const TForm1& f, const TFaultPage*);
+TEventPage& PageOf(const TForm1& f, const TEventPage*);
+TCommsModulePage& PageOf(const TForm1& f, const TCommsModulePage*);
+TExtModulePage& PageOf(const TForm1& f, const TExtModulePage*);
+TCalculatorPage& PageOf(const TForm1& f, const TCalculatorPage*);
 TAnalyserPage& PageOf(const TForm1& f, const TAnalyserPage*);
 
 namespace control_of {

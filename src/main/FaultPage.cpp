@@ -8,6 +8,7 @@
 #include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/FaultPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -113,7 +114,7 @@ void TForm1::FaultUpdateReq() {
   // exported under this relay's identity.
   Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
-    for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
+    for (int col = 0; col < kFaultCols; ++col) FaultPage().sgFaultHist.SetCell(col, row, "");
   if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
 }
 

@@ -11,6 +11,8 @@
 #include "main/EventProgress.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 
@@ -33,9 +35,9 @@ void ShowClock(TForm1& f) {
 }
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
-  f.pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
-  TStringGrid& g = f.sgFaultHist;
+  TStringGrid& g = f.FaultPage().sgFaultHist;
   if (r.Number < 1 || r.Number >= g.RowCount()) return;
   const auto cells = model::FaultCells(r);
   for (int c = 0; c < model::kFaultColumns; ++c)
@@ -45,7 +47,7 @@ void ShowFault(TForm1& f, const model::FaultRecord& r) {
 void ShowEvent(TForm1& f, const model::EventRecord& r) {
   if (f.QuickEventViewFlag) {
     const int row = static_cast<uint16_t>(model::kEventRecords - f.EventCntr);
-    TStringGrid& g = f.sgQuickEventViewer;
+    TStringGrid& g = f.EventPage().sgQuickEventViewer;
     if (row < 1 || row >= g.RowCount()) return;  // never over the heading row
     g.SetRow(row);  // the rows fill from the bottom up: the one filled stays in sight
     g.SetCell(0, row, DecStr(row));
@@ -67,22 +69,22 @@ void ShowEventChain(TForm1& f, EventStep step) {
       break;
     case EventStep::Stopped:
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
-      f.pbEventDownload.SetPosition(100);
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().pbEventDownload.SetPosition(100);
+      f.EventPage().iLedEventMessage.SetActive(false);
       if (!EndEventDownload(f, End::Stopped)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::Complete:
       ShowEventDownloadPercent(f);
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().iLedEventMessage.SetActive(false);
       if (!EndEventDownload(f, End::Complete)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::FileFailed:
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().iLedEventMessage.SetActive(false);
       EndEventDownload(f, End::FileFailed);
       ShowErrorLater("File I/O error.");
       return;
   }
-  (f.QuickEventViewFlag ? f.pbQuickEventView : f.pbEventDownload)
+  (f.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
       .SetPosition(EventDownloadPercent(f));
 }
 

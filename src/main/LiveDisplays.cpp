@@ -3,6 +3,8 @@
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/RecorderPage.h"
 #include "wire/Selections.h"
 
 namespace {
@@ -35,14 +37,14 @@ constexpr ControlOf kLiveDisplays[] = {
     Field<&F::iLedAlarm>, Field<&F::iLedTrip>, Field<&F::gbTestRelayCoils>,
     Field<&F::gbTestFieldInputs>, Field<&F::iagTCap>, Field<&F::mbTCap>, Field<&F::gbAlarm2Trip>,
     // Recorder and Spectrum Analyser pages
-    Field<&F::iPlot1>, Field<&TAnalyserPage::iSpecDisp>, Field<&TAnalyserPage::sgCurrentLevels>, Field<&TAnalyserPage::iAdTHD>,
+    Field<&TRecorderPage::iPlot1>, Field<&TAnalyserPage::iSpecDisp>, Field<&TAnalyserPage::sgCurrentLevels>, Field<&TAnalyserPage::iAdTHD>,
     Field<&TAnalyserPage::iAdTHD_sum>,
     // The polled statistics and fieldbus status, on the Comms + Statistics page and the
     // Communication Module page
     Field<&F::gbStatsRO>, Field<&F::gbProfibusDPStat>, Field<&F::gbModbusStat>,
-    Field<&F::gbCanbusStat>, Field<&F::gbExtProfiDPStat>, Field<&F::gbExtModbusRTU_Stat>,
-    Field<&F::gbExtCanbusStat>, Field<&F::gbExtPROFINET_Stat>,
-    Field<&F::grpboxExtCommsModbusTCP_Stat>, Field<&F::grpboxExtCommsEtherNetIP_Stat>,
+    Field<&F::gbCanbusStat>, Field<&TCommsModulePage::gbExtProfiDPStat>, Field<&TCommsModulePage::gbExtModbusRTU_Stat>,
+    Field<&TCommsModulePage::gbExtCanbusStat>, Field<&TCommsModulePage::gbExtPROFINET_Stat>,
+    Field<&TCommsModulePage::grpboxExtCommsModbusTCP_Stat>, Field<&TCommsModulePage::grpboxExtCommsEtherNetIP_Stat>,
 };
 // The relay's clock on the Real Time Clock page: spin edits, since the user sets the clock with
 // them too, so no displays by their kind; until a clock edit begins they show the relay's reading,

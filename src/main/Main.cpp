@@ -2,12 +2,25 @@
 
 #include "main/ControlOf.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CalculatorPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/RecorderPage.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1& TMainFrame::Window() { return static_cast<TForm1&>(*this); }
 
-TForm1::TForm1() : analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectrum)) {
+TForm1::TForm1()
+    : faultPage_(std::make_unique<TFaultPage>(*this, tsFaults)),
+      recorderPage_(std::make_unique<TRecorderPage>(*this, tsRecorder)),
+      eventPage_(std::make_unique<TEventPage>(*this, tsEvents)),
+      calculatorPage_(std::make_unique<TCalculatorPage>(*this, tsCalculator)),
+      analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectrum)),
+      extModulePage_(std::make_unique<TExtModulePage>(*this, tsExtIO)),
+      commsModulePage_(std::make_unique<TCommsModulePage>(*this, tabsExtendedCommsSet)) {
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;
   ClientWidth = 1092;
@@ -35,9 +48,9 @@ TForm1::TForm1() : analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectr
   iLedClockStatus.SetBounds(206, 178, 80, 30);
   gbRTC_PC.SetBounds(318, 8, 340, 300);
 
-  pbFaultUpdate.SetMax(55);
-  labEventMess.SetVisible(false);
-  mb_Events_Progress.ReadOnly = true;
+  FaultPage().pbFaultUpdate.SetMax(55);
+  EventPage().labEventMess.SetVisible(false);
+  EventPage().mb_Events_Progress.ReadOnly = true;
 
   // Each area of the window sets up its own controls and handlers.
   InitShell();
@@ -55,6 +68,18 @@ TForm1::TForm1() : analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectr
 }
 
 TForm1::~TForm1() = default;
+
+TRecorderPage& PageOf(const TForm1& f, const TRecorderPage*) { return f.RecorderPage(); }
+
+TFaultPage& PageOf(const TForm1& f, const TFaultPage*) { return f.FaultPage(); }
+
+TEventPage& PageOf(const TForm1& f, const TEventPage*) { return f.EventPage(); }
+
+TCommsModulePage& PageOf(const TForm1& f, const TCommsModulePage*) { return f.CommsModulePage(); }
+
+TExtModulePage& PageOf(const TForm1& f, const TExtModulePage*) { return f.ExtModulePage(); }
+
+TCalculatorPage& PageOf(const TForm1& f, const TCalculatorPage*) { return f.CalculatorPage(); }
 
 TAnalyserPage& PageOf(const TForm1& f, const TAnalyserPage*) { return f.AnalyserPage(); }
 

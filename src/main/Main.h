@@ -18,21 +18,33 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/CommsModulePage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
 
+class TFaultPage;
+class TRecorderPage;
+class TEventPage;
+class TCalculatorPage;
 class TAnalyserPage;
+class TExtModulePage;
+class TCommsModulePage;
 
-class TForm1 : public TCommsModulePage {
+class TForm1 : public TTestPage {
  public:
   TForm1();
   ~TForm1() override;
 
   // ==== Pages, in tab order: each built in the constructor on its tab sheet ====
+  TFaultPage& FaultPage() const { return *faultPage_; }
+  TRecorderPage& RecorderPage() const { return *recorderPage_; }
+  TEventPage& EventPage() const { return *eventPage_; }
+  TCalculatorPage& CalculatorPage() const { return *calculatorPage_; }
   TAnalyserPage& AnalyserPage() const { return *analyserPage_; }
+  TExtModulePage& ExtModulePage() const { return *extModulePage_; }
+  TCommsModulePage& CommsModulePage() const { return *commsModulePage_; }
 
   // ==== Settings files and printout: save, open and print commands ====
   void InitSettingsFiles();
@@ -395,7 +407,13 @@ class TForm1 : public TCommsModulePage {
 
  private:
   // The pages, in tab order.
+  std::unique_ptr<TFaultPage> faultPage_;
+  std::unique_ptr<TRecorderPage> recorderPage_;
+  std::unique_ptr<TEventPage> eventPage_;
+  std::unique_ptr<TCalculatorPage> calculatorPage_;
   std::unique_ptr<TAnalyserPage> analyserPage_;
+  std::unique_ptr<TExtModulePage> extModulePage_;
+  std::unique_ptr<TCommsModulePage> commsModulePage_;
 };
 
 extern TForm1* Form1;

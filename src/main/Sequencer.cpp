@@ -13,6 +13,10 @@
 #include "main/TransferChains.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace wire;
@@ -248,9 +252,9 @@ constexpr Gated kGating[] = {
     {Field<&F::pbUserName>, Rule::FrontendUnlocked},
     {Field<&F::bTxStatistics>, Rule::FrontendUnlocked},
     {Field<&F::bCommSettings>, Rule::FrontendUnlocked},
-    {Field<&F::Button1>, Rule::FrontendUnlocked},
-    {Field<&F::Button5>, Rule::FrontendUnlocked},
-    {Field<&F::bFaultHistClr>, Rule::FrontendUnlocked},
+    {Field<&TCommsModulePage::Button1>, Rule::FrontendUnlocked},
+    {Field<&TExtModulePage::Button5>, Rule::FrontendUnlocked},
+    {Field<&TFaultPage::bFaultHistClr>, Rule::FrontendUnlocked},
     {Field<&F::btTxBluetooth>, Rule::FrontendUnlocked},
     {Field<&F::bThermalCapReset>, Rule::FrontendUnlocked},
     {Field<&F::bTxCalibration>, Rule::CalibUnlocked},
@@ -262,15 +266,15 @@ constexpr Gated kGating[] = {
     {Field<&F::bRxControlLogic>, Rule::Always},
     {Field<&F::bRxStarterConfigFromRL>, Rule::Always},
     {Field<&F::bRTC_Setting>, Rule::Always},
-    {Field<&F::bFaultUpDate>, Rule::Always},
+    {Field<&TFaultPage::bFaultUpDate>, Rule::Always},
     {Field<&F::bSimTestStart>, Rule::Always},
-    {Field<&F::Button6>, Rule::Always},
+    {Field<&TExtModulePage::Button6>, Rule::Always},
     {Field<&F::bRxCalibration>, Rule::Always},
     {Field<&F::bCalbLock>, Rule::Always},
     {Field<&F::bRxRelayID>, Rule::Always},
-    {Field<&F::bEventRecDownLoad>, Rule::EventIdle},
-    {Field<&F::bQuickEventUpload>, Rule::EventIdle},
-    {Field<&F::bStopEventDownLoad>, Rule::EventRunning},
+    {Field<&TEventPage::bEventRecDownLoad>, Rule::EventIdle},
+    {Field<&TEventPage::bQuickEventUpload>, Rule::EventIdle},
+    {Field<&TEventPage::bStopEventDownLoad>, Rule::EventRunning},
 };
 // clang-format on
 
@@ -491,20 +495,20 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
       case Rule::Always:
         break;
       case Rule::EventIdle:
-        on = on && !f.iLedEventMessage.Active();
+        on = on && !f.EventPage().iLedEventMessage.Active();
         break;
       case Rule::EventRunning:
-        on = on && f.iLedEventMessage.Active();
+        on = on && f.EventPage().iLedEventMessage.Active();
         break;
     }
     want(g.control(f), on);
   }
 
-  if (!open && f.iLedEventMessage.Active()) {
+  if (!open && f.EventPage().iLedEventMessage.Active()) {
     shown = false;
     if (!apply) return shown;
     // An event download was writing its export file when the link went.
-    f.iLedEventMessage.SetActive(false);
+    f.EventPage().iLedEventMessage.SetActive(false);
     f.EventMassUploadAct = false;
     EndEventDownload(f, TForm1::EventDownloadEnd::LinkLost);
   }
@@ -519,7 +523,8 @@ void QueuePolls(TForm1& f, TForm2& link) {
   if (!f.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
   if (!f.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
   constexpr int kCanBus = 3;
-  bool extendedStatus = ExtendedRevision(f) && f.cbExtCommsSelProt.ItemIndex() != kCanBus;
+  bool extendedStatus =
+      ExtendedRevision(f) && f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
   link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
     int phase = f.AnalyserPage().cbI_Selector.ItemIndex();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "main/pages/CalculatorPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/EditorWorld.h"
 
@@ -26,18 +27,18 @@ using Out = std::string (*)(TForm1&);
 // A display as the user reads it: its value at its decimals.
 std::string Shown(const TiAnalogDisplay& d) { return Format("%.*f", {d.Precision, d.Value()}); }
 
-#define DISPLAY(n) [](TForm1& f) { return Shown(f.n); }
-#define TEXT(n) [](TForm1& f) { return f.n.Text(); }
-#define M(n) &TForm1::n
+#define DISPLAY(n) [](TForm1& f) { return Shown(f.CalculatorPage().n); }
+#define TEXT(n) [](TForm1& f) { return f.CalculatorPage().n.Text(); }
+#define M(n) &TCalculatorPage::n
 
 struct CalcCase {
-  std::vector<std::pair<TEdit TForm1::*, const char*>> typed;
+  std::vector<std::pair<TEdit TCalculatorPage::*, const char*>> typed;
   bool forcedCooling;
-  TButton TForm1::*button;
+  TButton TCalculatorPage::*button;
   Out out;
   const char* shown;
   const char* message;  // "" for none
-  TEdit TForm1::*
+  TEdit TCalculatorPage::*
       focusBack;  // the field the message points at; nullptr: the focus stays on the button
 };
 
@@ -133,14 +134,15 @@ TEST(Calculators, InputsButtonOutput) {
   for (const CalcCase& c : kCases) {
     EditorWorld w(false);
     TForm1& f = w.f1();
-    std::string trace = (f.*c.button).Name() + ":";
+    TCalculatorPage& page = f.CalculatorPage();
+    std::string trace = (page.*c.button).Name() + ":";
     for (const auto& [edit, text] : c.typed) {
-      (f.*edit).SetText(text);
-      trace += " " + (f.*edit).Name() + "=\"" + text + "\"";
+      (page.*edit).SetText(text);
+      trace += " " + (page.*edit).Name() + "=\"" + text + "\"";
     }
     SCOPED_TRACE(trace);
-    f.cbForcedCooling.SetChecked(c.forcedCooling);
-    TApplication::Dispatch([&] { (f.*c.button).UserClick(); });
+    page.cbForcedCooling.SetChecked(c.forcedCooling);
+    TApplication::Dispatch([&] { (page.*c.button).UserClick(); });
     EXPECT_EQ(c.out(f), c.shown);
     if (*c.message) {
       ASSERT_EQ(w.hb.boxes.size(), 1u);
@@ -150,7 +152,7 @@ TEST(Calculators, InputsButtonOutput) {
       EXPECT_TRUE(w.hb.boxes.empty()) << w.hb.boxes[0].text;
     }
     EXPECT_EQ(f.ActiveControl(),
-              c.focusBack ? static_cast<TControl*>(&(f.*c.focusBack)) : &(f.*c.button));
+              c.focusBack ? static_cast<TControl*>(&(page.*c.focusBack)) : &(page.*c.button));
   }
 }
 
@@ -164,13 +166,13 @@ TEST(Calculators, RmsBackgroundRedAboveFullLoadOnly) {
                {"100", "100", clWhite},
                {"600", "100", clRed},
                {"100", "80", clWhite}};
-  f.ebTime_1.SetText("1");
-  f.ebTime_2.SetText("1");
+  f.CalculatorPage().ebTime_1.SetText("1");
+  f.CalculatorPage().ebTime_2.SetText("1");
   for (const auto& s : steps) {
-    f.ebLoad_1.SetText(s.load1);
-    f.ebLoad_2.SetText(s.load2);
-    f.bCalcRMS.UserClick();
-    EXPECT_EQ(f.iADI_rms.Color(), s.color) << s.load1 << " and " << s.load2;
+    f.CalculatorPage().ebLoad_1.SetText(s.load1);
+    f.CalculatorPage().ebLoad_2.SetText(s.load2);
+    f.CalculatorPage().bCalcRMS.UserClick();
+    EXPECT_EQ(f.CalculatorPage().iADI_rms.Color(), s.color) << s.load1 << " and " << s.load2;
   }
 }
 
@@ -178,27 +180,27 @@ TEST(Calculators, TripTimeDecimalsFollowTheLastResult) {
   // 99999 keeps whatever decimals the last trip time had.
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.ebCurrent.SetText("200");
-  f.bCalcTripTime.UserClick();
-  EXPECT_EQ(Shown(f.iAD_TripTime), "102");
-  f.ebCurrent.SetText("90");
-  f.bCalcTripTime.UserClick();
-  EXPECT_EQ(Shown(f.iAD_TripTime), "99999");
+  f.CalculatorPage().ebCurrent.SetText("200");
+  f.CalculatorPage().bCalcTripTime.UserClick();
+  EXPECT_EQ(Shown(f.CalculatorPage().iAD_TripTime), "102");
+  f.CalculatorPage().ebCurrent.SetText("90");
+  f.CalculatorPage().bCalcTripTime.UserClick();
+  EXPECT_EQ(Shown(f.CalculatorPage().iAD_TripTime), "99999");
 }
 
 TEST(Calculators, StartTextsLengthsAndHints) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  EXPECT_EQ(f.ebCurve.Text(), "10");
-  EXPECT_EQ(f.ebSupplyVoltLine.Text(), "400");
-  EXPECT_EQ(f.ebTimeMultiplier_EL.Text(), "0.1");
-  EXPECT_EQ(f.ebLockRotorCurrentLev.Text(), "600");
-  EXPECT_EQ(f.ebMotorRC.MaxLength, 3);
-  EXPECT_EQ(f.ebInit_TC.MaxLength, 2);
-  EXPECT_EQ(f.ebCurrent.Hint(), "0 to 999% of full load");
-  EXPECT_TRUE(f.ebMLC_set.ReadOnly);
-  f.ebCurve.UserType("123");
-  EXPECT_EQ(f.ebCurve.Text(), "12");
+  EXPECT_EQ(f.CalculatorPage().ebCurve.Text(), "10");
+  EXPECT_EQ(f.CalculatorPage().ebSupplyVoltLine.Text(), "400");
+  EXPECT_EQ(f.CalculatorPage().ebTimeMultiplier_EL.Text(), "0.1");
+  EXPECT_EQ(f.CalculatorPage().ebLockRotorCurrentLev.Text(), "600");
+  EXPECT_EQ(f.CalculatorPage().ebMotorRC.MaxLength, 3);
+  EXPECT_EQ(f.CalculatorPage().ebInit_TC.MaxLength, 2);
+  EXPECT_EQ(f.CalculatorPage().ebCurrent.Hint(), "0 to 999% of full load");
+  EXPECT_TRUE(f.CalculatorPage().ebMLC_set.ReadOnly);
+  f.CalculatorPage().ebCurve.UserType("123");
+  EXPECT_EQ(f.CalculatorPage().ebCurve.Text(), "12");
 }
 
 // ---- Settings page panels ----

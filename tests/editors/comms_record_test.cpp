@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/CommsLayout.h"
+#include "main/pages/CommsModulePage.h"
 #include "support/CommsWorld.h"
 #include "support/RelayRevision.h"
 
@@ -44,26 +45,26 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   EXPECT_FALSE(f.gbOldCommsSet.Visible());
   EXPECT_TRUE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Statistics");
-  EXPECT_TRUE(f.labExtCommsErrFRAM.Visible());
-  EXPECT_EQ(f.cbExtCommsSelProt.ItemIndex(), editors::comms::kCANbus);
-  EXPECT_TRUE(f.grpboxExtCommsCAN.Visible());
-  EXPECT_EQ(f.speditExtComms_CANbus_Address.Text(), "72");
-  EXPECT_EQ(f.cbExtComms_CANbus_StructTypeSel.ItemIndex(), 1);
-  EXPECT_EQ(f.cbExtComms_CANbus_BaudRate.ItemIndex(), 2);
-  EXPECT_EQ(f.cbExtComms_CANbus_IdentType.ItemIndex(), 1);
-  EXPECT_EQ(f.speditExtComms_CANbus_CmdBaseAddr.Text(), "10000");
-  EXPECT_EQ(f.speditExtComms_CANbus_ActBaseAddr.Text(), "513");
-  EXPECT_EQ(f.speditExtComms_CANbus_SetBaseAddr.Text(), "65535");
+  EXPECT_TRUE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
+  EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), editors::comms::kCANbus);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_Address.Text(), "72");
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.ItemIndex(), 1);
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_BaudRate.ItemIndex(), 2);
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_IdentType.ItemIndex(), 1);
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.Text(), "10000");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.Text(), "513");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.Text(), "65535");
   EXPECT_TRUE(f.UploadCommsExtBlock0 && f.UploadCommsExtBlock1);
   // The send column is the relay's, bit 7 of the protocol byte included.
   EXPECT_EQ(w.Sent(1), "131");
   EXPECT_EQ(w.Sent(0), "200");
 
   ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_FALSE(f.labExtCommsErrFRAM.Visible());
-  EXPECT_EQ(f.cbExtCommsSelProt.ItemIndex(), editors::comms::kProfibusDP);
-  EXPECT_TRUE(f.grpboxExtCommsProfibusDP.Visible());
-  EXPECT_FALSE(f.grpboxExtCommsCAN.Visible());
+  EXPECT_FALSE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
+  EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), editors::comms::kProfibusDP);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsProfibusDP.Visible());
+  EXPECT_FALSE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
 
   // A later read from an older relay brings the basic editors back.
   SetRelayRevision(f, "Rev 3b");
@@ -132,7 +133,7 @@ TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {
 TEST(CommsBlockParser, TheSecondHalfReloadsThePage) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(editors::comms::kModbusRTU);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(editors::comms::kModbusRTU);
   std::string half0 = "*mA", half1 = "*mB";
   for (int i = 0; i < 43; ++i)
     half0 += wire::PadNum(i == 0 ? 2 : i == 1 ? 17 : i == 2 ? 4 : i == 4 ? 9 : 0, 3);
@@ -140,11 +141,11 @@ TEST(CommsBlockParser, TheSecondHalfReloadsThePage) {
   half0 += "#";
   half1 += "#";
   ASSERT_EQ(w.f2().PackCommsExtBlockData(half0, 0), 1);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_Address.Text(), "1");  // not yet reloaded
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "1");  // not yet reloaded
   ASSERT_EQ(w.f2().PackCommsExtBlockData(half1, 1), 1);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_Address.Text(), "17");
-  EXPECT_EQ(f.cbExtComms_ModbusRTU_BaudRate.ItemIndex(), 4);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_TimeOut.Text(), "9");
-  EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(1, 0), "Word code 012");
-  EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(1, 1), "Zero('0')");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "17");
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.ItemIndex(), 4);
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut.Text(), "9");
+  EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 0), "Word code 012");
+  EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 1), "Zero('0')");
 }

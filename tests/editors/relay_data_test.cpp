@@ -76,23 +76,23 @@ TEST(RelayDataEditors, FrequencyLimitMirrorsToTheSettingsPage) {
 // offset takes two typed characters, so -20 is reached by the arrows.
 // clang-format off
 const RangeCase kCalibrationRanges[] = {
-  {&TForm1::seVredCorrectFact,      90, 110, 1, RecordId::Calibration, 1,  3},
-  {&TForm1::seVwhiteCorrectFact,    90, 110, 1, RecordId::Calibration, 2,  3},
-  {&TForm1::seVblueCorrectFact,     90, 110, 1, RecordId::Calibration, 3,  3},
-  {&TForm1::seIr_CorrectFact,       80, 120, 1, RecordId::Calibration, 4,  3},
-  {&TForm1::seIw_CorrectFact,       80, 120, 1, RecordId::Calibration, 5,  3},
-  {&TForm1::seIb_CorrectFact,       80, 120, 1, RecordId::Calibration, 6,  3},
-  {&TForm1::seEarthLeakCorrectFact, 90, 120, 1, RecordId::Calibration, 7,  3},
-  {&TForm1::seHighFreqLimit,        40,  70, 1, RecordId::Calibration, 8,  3},
-  {&TForm1::seLowFreqLimit,         40,  70, 1, RecordId::Calibration, 9,  3},
-  {&TForm1::seRTD1_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
-  {&TForm1::seRTD1_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
-  {&TForm1::seRTD2_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
-  {&TForm1::seRTD2_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
-  {&TForm1::seRTD3_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
-  {&TForm1::seRTD3_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
-  {&TForm1::seRTD4_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
-  {&TForm1::seRTD4_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
+  {&ControlAt<&TForm1::seVredCorrectFact>,      90, 110, 1, RecordId::Calibration, 1,  3},
+  {&ControlAt<&TForm1::seVwhiteCorrectFact>,    90, 110, 1, RecordId::Calibration, 2,  3},
+  {&ControlAt<&TForm1::seVblueCorrectFact>,     90, 110, 1, RecordId::Calibration, 3,  3},
+  {&ControlAt<&TForm1::seIr_CorrectFact>,       80, 120, 1, RecordId::Calibration, 4,  3},
+  {&ControlAt<&TForm1::seIw_CorrectFact>,       80, 120, 1, RecordId::Calibration, 5,  3},
+  {&ControlAt<&TForm1::seIb_CorrectFact>,       80, 120, 1, RecordId::Calibration, 6,  3},
+  {&ControlAt<&TForm1::seEarthLeakCorrectFact>, 90, 120, 1, RecordId::Calibration, 7,  3},
+  {&ControlAt<&TForm1::seHighFreqLimit>,        40,  70, 1, RecordId::Calibration, 8,  3},
+  {&ControlAt<&TForm1::seLowFreqLimit>,         40,  70, 1, RecordId::Calibration, 9,  3},
+  {&ControlAt<&TForm1::seRTD1_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD1_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD2_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD2_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD3_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD3_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD4_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
+  {&ControlAt<&TForm1::seRTD4_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
 };
 // clang-format on
 
@@ -291,11 +291,11 @@ TEST_F(RecordLoad, DescriptionAndPin) {
 // end as January gives it). The clock is no record of the variable table: no cell to follow.
 // clang-format off
 const RangeCase kClockRanges[] = {
-  {&TForm1::seYear,   2000, 2099, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seMonth,     1,   12, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seDate,      1,   31, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seHour,      0,   23, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seMinute,    0,   59, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TForm1::seYear>,   2000, 2099, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TForm1::seMonth>,     1,   12, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TForm1::seDate>,      1,   31, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TForm1::seHour>,      0,   23, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TForm1::seMinute>,    0,   59, 1, RecordId::Identity, 0, 0},
 };
 // clang-format on
 

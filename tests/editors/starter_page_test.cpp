@@ -7,6 +7,7 @@
 #include <map>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/ExtModulePage.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
@@ -52,8 +53,8 @@ TEST(StarterPages, TablesCoverEveryRowOnceWithTheReceivedWidth) {
   EXPECT_EQ(f.sePreWarnTime.Text(), "600");
   EXPECT_FALSE(f.seFrozenContactTime.EditorEnabled);
   EXPECT_TRUE(f.seTransitionTime.EditorEnabled);
-  EXPECT_FALSE(f.seDF_DelTime_15.EditorEnabled);
-  EXPECT_EQ(f.seDF_DelTime_15.Text(), "100");
+  EXPECT_FALSE(f.ExtModulePage().seDF_DelTime_15.EditorEnabled);
+  EXPECT_EQ(f.ExtModulePage().seDF_DelTime_15.Text(), "100");
 }
 
 // One user action and the send-column cell it leaves, each on a freshly built window.
@@ -81,8 +82,8 @@ TEST(StarterPages, EditorActionsWriteTheirCell) {
       {"restart typed past 3 digits", [](TForm1& f) { f.seRestartTime.UserType("600"); }, Q, 26, "00600"},
       {"star maximum", [](TForm1& f) { f.seStarMaxTime.UserType("1"); }, Q, 27, "001"},
       {"unauthorised current by buttons", [](TForm1& f) { f.seFrozenContactTime.UserStep(-1); }, Q, 29, "01950"},
-      {"external input 12 up", [](TForm1& f) { f.seDF_DelTime_12.UserStep(1); }, O, 5, "00150"},
-      {"external input 15 down", [](TForm1& f) { f.seDF_DelTime_15.UserStep(-1); }, O, 8, "00050"},
+      {"external input 12 up", [](TForm1& f) { f.ExtModulePage().seDF_DelTime_12.UserStep(1); }, O, 5, "00150"},
+      {"external input 15 down", [](TForm1& f) { f.ExtModulePage().seDF_DelTime_15.UserStep(-1); }, O, 8, "00050"},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -130,23 +131,23 @@ TEST(StarterPages, TimerExitChecks) {
 // held at that end (1000 typed into a box of three characters stops at 100).
 // clang-format off
 const RangeCase kStarterRanges[] = {
-  {&TForm1::sePreWarnTime,        0,  999,  1, RecordId::StartConf, 21, 5, 3},
-  {&TForm1::seExecTime,           0,   10,  1, RecordId::StartConf, 22, 3},
-  {&TForm1::seFeedbackTime,       0, 2000, 50, RecordId::StartConf, 23, 5},
-  {&TForm1::seBackSpinTime,       0,  999,  1, RecordId::StartConf, 24, 5, 3},
-  {&TForm1::seDC_BreakTime,       0, 3000, 50, RecordId::StartConf, 25, 5},
-  {&TForm1::seRestartTime,        0,  600,  1, RecordId::StartConf, 26, 5},
-  {&TForm1::seStarMaxTime,        1,   60,  1, RecordId::StartConf, 27, 3},
-  {&TForm1::seTransitionTime,     0, 2000, 50, RecordId::StartConf, 28, 5},
-  {&TForm1::seFrozenContactTime,  0, 2000, 50, RecordId::StartConf, 29, 5},
-  {&TForm1::seDF_DelTime_8,       0, 2000, 50, RecordId::ExtMod, 1, 5},
-  {&TForm1::seDF_DelTime_9,       0, 2000, 50, RecordId::ExtMod, 2, 5},
-  {&TForm1::seDF_DelTime_10,      0, 2000, 50, RecordId::ExtMod, 3, 5},
-  {&TForm1::seDF_DelTime_11,      0, 2000, 50, RecordId::ExtMod, 4, 5},
-  {&TForm1::seDF_DelTime_12,      0, 2000, 50, RecordId::ExtMod, 5, 5},
-  {&TForm1::seDF_DelTime_13,      0, 2000, 50, RecordId::ExtMod, 6, 5},
-  {&TForm1::seDF_DelTime_14,      0, 2000, 50, RecordId::ExtMod, 7, 5},
-  {&TForm1::seDF_DelTime_15,      0, 2000, 50, RecordId::ExtMod, 8, 5},
+  {&ControlAt<&TForm1::sePreWarnTime>,        0,  999,  1, RecordId::StartConf, 21, 5, 3},
+  {&ControlAt<&TForm1::seExecTime>,           0,   10,  1, RecordId::StartConf, 22, 3},
+  {&ControlAt<&TForm1::seFeedbackTime>,       0, 2000, 50, RecordId::StartConf, 23, 5},
+  {&ControlAt<&TForm1::seBackSpinTime>,       0,  999,  1, RecordId::StartConf, 24, 5, 3},
+  {&ControlAt<&TForm1::seDC_BreakTime>,       0, 3000, 50, RecordId::StartConf, 25, 5},
+  {&ControlAt<&TForm1::seRestartTime>,        0,  600,  1, RecordId::StartConf, 26, 5},
+  {&ControlAt<&TForm1::seStarMaxTime>,        1,   60,  1, RecordId::StartConf, 27, 3},
+  {&ControlAt<&TForm1::seTransitionTime>,     0, 2000, 50, RecordId::StartConf, 28, 5},
+  {&ControlAt<&TForm1::seFrozenContactTime>,  0, 2000, 50, RecordId::StartConf, 29, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_8>,       0, 2000, 50, RecordId::ExtMod, 1, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_9>,       0, 2000, 50, RecordId::ExtMod, 2, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_10>,      0, 2000, 50, RecordId::ExtMod, 3, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_11>,      0, 2000, 50, RecordId::ExtMod, 4, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_12>,      0, 2000, 50, RecordId::ExtMod, 5, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_13>,      0, 2000, 50, RecordId::ExtMod, 6, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_14>,      0, 2000, 50, RecordId::ExtMod, 7, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_15>,      0, 2000, 50, RecordId::ExtMod, 8, 5},
 };
 // clang-format on
 
@@ -260,9 +261,11 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   ASSERT_EQ(o.size(), 27u);
   f.UploadExtModSet = true;
   EXPECT_EQ(f2.PackExtModSetData(o), 1);
-  const TSpinEdit* delays[] = {&f.seDF_DelTime_8,  &f.seDF_DelTime_9,  &f.seDF_DelTime_10,
-                               &f.seDF_DelTime_11, &f.seDF_DelTime_12, &f.seDF_DelTime_13,
-                               &f.seDF_DelTime_14, &f.seDF_DelTime_15};
+  const TSpinEdit* delays[] = {
+      &f.ExtModulePage().seDF_DelTime_8,  &f.ExtModulePage().seDF_DelTime_9,
+      &f.ExtModulePage().seDF_DelTime_10, &f.ExtModulePage().seDF_DelTime_11,
+      &f.ExtModulePage().seDF_DelTime_12, &f.ExtModulePage().seDF_DelTime_13,
+      &f.ExtModulePage().seDF_DelTime_14, &f.ExtModulePage().seDF_DelTime_15};
   const int expected[] = {50, 100, 150, 200, 250, 300, 350, 2000};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(delays[i]->Value(), expected[i]) << "input " << i + 8;
   EXPECT_EQ(SendOf(RecordId::ExtMod, 8), "02000");
@@ -296,7 +299,7 @@ TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
   }
   EXPECT_EQ(f.cbLocStart_Ff.ItemIndex(), -1);
   EXPECT_EQ(f.sePreWarnTime.Value(), 600);
-  EXPECT_EQ(f.seDF_DelTime_8.Value(), 100);
+  EXPECT_EQ(f.ExtModulePage().seDF_DelTime_8.Value(), 100);
   EXPECT_EQ(FormVariableTable->Grid(RecordId::StartConf).Cell(1, 1), "000");
 }
 
@@ -323,7 +326,7 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   EXPECT_EQ(f2.PackStartConfData(changed), 0);
   f.DownloadStartConf = false;
 
-  f.seDF_DelTime_12.UserStep(1);
+  f.ExtModulePage().seDF_DelTime_12.UserStep(1);
   ASSERT_TRUE(wire::BuildWrite(wire::Layout(RecordId::ExtMod),
                                FormVariableTable->Grid(RecordId::ExtMod), message, why));
   // Delays go in units of 50 ms, followed by the read request; the rows not edited since the

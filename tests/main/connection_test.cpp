@@ -3,6 +3,7 @@
 // disconnect routine), and the way out of a connect read that gets nowhere.
 #include <gtest/gtest.h>
 
+#include "main/pages/EventPage.h"
 #include "model/RequestFlags.h"
 #include "support/ShellWorld.h"
 
@@ -336,7 +337,7 @@ TEST(Connect, ClosedPortTicksSleepOnlyWhileNothingIsOutOfPlace) {
       {"menu item", [](TForm1& f) { f.Communication1.SetEnabled(false); }},
       {"gated button", [](TForm1& f) { f.FindControl("bTxSettings")->SetEnabled(true); }},
       {"front end lock", [](TForm1& f) { f.FrontendLocked = !f.FrontendLocked; }},
-      {"event download lamp", [](TForm1& f) { f.iLedEventMessage.SetActive(true); }},
+      {"event download lamp", [](TForm1& f) { f.EventPage().iLedEventMessage.SetActive(true); }},
   };
   // clang-format on
   ShellWorld w(false);

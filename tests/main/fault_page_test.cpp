@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/FaultPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"
 #include "support/ShellWorld.h"
@@ -24,7 +25,7 @@ struct FaultPageTest : ::testing::Test {
   }
   std::vector<std::string> Export() {
     w.hb.dialogAnswers.push_back(path);
-    f.bSaveFaultRecs.UserClick();
+    f.FaultPage().bSaveFaultRecs.UserClick();
     return ReadCrLfLines(path);
   }
 };
@@ -68,7 +69,7 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     for (int col = 0; col < 9; ++col)
-      EXPECT_EQ(f.sgFaultHist.Cell(col, c.row), c.cells[static_cast<size_t>(col)]);
+      EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, c.row), c.cells[static_cast<size_t>(col)]);
     EXPECT_EQ(lines[static_cast<size_t>(kFirstRecordLine + c.row - 1)], c.line);
   }
   // Rows without a record, and the 25 lines past the grid's last row, are empty cells.
@@ -164,14 +165,14 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 }
 
 TEST_F(FaultPageTest, NothingWrittenWhenDisconnectedOrCancelled) {
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Please connect first !");
   EXPECT_TRUE(w.hb.dialogs.empty());
 
   w.OpenIdle();
   w.hb.dialogAnswers.push_back(std::nullopt);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].title, "Save fault records to disk");
   EXPECT_EQ(w.hb.dialogs[0].filter, "Faults|*.xls");
@@ -185,7 +186,7 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   const std::string blocked = MapPath("c:\\not_a_folder");
   { std::ofstream(blocked) << "a file"; }
   w.hb.dialogAnswers.push_back(blocked + "/faults.xls");
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
   std::filesystem::remove(blocked);
@@ -211,13 +212,13 @@ TEST_F(FaultPageTest, UpdateEmptiesTheGridAndAsksForTheFirstRecord) {
                                  "012"
                                  "#"),
             1);
-  f.sgFaultHist.SetCell(8, 35, "10ms");
+  f.FaultPage().sgFaultHist.SetCell(8, 35, "10ms");
   w.OpenIdle();
-  f.bFaultUpDate.UserClick();
+  f.FaultPage().bFaultUpDate.UserClick();
   for (int row = 1; row <= 35; ++row)
     for (int col = 0; col < 9; ++col)
-      EXPECT_EQ(f.sgFaultHist.Cell(col, row), "") << col << "," << row;
-  EXPECT_EQ(f.sgFaultHist.Cell(4, 0), " Fault Description");
+      EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, row), "") << col << "," << row;
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(4, 0), " Fault Description");
   EXPECT_EQ(w.Queue().back(), wire::ReqFirstFault);
 }
 
@@ -228,15 +229,15 @@ TEST(FaultPageRelay, ReadThenExport) {
   TForm1& f = w.f1();
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-  f.bFaultUpDate.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
+  f.FaultPage().bFaultUpDate.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.FaultPage().sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
   w.hb.RunFor(1000);
   EXPECT_EQ(w.CountWritten("*?>#*?F#*?<#"), 1);  // one full pass: no restart
   for (int row = 1; row <= 35; ++row)
-    EXPECT_EQ(f.sgFaultHist.Cell(0, row), "  " + std::to_string(row));
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, row), "  " + std::to_string(row));
   const std::string path = MapPath("c:\\relay_faults.xls");
   w.hb.dialogAnswers.push_back(path);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   const std::vector<std::string> lines = ReadCrLfLines(path);
   // The delay line only with the definite-time characteristic selected.
   ASSERT_EQ(lines.size(), f.cbEL_Selector.ItemIndex() == 0 ? 104u : 103u);
@@ -255,22 +256,22 @@ TEST(FaultPageRelay, RefusedRecordLeavesAVisibleGap) {
   TForm1& f = w.f1();
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-  f.bFaultUpDate.UserClick();
+  f.FaultPage().bFaultUpDate.UserClick();
   w.relay->Misbehave().RefusedFault = 20;
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.FaultPage().sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
   w.hb.RunFor(1000);
   EXPECT_EQ(w.CountWritten("*?>#*?F#*?<#"), 1);  // the pass still counts 35 answers: no restart
   const std::vector<std::string> row20 = {"  20", "", "", "", "Record not received", "", "", "", ""};
   for (int col = 0; col < 9; ++col)
-    EXPECT_EQ(f.sgFaultHist.Cell(col, 20), row20[static_cast<size_t>(col)]) << col;
-  EXPECT_EQ(f.sgFaultHist.Cell(0, 19), "  19");
-  EXPECT_EQ(f.sgFaultHist.Cell(0, 21), "  21");
-  EXPECT_NE(f.sgFaultHist.Cell(1, 19), "");
-  EXPECT_NE(f.sgFaultHist.Cell(1, 21), "");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, 20), row20[static_cast<size_t>(col)]) << col;
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 19), "  19");
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 21), "  21");
+  EXPECT_NE(f.FaultPage().sgFaultHist.Cell(1, 19), "");
+  EXPECT_NE(f.FaultPage().sgFaultHist.Cell(1, 21), "");
 
   const std::string path = MapPath("c:\\relay_faults_gap.xls");
   w.hb.dialogAnswers.push_back(path);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   const std::vector<std::string> lines = ReadCrLfLines(path);
   ASSERT_GE(lines.size(), static_cast<size_t>(kFirstRecordLine + 35));
   EXPECT_EQ(lines[kFirstRecordLine + 19], "  20\t \t   \t \t Record not received\t\t\t");

@@ -11,6 +11,10 @@
 
 #include "link_alone/Answers.h"
 #include "main/ControlOf.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
 #include "model/Records.h"
 #include "support/ShellWorld.h"
 #include "wire/Requests.h"
@@ -83,20 +87,20 @@ const std::vector<Told>& Cases() {
       {Field<&F::ledSinglePhase_tf>, "lit"}, {Field<&F::iLedRel_1>, "lit"}, {Field<&F::iLedDF_Inp8>, "lit"},
       {Field<&F::iLedDF_Inp10>, "dark"}, {Field<&F::mbActCntA>, "12"}, {Field<&F::mbActCntB>, "44"},
       {Field<&F::iLedStarterOP_2>, "lit"}, {Field<&F::iLedStarterOP_3>, "dark"}}},
-    {"LoadCommsExtStatData", ReqUploadCommsExtStat, [](F& f) { f.cbExtCommsSelProt.SetItemIndex(1); }, kCommsExtStat,
-     {{Field<&F::mbExtProfiDPCyclicTime>, "59959"}, {Field<&F::mbExtProfiDPCycTimePosDev>, "122"},
-      {Field<&F::mbExtProfiDPCycTimeNegDev>, "123"}, {Field<&F::mbExtProfiDPCommsModStat_1>, "Rev C"},
-      {Field<&F::mbExtProfiDPCommsModStat_2>, "Configuration needed"}}},
+    {"LoadCommsExtStatData", ReqUploadCommsExtStat, [](F& f) { f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1); }, kCommsExtStat,
+     {{Field<&TCommsModulePage::mbExtProfiDPCyclicTime>, "59959"}, {Field<&TCommsModulePage::mbExtProfiDPCycTimePosDev>, "122"},
+      {Field<&TCommsModulePage::mbExtProfiDPCycTimeNegDev>, "123"}, {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_1>, "Rev C"},
+      {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_2>, "Configuration needed"}}},
     {"LoadCommsExtBlockEditors", ReqUploadCommsExtBlock1,
      [](F& f) {
-       f.cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
+       f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
        f.UploadCommsExtBlock0 = true;
        Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
        f.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,
-     {{Field<&F::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&F::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
-      {Field<&F::speditExtComms_ModbusRTU_TimeOut>, "1029"}}},
+     {{Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
+      {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, "1029"}}},
     {"DescWriteConfirmed", ReqDownloadDesc,
      [](F& f) {
        f.ebUserName.SetText("PUMP STATION NORTH 7");
@@ -123,7 +127,7 @@ const std::vector<Told>& Cases() {
       {Field<&F::ebRelayRunHrCntr>, "4"}, {Field<&F::ebPwrConsume>, "15"}, {Field<&F::ebRealPwrConsume>, "16"},
       {Field<&F::ebFL_RunHrCntr>, "17"}, {Field<&F::mbRunHrCntr>, "23"}, {Field<&F::mbStartUpTime>, "2018/19/20    21:22"}}},
     {"LoadExtModEditors", ReqUploadExtModSet, [](F& f) { f.UploadExtModSet = true; }, kExtMod,
-     {{Field<&F::seDF_DelTime_8>, "50"}, {Field<&F::seDF_DelTime_11>, "200"}, {Field<&F::seDF_DelTime_15>, "400"}}},
+     {{Field<&TExtModulePage::seDF_DelTime_8>, "50"}, {Field<&TExtModulePage::seDF_DelTime_11>, "200"}, {Field<&TExtModulePage::seDF_DelTime_15>, "400"}}},
     {"LoadDescEditors", ReqUploadDesc,
      [](F& f) {
        f.ebUserName.SetText("");
@@ -203,7 +207,7 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
   {
     SCOPED_TRACE("FaultRead");
     w.Answer(ReqFirstFault, kFault7);
-    EXPECT_EQ(Row(f.sgFaultHist, 7),
+    EXPECT_EQ(Row(f.FaultPage().sgFaultHist, 7),
               (std::vector<std::string>{"  7", "Actual", "2023/05/09", "07h30", " Voltage Symmetry",
                                         "1234", "120", "380", "120ms"}));
   }
@@ -215,10 +219,10 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     f.EventsAsked = 4;
     f.EventsTaken = 0;
     w.Answer(ReqEvent, kAlarmEvent);
-    EXPECT_EQ(Row(f.sgQuickEventViewer, 3),
-              (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "", "321",
-                                        "100", "390"}));
-    EXPECT_EQ(f.pbQuickEventView.Position(), 25);  // one of the four asked
+    EXPECT_EQ(Row(f.EventPage().sgQuickEventViewer, 3),
+              (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "",
+                                        "321", "100", "390"}));
+    EXPECT_EQ(f.EventPage().pbQuickEventView.Position(), 25);  // one of the four asked
   }
   {
     SCOPED_TRACE("StatisticsPageShown");

@@ -12,6 +12,8 @@
 #include "editors/SettingsEditors.h"
 #include "main/LiveRecords.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/RecorderPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     TForm1& f = w.f1();
     f.Connect1Click();
     ASSERT_TRUE(w.f2().ComPort1.Connected());
-    f.cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
 
     // Every page that shows live values, with every lamp lit and then dark again; each page is
     // shown once before, so that what its preparation writes once does not count.
@@ -90,8 +92,9 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     // The lamps of the Actual, Control Logic, Starter and Test pages, the Test page's gauge, the
     // recorder, the spectrum and the module's statistics: the look follows the records.
     for (TControl* d : std::initializer_list<TControl*>{
-             &f.ledOC_tf, &f.iLedInp3, &f.iLedStarterOP_2, &f.islFieldInput4, &f.iagTCap, &f.iPlot1,
-             &f.AnalyserPage().iSpecDisp, &f.mbExtProfiDPCyclicTime, &f.mbIR_Level})
+             &f.ledOC_tf, &f.iLedInp3, &f.iLedStarterOP_2, &f.islFieldInput4, &f.iagTCap,
+             &f.RecorderPage().iPlot1, &f.AnalyserPage().iSpecDisp,
+             &f.CommsModulePage().mbExtProfiDPCyclicTime, &f.mbIR_Level})
       EXPECT_TRUE(live.count(d)) << d->Name();
 
     // The spectrum's figures without a divisor: the spectrum page greys them itself.
@@ -219,7 +222,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   TForm1& f = w.f1();
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
-  f.cbExtCommsSelProt.SetItemIndex(1);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
   std::vector<TTabSheet*> pages;
   for (TControl* c : f.PageControl1.Children())
     if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);

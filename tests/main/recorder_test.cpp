@@ -6,6 +6,7 @@
 #include <set>
 
 #include "main/PageRefresh.h"
+#include "main/pages/RecorderPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 struct RecorderWorld {
   ShellWorld w{false};
   TForm1& f = w.f1();
-  TiPlot& plot = f.iPlot1;
+  TiPlot& plot = f.RecorderPage().iPlot1;
   RecorderWorld() { w.OpenIdle(60000); }
   void Tick() { w.hb.RunFor(500); }
   size_t Points(int channel) const { return plot.GetChannel(channel).Points.size(); }
@@ -104,8 +105,8 @@ TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
   RecorderWorld r;
   r.Tick();
   r.f.mbActCntA.SetText("12a");          // read in the counters group
-  r.f.cb_RecDF_InpVis.SetChecked(true);  // a group before it
-  r.f.cb_RecAFVis.SetChecked(true);      // a group after it
+  r.f.RecorderPage().cb_RecDF_InpVis.SetChecked(true);  // a group before it
+  r.f.RecorderPage().cb_RecAFVis.SetChecked(true);      // a group after it
   r.Tick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.plot.GetChannel(9).Visible);
@@ -119,7 +120,7 @@ TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
 
 TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   struct Case {
-    TCheckBox TForm1::*box;
+    TCheckBox TRecorderPage::*box;
     std::vector<int> channels;
   };
   std::vector<int> alarms, trips;
@@ -132,13 +133,13 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   };
   // clang-format off
   const Case cases[] = {
-      {&TForm1::cb_RecDF_InpVis, range(9, 15)},   {&TForm1::cb_RecExtDF_InpVis, range(16, 23)},
-      {&TForm1::cb_RecRelVis, range(24, 27)},     {&TForm1::cb_RecExtRelVis, range(28, 31)},
-      {&TForm1::cb_RecPLC_InpVis, range(32, 47)}, {&TForm1::cb_RecCntrVis, range(48, 51)},
-      {&TForm1::cb_RecTmrVis, range(52, 55)},     {&TForm1::cb_RecLF_Vis, range(56, 61)},
-      {&TForm1::cb_RecLatchVis, range(62, 63)},   {&TForm1::cb_RecOtherVis, range(64, 67)},
-      {&TForm1::cb_RecAFVis, alarms},             {&TForm1::cb_RecTFVis, trips},
-      {&TForm1::cb_RecRTDVis, range(116, 119)},
+      {&TRecorderPage::cb_RecDF_InpVis, range(9, 15)},   {&TRecorderPage::cb_RecExtDF_InpVis, range(16, 23)},
+      {&TRecorderPage::cb_RecRelVis, range(24, 27)},     {&TRecorderPage::cb_RecExtRelVis, range(28, 31)},
+      {&TRecorderPage::cb_RecPLC_InpVis, range(32, 47)}, {&TRecorderPage::cb_RecCntrVis, range(48, 51)},
+      {&TRecorderPage::cb_RecTmrVis, range(52, 55)},     {&TRecorderPage::cb_RecLF_Vis, range(56, 61)},
+      {&TRecorderPage::cb_RecLatchVis, range(62, 63)},   {&TRecorderPage::cb_RecOtherVis, range(64, 67)},
+      {&TRecorderPage::cb_RecAFVis, alarms},             {&TRecorderPage::cb_RecTFVis, trips},
+      {&TRecorderPage::cb_RecRTDVis, range(116, 119)},
   };
   // clang-format on
   EXPECT_EQ(alarms.size(), 20u);
@@ -146,8 +147,8 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   RecorderWorld r;
   r.Tick();
   for (const Case& c : cases) {
-    SCOPED_TRACE((r.f.*c.box).Caption());
-    (r.f.*c.box).SetChecked(true);
+    SCOPED_TRACE((r.f.RecorderPage().*c.box).Caption());
+    (r.f.RecorderPage().*c.box).SetChecked(true);
     r.Tick();
     for (int i = 0; i < 120; ++i) {
       const bool mine = std::find(c.channels.begin(), c.channels.end(), i) != c.channels.end();
@@ -155,7 +156,7 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
       EXPECT_EQ(r.plot.GetChannel(i).Visible, shown) << i;
       EXPECT_EQ(r.plot.GetChannel(i).VisibleInLegend, shown) << i;
     }
-    (r.f.*c.box).SetChecked(false);
+    (r.f.RecorderPage().*c.box).SetChecked(false);
     r.Tick();
     for (int i : c.channels) EXPECT_FALSE(r.plot.GetChannel(i).Visible) << i;
   }
@@ -173,13 +174,13 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   for (int channel : {0, 5, 62, 119}) EXPECT_EQ(r.Points(channel), 3000u);
   EXPECT_EQ(r.plot.GetChannel(5).Points.front().second, 5);
   EXPECT_EQ(r.Last(5), 3004);
-  r.f.bClearScrnSwitch.UserClick();
+  r.f.RecorderPage().bClearScrnSwitch.UserClick();
   for (int i = 0; i < 120; ++i) EXPECT_EQ(r.Points(i), 0u);
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   // The clear works with the port closed too and leaves the recorder armed.
   r.w.f2().ComPort1.Close();
-  r.f.bClearScrnSwitch.UserClick();
+  r.f.RecorderPage().bClearScrnSwitch.UserClick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.f.RecorderArmed);
 }
@@ -200,7 +201,7 @@ TEST(Recorder, TracesOnShowHaveDistinctColours) {
   };
   EXPECT_TRUE(distinct());
   EXPECT_NE(r.plot.GetChannel(3).Color, r.plot.GetChannel(115).Color);
-  r.f.cb_RecRTDVis.SetChecked(true);
+  r.f.RecorderPage().cb_RecRTDVis.SetChecked(true);
   r.Tick();
   r.Tick();
   EXPECT_TRUE(r.plot.GetChannel(119).Visible);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
 #include "support/ShellWorld.h"
 #include "support/RelayRevision.h"
 
@@ -49,7 +51,7 @@ TEST(Sequencer, PollsByPageAndMode) {
     SetRelayRevision(f, c.revision);
     f.ClockChangeFlag = c.clockEdit;
     f.StatsChangeFlag = c.statsEdit;
-    f.cbExtCommsSelProt.SetItemIndex(c.protocol);
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
     if (c.spectrum) f.PageControl1.SetActivePage(&f.tsSpectrum);
     f.AnalyserPage().cbI_Selector.SetItemIndex(c.phase);
     f.SimFlag = c.simulating;
@@ -93,7 +95,7 @@ TEST(Sequencer, GatesTheRelayButtons) {
     TForm1& f = w.f1();
     f.FrontendLocked = c.frontendLocked;
     CalibLocked = c.calibLocked;
-    f.iLedEventMessage.SetActive(c.eventRunning);
+    f.EventPage().iLedEventMessage.SetActive(c.eventRunning);
     f.EventFileClose = [](bool) { return std::string(); };
     if (c.open) w.OpenIdle();
     w.hb.RunFor(100);
@@ -125,11 +127,11 @@ TEST(Sequencer, LinkLostDuringAnEventDownloadClosesItsFile) {
   const std::string path = MapPath("c:\\sequencer_events.xls");
   f.EventExportFile.Assign(path);
   f.EventExportFile.Rewrite();
-  f.iLedEventMessage.SetActive(true);
+  f.EventPage().iLedEventMessage.SetActive(true);
   w.hb.RunFor(200);
   EXPECT_FALSE(f.EventExportFile.IsOpen());
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_TRUE(w.hb.boxes.empty());
   std::filesystem::remove(path);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/FaultPage.h"
 #include "platform/ui/Canvas.h"
 #include "support/ShellWorld.h"
 
@@ -48,18 +50,19 @@ TEST(ShellStartUp, CreateAndShowRunBeforeTheOtherWindowsExist) {
     EXPECT_EQ(f.cbRelayModel.Text(), "005");
     EXPECT_EQ(f.cbFreqSelector.Text(), "50Hz");
     // Grid captions of creation and of showing.
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 0), "Bit");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(2, 0), "Config Bits 1");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 1), "00");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 16), "15");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(1, 16), "Zero('0')");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.ColWidths, (std::vector<int>{25, 215, 215}));
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(0, 0), "Word 00");
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(0, 19), "Word 19");
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(1, 7), "Status word");
-    EXPECT_EQ(f.sgFaultHist.Cell(0, 0), " Grp");
-    EXPECT_EQ(f.sgFaultHist.Cell(4, 0), " Fault Description");
-    EXPECT_EQ(f.sgFaultHist.Cell(8, 0), " Brkr Clr");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 0), "Bit");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(2, 0), "Config Bits 1");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 1), "00");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 16), "15");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 16), "Zero('0')");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.ColWidths,
+              (std::vector<int>{25, 215, 215}));
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(0, 0), "Word 00");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(0, 19), "Word 19");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 7), "Status word");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 0), " Grp");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(4, 0), " Fault Description");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(8, 0), " Brkr Clr");
     EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 0), "      Fx");
     EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 0), "    Ix %");
     EXPECT_EQ(f.sgStartup_TC_Req.Cell(0, 0), "0");

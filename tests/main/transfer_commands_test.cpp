@@ -3,6 +3,7 @@
 // the two-step clock and statistics writes, and the reset buttons.
 #include <gtest/gtest.h>
 
+#include "main/pages/CommsModulePage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -369,7 +370,7 @@ TEST(TransferCommands, UngatedCommandWhileDisconnectedEndsWithinATick) {
   ShellWorld w(true);
   w.hb.RunFor(50);
   int64_t start = w.hb.NowMs();
-  w.f1().Button2.UserClick();
+  w.f1().CommsModulePage().Button2.UserClick();
   EXPECT_LE(w.hb.NowMs() - start, 100);
   EXPECT_TRUE(w.line.written.empty());
   EXPECT_FALSE(w.f1().UploadComms);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "editors/CommsLayout.h"
+#include "main/pages/CommsModulePage.h"
 #include "reader/ReaderWorld.h"
 #include "report/CommsSection.h"
 #include "support/CommsWorld.h"
@@ -62,8 +63,8 @@ Lines ExtendedPage(TForm1& f, int type) {
   const editors::comms::ProtocolGroups& g = editors::comms::GroupsOf(type);
   Lines out =
       Page({g.Settings ? &g.Settings(f) : nullptr, g.Statistics ? &g.Statistics(f) : nullptr,
-            g.Registers ? &f.grpboxExtCommsConfigBitsAndWords : nullptr});
-  out.push_back("type=" + std::to_string(f.cbExtCommsSelProt.ItemIndex()));
+            g.Registers ? &f.CommsModulePage().grpboxExtCommsConfigBitsAndWords : nullptr});
+  out.push_back("type=" + std::to_string(f.CommsModulePage().cbExtCommsSelProt.ItemIndex()));
   return out;
 }
 // The older module's group of one protocol, its protocol and address.
@@ -79,7 +80,7 @@ Lines ShortPage(TForm1& f, int protocol) {
 // the type boxes stay.
 void Reset(TForm1& f, TControl& root) {
   for (TControl* k : root.Children()) {
-    if (k == &f.cbExtCommsSelProt || k == &f.cbCommsProtocol) continue;
+    if (k == &f.CommsModulePage().cbExtCommsSelProt || k == &f.cbCommsProtocol) continue;
     if (auto* s = dynamic_cast<TSpinEdit*>(k))
       s->SetValue(s->MinValue());
     else if (auto* e = dynamic_cast<TCustomEdit*>(k))
@@ -101,13 +102,13 @@ struct CanValue {
 #define ED(n) [](TForm1& f) -> TControl& { return f.n; }
 // clang-format off
 const CanValue kCanValues[] = {
-    {ED(speditExtComms_CANbus_Address), ED(seCommsAddr), 99},
-    {ED(cbExtComms_CANbus_BaudRate), ED(cbBaudRate), 2},
-    {ED(cbExtComms_CANbus_StructTypeSel), ED(cbCommsStrucSel), 1},
-    {ED(cbExtComms_CANbus_IdentType), ED(cbCommsIdentifierType), 1},
-    {ED(speditExtComms_CANbus_CmdBaseAddr), ED(seCommsCommandBaseAddr), 4660},
-    {ED(speditExtComms_CANbus_ActBaseAddr), ED(seCommsActualBaseAddr), 22136},
-    {ED(speditExtComms_CANbus_SetBaseAddr), ED(seCommsSettingBaseAddr), 65535},
+    {ED(CommsModulePage().speditExtComms_CANbus_Address), ED(seCommsAddr), 99},
+    {ED(CommsModulePage().cbExtComms_CANbus_BaudRate), ED(cbBaudRate), 2},
+    {ED(CommsModulePage().cbExtComms_CANbus_StructTypeSel), ED(cbCommsStrucSel), 1},
+    {ED(CommsModulePage().cbExtComms_CANbus_IdentType), ED(cbCommsIdentifierType), 1},
+    {ED(CommsModulePage().speditExtComms_CANbus_CmdBaseAddr), ED(seCommsCommandBaseAddr), 4660},
+    {ED(CommsModulePage().speditExtComms_CANbus_ActBaseAddr), ED(seCommsActualBaseAddr), 22136},
+    {ED(CommsModulePage().speditExtComms_CANbus_SetBaseAddr), ED(seCommsSettingBaseAddr), 65535},
 };
 // clang-format on
 #undef ED
@@ -124,7 +125,7 @@ void UserSet(TControl& c, int value) {
 void EditExtendedPage(CommsReaderWorld& w, int type) {
   TForm1& f = w.f1();
   w.vt().CommsDataBlockRx1 = ValidBlock(f, type);
-  f.cbExtCommsSelProt.UserPick(type);
+  f.CommsModulePage().cbExtCommsSelProt.UserPick(type);
   for (const editors::comms::BlockCell& c : editors::comms::BlockLayout()) {
     if (c.Protocol != type) continue;
     const int b = c.FirstByte;
@@ -225,7 +226,7 @@ TEST(CommsRowsRoundTrip, EveryExtendedType) {
     const Lines send = w.Send();
     const Lines file = w.Baseline();
 
-    f.cbExtCommsSelProt.UserPick(type == 0 ? 2 : 0);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(type == 0 ? 2 : 0);
     Reset(f, f.tabsExtendedCommsSet);
     ASSERT_NE(ExtendedPage(f, type), page);
     EXPECT_EQ(w.Read(file), Lines{});
@@ -285,7 +286,7 @@ TEST(CommsRowsLayout, OtherLayoutThanTheConnectedRelaysIsNotRead) {
     else
       EditShortPage(w, 3);
     const Lines file = w.Baseline();
-    f.cbExtCommsSelProt.UserPick(1);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(1);
     f.cbCommsProtocol.UserPick(1);
     const Lines page = Page({&f.tabsExtendedCommsSet}), old = Page({&f.gbOldCommsSet});
     SetRelayRevision(f, extended ? "Rev 4d" : "Rev 4e");
@@ -313,7 +314,7 @@ TEST(CommsRowsLayout, ConnectedRelayOfTheSameLayoutReadsIt) {
     const Lines page = extended ? ExtendedPage(f, editors::comms::kCANbus) : ShortPage(f, 3);
     const Lines send = w.Send();
     const Lines file = w.Baseline();
-    f.cbExtCommsSelProt.UserPick(0);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(0);
     f.cbCommsProtocol.UserPick(0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
                       : static_cast<TControl&>(f.gbOldCommsSet));
@@ -348,11 +349,13 @@ std::string Dotted(TSpinEdit& a, TSpinEdit& b, TSpinEdit& c, TSpinEdit& d) {
 }
 // The extended page's type and the older module's protocol.
 std::string BothTypes(TForm1& f) {
-  return Item(f.cbExtCommsSelProt) + "/" + Item(f.cbCommsProtocol);
+  return Item(f.CommsModulePage().cbExtCommsSelProt) + "/" + Item(f.cbCommsProtocol);
 }
 std::string ProfinetIp(TForm1& f) {
-  return Dotted(f.speditExtCommsPROFINET_IP_AddrV4, f.speditExtCommsPROFINET_IP_AddrV3,
-                f.speditExtCommsPROFINET_IP_AddrV2, f.speditExtCommsPROFINET_IP_AddrV1);
+  return Dotted(f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV4,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV3,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV2,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV1);
 }
 
 TEST(CommsRows, EachRuleByItsFileLine) {
@@ -362,44 +365,44 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       // Status boxes the writer puts as numbers take digits only; anything else keeps the box.
       {"cycle time not a number", "Rev 4e", 1, Row("| Cycle Time       |", "12a mSec"),
        {"Profibus cycle time 12a not a number, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       // More digits than the box holds: refused whole, never cut to the box.
       {"cycle time of six digits", "Rev 4e", 1, Row("| Cycle Time       |", "100000 mSec"),
        {"Profibus cycle time 100000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       {"counter of six digits", "Rev 4e", 2, Row("| Message Counter  |", "123456"),
        {"Modbus message counter 123456 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusRTU_MsgCntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusRTU_MsgCntr); }, "reset"},
       {"deviation of four digits", "Rev 4e", 3, Row("| Pos. Dev. Time   |", "1000 %"),
        {"CANbus positive deviation time 1000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtCycTimePosDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtCycTimePosDev); }, "reset"},
       {"deviation 2560 logged as read", "Rev 4e", 1, Row("| Neg. Dev. Time   |", "2560 %"),
        {"Profibus negative deviation time 2560 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCycTimeNegDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCycTimeNegDev); }, "reset"},
       {"deviation keeps three", "Rev 4e", 4, Row("| Pos. Dev. Time   |", "7 %"), {},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CyclePosTimeDev); }, "7"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CyclePosTimeDev); }, "7"},
       {"empty counter", "Rev 4e", 2, Row("| CRC Counter      |", ""),
        {"Modbus CRC counter  not a number, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusRTU_CRC_Cntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusRTU_CRC_Cntr); }, "reset"},
       // A value beyond the box's 16 or 8 bits is refused, never saved back wrapped.
       {"cycle time above 65535", "Rev 4e", 1, Row("| Cycle Time       |", "70000 mSec"),
        {"Profibus cycle time 70000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       {"cycle time 65535", "Rev 4e", 4, Row("| Cycle Time       |", "65535 mSec"), {},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CycleTime); }, "65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CycleTime); }, "65535"},
       {"deviation above 255", "Rev 4e", 4, Row("| Neg. Dev. Time   |", "256 %"),
        {"PROFINET negative deviation time 256 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CycleNegTimeDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CycleNegTimeDev); }, "reset"},
       {"counter above 65535", "Rev 4e", 5, Row("| Message Counter  |", "99999"),
        {"Modbus/TCP message counter 99999 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusTCP_MsgCntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusTCP_MsgCntr); }, "reset"},
       {"text status taken as it stands", "Rev 4e", 1, Row("| DP State         |", "  any text  "), {},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCommsModStat_2); }, "any text"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCommsModStat_2); }, "any text"},
       // Register rows are found by their labels.
       {"register row without its label keeps its cell", "Rev 4e", 2,
        [](Lines& l) { DropLabel(l, "| Bit 05           |"); },
        {"Could not find configuration bits 0, bit 05."},
-       [](TForm1& f) { return f.strgridExtCommsConfigBits.Cell(1, 6) + "/" + f.strgridExtCommsConfigBits.Cell(2, 6); },
+       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 6) + "/" + f.CommsModulePage().strgridExtCommsConfigBits.Cell(2, 6); },
        "Zero('0')/Bit code 105"},
       {"register rows in another order", "Rev 4e", 5,
        [](Lines& l) {
@@ -407,11 +410,11 @@ TEST(CommsRows, EachRuleByItsFileLine) {
          auto b = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.find("| Word 19") != std::string::npos; });
          std::iter_swap(a, b);
        },
-       {}, [](TForm1& f) { return f.strgridExtCommsConfigWords.Cell(1, 0) + "/" + f.strgridExtCommsConfigWords.Cell(1, 19); },
+       {}, [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 0) + "/" + f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 19); },
        "Word code 066/Word code 019"},
       {"register table without its sub-header", "Rev 4e", 6,
        [](Lines& l) { DropLabel(l, "| Config Words     |"); }, {"Could not find configuration words."},
-       [](TForm1& f) { return f.strgridExtCommsConfigWords.Cell(1, 3); }, "Status word"},
+       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 3); }, "Status word"},
       // Addresses: all four groups or none.
       {"address without leading zeros", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1.10"), {}, ProfinetIp, "192.168.1.10"},
       {"address with zeros", "Rev 4e", 4, Row(kPfIpLabel, "010.020.030.040"), {}, ProfinetIp, "10.20.30.40"},
@@ -425,42 +428,42 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       // The extended CANbus address within its own editor's range, whatever the older one's.
       {"extended CANbus address above 126", "Rev 4e", 3, Row("| Address          |", "200"),
        {"CANbus address out of range 200 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
       {"extended CANbus address 126", "Rev 4e", 3, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "126/126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "126/126"},
       {"extended CANbus baud in capitals", "Rev 4e", 3, Row("| Baud Rate        |", "250 KBPS"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate); }, "1"},
       // Names as the edit's key filter lets them be typed.
       {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
       {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
       {"long name keeps 15", "Rev 4e", 6, Row("| Host Name        |", "abcdefghijklmnopqrst"), {},
-       [](TForm1& f) { return Text(f.editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
       {"empty name", "Rev 4e", 4, Row("| Device Name      |", ""), {},
-       [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, ""},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, ""},
       {"name row missing", "Rev 4e", 4, [](Lines& l) { DropLabel(l, "| Device Name      |"); },
-       {"Could not find device name."}, [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, ""},
+       {"Could not find device name."}, [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, ""},
       // IP assignment and baud rate: the combo box's own texts as written.
       {"ip assignment in other case", "Rev 4e", 4, Row("| IP Assignment    |", "static ip"),
        {"IP assignment not in selection table."},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "0"},
       {"ip assignment dhcp", "Rev 4e", 4, Row("| IP Assignment    |", "Automatic (DHCP)"), {},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "1"},
       {"modbus baud unknown", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "1200"),
        {"Modbus baud rate out of range 1200 setting value changed to 19200."},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "3"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "3"},
       {"modbus/tcp time out too high", "Rev 4e", 5, Row("| Time Out         |", "65001 Sec"),
        {"Modbus time out out of range 65001 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "0"},
       {"profibus address 12a reads 12", "Rev 4e", 1, Row("| Address          |", "12a"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "12"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "12"},
       {"profibus address 1a2", "Rev 4e", 1, Row("| Address          |", "1a2"),
        {"Profibus address out of range 1 2 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       // The type row.
       {"type in small letters", "Rev 4e", 1, Row("| Comms Type       |", "profibus-dp"), {},
-       [](TForm1& f) { return Item(f.cbExtCommsSelProt); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtCommsSelProt); }, "1"},
       {"unknown type: both choices none", "Rev 4e", 2, Row("| Comms Type       |", "PROFIBUS DP"),
        {"Communication module type out of range PROFIBUS DP setting value changed to None."},
        BothTypes, "0/0"},
@@ -486,74 +489,74 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        [](TForm1& f) { return Text(f.seModbusTimeOut); }, "0"},
       // The edges of every range and list: the ends taken, one past each end refused.
       {"profibus address 1", "Rev 4e", 1, Row("| Address          |", "1"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "1"},
       {"profibus address 126", "Rev 4e", 1, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"profibus address 0", "Rev 4e", 1, Row("| Address          |", "0"),
        {"Profibus address out of range 0 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"profibus address 127", "Rev 4e", 1, Row("| Address          |", "127"),
        {"Profibus address out of range 127 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"modbus address 1", "Rev 4e", 2, Row("| Address          |", "1"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus address 247", "Rev 4e", 2, Row("| Address          |", "247"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "247"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "247"},
       {"modbus address 0", "Rev 4e", 2, Row("| Address          |", "0"),
        {"Modbus address out of range 0 setting value changed to 1."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus address 248", "Rev 4e", 2, Row("| Address          |", "248"),
        {"Modbus address out of range 248 setting value changed to 1."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus baud 2400, the first", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "2400"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "0"},
       {"modbus baud 57600, the last", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "57600"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "5"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "5"},
       {"modbus time out 0", "Rev 4e", 2, Row("| Time Out         |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "0"},
       {"modbus time out 65000", "Rev 4e", 2, Row("| Time Out         |", "65000"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "65000"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "65000"},
       {"modbus time out 65001", "Rev 4e", 2, Row("| Time Out         |", "65001"),
        {"Modbus time out out of range 65001 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "0"},
       {"extended CANbus address 0", "Rev 4e", 3, Row("| Address          |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
       {"extended CANbus address 127", "Rev 4e", 3, Row("| Address          |", "127"),
        {"CANbus address out of range 127 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
       {"extended CANbus baud 125 kbps, the first", "Rev 4e", 3, Row("| Baud Rate        |", "125 kbps"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "0/0"},
       {"extended CANbus baud 500 kbps, the last", "Rev 4e", 3, Row("| Baud Rate        |", "500 kbps"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "2/2"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "2/2"},
       {"extended CANbus structure VUMA, the first", "Rev 4e", 3, Row("| Structure Select |", "VUMA"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "0/0"},
       {"extended CANbus structure KORVEL, the last", "Rev 4e", 3, Row("| Structure Select |", "KORVEL"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "1/1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "1/1"},
       {"extended CANbus identifier Standard, the first", "Rev 4e", 3, Row("| Ident. Type      |", "Standard"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "0/0"},
       {"extended CANbus identifier Extended, the last", "Rev 4e", 3, Row("| Ident. Type      |", "Extended"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "1/1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "1/1"},
       {"extended CANbus command address 0", "Rev 4e", 3, Row("| Command Address  |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
       {"extended CANbus command address 65535", "Rev 4e", 3, Row("| Command Address  |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "65535/65535"},
       {"extended CANbus command address 65536", "Rev 4e", 3, Row("| Command Address  |", "65536"),
        {"CANbus command base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
       {"extended CANbus actual address 65535", "Rev 4e", 3, Row("| Actual Address   |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "65535/65535"},
       {"extended CANbus actual address 65536", "Rev 4e", 3, Row("| Actual Address   |", "65536"),
        {"CANbus actual base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "0/0"},
       {"extended CANbus setting address 65535", "Rev 4e", 3, Row("| Setting Address  |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "65535/65535"},
       {"extended CANbus setting address 65536", "Rev 4e", 3, Row("| Setting Address  |", "65536"),
        {"CANbus setting base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "0/0"},
       {"modbus/tcp time out 0", "Rev 4e", 5, Row("| Time Out         |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "0"},
       {"modbus/tcp time out 65000", "Rev 4e", 5, Row("| Time Out         |", "65000"), {},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "65000"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "65000"},
       {"address of the lowest groups", "Rev 4e", 4, Row(kPfIpLabel, "0.0.0.0"), {}, ProfinetIp, "0.0.0.0"},
       {"address of the highest groups", "Rev 4e", 4, Row(kPfIpLabel, "255.255.255.255"), {}, ProfinetIp,
        "255.255.255.255"},
@@ -562,7 +565,7 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       {"address of five groups", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1.10.5"),
        {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
       {"ip assignment static, the first", "Rev 4e", 4, Row("| IP Assignment    |", "Static IP"), {},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "0"},
       {"short: profibus address 1", "Rev 4d", 1, Row("| Address          |", "1"), {},
        [](TForm1& f) { return Text(f.seCommsAddr); }, "1"},
       {"short: profibus address 126", "Rev 4d", 1, Row("| Address          |", "126"), {},
@@ -622,7 +625,7 @@ TEST(CommsRows, EachRuleByItsFileLine) {
     Lines file = w.Baseline();
     c.edit(file);
     // Both type boxes away from none, the older module's on Modbus (addresses 0 to 255).
-    f.cbExtCommsSelProt.UserPick(extended ? 5 : 2);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(extended ? 5 : 2);
     f.cbCommsProtocol.UserPick(extended ? 2 : 0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
                       : static_cast<TControl&>(f.gbOldCommsSet));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/ExtModulePage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 
@@ -86,7 +87,7 @@ TEST(StarterRows, RowRulesAndTheirLogLines) {
        [](TForm1& f) { return f.seFeedbackTime.Value(); }, 200, RecordId::StartConf, 23, "00200"},
       {"input 12 delay 0125", [](Lines& l) { Put(l, "| Input 12      |", 0, " 0125 mSec    "); },
        {"External input 12 delay timer 0125 not a increment of 50 setting value changed to 0100."},
-       [](TForm1& f) { return f.seDF_DelTime_12.Value(); }, 100, RecordId::ExtMod, 5, "00100"},
+       [](TForm1& f) { return f.ExtModulePage().seDF_DelTime_12.Value(); }, 100, RecordId::ExtMod, 5, "00100"},
       {"feedback above its limit", [](Lines& l) { Put(l, "| Feedback      |", 0, " 2100 mSec "); },
        {"Feedback timer out of range 2100 setting value changed to 0500."},
        [](TForm1& f) { return f.seFeedbackTime.Value(); }, 500, RecordId::StartConf, 23, "00500"},
@@ -101,7 +102,7 @@ TEST(StarterRows, RowRulesAndTheirLogLines) {
        [](TForm1& f) { return f.sePreWarnTime.Value(); }, 0, RecordId::StartConf, 21, "00000"},
       {"external input 8 not a number", [](Lines& l) { Put(l, "| Input 8       |", 0, " abcd mSec    "); },
        {"External input 8 delay timer out of range  setting value changed to 0000."},
-       [](TForm1& f) { return f.seDF_DelTime_8.Value(); }, 0, RecordId::ExtMod, 1, "00000"},
+       [](TForm1& f) { return f.ExtModulePage().seDF_DelTime_8.Value(); }, 0, RecordId::ExtMod, 1, "00000"},
       {"names match whatever their case", [](Lines& l) { Put(l, "| Start >>      |", 0, "digfldinput_3   "); },
        {}, [](TForm1& f) { return f.cbLocStart_Ff.ItemIndex(); }, 31, RecordId::StartConf, 3, "031"},
       {"unknown name in the Auto stop", [](Lines& l) { Put(l, "| Stop          |", 34, "Bogus           "); },
@@ -147,14 +148,14 @@ const NumberEdges kStarterEdges[] = {
     {"| Unauthorized  |", "Unauthorized current timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seFrozenContactTime), 0, 29, 5, 0, 4},
 };
 const NumberEdges kExtModuleEdges[] = {
-    {"| Input 8       |", "External input 8 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_8), 0, 1, 5, 0, 4},
-    {"| Input 9       |", "External input 9 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_9), 0, 2, 5, 0, 4},
-    {"| Input 10      |", "External input 10 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_10), 0, 3, 5, 0, 4},
-    {"| Input 11      |", "External input 11 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_11), 0, 4, 5, 0, 4},
-    {"| Input 12      |", "External input 12 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_12), 0, 5, 5, 0, 4},
-    {"| Input 13      |", "External input 13 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_13), 0, 6, 5, 0, 4},
-    {"| Input 14      |", "External input 14 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_14), 0, 7, 5, 0, 4},
-    {"| Input 15      |", "External input 15 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_15), 0, 8, 5, 0, 4},
+    {"| Input 8       |", "External input 8 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_8), 0, 1, 5, 0, 4},
+    {"| Input 9       |", "External input 9 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_9), 0, 2, 5, 0, 4},
+    {"| Input 10      |", "External input 10 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_10), 0, 3, 5, 0, 4},
+    {"| Input 11      |", "External input 11 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_11), 0, 4, 5, 0, 4},
+    {"| Input 12      |", "External input 12 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_12), 0, 5, 5, 0, 4},
+    {"| Input 13      |", "External input 13 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_13), 0, 6, 5, 0, 4},
+    {"| Input 14      |", "External input 14 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_14), 0, 7, 5, 0, 4},
+    {"| Input 15      |", "External input 15 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_15), 0, 8, 5, 0, 4},
 };
 // clang-format on
 #undef SE

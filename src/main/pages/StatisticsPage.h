@@ -2,9 +2,9 @@
 // The "Comms + Statistics" page's controls: statistics, description and the basic comms
 // settings.
 
-#include "main/pages/FaultPage.h"
+#include "main/pages/CalibrationPage.h"
 
-class TStatisticsPage : public TFaultPage {
+class TStatisticsPage : public TCalibrationPage {
  public:
   TStatisticsPage();
 

@@ -1,9 +1,9 @@
 #pragma once
 // The "Test" page's controls: simulated inputs, the sequence table and what the relay reports.
 
-#include "main/pages/RecorderPage.h"
+#include "main/pages/StatisticsPage.h"
 
-class TTestPage : public TRecorderPage {
+class TTestPage : public TStatisticsPage {
  public:
   TTestPage();
 
