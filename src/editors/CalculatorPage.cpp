@@ -10,6 +10,7 @@
 #include "editors/SettingsEditors.h"
 #include "main/Main.h"
 #include "main/pages/CalculatorPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
@@ -62,13 +63,13 @@ constexpr CalcEdit<TCalculatorPage> kCalcEdits[] = {
   {&TCalculatorPage::ebTime_4,              "0",   0, ""},
 };
 // The Settings page's panels.
-constexpr CalcEdit<TForm1> kPanelEdits[] = {
-  {&TForm1::ebPwr,                 "",    4, ""},
-  {&TForm1::ebPwr2,                "",    4, ""},
-  {&TForm1::ebILR,                 "",    4, ""},
-  {&TForm1::ebILR2,                "",    4, ""},
-  {&TForm1::ebTLR,                 "",    2, ""},
-  {&TForm1::ebTLR2,                "",    2, ""},
+constexpr CalcEdit<TSettingsPage> kPanelEdits[] = {
+  {&TSettingsPage::ebPwr,                 "",    4, ""},
+  {&TSettingsPage::ebPwr2,                "",    4, ""},
+  {&TSettingsPage::ebILR,                 "",    4, ""},
+  {&TSettingsPage::ebILR2,                "",    4, ""},
+  {&TSettingsPage::ebTLR,                 "",    2, ""},
+  {&TSettingsPage::ebTLR2,                "",    2, ""},
 };
 // clang-format on
 
@@ -97,48 +98,48 @@ constexpr Place kCurvePlaces[] = {
 
 // A panel of the Settings page: what opens it, closes it, computes in it and receives its result.
 struct Panel {
-  TPanel TForm1::*Box;
-  TSpinEdit TForm1::*Target;
-  void (TForm1::*TargetChange)();
-  void (TForm1::*Open)();  // bound to a double click on the target
-  TLabel TForm1::*Close;
-  void (TForm1::*CloseClick)();
-  TButton TForm1::*Button;
-  void (TForm1::*ButtonClick)();
-  TLabel TForm1::*Title;
+  TPanel TSettingsPage::*Box;
+  TSpinEdit TSettingsPage::*Target;
+  void (TSettingsPage::*TargetChange)();
+  void (TSettingsPage::*Open)();  // bound to a double click on the target
+  TLabel TSettingsPage::*Close;
+  void (TSettingsPage::*CloseClick)();
+  TButton TSettingsPage::*Button;
+  void (TSettingsPage::*ButtonClick)();
+  TLabel TSettingsPage::*Title;
   std::span<const Place> Places;
 };
 
 // The load panels also have a power edit and the two lists.
 struct LoadPanel {
   Panel P;
-  TEdit TForm1::*Power;
-  TComboBox TForm1::*Volts;
-  TComboBox TForm1::*Model;
+  TEdit TSettingsPage::*Power;
+  TComboBox TSettingsPage::*Volts;
+  TComboBox TSettingsPage::*Model;
 };
 
 struct CurvePanel {
   Panel P;
-  TEdit TForm1::*Current;
-  TEdit TForm1::*Time;
+  TEdit TSettingsPage::*Current;
+  TEdit TSettingsPage::*Time;
 };
 
-using F = TForm1;
+using F = TSettingsPage;
 // clang-format off
 // clang-format off
 constexpr LoadPanel kLoadPanels[] = {
-  {{&F::panelMLC, &F::seMLC, &F::seMLCChange, &F::seMLCDblClick, &F::labMLC, &F::labMLCClick,
-    &F::bCalcMLC, &F::bCalcMLCClick, &F::labPanelMLC, kLoadPlaces}, &F::ebPwr, &F::cbSV, &F::cbModel},
-  {{&F::panelMLC2, &F::seMLC_sec, &F::seMLC_secChange, &F::seMLC_secDblClick, &F::labMLC2, &F::labMLC2Click,
-    &F::bCalcMLC2, &F::bCalcMLC2Click, &F::labPanelMLC2, kLoadPlaces}, &F::ebPwr2, &F::cbSV2, &F::cbModel2},
+  {{&TSettingsPage::panelMLC, &TSettingsPage::seMLC, &TSettingsPage::seMLCChange, &TSettingsPage::seMLCDblClick, &TSettingsPage::labMLC, &TSettingsPage::labMLCClick,
+    &TSettingsPage::bCalcMLC, &TSettingsPage::bCalcMLCClick, &TSettingsPage::labPanelMLC, kLoadPlaces}, &TSettingsPage::ebPwr, &TSettingsPage::cbSV, &TSettingsPage::cbModel},
+  {{&TSettingsPage::panelMLC2, &TSettingsPage::seMLC_sec, &TSettingsPage::seMLC_secChange, &TSettingsPage::seMLC_secDblClick, &TSettingsPage::labMLC2, &TSettingsPage::labMLC2Click,
+    &TSettingsPage::bCalcMLC2, &TSettingsPage::bCalcMLC2Click, &TSettingsPage::labPanelMLC2, kLoadPlaces}, &TSettingsPage::ebPwr2, &TSettingsPage::cbSV2, &TSettingsPage::cbModel2},
 };
 // clang-format on
 // clang-format off
 constexpr CurvePanel kCurvePanels[] = {
-  {{&F::panelTCC, &F::seThrmlCurveSel, &F::seThrmlCurveSelChange, &F::seThrmlCurveSelDblClick, &F::Label345,
-    &F::Label345Click, &F::bClacTCC, &F::bClacTCCClick, &F::labPanelTCC, kCurvePlaces}, &F::ebILR, &F::ebTLR},
-  {{&F::panelTCC2, &F::seThrmlCurveSel_sec, &F::seThrmlCurveSel_secChange, &F::seThrmlCurveSel_secDblClick,
-    &F::labTCC2, &F::labTCC2Click, &F::bClassTCC2, &F::bClassTCC2Click, &F::labPanelTCC2, kCurvePlaces}, &F::ebILR2, &F::ebTLR2},
+  {{&TSettingsPage::panelTCC, &TSettingsPage::seThrmlCurveSel, &TSettingsPage::seThrmlCurveSelChange, &TSettingsPage::seThrmlCurveSelDblClick, &TSettingsPage::Label345,
+    &TSettingsPage::Label345Click, &TSettingsPage::bClacTCC, &TSettingsPage::bClacTCCClick, &TSettingsPage::labPanelTCC, kCurvePlaces}, &TSettingsPage::ebILR, &TSettingsPage::ebTLR},
+  {{&TSettingsPage::panelTCC2, &TSettingsPage::seThrmlCurveSel_sec, &TSettingsPage::seThrmlCurveSel_secChange, &TSettingsPage::seThrmlCurveSel_secDblClick,
+    &TSettingsPage::labTCC2, &TSettingsPage::labTCC2Click, &TSettingsPage::bClassTCC2, &TSettingsPage::bClassTCC2Click, &TSettingsPage::labPanelTCC2, kCurvePlaces}, &TSettingsPage::ebILR2, &TSettingsPage::ebTLR2},
 };
 // clang-format on
 // clang-format on
@@ -204,14 +205,14 @@ void ShowReading(TiAnalogDisplay& d, editors::calc::Reading r) {
 
 // A panel's result into its editor, limited to the editor's range. The editor's change handler is
 // called even when the shown value stays the same, so that the send column holds what is shown.
-void Deliver(TForm1& f, const Panel& p, long long value) {
+void Deliver(TSettingsPage& f, const Panel& p, long long value) {
   TSpinEdit& se = f.*p.Target;
   se.SetValue(static_cast<int>(std::clamp<long long>(value, se.MinValue(), se.MaxValue())));
   (f.*p.TargetChange)();
   (f.*p.Box).SetVisible(false);
 }
 
-void SetUpPanel(TForm1& f, const Panel& p) {
+void SetUpPanel(TSettingsPage& f, const Panel& p) {
   TPanel& box = f.*p.Box;
   box.SetVisible(false);
   box.SetColor(clGray);
@@ -237,7 +238,7 @@ void FillList(TComboBox& box, std::span<const editors::calc::Choice> choices,
   box.SetItemIndex(-1);
 }
 
-void LoadPanelClick(TForm1& f, const LoadPanel& lp) {
+void LoadPanelClick(TSettingsPage& f, const LoadPanel& lp) {
   const auto power = AsFloat(f.*lp.Power);
   if (!power) return;
   const int volts = (f.*lp.Volts).ItemIndex(), model = (f.*lp.Model).ItemIndex();
@@ -249,7 +250,7 @@ void LoadPanelClick(TForm1& f, const LoadPanel& lp) {
               editors::calc::RelayRatings()[static_cast<size_t>(model)].Value));
 }
 
-void CurvePanelClick(TForm1& f, const CurvePanel& cp) {
+void CurvePanelClick(TSettingsPage& f, const CurvePanel& cp) {
   const auto in = AsInts<2>(f, {cp.Current, cp.Time});
   if (in) Deliver(f, cp.P, editors::calc::CurveClass((*in)[0], (*in)[1]));
 }
@@ -258,7 +259,7 @@ void CurvePanelClick(TForm1& f, const CurvePanel& cp) {
 
 void TForm1::InitCalculators() {
   SetUpEdits(CalculatorPage(), kCalcEdits);
-  SetUpEdits(*this, kPanelEdits);
+  SetUpEdits(SettingsPage(), kPanelEdits);
   CalculatorPage().ebMLC_set.ReadOnly = true;
   CalculatorPage().iAD_TripTime.Precision = 1;
   CalculatorPage().iaCoolingTime.Precision = 1;
@@ -276,11 +277,12 @@ void TForm1::InitCalculators() {
   CalculatorPage().bCalcRMS.OnClick = [this] { CalculatorPage().bCalcRMSClick(); };
 
   for (const LoadPanel& lp : kLoadPanels) {
-    SetUpPanel(*this, lp.P);
-    FillList(this->*lp.Volts, editors::calc::SupplyVoltages(), TComboBoxStyle::csDropDownList);
-    FillList(this->*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
+    SetUpPanel(SettingsPage(), lp.P);
+    FillList(SettingsPage().*lp.Volts, editors::calc::SupplyVoltages(),
+             TComboBoxStyle::csDropDownList);
+    FillList(SettingsPage().*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
   }
-  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(*this, cp.P);
+  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(SettingsPage(), cp.P);
 }
 
 // ---- Calculator page ----
@@ -361,10 +363,10 @@ void TSettingsPage::seMLCDblClick() { panelMLC.SetVisible(true); }
 void TSettingsPage::seMLC_secDblClick() { panelMLC2.SetVisible(true); }
 void TSettingsPage::seThrmlCurveSelDblClick() { panelTCC.SetVisible(true); }
 void TSettingsPage::seThrmlCurveSel_secDblClick() { panelTCC2.SetVisible(true); }
-void TSettingsPage::bCalcMLCClick() { LoadPanelClick(Window(), kLoadPanels[0]); }
-void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(Window(), kLoadPanels[1]); }
-void TSettingsPage::bClacTCCClick() { CurvePanelClick(Window(), kCurvePanels[0]); }
-void TSettingsPage::bClassTCC2Click() { CurvePanelClick(Window(), kCurvePanels[1]); }
+void TSettingsPage::bCalcMLCClick() { LoadPanelClick(*this, kLoadPanels[0]); }
+void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(*this, kLoadPanels[1]); }
+void TSettingsPage::bClacTCCClick() { CurvePanelClick(*this, kCurvePanels[0]); }
+void TSettingsPage::bClassTCC2Click() { CurvePanelClick(*this, kCurvePanels[1]); }
 void TSettingsPage::labMLCClick() { panelMLC.SetVisible(false); }
 void TSettingsPage::Label345Click() { panelTCC.SetVisible(false); }
 void TSettingsPage::labMLC2Click() { panelMLC2.SetVisible(false); }

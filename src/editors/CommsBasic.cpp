@@ -9,6 +9,7 @@
 #include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -27,32 +28,32 @@ struct Binding {
 };
 // clang-format off
 const Binding kBindings[] = {
-    {Field<&F::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
-    {Field<&F::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TStatisticsPage::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
+    {Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
     {Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
     {Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
     {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
-    {Field<&F::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
+    {Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
+    {Field<&TStatisticsPage::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
     {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&F::cbBaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, nullptr},
     {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
     {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
+    {Field<&TStatisticsPage::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
     {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&F::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
+    {Field<&TStatisticsPage::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
     {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
     {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&F::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
+    {Field<&TStatisticsPage::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
     {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
      &TForm1::speditExtComms_CANbus_ActBaseAddrExit},
-    {Field<&F::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
+    {Field<&TStatisticsPage::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
     {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
      &TForm1::speditExtComms_CANbus_SetBaseAddrExit},
-    {Field<&F::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
-    {Field<&F::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
+    {Field<&TStatisticsPage::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
+    {Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
 };
 // clang-format on
 
@@ -67,12 +68,12 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&F::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
-    {Field<&F::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
-    {Field<&F::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
-    {Field<&F::cbBaudRate>, {"125", "250", "500 "}, 0},
-    {Field<&F::cbCommsStrucSel>, kStructures, 0},
-    {Field<&F::cbCommsIdentifierType>, kIdentTypes, 0},
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
+    {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
+    {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
+    {Field<&TStatisticsPage::cbCommsStrucSel>, kStructures, 0},
+    {Field<&TStatisticsPage::cbCommsIdentifierType>, kIdentTypes, 0},
     {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, {"125", "250", "500"}, 0},
     {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, kStructures, 0},
     {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, kIdentTypes, 0},
@@ -91,15 +92,15 @@ struct ExitRepair {
 };
 // clang-format off
 const ExitRepair kRepairs[] = {
-    {&F::seCommsAddrExit, Field<&F::seCommsAddr>, "126"},
+    {&F::seCommsAddrExit, Field<&TStatisticsPage::seCommsAddr>, "126"},
     {&F::seCommsAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_Address>, "126"},
-    {&F::seCommsCommandBaseAddrExit, Field<&F::seCommsCommandBaseAddr>, "0"},
-    {&F::seCommsActualBaseAddrExit, Field<&F::seCommsActualBaseAddr>, "0"},
-    {&F::seCommsSettingBaseAddrExit, Field<&F::seCommsSettingBaseAddr>, "0"},
+    {&F::seCommsCommandBaseAddrExit, Field<&TStatisticsPage::seCommsCommandBaseAddr>, "0"},
+    {&F::seCommsActualBaseAddrExit, Field<&TStatisticsPage::seCommsActualBaseAddr>, "0"},
+    {&F::seCommsSettingBaseAddrExit, Field<&TStatisticsPage::seCommsSettingBaseAddr>, "0"},
     {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, "0"},
     {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, "0"},
     {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, "0"},
-    {&F::seModbusTimeOutExit, Field<&F::seModbusTimeOut>, "0"},
+    {&F::seModbusTimeOutExit, Field<&TStatisticsPage::seModbusTimeOut>, "0"},
 };
 // clang-format on
 
@@ -136,11 +137,11 @@ struct BaseAddress {
 };
 // clang-format off
 const BaseAddress kBaseAddresses[] = {
-    {&F::seCommsCommandBaseAddrChange, Field<&F::seCommsCommandBaseAddr>,
+    {&F::seCommsCommandBaseAddrChange, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
      Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&F::seCommsActualBaseAddrChange, Field<&F::seCommsActualBaseAddr>,
+    {&F::seCommsActualBaseAddrChange, Field<&TStatisticsPage::seCommsActualBaseAddr>,
      Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&F::seCommsSettingBaseAddrChange, Field<&F::seCommsSettingBaseAddr>,
+    {&F::seCommsSettingBaseAddrChange, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
      Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
 };
 // clang-format on
@@ -219,11 +220,14 @@ void TForm1::InitCommsPages() {
       ed->OnChange = [this, change] { (this->*change)(); };
     if (exit) c.OnExit = [this, exit] { (this->*exit)(); };
   }
-  for (TSpinEdit* se : {&seCommsAddr, &seModbusTimeOut}) se->MaxLength = 3;
-  for (TSpinEdit* se : {&seCommsCommandBaseAddr, &seCommsActualBaseAddr, &seCommsSettingBaseAddr,
-                        &CommsModulePage().speditExtComms_CANbus_CmdBaseAddr,
-                        &CommsModulePage().speditExtComms_CANbus_ActBaseAddr,
-                        &CommsModulePage().speditExtComms_CANbus_SetBaseAddr})
+  for (TSpinEdit* se : {&StatisticsPage().seCommsAddr, &StatisticsPage().seModbusTimeOut})
+    se->MaxLength = 3;
+  for (TSpinEdit* se :
+       {&StatisticsPage().seCommsCommandBaseAddr, &StatisticsPage().seCommsActualBaseAddr,
+        &StatisticsPage().seCommsSettingBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_CmdBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_ActBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_SetBaseAddr})
     se->MaxLength = 5;
   // Widths for the page's layout: digits the values need, status texts up to 20 characters.
   for (TSpinEdit* se : {&CommsModulePage().speditCommsExt_ProfiDP_Address,
@@ -262,11 +266,12 @@ void TForm1::InitCommsPages() {
       }
     }
   }
-  seCommsAddr.SetVisible(false);
-  Label94.SetVisible(false);
+  StatisticsPage().seCommsAddr.SetVisible(false);
+  StatisticsPage().Label94.SetVisible(false);
   for (TControl* g : std::initializer_list<TControl*>{
-           &gbProfibus, &gbModbus, &gbCANbus, &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat,
-           &CommsModulePage().labExtCommsErrFRAM})
+           &StatisticsPage().gbProfibus, &StatisticsPage().gbModbus, &StatisticsPage().gbCANbus,
+           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
+           &StatisticsPage().gbCanbusStat, &CommsModulePage().labExtCommsErrFRAM})
     g->SetVisible(false);
 
   CommsModulePage().cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
@@ -295,7 +300,8 @@ void TForm1::InitCommsPages() {
   }
   CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   for (TControl* group : std::initializer_list<TControl*>{
-           &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat, &CommsModulePage().gbExtProfiDPStat,
+           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
+           &StatisticsPage().gbCanbusStat, &CommsModulePage().gbExtProfiDPStat,
            &CommsModulePage().gbExtModbusRTU_Stat, &CommsModulePage().gbExtCanbusStat,
            &CommsModulePage().gbExtPROFINET_Stat, &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
            &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
@@ -319,27 +325,27 @@ void TForm1::InitCommsPages() {
 }
 
 void TForm1::CommsSelection() {
-  const int p = cbCommsProtocol.ItemIndex();
+  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
   if (p < 0 || p > 3) return;
-  cbBaudRate.SetItems(kBaudLists[p]);
-  cbBaudRate.SetItemIndex(0);
+  StatisticsPage().cbBaudRate.SetItems(kBaudLists[p]);
+  StatisticsPage().cbBaudRate.SetItemIndex(0);
 }
 
 void TForm1::cbCommsProtocolChange() {
   CommsSelection();
-  const int p = cbCommsProtocol.ItemIndex();
+  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
   if (p >= 0) Put(1, p);
   const OldProtocolView& v = kOldViews[p >= 0 && p <= 3 ? p : 0];
-  gbProfibus.SetVisible(v.Profibus);
-  gbModbus.SetVisible(v.Modbus);
-  gbCANbus.SetVisible(v.CANbus);
-  seCommsAddr.SetMinValue(v.AddrMin);
-  seCommsAddr.SetMaxValue(v.AddrMax);
-  seCommsAddr.SetVisible(v.Address);
-  Label94.SetVisible(v.Address);
-  gbProfibusDPStat.SetVisible(v.Profibus);
-  gbModbusStat.SetVisible(v.Modbus);
-  gbCanbusStat.SetVisible(v.CANbus);
+  StatisticsPage().gbProfibus.SetVisible(v.Profibus);
+  StatisticsPage().gbModbus.SetVisible(v.Modbus);
+  StatisticsPage().gbCANbus.SetVisible(v.CANbus);
+  StatisticsPage().seCommsAddr.SetMinValue(v.AddrMin);
+  StatisticsPage().seCommsAddr.SetMaxValue(v.AddrMax);
+  StatisticsPage().seCommsAddr.SetVisible(v.Address);
+  StatisticsPage().Label94.SetVisible(v.Address);
+  StatisticsPage().gbProfibusDPStat.SetVisible(v.Profibus);
+  StatisticsPage().gbModbusStat.SetVisible(v.Modbus);
+  StatisticsPage().gbCanbusStat.SetVisible(v.CANbus);
 }
 
 void TForm1::seCommsAddrChange() {
@@ -348,18 +354,18 @@ void TForm1::seCommsAddrChange() {
                        CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
   }
-  if (seCommsAddr.Text().empty()) return;
-  switch (cbCommsProtocol.ItemIndex()) {
+  if (StatisticsPage().seCommsAddr.Text().empty()) return;
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
+      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
       Zeros(2, 9);
       break;
     case 2:
-      Put(0, seCommsAddr.Value());
+      Put(0, StatisticsPage().seCommsAddr.Value());
       Zeros(4, 9);
       break;
     case 3:
-      Put(0, AddressByte(seCommsAddr, cbCommsStrucSel));
+      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbCommsStrucSel));
       break;
     default:
       break;
@@ -367,23 +373,27 @@ void TForm1::seCommsAddrChange() {
 }
 
 void TForm1::cbProfiDPGSDChange() {
-  Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
+  Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
   Zeros(2, 9);
 }
 
 void TForm1::cbCommsStrucSelChange() {
   const bool ext = Extended(*this);
-  const TSpinEdit& address = ext ? CommsModulePage().speditExtComms_CANbus_Address : seCommsAddr;
+  const TSpinEdit& address =
+      ext ? CommsModulePage().speditExtComms_CANbus_Address : StatisticsPage().seCommsAddr;
   if (address.Text().empty()) return;
-  Put(0, AddressByte(address,
-                     ext ? CommsModulePage().cbExtComms_CANbus_StructTypeSel : cbCommsStrucSel));
+  Put(0, AddressByte(address, ext ? CommsModulePage().cbExtComms_CANbus_StructTypeSel
+                                  : StatisticsPage().cbCommsStrucSel));
 }
 
 void TForm1::cbBaudRateChange() {
-  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_BaudRate : cbBaudRate, 2);
+  ComboByte(
+      Extended(*this) ? CommsModulePage().cbExtComms_CANbus_BaudRate : StatisticsPage().cbBaudRate,
+      2);
 }
 void TForm1::cbCommsIdentifierTypeChange() {
-  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_IdentType : cbCommsIdentifierType,
+  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_IdentType
+                            : StatisticsPage().cbCommsIdentifierType,
             3);
 }
 void TForm1::seCommsCommandBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[0]); }
@@ -391,13 +401,13 @@ void TForm1::seCommsActualBaseAddrChange() { WriteBaseAddress(*this, kBaseAddres
 void TForm1::seCommsSettingBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[2]); }
 
 void TForm1::cbModbusBaudRateChange() {
-  if (cbModbusBaudRate.ItemIndex() < 0) return;
-  Put(2, cbModbusBaudRate.ItemIndex());
+  if (StatisticsPage().cbModbusBaudRate.ItemIndex() < 0) return;
+  Put(2, StatisticsPage().cbModbusBaudRate.ItemIndex());
   Zeros(4, 9);
 }
 
 void TForm1::seModbusTimeOutChange() {
-  Put(3, seModbusTimeOut.Value());
+  Put(3, StatisticsPage().seModbusTimeOut.Value());
   Zeros(4, 9);
 }
 
@@ -426,8 +436,8 @@ void TForm1::speditExtComms_CANbus_SetBaseAddrExit() {
 void TForm1::seModbusTimeOutExit() { Repair(*this, &TForm1::seModbusTimeOutExit); }
 
 void TForm1::ShowCommsLayout(bool extended) {
-  if (gbOldCommsSet.Visible() != extended) return;
-  gbOldCommsSet.SetVisible(!extended);
+  if (StatisticsPage().gbOldCommsSet.Visible() != extended) return;
+  StatisticsPage().gbOldCommsSet.SetVisible(!extended);
   tabsExtendedCommsSet.SetTabVisible(extended);
   tsStatistics.SetCaption(extended ? "Statistics" : "Comms + Statistics");
 }
@@ -454,26 +464,26 @@ void TForm1::LoadCommsRecordEditors() {
     return;
   }
   ShowCommsLayout(false);
-  cbCommsProtocol.SetItemIndex(protocol & 0x7F);
+  StatisticsPage().cbCommsProtocol.SetItemIndex(protocol & 0x7F);
   cbCommsProtocolChange();
-  switch (cbCommsProtocol.ItemIndex()) {
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      seCommsAddr.SetValue(addr & 0x7F);
-      cbProfiDPGSD.SetItemIndex(addr >> 7);
+      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
       break;
     case 2:
-      seCommsAddr.SetValue(addr);
-      cbModbusBaudRate.SetItemIndex(Received(2));
-      seModbusTimeOut.SetValue(Received(3));
+      StatisticsPage().seCommsAddr.SetValue(addr);
+      StatisticsPage().cbModbusBaudRate.SetItemIndex(Received(2));
+      StatisticsPage().seModbusTimeOut.SetValue(Received(3));
       break;
     case 3:
-      seCommsAddr.SetValue(addr & 0x7F);
-      cbCommsStrucSel.SetItemIndex(addr >> 7);
-      cbBaudRate.SetItemIndex(Received(2));
-      cbCommsIdentifierType.SetItemIndex(Received(3));
-      seCommsCommandBaseAddr.SetValue(base[0]);
-      seCommsActualBaseAddr.SetValue(base[1]);
-      seCommsSettingBaseAddr.SetValue(base[2]);
+      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
+      StatisticsPage().cbBaudRate.SetItemIndex(Received(2));
+      StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
+      StatisticsPage().seCommsCommandBaseAddr.SetValue(base[0]);
+      StatisticsPage().seCommsActualBaseAddr.SetValue(base[1]);
+      StatisticsPage().seCommsSettingBaseAddr.SetValue(base[2]);
       break;
     default:
       break;

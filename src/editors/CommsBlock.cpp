@@ -9,6 +9,7 @@
 #include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -267,7 +268,7 @@ void TForm1::cbExtCommsSelProtChange() {
   if (g.Settings) g.Settings(*this).SetVisible(true);
   if (g.Statistics) g.Statistics(*this).SetVisible(true);
   CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
-  if (protocol == kCANbus) cbCommsProtocol.SetItemIndex(3);
+  if (protocol == kCANbus) StatisticsPage().cbCommsProtocol.SetItemIndex(3);
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
 }

@@ -6,6 +6,7 @@
 
 #include "editors/LogicEditors.h"
 #include "main/Main.h"
+#include "main/pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SignalNames.h"
@@ -74,11 +75,12 @@ void EditorLeft(TForm1& f, const LogicEditor& e) {
 }
 
 void OpenTableGenerator(TForm1& f, int function) {
-  TGroupBox* const boxes[] = {&f.gbLF1, &f.gbLF2, &f.gbLF3, &f.gbLF4, &f.gbLF5, &f.gbLF6};
-  f.pLogFuncTableCalc.Left = GeneratorLeft(function);
-  f.pLogFuncTableCalc.SetBeside(boxes[std::clamp(function, 1, 6) - 1]);
-  f.TruthTableLayOut(TableByte(f, function));
-  f.LogicTableTarget = function;
+  TGroupBox* const boxes[] = {&f.LogicPage().gbLF1, &f.LogicPage().gbLF2, &f.LogicPage().gbLF3,
+                              &f.LogicPage().gbLF4, &f.LogicPage().gbLF5, &f.LogicPage().gbLF6};
+  f.LogicPage().pLogFuncTableCalc.Left = GeneratorLeft(function);
+  f.LogicPage().pLogFuncTableCalc.SetBeside(boxes[std::clamp(function, 1, 6) - 1]);
+  f.LogicPage().TruthTableLayOut(TableByte(f, function));
+  f.LogicPage().LogicTableTarget = function;
 }
 
 void SetUp(TForm1& f, const LogicEditor& e) {
@@ -113,23 +115,23 @@ void SetUp(TForm1& f, const LogicEditor& e) {
       break;
     }
   }
-  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { f.LogicExit(c); };
+  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { f.LogicPage().LogicExit(c); };
 }
 
 void SetUpGenerator(TForm1& f) {
-  TStringGrid& g = f.sgLogFuncTable;
+  TStringGrid& g = f.LogicPage().sgLogFuncTable;
   g.FixedRows = 1;
   g.FixedCols = 3;
   g.DefaultColWidth = 20;
   g.DefaultRowHeight = 20;
   g.ScrollBars = TScrollStyle::ssNone;
   g.OnSelectCell = [&f](int col, int row, bool& canSelect) {
-    f.sgLogFuncTableSelectCell(col, row, canSelect);
+    f.LogicPage().sgLogFuncTableSelectCell(col, row, canSelect);
   };
-  f.bLogFuncTransf.OnClick = [&f] { f.bLogFuncTransfClick(); };
+  f.LogicPage().bLogFuncTransf.OnClick = [&f] { f.LogicPage().bLogFuncTransfClick(); };
   // Over the page beside the box of the function it fills, not in the page's columns.
-  f.pLogFuncTableCalc.SetBeside(&f.gbLF1);
-  f.pLogFuncTableCalc.SetVisible(false);
+  f.LogicPage().pLogFuncTableCalc.SetBeside(&f.LogicPage().gbLF1);
+  f.LogicPage().pLogFuncTableCalc.SetVisible(false);
 }
 
 const char* Bit(unsigned value, int bit) { return (value >> bit) & 1 ? "1" : "0"; }
@@ -146,19 +148,22 @@ constexpr int kPlcBitWidth = 18, kPlcRowHeight = 18;
 
 void TForm1::InitLogicPage() {
   for (const LogicEditor& e : LogicEditors()) SetUp(*this, e);
-  gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
-  gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
-  gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
-  sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
-  sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
-  sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
+  LogicPage().gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
+  LogicPage().gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
+  LogicPage().gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
+  LogicPage().sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
+  LogicPage().sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
+  LogicPage().sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
   for (TEdit* table :
-       {&ebLF1_Table, &ebLF2_Table, &ebLF3_Table, &ebLF4_Table, &ebLF5_Table, &ebLF6_Table})
+       {&LogicPage().ebLF1_Table, &LogicPage().ebLF2_Table, &LogicPage().ebLF3_Table,
+        &LogicPage().ebLF4_Table, &LogicPage().ebLF5_Table, &LogicPage().ebLF6_Table})
     table->SetBounds(-1, -1, kTableEditWidth, -1);
   SetUpGenerator(*this);
   // Timer A reads with Timer B, and the four temperature warnings with one another: each set
   // stays in one column.
-  for (TGroupBox* g : {&gbTmrA, &gbRTD1_Warn, &gbRTD2_Warn, &gbRTD3_Warn}) g->KeepWithNext = true;
+  for (TGroupBox* g : {&LogicPage().gbTmrA, &LogicPage().gbRTD1_Warn, &LogicPage().gbRTD2_Warn,
+                       &LogicPage().gbRTD3_Warn})
+    g->KeepWithNext = true;
 }
 
 void TLogicPage::LogicChange(const TControl& editor) {

@@ -9,6 +9,10 @@
 #include "wire/Numeric.h"
 #include "main/Access.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
 #include "vartable/UnitVarTable.h"
 
 using namespace editors::settings;
@@ -34,13 +38,13 @@ int RtdChannel(const EditorSpec& e) { return e.Row - 45; }
 std::array<TSpinEdit*, 2> RtdLevelBoxes(TForm1& f, int channel) {
   switch (channel) {
     case 1:
-      return {&f.seRTD1Hi_TripLev, &f.seRTD1Lo_TripLev};
+      return {&f.SettingsPage().seRTD1Hi_TripLev, &f.SettingsPage().seRTD1Lo_TripLev};
     case 2:
-      return {&f.seRTD2Hi_TripLev, &f.seRTD2Lo_TripLev};
+      return {&f.SettingsPage().seRTD2Hi_TripLev, &f.SettingsPage().seRTD2Lo_TripLev};
     case 3:
-      return {&f.seRTD3Hi_TripLev, &f.seRTD3Lo_TripLev};
+      return {&f.SettingsPage().seRTD3Hi_TripLev, &f.SettingsPage().seRTD3Lo_TripLev};
     default:
-      return {&f.seRTD4Hi_TripLev, &f.seRTD4Lo_TripLev};
+      return {&f.SettingsPage().seRTD4Hi_TripLev, &f.SettingsPage().seRTD4Lo_TripLev};
   }
 }
 
@@ -77,9 +81,9 @@ void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
     case Special::ELSelector: {
       // The trip delay only applies to the definite time mode.
       bool show = item == 0;
-      f.seEL_TripDelay.SetVisible(show);
-      f.Label104.SetVisible(show);
-      f.Label106.SetVisible(show);
+      f.SettingsPage().seEL_TripDelay.SetVisible(show);
+      f.SettingsPage().Label104.SetVisible(show);
+      f.SettingsPage().Label106.SetVisible(show);
       break;
     }
     case Special::RTDType:
@@ -189,21 +193,21 @@ void editors::settings::SetUpEditor(TForm1& f, const EditorSpec& e) {
       break;
     }
   }
-  if (e.Check != Exit::None) c.OnExit = [&f, &c] { f.SettingExit(c); };
+  if (e.Check != Exit::None) c.OnExit = [&f, &c] { f.SettingsPage().SettingExit(c); };
   if (e.DigitKeys)
-    static_cast<TCustomEdit&>(c).OnKeyPress = [](char& key) { TForm1::DigitKeyFilter(key); };
+    static_cast<TCustomEdit&>(c).OnKeyPress = [](char& key) { TSettingsPage::DigitKeyFilter(key); };
 }
 
 void TForm1::InitSettingsPage() {
   for (const EditorSpec& e : Editors()) SetUpEditor(*this, e);
   tsSettings.OnShow = [this] { tsSettingsShow(); };
-  mbCT_Ratio.ReadOnly = true;
-  mbFreqSelector.ReadOnly = true;
-  ebFreqSelector.ReadOnly = true;
+  ActualPage().mbCT_Ratio.ReadOnly = true;
+  ActualPage().mbFreqSelector.ReadOnly = true;
+  CalibrationPage().ebFreqSelector.ReadOnly = true;
 
   CalibLocked = true;  // locked at every start
-  panelLockCalb.SetColor(clBtnFace);
-  bCalbLock.OnClick = [this] { bCalbLockClick(); };
+  CalibrationPage().panelLockCalb.SetColor(clBtnFace);
+  CalibrationPage().bCalbLock.OnClick = [this] { bCalbLockClick(); };
   InitPageRefresh();
 }
 
@@ -247,7 +251,7 @@ TControl& editors::settings::CellEditor(TForm1& f, SettingCell cell) {
 }
 
 void editors::settings::CellChanged(TForm1& f, SettingCell cell) {
-  if (const auto* logic = LogicRow(cell)) return f.LogicChange(logic->Control(f));
+  if (const auto* logic = LogicRow(cell)) return f.LogicPage().LogicChange(logic->Control(f));
   if (const EditorSpec* e = CellRow(cell)) return EditorChanged(f, *e);
   NoEditor(cell);
 }
@@ -259,15 +263,17 @@ void editors::settings::FollowEditors(TForm1& f) {
       if (e.Grid == wire::RecordId::Identity) continue;
       const TControl& c = e.Control(f);
       if (e.Type == Kind::Combo && static_cast<const TComboBox&>(c).ItemIndex() < 0) continue;
-      f.SettingChange(c);
+      f.SettingsPage().SettingChange(c);
     }
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
-    f.LogicChange(e.Control(f));
+    f.LogicPage().LogicChange(e.Control(f));
 }
 
 void TForm1::tsSettingsShow() {
-  const TComboBox* types[] = {&cbRTD1_Type, &cbRTD2_Type, &cbRTD3_Type, &cbRTD4_Type};
-  TEdit* displays[] = {&mbRTD1_Lev, &mbRTD2_Lev, &mbRTD3_Lev, &mbRTD4_Lev};
+  const TComboBox* types[] = {&SettingsPage().cbRTD1_Type, &SettingsPage().cbRTD2_Type,
+                              &SettingsPage().cbRTD3_Type, &SettingsPage().cbRTD4_Type};
+  TEdit* displays[] = {&ActualPage().mbRTD1_Lev, &ActualPage().mbRTD2_Lev, &ActualPage().mbRTD3_Lev,
+                       &ActualPage().mbRTD4_Lev};
   for (int ch = 1; ch <= 4; ++ch) {
     bool ptc = types[ch - 1]->ItemIndex() == 2;
     for (TSpinEdit* box : RtdLevelBoxes(*this, ch)) box->SetEnabled(!ptc);

@@ -6,6 +6,7 @@
 
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "model/LiveData.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
@@ -89,9 +90,11 @@ std::string MacText(const model::MacAddress& mac) {
 // The link has decoded the record into the model; `answer` is the record it took.
 void TForm1::ShowCommsStatus(const std::string&) {
   const model::CommsStatus& r = CommsStat;
-  switch (cbCommsProtocol.ItemIndex()) {
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 3: {
-      TEdit* basic[] = {&mbCyclicTime, &mbCycTimePosDev, &mbCycTimeNegDev, &mbDummy0, &mbCommsRev};
+      TEdit* basic[] = {&StatisticsPage().mbCyclicTime, &StatisticsPage().mbCycTimePosDev,
+                        &StatisticsPage().mbCycTimeNegDev, &StatisticsPage().mbDummy0,
+                        &StatisticsPage().mbCommsRev};
       TEdit* page[] = {&CommsModulePage().mbExtCyclicTime, &CommsModulePage().mbExtCycTimePosDev,
                        &CommsModulePage().mbExtCycTimeNegDev, &CommsModulePage().mbExtDummy0,
                        &CommsModulePage().mbExtCommsRev};
@@ -105,23 +108,24 @@ void TForm1::ShowCommsStatus(const std::string&) {
       break;
     }
     case 1:
-      mbProfiDPCyclicTime.SetText(r.CyclicTime);
-      mbProfiDPCycTimePosDev.SetText(r.CycTimePosDev);
-      mbProfiDPCycTimeNegDev.SetText(r.CycTimeNegDev);
-      mbProfiDPCommsModStat_6.SetText(DottedRevision(r.StackRevision));
-      mbProfiDPCommsModStat_7.SetText(DottedRevision(r.CommsRevision));
-      ShowCode(mbProfiDPCommsModStat_0, kBaudShort, r.BaudCode);
-      ShowCode(mbProfiDPCommsModStat_1, kModuleRevs, r.ModuleRevision);
-      ShowCode(mbProfiDPCommsModStat_2, kDpStates, r.DpState);
-      ShowCode(mbProfiDPCommsModStat_3, kWatchdogStates, r.WatchdogState);
+      StatisticsPage().mbProfiDPCyclicTime.SetText(r.CyclicTime);
+      StatisticsPage().mbProfiDPCycTimePosDev.SetText(r.CycTimePosDev);
+      StatisticsPage().mbProfiDPCycTimeNegDev.SetText(r.CycTimeNegDev);
+      StatisticsPage().mbProfiDPCommsModStat_6.SetText(DottedRevision(r.StackRevision));
+      StatisticsPage().mbProfiDPCommsModStat_7.SetText(DottedRevision(r.CommsRevision));
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_0, kBaudShort, r.BaudCode);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_1, kModuleRevs, r.ModuleRevision);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_2, kDpStates, r.DpState);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_3, kWatchdogStates, r.WatchdogState);
       break;
     case 2:
-      edModCycTmr.SetText(Tenths(r.CycleTenths));
-      edHartBeatCntr.SetText(Tenths(r.LongestCycleTenths));
-      edMessCntr.SetText(wire::DecStr(r.Messages));
-      edErrorCntr.SetText(TwoDigits(r.RevisionNumber) + RevisionLetter(r.RevisionLetter));
-      edCRCCntr.SetText(wire::DecStr(r.CrcErrors));
-      edListenMode.SetText(r.ListenMode ? "Enabled" : "Disabled");
+      StatisticsPage().edModCycTmr.SetText(Tenths(r.CycleTenths));
+      StatisticsPage().edHartBeatCntr.SetText(Tenths(r.LongestCycleTenths));
+      StatisticsPage().edMessCntr.SetText(wire::DecStr(r.Messages));
+      StatisticsPage().edErrorCntr.SetText(TwoDigits(r.RevisionNumber) +
+                                           RevisionLetter(r.RevisionLetter));
+      StatisticsPage().edCRCCntr.SetText(wire::DecStr(r.CrcErrors));
+      StatisticsPage().edListenMode.SetText(r.ListenMode ? "Enabled" : "Disabled");
       break;
     default:
       break;

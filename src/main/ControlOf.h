@@ -8,6 +8,14 @@
 
 class TControl;
 class TForm1;
+class TActualPage;
+class TSettingsPage;
+class TLogicPage;
+class TStarterPage;
+class TClockPage;
+class TCalibrationPage;
+class TStatisticsPage;
+class TTestPage;
 class TRecorderPage;
 class TFaultPage;
 class TEventPage;
@@ -18,6 +26,14 @@ class TAnalyserPage;
 
 // The window's page of a class, for a member pointer into that page (defined with the window;
 // only pages the window holds have one).
+TActualPage& PageOf(const TForm1& f, const TActualPage*);
+TSettingsPage& PageOf(const TForm1& f, const TSettingsPage*);
+TLogicPage& PageOf(const TForm1& f, const TLogicPage*);
+TStarterPage& PageOf(const TForm1& f, const TStarterPage*);
+TClockPage& PageOf(const TForm1& f, const TClockPage*);
+TCalibrationPage& PageOf(const TForm1& f, const TCalibrationPage*);
+TStatisticsPage& PageOf(const TForm1& f, const TStatisticsPage*);
+TTestPage& PageOf(const TForm1& f, const TTestPage*);
 TRecorderPage& PageOf(const TForm1& f, const TRecorderPage*);
 TFaultPage& PageOf(const TForm1& f, const TFaultPage*);
 TEventPage& PageOf(const TForm1& f, const TEventPage*);

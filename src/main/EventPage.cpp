@@ -8,6 +8,7 @@
 #include "link/CommSetup.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
 #include "main/pages/EventPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -60,9 +61,9 @@ void TForm1::bEventRecDownLoadClick() {
     EventExportFile.Rewrite();
     EventPage().iLedEventMessage.SetActive(true);
     EventPage().labEventMess.SetVisible(false);
-    EventExportFile.WriteLn("Drive ID .... : " + mbDriveID.Text());
-    EventExportFile.WriteLn("Drive Name .. : " + mbUserName.Text());
-    EventExportFile.WriteLn("Serial Number : " + mbSerialNum.Text());
+    EventExportFile.WriteLn("Drive ID .... : " + ActualPage().mbDriveID.Text());
+    EventExportFile.WriteLn("Drive Name .. : " + ActualPage().mbUserName.Text());
+    EventExportFile.WriteLn("Serial Number : " + ActualPage().mbSerialNum.Text());
     EventExportFile.WriteLn(" ");
     EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
                             "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +

@@ -18,28 +18,44 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/TestPage.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
 
+class TActualPage;
+class TSettingsPage;
+class TLogicPage;
+class TStarterPage;
+class TClockPage;
+class TCalibrationPage;
 class TFaultPage;
+class TStatisticsPage;
 class TRecorderPage;
+class TTestPage;
 class TEventPage;
 class TCalculatorPage;
 class TAnalyserPage;
 class TExtModulePage;
 class TCommsModulePage;
 
-class TForm1 : public TTestPage {
+class TForm1 : public TMainFrame {
  public:
   TForm1();
   ~TForm1() override;
 
   // ==== Pages, in tab order: each built in the constructor on its tab sheet ====
+  TActualPage& ActualPage() const { return *actualPage_; }
+  TSettingsPage& SettingsPage() const { return *settingsPage_; }
+  TLogicPage& LogicPage() const { return *logicPage_; }
+  TStarterPage& StarterPage() const { return *starterPage_; }
+  TClockPage& ClockPage() const { return *clockPage_; }
+  TCalibrationPage& CalibrationPage() const { return *calibrationPage_; }
   TFaultPage& FaultPage() const { return *faultPage_; }
+  TStatisticsPage& StatisticsPage() const { return *statisticsPage_; }
   TRecorderPage& RecorderPage() const { return *recorderPage_; }
+  TTestPage& TestPage() const { return *testPage_; }
   TEventPage& EventPage() const { return *eventPage_; }
   TCalculatorPage& CalculatorPage() const { return *calculatorPage_; }
   TAnalyserPage& AnalyserPage() const { return *analyserPage_; }
@@ -407,8 +423,16 @@ class TForm1 : public TTestPage {
 
  private:
   // The pages, in tab order.
+  std::unique_ptr<TActualPage> actualPage_;
+  std::unique_ptr<TSettingsPage> settingsPage_;
+  std::unique_ptr<TLogicPage> logicPage_;
+  std::unique_ptr<TStarterPage> starterPage_;
+  std::unique_ptr<TClockPage> clockPage_;
+  std::unique_ptr<TCalibrationPage> calibrationPage_;
   std::unique_ptr<TFaultPage> faultPage_;
+  std::unique_ptr<TStatisticsPage> statisticsPage_;
   std::unique_ptr<TRecorderPage> recorderPage_;
+  std::unique_ptr<TTestPage> testPage_;
   std::unique_ptr<TEventPage> eventPage_;
   std::unique_ptr<TCalculatorPage> calculatorPage_;
   std::unique_ptr<TAnalyserPage> analyserPage_;

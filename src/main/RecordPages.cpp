@@ -3,6 +3,7 @@
 
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
@@ -96,7 +97,8 @@ void TForm1::InitRecordPages() {
   AnalyserPage().isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
   AnalyserPage().iAdTHD.Precision = 2;
   AnalyserPage().iAdTHD_sum.Precision = 2;
-  mbDriveID.ReadOnly = mbUserName.ReadOnly = mbSerialNum.ReadOnly = true;
+  ActualPage().mbDriveID.ReadOnly = ActualPage().mbUserName.ReadOnly =
+      ActualPage().mbSerialNum.ReadOnly = true;
 
   AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;

@@ -7,10 +7,17 @@
 #include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Canvas.h"
@@ -29,32 +36,32 @@ struct CommandButton {
 };
 // clang-format off
 constexpr CommandButton kCommandButtons[] = {
-    {&ControlAt<&TForm1::bReadSetFromRelay>, &TForm1::bReadSetFromRelayClick},
-    {&ControlAt<&TForm1::bRxCalibration>, &TForm1::bRxCalibrationClick},
-    {&ControlAt<&TForm1::bRxRelayID>, &TForm1::bRxRelayIDClick},
-    {&ControlAt<&TForm1::btRxUserName>, &TForm1::btRxUserNameClick},
-    {&ControlAt<&TForm1::btRxCommsData>, &TForm1::btRxCommsDataClick},
+    {&ControlAt<&TSettingsPage::bReadSetFromRelay>, &TForm1::bReadSetFromRelayClick},
+    {&ControlAt<&TCalibrationPage::bRxCalibration>, &TForm1::bRxCalibrationClick},
+    {&ControlAt<&TCalibrationPage::bRxRelayID>, &TForm1::bRxRelayIDClick},
+    {&ControlAt<&TStatisticsPage::btRxUserName>, &TForm1::btRxUserNameClick},
+    {&ControlAt<&TStatisticsPage::btRxCommsData>, &TForm1::btRxCommsDataClick},
     {&ControlAt<&TCommsModulePage::Button2>, &TForm1::btRxCommsDataClick},
-    {&ControlAt<&TForm1::btRxBluetooth>, &TForm1::btRxBluetoothClick},
+    {&ControlAt<&TStatisticsPage::btRxBluetooth>, &TForm1::btRxBluetoothClick},
     {&ControlAt<&TExtModulePage::Button6>, &TForm1::Button6Click},
-    {&ControlAt<&TForm1::bRxControlLogic>, &TForm1::bRxControlLogicClick},
-    {&ControlAt<&TForm1::bRxStarterConfigFromRL>, &TForm1::bRxStarterConfigFromRLClick},
-    {&ControlAt<&TForm1::bTxCalibration>, &TForm1::bTxCalibrationClick},
-    {&ControlAt<&TForm1::bRelayID>, &TForm1::bRelayIDClick},
-    {&ControlAt<&TForm1::pbUserName>, &TForm1::pbUserNameClick},
-    {&ControlAt<&TForm1::bCommSettings>, &TForm1::bCommSettingsClick},
+    {&ControlAt<&TLogicPage::bRxControlLogic>, &TForm1::bRxControlLogicClick},
+    {&ControlAt<&TStarterPage::bRxStarterConfigFromRL>, &TForm1::bRxStarterConfigFromRLClick},
+    {&ControlAt<&TCalibrationPage::bTxCalibration>, &TForm1::bTxCalibrationClick},
+    {&ControlAt<&TCalibrationPage::bRelayID>, &TForm1::bRelayIDClick},
+    {&ControlAt<&TStatisticsPage::pbUserName>, &TForm1::pbUserNameClick},
+    {&ControlAt<&TStatisticsPage::bCommSettings>, &TForm1::bCommSettingsClick},
     {&ControlAt<&TCommsModulePage::Button1>, &TForm1::bCommSettingsClick},
-    {&ControlAt<&TForm1::btTxBluetooth>, &TForm1::btTxBluetoothClick},
+    {&ControlAt<&TStatisticsPage::btTxBluetooth>, &TForm1::btTxBluetoothClick},
     {&ControlAt<&TExtModulePage::Button5>, &TForm1::Button5Click},
-    {&ControlAt<&TForm1::bTxLogicControl>, &TForm1::bTxLogicControlClick},
-    {&ControlAt<&TForm1::bTxStarterConfigToRL>, &TForm1::bTxStarterConfigToRLClick},
-    {&ControlAt<&TForm1::bRTC_Setting>, &TForm1::TxRTC_Click},
-    {&ControlAt<&TForm1::bTxStatistics>, &TForm1::bTxStatisticsClick},
+    {&ControlAt<&TLogicPage::bTxLogicControl>, &TForm1::bTxLogicControlClick},
+    {&ControlAt<&TStarterPage::bTxStarterConfigToRL>, &TForm1::bTxStarterConfigToRLClick},
+    {&ControlAt<&TClockPage::bRTC_Setting>, &TForm1::TxRTC_Click},
+    {&ControlAt<&TStatisticsPage::bTxStatistics>, &TForm1::bTxStatisticsClick},
     {&ControlAt<&TFaultPage::bFaultHistClr>, &TForm1::ClrFaultHistClick},
-    {&ControlAt<&TForm1::bClrEventRecs>, &TForm1::bClrEventRecsClick},
-    {&ControlAt<&TForm1::bRelayResetAct>, &TForm1::bRelayResetActClick},
-    {&ControlAt<&TForm1::bTC_ResetAct>, &TForm1::bTC_ResetActClick},
-    {&ControlAt<&TForm1::BtVarTable>, &TForm1::BtVarTableClick},
+    {&ControlAt<&TCalibrationPage::bClrEventRecs>, &TForm1::bClrEventRecsClick},
+    {&ControlAt<&TActualPage::bRelayResetAct>, &TForm1::bRelayResetActClick},
+    {&ControlAt<&TActualPage::bTC_ResetAct>, &TForm1::bTC_ResetActClick},
+    {&ControlAt<&TCalibrationPage::BtVarTable>, &TForm1::BtVarTableClick},
 };
 // clang-format on
 
@@ -185,9 +192,9 @@ void TForm1::InitShell() {
   OnClose = [this] { FormClose(); };
 
   // Controls of pages that other parts of the program fill in later.
-  bTC_ResetAct.SetHint("Reset Thermal Capacity used to 0%");
+  ActualPage().bTC_ResetAct.SetHint("Reset Thermal Capacity used to 0%");
   FaultPage().bFaultHistClr.SetHint("Clear last fault records in relay");
-  cbRelayModel.SetItems(wire::ItemList(wire::kRelayModelItems));
+  CalibrationPage().cbRelayModel.SetItems(wire::ItemList(wire::kRelayModelItems));
   AnalyserPage().cbI_Selector.Style = TComboBoxStyle::csDropDown;
   AnalyserPage().cbI_Selector.SetItems(
       {"Red phase current", "White phase current", "Blue phase current"});
@@ -205,8 +212,8 @@ void TForm1::BindCommands() {
     if (!b.OnClick) b.OnClick = Command(*this, c.handler);
   }
   // The settings write of the Settings page, unless that page binds its own.
-  if (!bTxSettings.OnClick)
-    bTxSettings.OnClick = [this] {
+  if (!SettingsPage().bTxSettings.OnClick)
+    SettingsPage().bTxSettings.OnClick = [this] {
       if (CommitActiveControl()) ArmTransfer(TransferCommand::TxSettings);
     };
 }
@@ -219,8 +226,8 @@ void TForm1::FormCreate() {
 
   SiteModeActive = false;
   FrontendLocked = true;
-  cbRelayModel.SetItemIndex(0);
-  cbFreqSelector.SetItemIndex(0);
+  CalibrationPage().cbRelayModel.SetItemIndex(0);
+  CalibrationPage().cbFreqSelector.SetItemIndex(0);
 
   TStringGrid& bits = CommsModulePage().strgridExtCommsConfigBits;
   bits.SetCell(0, 0, "Bit");
@@ -253,10 +260,10 @@ void TForm1::FormShow() {
     FaultPage().sgFaultHist.SetCell(col, 0, kFaultHistHeadings[col]);
   AnalyserPage().sgCurrentLevels.SetCell(1, 0, "    Ix %");
   AnalyserPage().sgCurrentLevels.SetCell(0, 0, "      Fx");
-  for (int row = 0; row <= 9; ++row) sgStartup_TC_Req.SetCell(0, row, IntToStr(row));
-  for (int i = 0; i <= 15; ++i) sgPLC_inputs.SetCell(15 - i, 0, IntToStr(i + 1));
-  for (int row = 0; row <= 7; ++row) sgPLC_lsb.SetCell(0, row, IntToStr(row + 1));
-  for (int row = 0; row <= 7; ++row) sgPLC_msb.SetCell(0, row, IntToStr(row + 9));
+  for (int row = 0; row <= 9; ++row) StarterPage().sgStartup_TC_Req.SetCell(0, row, IntToStr(row));
+  for (int i = 0; i <= 15; ++i) LogicPage().sgPLC_inputs.SetCell(15 - i, 0, IntToStr(i + 1));
+  for (int row = 0; row <= 7; ++row) ActualPage().sgPLC_lsb.SetCell(0, row, IntToStr(row + 1));
+  for (int row = 0; row <= 7; ++row) ActualPage().sgPLC_msb.SetCell(0, row, IntToStr(row + 9));
 }
 
 void TForm1::FormClose() {
@@ -282,22 +289,23 @@ void TForm1::PageControl1Change() {
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual) CommsSelection();
   if (page == &tsSettings) {
     // The earth-leakage delay belongs to the instantaneous definite-time characteristic only.
-    bool show = cbEL_Selector.ItemIndex() == 0;
-    for (TControl* c : std::initializer_list<TControl*>{&seEL_TripDelay, &Label104, &Label106})
+    bool show = SettingsPage().cbEL_Selector.ItemIndex() == 0;
+    for (TControl* c : std::initializer_list<TControl*>{
+             &SettingsPage().seEL_TripDelay, &SettingsPage().Label104, &SettingsPage().Label106})
       c->SetVisible(show);
     StarterTypeDisplay();
   } else if (page == &tsStarters) {
     StarterTypeDisplay();
   } else if (page == &tsSpectrum) {
-    int column = cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
+    int column = CalibrationPage().cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
     for (int row = 1; row <= 10; ++row)
       AnalyserPage().sgCurrentLevels.SetCell(0, row, kHarmonicLabels[row - 1][column]);
     AnalyserPage().cbI_Selector.SetItemIndex(0);
   } else if (page == &tsRealTimeClock) {
-    mcCalendar.SetDate(Date());
+    ClockPage().mcCalendar.SetDate(Date());
     EndClockEditMode();
   } else if (page == &tsStatistics) {
-    iLedStatsStatus.SetActive(true);
+    StatisticsPage().iLedStatsStatus.SetActive(true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "link/CommSetup.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/CommsSection.h"
@@ -245,7 +246,7 @@ int TypeItem(const std::string& value, size_t count) {
 }
 
 void SelectOldProtocol(TForm1& f, int item) {
-  f.cbCommsProtocol.SetItemIndex(item);
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(item);
   f.cbCommsProtocolChange();
 }
 void SelectExtendedType(TForm1& f, int item) {
@@ -265,7 +266,8 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
     item = 0;
   }
   SelectOldProtocol(f, item);
-  for (const ShortRow& r : ShortRows(f.cbCommsProtocol.ItemIndex())) ReadRow(ctx, ShortRowOf(r));
+  for (const ShortRow& r : ShortRows(f.StatisticsPage().cbCommsProtocol.ItemIndex()))
+    ReadRow(ctx, ShortRowOf(r));
 }
 
 }  // namespace

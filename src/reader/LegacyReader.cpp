@@ -11,6 +11,7 @@
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
 #include "main/Main.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"
@@ -77,7 +78,7 @@ void SetEditor(TForm1& f, const LegacyLine& line, int value) {
     edit->SetText(IntToStr(value));
   else if (auto* combo = dynamic_cast<TComboBox*>(&c))
     combo->SetItemIndex(value);
-  (f.*line.Changed)();
+  line.Changed(f);
   // A mask's value is also the logic function's output table.
   if (const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
       e && e->Type == editors::logic::Kind::Mask)
@@ -127,7 +128,7 @@ void SetSwitches(TForm1& f, const ControlBytes& bytes) {
       check->SetChecked(on);
     else if (auto* radio = dynamic_cast<TRadioGroup*>(&c))
       radio->SetItemIndex(on ? 1 : 0);
-    f.SettingChange(c);
+    f.SettingsPage().SettingChange(c);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/SettingsReport.h"
@@ -221,19 +222,19 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format off
 const CommsRow kCanbusRows[] = {
     Type(),
-    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&F::seCommsAddr>, &F::seCommsAddrChange,
+    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange,
             kByteDigits, kCanAddressBad, kCanAddressMissing),
-    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&F::cbBaudRate>, &F::cbBaudRateChange,
+    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange,
               kCanBaudWords, kCanBaudBad, kCanBaudMissing),
-    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&F::cbCommsStrucSel>,
+    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>,
               &TForm1::cbCommsStrucSelChange, kStructureWords, kStructureBad, kStructureMissing),
-    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&F::cbCommsIdentifierType>,
+    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>,
               &TForm1::cbCommsIdentifierTypeChange, kIdentWords, kIdentBad, kIdentMissing),
-    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&F::seCommsCommandBaseAddr>,
+    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
             &TForm1::seCommsCommandBaseAddrChange, kWordDigits, kCommandBad, kCommandMissing),
-    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&F::seCommsActualBaseAddr>,
+    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
             &TForm1::seCommsActualBaseAddrChange, kWordDigits, kActualBad, kActualMissing),
-    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&F::seCommsSettingBaseAddr>,
+    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
             &TForm1::seCommsSettingBaseAddrChange, kWordDigits, kSettingBad, kSettingMissing),
     Heading(kStatisticHeader),
     Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtCommsRev>),
@@ -306,38 +307,38 @@ const RegisterTable kRegisterTables[] = {
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 126,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 126,
      kProfibusAddressBad, kProfibusAddressMissing},
-    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&F::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
+    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
      "Profibus GSD out of range %0:s setting value changed to ZYVOF880.",
      "Profibus GSD not found. Setting value changed to ZYVOF880."},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortModbus[] = {
-    {"| Address          |", ShortShow::Byte, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 1,
+    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 1,
      kModbusAddressBad, kModbusAddressMissing},
-    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&F::cbModbusBaudRate>,
+    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>,
      &TForm1::cbModbusBaudRateChange, 3, kModbusBaudBad, kModbusBaudMissing},
-    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&F::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
+    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
      kTimeOutBad, kTimeOutMissing},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortCanbus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 0,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 0,
      kCanAddressBad, kCanAddressMissing},
-    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&F::cbBaudRate>, &F::cbBaudRateChange, 0,
+    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, 0,
      kCanBaudBad, kCanBaudMissing},
-    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&F::cbCommsStrucSel>,
+    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>,
      &TForm1::cbCommsStrucSelChange, 0, kStructureBad, kStructureMissing},
-    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&F::cbCommsIdentifierType>,
+    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>,
      &TForm1::cbCommsIdentifierTypeChange, 0, kIdentBad, kIdentMissing},
-    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&F::seCommsCommandBaseAddr>,
+    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
      &TForm1::seCommsCommandBaseAddrChange, 0, kCommandBad, kCommandMissing},
-    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&F::seCommsActualBaseAddr>,
+    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>,
      &TForm1::seCommsActualBaseAddrChange, 0, kActualBad, kActualMissing},
-    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&F::seCommsSettingBaseAddr>,
+    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
      &TForm1::seCommsSettingBaseAddrChange, 0, kSettingBad, kSettingMissing},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main/pages/CalculatorPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/EditorWorld.h"
 
@@ -247,11 +248,11 @@ TEST(CalculatorPanels, LoadPanelSetsTheFullLoadEditor) {
                  std::to_string(c.voltage) + "/" + std::to_string(c.model));
     EditorWorld w(false);
     TForm1& f = w.f1();
-    TSpinEdit& editor = c.second ? f.seMLC_sec : f.seMLC;
-    TPanel& panel = c.second ? f.panelMLC2 : f.panelMLC;
-    TEdit& power = c.second ? f.ebPwr2 : f.ebPwr;
-    TComboBox& volts = c.second ? f.cbSV2 : f.cbSV;
-    TComboBox& model = c.second ? f.cbModel2 : f.cbModel;
+    TSpinEdit& editor = c.second ? f.SettingsPage().seMLC_sec : f.SettingsPage().seMLC;
+    TPanel& panel = c.second ? f.SettingsPage().panelMLC2 : f.SettingsPage().panelMLC;
+    TEdit& power = c.second ? f.SettingsPage().ebPwr2 : f.SettingsPage().ebPwr;
+    TComboBox& volts = c.second ? f.SettingsPage().cbSV2 : f.SettingsPage().cbSV;
+    TComboBox& model = c.second ? f.SettingsPage().cbModel2 : f.SettingsPage().cbModel;
     const int row = c.second ? 35 : 22;
     const std::string cellBefore = w.vt().StrGridRelSetRX.Cell(2, row);
 
@@ -262,7 +263,8 @@ TEST(CalculatorPanels, LoadPanelSetsTheFullLoadEditor) {
     if (c.voltage >= 0) volts.UserPick(c.voltage);
     if (c.model >= 0) model.UserPick(c.model);
     if (c.typedModel) model.UserSetText(c.typedModel);
-    TApplication::Dispatch([&] { (c.second ? f.bCalcMLC2 : f.bCalcMLC).UserClick(); });
+    TApplication::Dispatch(
+        [&] { (c.second ? f.SettingsPage().bCalcMLC2 : f.SettingsPage().bCalcMLC).UserClick(); });
 
     EXPECT_EQ(editor.Value(), c.editorValue);
     EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, row), c.cell ? c.cell : cellBefore);
@@ -313,16 +315,18 @@ TEST(CalculatorPanels, CurvePanelSetsTheCurveClassEditor) {
                  c.time + " s");
     EditorWorld w(false);
     TForm1& f = w.f1();
-    TSpinEdit& editor = c.second ? f.seThrmlCurveSel_sec : f.seThrmlCurveSel;
-    TPanel& panel = c.second ? f.panelTCC2 : f.panelTCC;
+    TSpinEdit& editor =
+        c.second ? f.SettingsPage().seThrmlCurveSel_sec : f.SettingsPage().seThrmlCurveSel;
+    TPanel& panel = c.second ? f.SettingsPage().panelTCC2 : f.SettingsPage().panelTCC;
     const int row = c.second ? 36 : 2;
     const std::string cellBefore = w.vt().StrGridRelSetRX.Cell(2, row);
 
     editor.OnDblClick();
     ASSERT_TRUE(panel.Visible());
-    (c.second ? f.ebILR2 : f.ebILR).UserType(c.current);
-    (c.second ? f.ebTLR2 : f.ebTLR).UserType(c.time);
-    TApplication::Dispatch([&] { (c.second ? f.bClassTCC2 : f.bClacTCC).UserClick(); });
+    (c.second ? f.SettingsPage().ebILR2 : f.SettingsPage().ebILR).UserType(c.current);
+    (c.second ? f.SettingsPage().ebTLR2 : f.SettingsPage().ebTLR).UserType(c.time);
+    TApplication::Dispatch(
+        [&] { (c.second ? f.SettingsPage().bClassTCC2 : f.SettingsPage().bClacTCC).UserClick(); });
 
     EXPECT_EQ(editor.Value(), c.editorValue);
     EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, row), c.cell ? c.cell : cellBefore);
@@ -341,10 +345,11 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
     TSpinEdit& editor;
     TPanel& panel;
     TLabel& close;
-  } panels[] = {{f.seMLC, f.panelMLC, f.labMLC},
-                {f.seThrmlCurveSel, f.panelTCC, f.Label345},
-                {f.seMLC_sec, f.panelMLC2, f.labMLC2},
-                {f.seThrmlCurveSel_sec, f.panelTCC2, f.labTCC2}};
+  } panels[] = {
+      {f.SettingsPage().seMLC, f.SettingsPage().panelMLC, f.SettingsPage().labMLC},
+      {f.SettingsPage().seThrmlCurveSel, f.SettingsPage().panelTCC, f.SettingsPage().Label345},
+      {f.SettingsPage().seMLC_sec, f.SettingsPage().panelMLC2, f.SettingsPage().labMLC2},
+      {f.SettingsPage().seThrmlCurveSel_sec, f.SettingsPage().panelTCC2, f.SettingsPage().labTCC2}};
   for (auto& p : panels) {
     EXPECT_FALSE(p.panel.Visible()) << p.panel.Name();
     for (const TControl* c : p.panel.Children())
@@ -352,18 +357,18 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
   }
   for (auto& p : panels) p.editor.OnDblClick();  // any number may be open at once
   for (auto& p : panels) EXPECT_TRUE(p.panel.Visible()) << p.panel.Name();
-  f.ebPwr.UserType("30");
-  f.cbSV.UserPick(11);
-  f.cbModel.UserPick(4);
-  f.ebILR.UserType("600");
-  f.ebTLR.UserType("10");
+  f.SettingsPage().ebPwr.UserType("30");
+  f.SettingsPage().cbSV.UserPick(11);
+  f.SettingsPage().cbModel.UserPick(4);
+  f.SettingsPage().ebILR.UserType("600");
+  f.SettingsPage().ebTLR.UserType("10");
   for (auto& p : panels) {
     EXPECT_EQ(p.close.Caption(), "X");
     p.close.OnClick();
     EXPECT_FALSE(p.panel.Visible()) << p.panel.Name();
   }
-  EXPECT_EQ(f.seMLC.Value(), 100);
-  EXPECT_EQ(f.seThrmlCurveSel.Value(), 3);
+  EXPECT_EQ(f.SettingsPage().seMLC.Value(), 100);
+  EXPECT_EQ(f.SettingsPage().seThrmlCurveSel.Value(), 3);
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 22), "000");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
@@ -371,7 +376,7 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
 TEST(CalculatorPanels, ListsOfVoltagesAndModels) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  for (TComboBox* box : {&f.cbSV, &f.cbSV2}) {
+  for (TComboBox* box : {&f.SettingsPage().cbSV, &f.SettingsPage().cbSV2}) {
     ASSERT_EQ(box->Items.Count(), 26);
     EXPECT_EQ(box->Items[0], "110V");
     EXPECT_EQ(box->Items[11], "400V");
@@ -380,7 +385,7 @@ TEST(CalculatorPanels, ListsOfVoltagesAndModels) {
     EXPECT_EQ(box->ItemIndex(), -1);
     EXPECT_EQ(box->Style, TComboBoxStyle::csDropDownList);
   }
-  for (TComboBox* box : {&f.cbModel, &f.cbModel2}) {
+  for (TComboBox* box : {&f.SettingsPage().cbModel, &f.SettingsPage().cbModel2}) {
     ASSERT_EQ(box->Items.Count(), 7);
     EXPECT_EQ(box->Items[0], " 5");
     EXPECT_EQ(box->Items[6], "300");
@@ -399,13 +404,13 @@ TEST(CalculatorPanels, HighVoltageItemsUseTheirVoltage) {
   for (const auto& c : cases) {
     EditorWorld w(false);
     TForm1& f = w.f1();
-    f.seMLC.SetValue(50);
-    f.seMLCDblClick();
-    f.ebPwr.UserType(c.kw);
-    f.cbSV.UserPick(c.voltage);
-    f.cbModel.UserPick(c.model);
-    f.bCalcMLC.UserClick();
-    EXPECT_EQ(f.seMLC.Value(), c.expected) << c.kw << " kW on item " << c.voltage;
+    f.SettingsPage().seMLC.SetValue(50);
+    f.SettingsPage().seMLCDblClick();
+    f.SettingsPage().ebPwr.UserType(c.kw);
+    f.SettingsPage().cbSV.UserPick(c.voltage);
+    f.SettingsPage().cbModel.UserPick(c.model);
+    f.SettingsPage().bCalcMLC.UserClick();
+    EXPECT_EQ(f.SettingsPage().seMLC.Value(), c.expected) << c.kw << " kW on item " << c.voltage;
   }
 }
 

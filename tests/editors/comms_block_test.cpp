@@ -10,6 +10,7 @@
 
 #include "editors/CommsLayout.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CommsWorld.h"
 
@@ -141,7 +142,7 @@ TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) 
   rx.fill(9);
   w.vt().CommsDataBlockRx1 = rx;
   w.Show(kCANbus);
-  EXPECT_EQ(f.cbCommsProtocol.ItemIndex(), 3);
+  EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), 3);
   EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
   EXPECT_FALSE(f.CommsModulePage().grpboxExtCommsConfigBitsAndWords.Visible());
   f.UpdateExtCommsSettingInTxBuff();

@@ -4,6 +4,7 @@
 
 #include "editors/CommsLayout.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/RelayRevision.h"
 
@@ -30,7 +31,7 @@ TEST(CommsRecordParser, AnswersItRefusesChangeNothing) {
     SCOPED_TRACE(a);
     const std::string before = w.comms().Cell(1, 1);
     EXPECT_EQ(w.f2().PackCommsData(a), 0);
-    EXPECT_TRUE(f.gbOldCommsSet.Visible());
+    EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
     EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
     EXPECT_EQ(w.comms().Cell(1, 1), before);
   }
@@ -42,7 +43,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   f.UploadComms = true;
   f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 131, 2, 1, 16, 39, 1, 2, 255, 255})), 1);
-  EXPECT_FALSE(f.gbOldCommsSet.Visible());
+  EXPECT_FALSE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_TRUE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Statistics");
   EXPECT_TRUE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
@@ -69,7 +70,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   // A later read from an older relay brings the basic editors back.
   SetRelayRevision(f, "Rev 3b");
   ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_TRUE(f.gbOldCommsSet.Visible());
+  EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Comms + Statistics");
   EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);
@@ -97,21 +98,21 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
     TForm1& f = w.f1();
     f.UploadComms = true;
     ASSERT_EQ(w.f2().PackCommsData(c.answer), 1);
-    EXPECT_EQ(f.cbCommsProtocol.ItemIndex(), c.protocol);
-    EXPECT_EQ(f.seCommsAddr.Text(), c.address);
+    EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), c.protocol);
+    EXPECT_EQ(f.StatisticsPage().seCommsAddr.Text(), c.address);
   }
   CommsWorld w("Rev 3b", false);
   TForm1& f = w.f1();
   f.UploadComms = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 3, 1, 1, 16, 39, 0, 0, 0, 0})), 1);
-  EXPECT_EQ(f.cbCommsStrucSel.ItemIndex(), 1);
-  EXPECT_EQ(f.cbBaudRate.ItemIndex(), 1);
-  EXPECT_EQ(f.cbCommsIdentifierType.ItemIndex(), 1);
-  EXPECT_EQ(f.seCommsCommandBaseAddr.Text(), "10000");
-  EXPECT_TRUE(f.gbCANbus.Visible());
+  EXPECT_EQ(f.StatisticsPage().cbCommsStrucSel.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().cbBaudRate.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().cbCommsIdentifierType.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().seCommsCommandBaseAddr.Text(), "10000");
+  EXPECT_TRUE(f.StatisticsPage().gbCANbus.Visible());
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_EQ(f.cbModbusBaudRate.ItemIndex(), 3);
-  EXPECT_EQ(f.seModbusTimeOut.Text(), "30");
+  EXPECT_EQ(f.StatisticsPage().cbModbusBaudRate.ItemIndex(), 3);
+  EXPECT_EQ(f.StatisticsPage().seModbusTimeOut.Text(), "30");
 }
 
 TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {

@@ -5,6 +5,7 @@
 
 #include "main/ControlOf.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 
 namespace {
@@ -46,25 +47,25 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
   // clang-format off
   const StatusCase cases[] = {
       {"CANbus", false, 3, StatusN(123, 4, 5, 3, 0, 0, 0, 0, 0x3B),
-       {{&ControlAt<&F::mbCyclicTime>, "00123"}, {&ControlAt<&F::mbCycTimePosDev>, "004"}, {&ControlAt<&F::mbCycTimeNegDev>, "005"},
-        {&ControlAt<&F::mbDummy0>, "Tx & Rx"}, {&ControlAt<&F::mbCommsRev>, "3l"}, {&ControlAt<&TCommsModulePage::mbExtCyclicTime>, "00123"},
+       {{&ControlAt<&TStatisticsPage::mbCyclicTime>, "00123"}, {&ControlAt<&TStatisticsPage::mbCycTimePosDev>, "004"}, {&ControlAt<&TStatisticsPage::mbCycTimeNegDev>, "005"},
+        {&ControlAt<&TStatisticsPage::mbDummy0>, "Tx & Rx"}, {&ControlAt<&TStatisticsPage::mbCommsRev>, "3l"}, {&ControlAt<&TCommsModulePage::mbExtCyclicTime>, "00123"},
         {&ControlAt<&TCommsModulePage::mbExtDummy0>, "Tx & Rx"}, {&ControlAt<&TCommsModulePage::mbExtCommsRev>, "3l"}}},
       {"CANbus, unlisted state keeps the text", false, 3, StatusN(1, 0, 0, 4, 0, 0, 0, 0, 0x40),
-       {{&ControlAt<&F::mbDummy0>, "before"}, {&ControlAt<&F::mbCommsRev>, "4a"}}},
+       {{&ControlAt<&TStatisticsPage::mbDummy0>, "before"}, {&ControlAt<&TStatisticsPage::mbCommsRev>, "4a"}}},
       {"Profibus", false, 1, StatusN(10, 1, 2, 0xB5, 0x50, 0, 0, 0x21, 0x10),
-       {{&ControlAt<&F::mbProfiDPCyclicTime>, "00010"}, {&ControlAt<&F::mbProfiDPCommsModStat_0>, "187,5 kb "},
-        {&ControlAt<&F::mbProfiDPCommsModStat_1>, "Rev B"}, {&ControlAt<&F::mbProfiDPCommsModStat_2>, "Configuration needed"},
-        {&ControlAt<&F::mbProfiDPCommsModStat_3>, "Baud control"},
-        {&ControlAt<&F::mbProfiDPCommsModStat_6>, "02.01"}, {&ControlAt<&F::mbProfiDPCommsModStat_7>, "01.00"}}},
+       {{&ControlAt<&TStatisticsPage::mbProfiDPCyclicTime>, "00010"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_0>, "187,5 kb "},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_1>, "Rev B"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_2>, "Configuration needed"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_3>, "Baud control"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_6>, "02.01"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_7>, "01.00"}}},
       {"Profibus, codes without text", false, 1, StatusN(10, 1, 2, 0xA9, 0xF0, 0, 0, 0, 0),
-       {{&ControlAt<&F::mbProfiDPCommsModStat_0>, "before"}, {&ControlAt<&F::mbProfiDPCommsModStat_1>, "before"},
-        {&ControlAt<&F::mbProfiDPCommsModStat_2>, "before"}, {&ControlAt<&F::mbProfiDPCommsModStat_3>, "before"}}},
+       {{&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_0>, "before"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_1>, "before"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_2>, "before"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_3>, "before"}}},
       {"Modbus", false, 2, StatusN(1234, 56, 1, 1, 2, 5, 2, 0, 7),
-       {{&ControlAt<&F::edModCycTmr>, "123.4"}, {&ControlAt<&F::edHartBeatCntr>, "5.6"}, {&ControlAt<&F::edListenMode>, "Enabled"},
-        {&ControlAt<&F::edMessCntr>, "258"}, {&ControlAt<&F::edErrorCntr>, "05C"}, {&ControlAt<&F::edCRCCntr>, "7"}}},
+       {{&ControlAt<&TStatisticsPage::edModCycTmr>, "123.4"}, {&ControlAt<&TStatisticsPage::edHartBeatCntr>, "5.6"}, {&ControlAt<&TStatisticsPage::edListenMode>, "Enabled"},
+        {&ControlAt<&TStatisticsPage::edMessCntr>, "258"}, {&ControlAt<&TStatisticsPage::edErrorCntr>, "05C"}, {&ControlAt<&TStatisticsPage::edCRCCntr>, "7"}}},
       {"Modbus revision letter beyond Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 26, 0, 0),
-       {{&ControlAt<&F::edErrorCntr>, "1226"}, {&ControlAt<&F::edListenMode>, "Disabled"}}},
-      {"Modbus revision letter Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 25, 0, 0), {{&ControlAt<&F::edErrorCntr>, "12Z"}}},
+       {{&ControlAt<&TStatisticsPage::edErrorCntr>, "1226"}, {&ControlAt<&TStatisticsPage::edListenMode>, "Disabled"}}},
+      {"Modbus revision letter Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 25, 0, 0), {{&ControlAt<&TStatisticsPage::edErrorCntr>, "12Z"}}},
       {"Profibus-DP, extended", true, 1, StatusNA({0x12, 3, 0x21, 10, 1, 2, 7, 8, 0xD0, 0x20}),
        {{&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_7>, "01C-03"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_6>, "02B-10"},
         {&ControlAt<&TCommsModulePage::mbExtProfiDPCyclicTime>, "258"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCycTimePosDev>, "7"},
@@ -102,7 +103,7 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
       f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
       ASSERT_EQ(w.f2().PackCommsExtStatData(c.answer), 1);
     } else {
-      f.cbCommsProtocol.SetItemIndex(c.protocol);
+      f.StatisticsPage().cbCommsProtocol.SetItemIndex(c.protocol);
       ASSERT_EQ(w.f2().PackCommsStatData(c.answer), 1);
     }
     for (const Shown& s : c.shown) EXPECT_EQ(s.memo(f).Text(), s.text);
@@ -112,15 +113,15 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
 TEST(CommsStatus, RefusedAnswersAndProtocolsWithoutFieldsChangeNothing) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbCommsProtocol.SetItemIndex(2);
-  f.edModCycTmr.SetText("before");
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(2);
+  f.StatisticsPage().edModCycTmr.SetText("before");
   std::string bad = StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0);
   bad[5] = 'x';
   EXPECT_EQ(w.f2().PackCommsStatData(bad), 0);
-  EXPECT_EQ(f.edModCycTmr.Text(), "before");
-  f.cbCommsProtocol.SetItemIndex(0);
+  EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(0);
   EXPECT_EQ(w.f2().PackCommsStatData(StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0)), 1);
-  EXPECT_EQ(f.edModCycTmr.Text(), "before");
+  EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(3);
   f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime.SetText("before");
   EXPECT_EQ(w.f2().PackCommsExtStatData(StatusNA({1, 2, 3})), 1);

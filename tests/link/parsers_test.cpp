@@ -3,6 +3,8 @@
 // records.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 #include "wire/Numeric.h"
@@ -233,23 +235,23 @@ TEST_F(ParserFixture, StatisticsPollRules) {
 
 TEST_F(ParserFixture, ClockRecord) {
   int dayChanges = 0;
-  f1.seDate.OnChange = [&] { ++dayChanges; };
+  f1.ClockPage().seDate.OnChange = [&] { ++dayChanges; };
   EXPECT_EQ(f2.PackRTCData("*R024001031023059058#"), 1);
-  EXPECT_EQ(f1.seYear.Value(), 2024);
-  EXPECT_EQ(f1.seMonth.Text(), "1");
-  EXPECT_EQ(f1.seDate.Text(), "31");
-  EXPECT_EQ(f1.seHour.Text(), "23");
-  EXPECT_EQ(f1.seMinute.Text(), "59");
+  EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
+  EXPECT_EQ(f1.ClockPage().seMonth.Text(), "1");
+  EXPECT_EQ(f1.ClockPage().seDate.Text(), "31");
+  EXPECT_EQ(f1.ClockPage().seHour.Text(), "23");
+  EXPECT_EQ(f1.ClockPage().seMinute.Text(), "59");
   EXPECT_EQ(dayChanges, 1);
-  EXPECT_EQ(f1.mbDate.Text(), "2024/01/31");
-  EXPECT_EQ(f1.mbTime.Text(), "23h59m58s");
+  EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2024/01/31");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "23h59m58s");
   f1.PageControl1.SetActivePage(&f1.tsRealTimeClock);
   EXPECT_EQ(f2.PackRTCData("*R025002003004005006#"), 1);
-  EXPECT_EQ(f1.seYear.Value(), 2024);
-  EXPECT_EQ(f1.mbDate.Text(), "2025/02/03");
-  EXPECT_EQ(f1.mbTime.Text(), "04h05m06s");
+  EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
+  EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2025/02/03");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
   EXPECT_EQ(f2.PackRTCData("*R02500200300400500x#"), 0);
-  EXPECT_EQ(f1.mbTime.Text(), "04h05m06s");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
 }
 
 TEST_F(ParserFixture, DescriptionAndBluetooth) {

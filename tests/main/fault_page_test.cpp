@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/ActualPage.h"
 #include "main/pages/FaultPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"
 #include "support/ShellWorld.h"
@@ -81,23 +83,23 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
 
 TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   w.OpenIdle();
-  f.mbDriveID.SetText("PUMP_07");
-  f.mbUserName.SetText("Main water pump");
-  f.mbSerialNum.SetText("00012345");
-  f.seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
-  f.ebTC_ResetThreshold.SetText("45");
-  f.cbVSelector.SetItemIndex(2);
-  f.seV_SymTripLev.SetText("7");
-  f.seUnbalTripLev.SetText("25");
-  f.seUnbalTripDelay.SetText("3");
-  f.seML_CurrentTripLev.SetText("40");
-  f.seML_SuTripDelay.SetText("12");
-  f.seML_TripDelay.SetText("2");
-  f.ebEL_TripLev.SetText("0300");
-  f.seEL_TripDelay.SetText("0150");
-  f.cbEL_Selector.SetItemIndex(0);
-  f.seStartsPerHrLim.SetText("6");
-  f.seConsecStartsLim.SetText("03");
+  f.ActualPage().mbDriveID.SetText("PUMP_07");
+  f.ActualPage().mbUserName.SetText("Main water pump");
+  f.ActualPage().mbSerialNum.SetText("00012345");
+  f.SettingsPage().seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
+  f.SettingsPage().ebTC_ResetThreshold.SetText("45");
+  f.SettingsPage().cbVSelector.SetItemIndex(2);
+  f.SettingsPage().seV_SymTripLev.SetText("7");
+  f.SettingsPage().seUnbalTripLev.SetText("25");
+  f.SettingsPage().seUnbalTripDelay.SetText("3");
+  f.SettingsPage().seML_CurrentTripLev.SetText("40");
+  f.SettingsPage().seML_SuTripDelay.SetText("12");
+  f.SettingsPage().seML_TripDelay.SetText("2");
+  f.SettingsPage().ebEL_TripLev.SetText("0300");
+  f.SettingsPage().seEL_TripDelay.SetText("0150");
+  f.SettingsPage().cbEL_Selector.SetItemIndex(0);
+  f.SettingsPage().seStartsPerHrLim.SetText("6");
+  f.SettingsPage().seConsecStartsLim.SetText("03");
   // The control bytes as the relay sent them.
   f.ActControl_A = 0x81;  // minimum load, short circuit
   f.ActControl_B = 0x04;  // power factor instead of undercurrent
@@ -115,7 +117,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
       " ",
       "RELAY SETTINGS :",
       "================",
-      "Thermal Cap Curve Class (Sec): \t" + std::to_string(f.seThrmlCurveSel.MinValue()),
+      "Thermal Cap Curve Class (Sec): \t" + std::to_string(f.SettingsPage().seThrmlCurveSel.MinValue()),
       "T Cap Reset Threshold (%): \t45",
       "Voltage selection (V): \t400V",
       "Volt Symmetry Level (%): \t7",
@@ -155,7 +157,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 
   // The inverse-time characteristic has no delay line; no byte set gives "[x]" only where the
   // line is inverted.
-  f.cbEL_Selector.SetItemIndex(1);
+  f.SettingsPage().cbEL_Selector.SetItemIndex(1);
   f.ActControl_A = f.ActControl_B = f.ActControl_C = 0;
   lines = Export();
   ASSERT_EQ(lines.size(), 103u);
@@ -240,7 +242,7 @@ TEST(FaultPageRelay, ReadThenExport) {
   f.FaultPage().bSaveFaultRecs.UserClick();
   const std::vector<std::string> lines = ReadCrLfLines(path);
   // The delay line only with the definite-time characteristic selected.
-  ASSERT_EQ(lines.size(), f.cbEL_Selector.ItemIndex() == 0 ? 104u : 103u);
+  ASSERT_EQ(lines.size(), f.SettingsPage().cbEL_Selector.ItemIndex() == 0 ? 104u : 103u);
   EXPECT_EQ(lines[2], "Drive ID .... : \tDRIVE 07");
   EXPECT_EQ(lines[3], "Drive Name .. : \tTest motor 7");
   EXPECT_EQ(lines[4], "Serial Number : \t01234567");

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "main/PageRefresh.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "support/ShellWorld.h"
 
@@ -69,23 +71,23 @@ TEST(Recorder, TheFirstConnectedTickArmsThenEachTickAddsOneSample) {
 TEST(Recorder, OneSampleReadsEachKindOfSource) {
   RecorderWorld r;
   TForm1& f = r.f;
-  f.mbVR_Level.SetText("230");
-  f.mbThermalCap.SetText("45");
-  f.mbEarthLeakage.SetText("1200\r\nmA");  // the first line only
-  f.mbActCntB.SetText("17");
-  f.mbFrequency.SetText("50");
-  f.mbRTD1_Lev.SetText("");  // empty: 0, no failure
-  f.mbRTD4_Lev.SetText("-12");
-  f.iLedDF_Inp3.SetActive(true);
-  f.iLedExtRL_6.SetActive(true);
-  f.iLedLatch.SetActive(true);
-  f.ledOC_tf.SetActive(true);
-  f.iLedLimStartsPerHr_tf.SetActive(true);
-  f.iLedFeedBack_tf.SetActive(true);
+  f.ActualPage().mbVR_Level.SetText("230");
+  f.ActualPage().mbThermalCap.SetText("45");
+  f.ActualPage().mbEarthLeakage.SetText("1200\r\nmA");  // the first line only
+  f.LogicPage().mbActCntB.SetText("17");
+  f.ActualPage().mbFrequency.SetText("50");
+  f.ActualPage().mbRTD1_Lev.SetText("");  // empty: 0, no failure
+  f.ActualPage().mbRTD4_Lev.SetText("-12");
+  f.ActualPage().iLedDF_Inp3.SetActive(true);
+  f.ActualPage().iLedExtRL_6.SetActive(true);
+  f.LogicPage().iLedLatch.SetActive(true);
+  f.ActualPage().ledOC_tf.SetActive(true);
+  f.ActualPage().iLedLimStartsPerHr_tf.SetActive(true);
+  f.ActualPage().iLedFeedBack_tf.SetActive(true);
   // PLC bit n is column 16 - n of row 1; only a first character "1" counts.
   const std::pair<int, const char*> plc[] = {{15, "1"}, {14, "10"}, {13, "0"},
                                              {12, ""},  {11, " 1"}, {0, "1"}};
-  for (const auto& [col, text] : plc) f.sgPLC_inputs.SetCell(col, 1, text);
+  for (const auto& [col, text] : plc) f.LogicPage().sgPLC_inputs.SetCell(col, 1, text);
   r.Tick();
   r.Tick();
   // clang-format off
@@ -104,7 +106,7 @@ TEST(Recorder, OneSampleReadsEachKindOfSource) {
 TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
   RecorderWorld r;
   r.Tick();
-  r.f.mbActCntA.SetText("12a");          // read in the counters group
+  r.f.LogicPage().mbActCntA.SetText("12a");             // read in the counters group
   r.f.RecorderPage().cb_RecDF_InpVis.SetChecked(true);  // a group before it
   r.f.RecorderPage().cb_RecAFVis.SetChecked(true);      // a group after it
   r.Tick();
@@ -112,7 +114,7 @@ TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
   EXPECT_TRUE(r.plot.GetChannel(9).Visible);
   EXPECT_FALSE(r.plot.GetChannel(68).Visible);
   EXPECT_TRUE(r.w.hb.boxes.empty());
-  r.f.mbActCntA.SetText("12");
+  r.f.LogicPage().mbActCntA.SetText("12");
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   EXPECT_TRUE(r.plot.GetChannel(68).Visible);
@@ -168,7 +170,7 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   RecorderWorld r;
   r.Tick();
   for (int i = 0; i < 3005; ++i) {
-    r.f.mbIR_Level.SetText(std::to_string(i));
+    r.f.ActualPage().mbIR_Level.SetText(std::to_string(i));
     r.f.RecorderStep();
   }
   for (int channel : {0, 5, 62, 119}) EXPECT_EQ(r.Points(channel), 3000u);

@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "main/pages/CalibrationPage.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
+#include "main/pages/TestPage.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -27,8 +29,8 @@ struct Save {
 // clang-format off
 const Save kSaves[] = {
     {"settings file", [](TForm1& f) { f.ExportNCSettings1.UserClick(); }, nullptr},
-    {"sequence", [](TForm1& f) { f.bSaveSimSeq.UserClick(); }, nullptr},
-    {"calibration", [](TForm1& f) { f.bWriteCalbDisk.UserClick(); }, nullptr},
+    {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, nullptr},
+    {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, nullptr},
     {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, "File I/O error."},
     {"event download", [](TForm1& f) { f.bEventRecDownLoadClick(); }, "File I/O error."},
 };

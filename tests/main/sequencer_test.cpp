@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/EventPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 #include "support/RelayRevision.h"
 
@@ -146,31 +148,31 @@ TEST(SequencerPageWrites, ClockThenStatisticsReachTheRelay) {
   w.OpenIdle();
   w.hb.RunFor(1000);
   f.PageControl1.SetActivePage(&f.tsRealTimeClock);
-  f.bRTC_Setting.UserClick();
+  f.ClockPage().bRTC_Setting.UserClick();
   const size_t sent = w.relay->Model.Messages.size();
   w.hb.RunFor(500);
-  f.seYear.SetValue(2031);
-  f.seMonth.SetValue(7);
-  f.seDate.SetValue(4);
+  f.ClockPage().seYear.SetValue(2031);
+  f.ClockPage().seMonth.SetValue(7);
+  f.ClockPage().seDate.SetValue(4);
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bRTC_Setting.UserClick();
-  EXPECT_EQ(f.bRTC_Setting.Caption(), "Set the real time clock");
+  f.ClockPage().bRTC_Setting.UserClick();
+  EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
   EXPECT_EQ((std::array<int, 3>{w.relay->Model.Clock[0], w.relay->Model.Clock[1],
                                 w.relay->Model.Clock[2]}),
             (std::array<int, 3>{31, 7, 4}));
 
   f.PageControl1.SetActivePage(&f.tsStatistics);
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   w.hb.RunFor(500);
-  f.ebTripCntr.UserType("0");
+  f.StatisticsPage().ebTripCntr.UserType("0");
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   EXPECT_EQ(w.relay->Model.Field(wire::RecordId::Statistics, 2), "00000");
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   // Each write went out once.
   size_t writes = 0;
   for (size_t i = sent; i < w.relay->Model.Messages.size(); ++i) {
@@ -196,14 +198,14 @@ TEST(SequencerPageWrites, StatisticsWriteBehindAWaitingPoll) {
   };
   ASSERT_TRUE(w.hb.RunUntil(pollWaits, 1000));
   // Both presses and the typing before the poll is answered.
-  f.bTxStatistics.UserClick();
-  f.ebTripCntr.UserType("0");
+  f.StatisticsPage().bTxStatistics.UserClick();
+  f.StatisticsPage().ebTripCntr.UserType("0");
   ASSERT_TRUE(pollWaits());
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   EXPECT_EQ(w.model().Field(wire::RecordId::Statistics, 2), "00000");
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading complete");
 }
