@@ -5,9 +5,9 @@
 #include <variant>
 
 #include "link/CommSetup.h"
+#include "editors/SettingsEditors.h"
 #include "main/Main.h"
 #include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -118,7 +118,7 @@ void TForm1::bReadCalbDataClick() {
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
       TSpinEdit& se = CalibrationPage().*(*spin);
       se.SetValue(StrToInt(text[i]));
-      SettingsPage().SettingChange(se);
+      editors::settings::SettingChange(*this, se);
     } else if (std::holds_alternative<SerialLine>(line)) {
       CalibrationPage().ebSerialNumber.SetText(text[i]);
       CalibrationPage().ebSerialNumberChange();

@@ -42,6 +42,9 @@ std::span<const LogicEditor> LogicEditors();
 
 // The row of a control, or nullptr when it is no editor of the page.
 const LogicEditor* FindLogicEditor(TForm1& form, const TControl& control);
+// The generic code the page's named handlers run: an editor's change, and its exit check.
+void LogicChange(TForm1& form, const TControl& editor);
+void LogicExit(TForm1& form, const TControl& editor);
 
 // The mask editor of logic function n (1..6) and the function's table byte (ActLF1_Table ..).
 const LogicEditor& MaskEditor(int function);

@@ -115,7 +115,7 @@ void SetUp(TForm1& f, const LogicEditor& e) {
       break;
     }
   }
-  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { f.LogicPage().LogicExit(c); };
+  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { LogicExit(f, c); };
 }
 
 void SetUpGenerator(TForm1& f) {
@@ -166,12 +166,12 @@ void TForm1::InitLogicPage() {
     g->KeepWithNext = true;
 }
 
-void TLogicPage::LogicChange(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorChanged(Window(), *e);
+void editors::logic::LogicChange(TForm1& form, const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorChanged(form, *e);
 }
 
-void TLogicPage::LogicExit(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorLeft(Window(), *e);
+void editors::logic::LogicExit(TForm1& form, const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorLeft(form, *e);
 }
 
 // A read loads every editor from the received column: a selector by item (no handler runs), a
@@ -233,68 +233,68 @@ void TLogicPage::bLogFuncTransfClick() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TLogicPage::ebLF1_TableChange() { LogicChange(ebLF1_Table); }
-void TLogicPage::cbLF1_InputAChange() { LogicChange(cbLF1_InputA); }
-void TLogicPage::cbLF1_InputBChange() { LogicChange(cbLF1_InputB); }
-void TLogicPage::cbLF1_InputCChange() { LogicChange(cbLF1_InputC); }
-void TLogicPage::ebLF2_TableChange() { LogicChange(ebLF2_Table); }
-void TLogicPage::cbLF2_InputAChange() { LogicChange(cbLF2_InputA); }
-void TLogicPage::cbLF2_InputBChange() { LogicChange(cbLF2_InputB); }
-void TLogicPage::cbLF2_InputCChange() { LogicChange(cbLF2_InputC); }
-void TLogicPage::ebLF3_TableChange() { LogicChange(ebLF3_Table); }
-void TLogicPage::cbLF3_InputAChange() { LogicChange(cbLF3_InputA); }
-void TLogicPage::cbLF3_InputBChange() { LogicChange(cbLF3_InputB); }
-void TLogicPage::cbLF3_InputCChange() { LogicChange(cbLF3_InputC); }
-void TLogicPage::ebLF4_TableChange() { LogicChange(ebLF4_Table); }
-void TLogicPage::cbLF4_InputAChange() { LogicChange(cbLF4_InputA); }
-void TLogicPage::cbLF4_InputBChange() { LogicChange(cbLF4_InputB); }
-void TLogicPage::cbLF4_InputCChange() { LogicChange(cbLF4_InputC); }
-void TLogicPage::ebLF5_TableChange() { LogicChange(ebLF5_Table); }
-void TLogicPage::cbLF5_InputAChange() { LogicChange(cbLF5_InputA); }
-void TLogicPage::cbLF5_InputBChange() { LogicChange(cbLF5_InputB); }
-void TLogicPage::cbLF5_InputCChange() { LogicChange(cbLF5_InputC); }
-void TLogicPage::ebLF6_TableChange() { LogicChange(ebLF6_Table); }
-void TLogicPage::cbLF6_InputAChange() { LogicChange(cbLF6_InputA); }
-void TLogicPage::cbLF6_InputBChange() { LogicChange(cbLF6_InputB); }
-void TLogicPage::cbLF6_InputCChange() { LogicChange(cbLF6_InputC); }
-void TLogicPage::seTmrA_TimeLimChange() { LogicChange(seTmrA_TimeLim); }
-void TLogicPage::cbTmrA_StartChange() { LogicChange(cbTmrA_Start); }
-void TLogicPage::cbTmrA_ResetChange() { LogicChange(cbTmrA_Reset); }
-void TLogicPage::seTmrB_TimeLimChange() { LogicChange(seTmrB_TimeLim); }
-void TLogicPage::cbTmrB_StartChange() { LogicChange(cbTmrB_Start); }
-void TLogicPage::cbTmrB_ResetChange() { LogicChange(cbTmrB_Reset); }
-void TLogicPage::seRTC_StartHrChange() { LogicChange(seRTC_StartHr); }
-void TLogicPage::seRTC_StartMinChange() { LogicChange(seRTC_StartMin); }
-void TLogicPage::seRTC_StopHrChange() { LogicChange(seRTC_StopHr); }
-void TLogicPage::seRTC_StopMinChange() { LogicChange(seRTC_StopMin); }
-void TLogicPage::cbRelay_1_InputChange() { LogicChange(cbRelay_1_Input); }
-void TLogicPage::cbRelay_2_InputChange() { LogicChange(cbRelay_2_Input); }
-void TLogicPage::cbRelay_3_InputChange() { LogicChange(cbRelay_3_Input); }
-void TLogicPage::cbRelay_4_InputChange() { LogicChange(cbRelay_4_Input); }
-void TLogicPage::seCntrA_CntLimitChange() { LogicChange(seCntrA_CntLimit); }
-void TLogicPage::cbCntrA_InputUpChange() { LogicChange(cbCntrA_InputUp); }
-void TLogicPage::cbCntrA_InputDnChange() { LogicChange(cbCntrA_InputDn); }
-void TLogicPage::cbCntrA_ResetChange() { LogicChange(cbCntrA_Reset); }
-void TLogicPage::seCntrB_CntLimitChange() { LogicChange(seCntrB_CntLimit); }
-void TLogicPage::cbCntrB_InputUpChange() { LogicChange(cbCntrB_InputUp); }
-void TLogicPage::cbCntrB_InputDnChange() { LogicChange(cbCntrB_InputDn); }
-void TLogicPage::cbCntrB_ResetChange() { LogicChange(cbCntrB_Reset); }
-void TLogicPage::cbPulseGen_InputChange() { LogicChange(cbPulseGen_Input); }
-void TLogicPage::sePG_PeriodChange() { LogicChange(sePG_Period); }
-void TLogicPage::sePG_DutyCycleChange() { LogicChange(sePG_DutyCycle); }
-void TLogicPage::cbLatch_SetInputChange() { LogicChange(cbLatch_SetInput); }
-void TLogicPage::cbLatch_ResetInputChange() { LogicChange(cbLatch_ResetInput); }
-void TLogicPage::cbExtResetChange() { LogicChange(cbExtReset); }
-void TLogicPage::seTC_WarnLevelChange() { LogicChange(seTC_WarnLevel); }
-void TLogicPage::cbExtRelay_5_InputChange() { LogicChange(cbExtRelay_5_Input); }
-void TLogicPage::cbExtRelay_6_InputChange() { LogicChange(cbExtRelay_6_Input); }
-void TLogicPage::cbExtRelay_7_InputChange() { LogicChange(cbExtRelay_7_Input); }
-void TLogicPage::cbExtRelay_8_InputChange() { LogicChange(cbExtRelay_8_Input); }
-void TLogicPage::seRTD1_WarnHiLevChange() { LogicChange(seRTD1_WarnHiLev); }
-void TLogicPage::seRTD1_WarnLoLevChange() { LogicChange(seRTD1_WarnLoLev); }
-void TLogicPage::seRTD2_WarnHiLevChange() { LogicChange(seRTD2_WarnHiLev); }
-void TLogicPage::seRTD2_WarnLoLevChange() { LogicChange(seRTD2_WarnLoLev); }
-void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(seRTD3_WarnHiLev); }
-void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
-void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
-void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
+void TLogicPage::ebLF1_TableChange() { LogicChange(Window(), ebLF1_Table); }
+void TLogicPage::cbLF1_InputAChange() { LogicChange(Window(), cbLF1_InputA); }
+void TLogicPage::cbLF1_InputBChange() { LogicChange(Window(), cbLF1_InputB); }
+void TLogicPage::cbLF1_InputCChange() { LogicChange(Window(), cbLF1_InputC); }
+void TLogicPage::ebLF2_TableChange() { LogicChange(Window(), ebLF2_Table); }
+void TLogicPage::cbLF2_InputAChange() { LogicChange(Window(), cbLF2_InputA); }
+void TLogicPage::cbLF2_InputBChange() { LogicChange(Window(), cbLF2_InputB); }
+void TLogicPage::cbLF2_InputCChange() { LogicChange(Window(), cbLF2_InputC); }
+void TLogicPage::ebLF3_TableChange() { LogicChange(Window(), ebLF3_Table); }
+void TLogicPage::cbLF3_InputAChange() { LogicChange(Window(), cbLF3_InputA); }
+void TLogicPage::cbLF3_InputBChange() { LogicChange(Window(), cbLF3_InputB); }
+void TLogicPage::cbLF3_InputCChange() { LogicChange(Window(), cbLF3_InputC); }
+void TLogicPage::ebLF4_TableChange() { LogicChange(Window(), ebLF4_Table); }
+void TLogicPage::cbLF4_InputAChange() { LogicChange(Window(), cbLF4_InputA); }
+void TLogicPage::cbLF4_InputBChange() { LogicChange(Window(), cbLF4_InputB); }
+void TLogicPage::cbLF4_InputCChange() { LogicChange(Window(), cbLF4_InputC); }
+void TLogicPage::ebLF5_TableChange() { LogicChange(Window(), ebLF5_Table); }
+void TLogicPage::cbLF5_InputAChange() { LogicChange(Window(), cbLF5_InputA); }
+void TLogicPage::cbLF5_InputBChange() { LogicChange(Window(), cbLF5_InputB); }
+void TLogicPage::cbLF5_InputCChange() { LogicChange(Window(), cbLF5_InputC); }
+void TLogicPage::ebLF6_TableChange() { LogicChange(Window(), ebLF6_Table); }
+void TLogicPage::cbLF6_InputAChange() { LogicChange(Window(), cbLF6_InputA); }
+void TLogicPage::cbLF6_InputBChange() { LogicChange(Window(), cbLF6_InputB); }
+void TLogicPage::cbLF6_InputCChange() { LogicChange(Window(), cbLF6_InputC); }
+void TLogicPage::seTmrA_TimeLimChange() { LogicChange(Window(), seTmrA_TimeLim); }
+void TLogicPage::cbTmrA_StartChange() { LogicChange(Window(), cbTmrA_Start); }
+void TLogicPage::cbTmrA_ResetChange() { LogicChange(Window(), cbTmrA_Reset); }
+void TLogicPage::seTmrB_TimeLimChange() { LogicChange(Window(), seTmrB_TimeLim); }
+void TLogicPage::cbTmrB_StartChange() { LogicChange(Window(), cbTmrB_Start); }
+void TLogicPage::cbTmrB_ResetChange() { LogicChange(Window(), cbTmrB_Reset); }
+void TLogicPage::seRTC_StartHrChange() { LogicChange(Window(), seRTC_StartHr); }
+void TLogicPage::seRTC_StartMinChange() { LogicChange(Window(), seRTC_StartMin); }
+void TLogicPage::seRTC_StopHrChange() { LogicChange(Window(), seRTC_StopHr); }
+void TLogicPage::seRTC_StopMinChange() { LogicChange(Window(), seRTC_StopMin); }
+void TLogicPage::cbRelay_1_InputChange() { LogicChange(Window(), cbRelay_1_Input); }
+void TLogicPage::cbRelay_2_InputChange() { LogicChange(Window(), cbRelay_2_Input); }
+void TLogicPage::cbRelay_3_InputChange() { LogicChange(Window(), cbRelay_3_Input); }
+void TLogicPage::cbRelay_4_InputChange() { LogicChange(Window(), cbRelay_4_Input); }
+void TLogicPage::seCntrA_CntLimitChange() { LogicChange(Window(), seCntrA_CntLimit); }
+void TLogicPage::cbCntrA_InputUpChange() { LogicChange(Window(), cbCntrA_InputUp); }
+void TLogicPage::cbCntrA_InputDnChange() { LogicChange(Window(), cbCntrA_InputDn); }
+void TLogicPage::cbCntrA_ResetChange() { LogicChange(Window(), cbCntrA_Reset); }
+void TLogicPage::seCntrB_CntLimitChange() { LogicChange(Window(), seCntrB_CntLimit); }
+void TLogicPage::cbCntrB_InputUpChange() { LogicChange(Window(), cbCntrB_InputUp); }
+void TLogicPage::cbCntrB_InputDnChange() { LogicChange(Window(), cbCntrB_InputDn); }
+void TLogicPage::cbCntrB_ResetChange() { LogicChange(Window(), cbCntrB_Reset); }
+void TLogicPage::cbPulseGen_InputChange() { LogicChange(Window(), cbPulseGen_Input); }
+void TLogicPage::sePG_PeriodChange() { LogicChange(Window(), sePG_Period); }
+void TLogicPage::sePG_DutyCycleChange() { LogicChange(Window(), sePG_DutyCycle); }
+void TLogicPage::cbLatch_SetInputChange() { LogicChange(Window(), cbLatch_SetInput); }
+void TLogicPage::cbLatch_ResetInputChange() { LogicChange(Window(), cbLatch_ResetInput); }
+void TLogicPage::cbExtResetChange() { LogicChange(Window(), cbExtReset); }
+void TLogicPage::seTC_WarnLevelChange() { LogicChange(Window(), seTC_WarnLevel); }
+void TLogicPage::cbExtRelay_5_InputChange() { LogicChange(Window(), cbExtRelay_5_Input); }
+void TLogicPage::cbExtRelay_6_InputChange() { LogicChange(Window(), cbExtRelay_6_Input); }
+void TLogicPage::cbExtRelay_7_InputChange() { LogicChange(Window(), cbExtRelay_7_Input); }
+void TLogicPage::cbExtRelay_8_InputChange() { LogicChange(Window(), cbExtRelay_8_Input); }
+void TLogicPage::seRTD1_WarnHiLevChange() { LogicChange(Window(), seRTD1_WarnHiLev); }
+void TLogicPage::seRTD1_WarnLoLevChange() { LogicChange(Window(), seRTD1_WarnLoLev); }
+void TLogicPage::seRTD2_WarnHiLevChange() { LogicChange(Window(), seRTD2_WarnHiLev); }
+void TLogicPage::seRTD2_WarnLoLevChange() { LogicChange(Window(), seRTD2_WarnLoLev); }
+void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(Window(), seRTD3_WarnHiLev); }
+void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(Window(), seRTD3_WarnLoLev); }
+void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(Window(), seRTD4_WarnHiLev); }
+void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(Window(), seRTD4_WarnLoLev); }

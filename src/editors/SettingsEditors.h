@@ -150,6 +150,14 @@ TControl& CellEditor(TForm1& form, SettingCell cell);
 // Runs that editor's change handler, as a user's change would.
 void CellChanged(TForm1& form, SettingCell cell);
 
+// The generic code every page's named handlers of a table editor run: the change (or click) of an
+// editor writes its send-column cell and runs its special rule; the exit runs its exit check
+// (nothing for an editor without one).
+void SettingChange(TForm1& form, const TControl& editor);
+void SettingExit(TForm1& form, const TControl& editor);
+// Key filter of the digit-only edits: Backspace and "0".."9" pass.
+void DigitKeyFilter(char& Key);
+
 // Item texts of a list.
 std::vector<std::string> ItemTexts(Items list);
 

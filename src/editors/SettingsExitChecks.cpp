@@ -95,10 +95,10 @@ void Check(TForm1& f, const EditorSpec& e) {
 
 }  // namespace
 
-void TSettingsPage::SettingExit(const TControl& editor) {
-  if (const EditorSpec* e = FindEditor(Window(), editor)) Check(Window(), *e);
+void editors::settings::SettingExit(TForm1& form, const TControl& editor) {
+  if (const EditorSpec* e = FindEditor(form, editor)) Check(form, *e);
 }
 
-void TSettingsPage::DigitKeyFilter(char& Key) {
+void editors::settings::DigitKeyFilter(char& Key) {
   if (Key != 8 && (Key < '0' || Key > '9')) Key = 0;
 }

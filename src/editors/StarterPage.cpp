@@ -6,7 +6,6 @@
 #include "editors/SettingsEditors.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
-#include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 
 namespace editors::settings {
@@ -78,6 +77,8 @@ std::span<const EditorSpec> StarterEditors() { return kStarterEditors; }
 
 }  // namespace editors::settings
 
+using editors::settings::SettingChange;
+
 void TForm1::InitStarterPages() {
   for (const editors::settings::EditorSpec& e : editors::settings::StarterEditors())
     editors::settings::SetUpEditor(*this, e);
@@ -110,43 +111,33 @@ void TForm1::LoadStarterRecordEditors() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TStarterPage::cbControlSelectorLsbChange() {
-  Window().SettingsPage().SettingChange(cbControlSelectorLsb);
-}
-void TStarterPage::cbControlSelectorMsbChange() {
-  Window().SettingsPage().SettingChange(cbControlSelectorMsb);
-}
-void TStarterPage::cbLocStart_FfChange() { Window().SettingsPage().SettingChange(cbLocStart_Ff); }
-void TStarterPage::cbLocStart_FsChange() { Window().SettingsPage().SettingChange(cbLocStart_Fs); }
-void TStarterPage::cbLocStart_RfChange() { Window().SettingsPage().SettingChange(cbLocStart_Rf); }
-void TStarterPage::cbLocStart_RsChange() { Window().SettingsPage().SettingChange(cbLocStart_Rs); }
-void TStarterPage::cbLocInterlockChange() { Window().SettingsPage().SettingChange(cbLocInterlock); }
-void TStarterPage::cbLocStopChange() { Window().SettingsPage().SettingChange(cbLocStop); }
-void TStarterPage::cbRemStart_FfChange() { Window().SettingsPage().SettingChange(cbRemStart_Ff); }
-void TStarterPage::cbRemStart_FsChange() { Window().SettingsPage().SettingChange(cbRemStart_Fs); }
-void TStarterPage::cbRemStart_RfChange() { Window().SettingsPage().SettingChange(cbRemStart_Rf); }
-void TStarterPage::cbRemStart_RsChange() { Window().SettingsPage().SettingChange(cbRemStart_Rs); }
-void TStarterPage::cbRemInterlockChange() { Window().SettingsPage().SettingChange(cbRemInterlock); }
-void TStarterPage::cbRemStopChange() { Window().SettingsPage().SettingChange(cbRemStop); }
-void TStarterPage::cbAutoStart_FfChange() { Window().SettingsPage().SettingChange(cbAutoStart_Ff); }
-void TStarterPage::cbAutoStart_FsChange() { Window().SettingsPage().SettingChange(cbAutoStart_Fs); }
-void TStarterPage::cbAutoStart_RfChange() { Window().SettingsPage().SettingChange(cbAutoStart_Rf); }
-void TStarterPage::cbAutoStart_RsChange() { Window().SettingsPage().SettingChange(cbAutoStart_Rs); }
-void TStarterPage::cbAutoInterlockChange() {
-  Window().SettingsPage().SettingChange(cbAutoInterlock);
-}
-void TStarterPage::cbAutoStopChange() { Window().SettingsPage().SettingChange(cbAutoStop); }
-void TStarterPage::sePreWarnTimeChange() { Window().SettingsPage().SettingChange(sePreWarnTime); }
-void TStarterPage::seExecTimeChange() { Window().SettingsPage().SettingChange(seExecTime); }
-void TStarterPage::seFeedbackTimeChange() { Window().SettingsPage().SettingChange(seFeedbackTime); }
-void TStarterPage::seBackSpinTimeChange() { Window().SettingsPage().SettingChange(seBackSpinTime); }
-void TStarterPage::seDC_BreakTimeChange() { Window().SettingsPage().SettingChange(seDC_BreakTime); }
-void TStarterPage::seRestartTimeChange() { Window().SettingsPage().SettingChange(seRestartTime); }
-void TStarterPage::seStarMaxTimeChange() { Window().SettingsPage().SettingChange(seStarMaxTime); }
-void TStarterPage::seTransitionTimeChange() {
-  Window().SettingsPage().SettingChange(seTransitionTime);
-}
-void TStarterPage::seFrozenContactTimeChange() {
-  Window().SettingsPage().SettingChange(seFrozenContactTime);
-}
-void TStarterPage::cbFeedbackChange() { Window().SettingsPage().SettingChange(cbFeedback); }
+void TStarterPage::cbControlSelectorLsbChange() { SettingChange(Window(), cbControlSelectorLsb); }
+void TStarterPage::cbControlSelectorMsbChange() { SettingChange(Window(), cbControlSelectorMsb); }
+void TStarterPage::cbLocStart_FfChange() { SettingChange(Window(), cbLocStart_Ff); }
+void TStarterPage::cbLocStart_FsChange() { SettingChange(Window(), cbLocStart_Fs); }
+void TStarterPage::cbLocStart_RfChange() { SettingChange(Window(), cbLocStart_Rf); }
+void TStarterPage::cbLocStart_RsChange() { SettingChange(Window(), cbLocStart_Rs); }
+void TStarterPage::cbLocInterlockChange() { SettingChange(Window(), cbLocInterlock); }
+void TStarterPage::cbLocStopChange() { SettingChange(Window(), cbLocStop); }
+void TStarterPage::cbRemStart_FfChange() { SettingChange(Window(), cbRemStart_Ff); }
+void TStarterPage::cbRemStart_FsChange() { SettingChange(Window(), cbRemStart_Fs); }
+void TStarterPage::cbRemStart_RfChange() { SettingChange(Window(), cbRemStart_Rf); }
+void TStarterPage::cbRemStart_RsChange() { SettingChange(Window(), cbRemStart_Rs); }
+void TStarterPage::cbRemInterlockChange() { SettingChange(Window(), cbRemInterlock); }
+void TStarterPage::cbRemStopChange() { SettingChange(Window(), cbRemStop); }
+void TStarterPage::cbAutoStart_FfChange() { SettingChange(Window(), cbAutoStart_Ff); }
+void TStarterPage::cbAutoStart_FsChange() { SettingChange(Window(), cbAutoStart_Fs); }
+void TStarterPage::cbAutoStart_RfChange() { SettingChange(Window(), cbAutoStart_Rf); }
+void TStarterPage::cbAutoStart_RsChange() { SettingChange(Window(), cbAutoStart_Rs); }
+void TStarterPage::cbAutoInterlockChange() { SettingChange(Window(), cbAutoInterlock); }
+void TStarterPage::cbAutoStopChange() { SettingChange(Window(), cbAutoStop); }
+void TStarterPage::sePreWarnTimeChange() { SettingChange(Window(), sePreWarnTime); }
+void TStarterPage::seExecTimeChange() { SettingChange(Window(), seExecTime); }
+void TStarterPage::seFeedbackTimeChange() { SettingChange(Window(), seFeedbackTime); }
+void TStarterPage::seBackSpinTimeChange() { SettingChange(Window(), seBackSpinTime); }
+void TStarterPage::seDC_BreakTimeChange() { SettingChange(Window(), seDC_BreakTime); }
+void TStarterPage::seRestartTimeChange() { SettingChange(Window(), seRestartTime); }
+void TStarterPage::seStarMaxTimeChange() { SettingChange(Window(), seStarMaxTime); }
+void TStarterPage::seTransitionTimeChange() { SettingChange(Window(), seTransitionTime); }
+void TStarterPage::seFrozenContactTimeChange() { SettingChange(Window(), seFrozenContactTime); }
+void TStarterPage::cbFeedbackChange() { SettingChange(Window(), cbFeedback); }

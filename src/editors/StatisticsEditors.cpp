@@ -6,7 +6,6 @@
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "vartable/UnitVarTable.h"
@@ -76,7 +75,9 @@ void TForm1::LoadBluetoothRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Bluetooth);
 }
 
-void TCalibrationPage::cbRelayModelChange() { Window().SettingsPage().SettingChange(cbRelayModel); }
+void TCalibrationPage::cbRelayModelChange() {
+  editors::settings::SettingChange(Window(), cbRelayModel);
+}
 void TCalibrationPage::ebSerialNumberChange() {
-  Window().SettingsPage().SettingChange(ebSerialNumber);
+  editors::settings::SettingChange(Window(), ebSerialNumber);
 }

@@ -19,8 +19,6 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1& TMainFrame::Window() { return static_cast<TForm1&>(*this); }
-
 TForm1::TForm1()
     : actualPage_(std::make_unique<TActualPage>(*this, tsActual)),
       settingsPage_(std::make_unique<TSettingsPage>(*this, tsSettings)),

@@ -1,16 +1,17 @@
 #pragma once
 // The main window TForm1: its timers, dialogs and window state, and the handlers named after
-// control and event. Its controls are declared page by page in src/main/pages: the frame (page
-// control, menus, tool bar, status bar) and then one class per page in tab order, each deriving
-// from the one before, so every control keeps its own name here (Form1->seUnbalTripLev,
-// &TForm1::seUnbalTripLev). The relay's state (transfer flags, chain counters, live bytes, clock,
-// spectrum samples, fault and event records) is not kept here either: it lives in
-// model::RelayState, a base of the frame, so that its fields keep their own names (UploadSettings,
-// ActControl_A, Faults) while the link fills them without knowing the window.
+// control and event that reach beyond one page. It derives from the frame (page control, menus,
+// tool bar, status bar: src/main/pages/MainFrame.h) and holds its pages, one class per page in
+// src/main/pages, built in tab order in its constructor and given out by accessor
+// (Form1->SettingsPage().seUnbalTripLev). Only the pages' declarations are here, so that a page's
+// header is compiled only where the page is used. The relay's state (transfer flags, chain
+// counters, live bytes, clock, spectrum samples, fault and event records) is not kept here either:
+// it lives in model::RelayState, a base of the frame, so that its fields keep their own names
+// (UploadSettings, ActControl_A, Faults) while the link fills them without knowing the window.
 //
 // The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line.
-// The editors' generic code and named handlers belong to the page classes that hold the editors
-// (defined in src/editors); the displays' and records' handlers are here (defined in src/main).
+// A page's own named handlers belong to its page class (the editors' are defined in src/editors);
+// the displays' and records' handlers are here (defined in src/main).
 #include <array>
 #include <cstdint>
 #include <functional>

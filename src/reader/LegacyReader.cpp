@@ -11,7 +11,6 @@
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
 #include "main/Main.h"
-#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"
@@ -128,7 +127,7 @@ void SetSwitches(TForm1& f, const ControlBytes& bytes) {
       check->SetChecked(on);
     else if (auto* radio = dynamic_cast<TRadioGroup*>(&c))
       radio->SetItemIndex(on ? 1 : 0);
-    f.SettingsPage().SettingChange(c);
+    editors::settings::SettingChange(f, c);
   }
 }
 

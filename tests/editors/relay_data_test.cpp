@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "editors/SettingsEditors.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
@@ -116,7 +117,7 @@ TEST(RelayDataEditors, CounterExitChecks) {
     EditorWorld world(false);
     TForm1& f = *Form1;
     f.StatisticsPage().ebPwrConsume.UserType(c.text);
-    f.SettingsPage().SettingExit(f.StatisticsPage().ebPwrConsume);
+    editors::settings::SettingExit(f, f.StatisticsPage().ebPwrConsume);
     if (*c.box) {
       ASSERT_EQ(world.hb.boxes.size(), 1u);
       EXPECT_EQ(world.hb.boxes[0].text, c.box);

@@ -8,7 +8,6 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
@@ -98,7 +97,7 @@ struct ReaderWorld : EditorWorld {
     f.StatisticsPage().ebDriveID.SetText("PUMP_07");
     f.StatisticsPage().ebUserName.SetText("Cooling water pump");
     for (const editors::settings::EditorSpec& e : editors::settings::Editors())
-      f.SettingsPage().SettingChange(e.Control(f));
+      editors::settings::SettingChange(f, e.Control(f));
     SetBaselineStarterEditors();
   }
 
@@ -133,7 +132,7 @@ struct ReaderWorld : EditorWorld {
     for (std::span<const editors::settings::EditorSpec> table :
          {editors::settings::StarterEditors(), editors::settings::ExtModuleEditors()})
       for (const editors::settings::EditorSpec& e : table)
-        f.SettingsPage().SettingChange(e.Control(f));
+        editors::settings::SettingChange(f, e.Control(f));
   }
 
   // The Control Logic page away from its initial values: every selector, spin edit and mask its
@@ -156,7 +155,7 @@ struct ReaderWorld : EditorWorld {
           editors::logic::TableByte(f, e.Function) = static_cast<uint8_t>(e.Function * 37 % 256);
           break;
       }
-      f.LogicPage().LogicChange(c);
+      editors::logic::LogicChange(f, c);
     }
   }
 

@@ -317,9 +317,9 @@ TEST(LogicReaderRoundTrip, EveryRowOfTheLogicGridReadsBack) {
     f.LogicPage().seRTD2_WarnLoLev.SetValue(-8);
     f.LogicPage().seRTC_StopHr.SetValue(23);
     f.LogicPage().cbE_Stop_Input.SetItemIndex(59);
-    f.LogicPage().LogicChange(f.LogicPage().seRTD2_WarnLoLev);
-    f.LogicPage().LogicChange(f.LogicPage().seRTC_StopHr);
-    f.LogicPage().LogicChange(f.LogicPage().cbE_Stop_Input);
+    editors::logic::LogicChange(f, f.LogicPage().seRTD2_WarnLoLev);
+    editors::logic::LogicChange(f, f.LogicPage().seRTC_StopHr);
+    editors::logic::LogicChange(f, f.LogicPage().cbE_Stop_Input);
     file = w.Baseline();
     editors = LogicEditorValues(f);
     send = LogicSendColumn(w);
@@ -335,7 +335,7 @@ TEST(LogicReaderRoundTrip, EveryRowOfTheLogicGridReadsBack) {
       s->SetValue(s->MinValue());
     else
       static_cast<TEdit&>(c).SetText("0");
-    f.LogicPage().LogicChange(c);
+    editors::logic::LogicChange(f, c);
   }
   for (int n = 1; n <= 6; ++n) editors::logic::TableByte(f, n) = 0;
   ASSERT_NE(LogicSendColumn(w), send);

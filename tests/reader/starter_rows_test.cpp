@@ -6,7 +6,6 @@
 
 #include "editors/SettingsEditors.h"
 #include "main/pages/ExtModulePage.h"
-#include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
@@ -42,7 +41,7 @@ void ResetPages(TForm1& f) {
       TControl& c = e.Control(f);
       if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->SetItemIndex(0);
       if (auto* se = dynamic_cast<TSpinEdit*>(&c)) se->SetValue(se->MinValue());
-      f.SettingsPage().SettingChange(c);
+      editors::settings::SettingChange(f, c);
     }
 }
 

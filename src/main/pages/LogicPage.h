@@ -269,8 +269,6 @@ class TLogicPage {
 
   // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); the
   // named handlers below are one-liners into the generic code that walks it.
-  void LogicChange(const TControl& editor);
-  void LogicExit(const TControl& editor);
 
   // The logic function whose output table the generator edits (1..6); 0 until first opened.
   int LogicTableTarget = 0;

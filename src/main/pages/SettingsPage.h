@@ -277,16 +277,9 @@ class TSettingsPage {
   void labTCC2Click();
 
   // ---- Generic editor code, driven by the editor tables (editors/SettingsEditors.h) ----
-  // Serves the editors of the later pages too (starter, clock, calibration, identity, modules).
-  // The change (or click) of an editor: writes its send-column cell and runs its special rule.
-  void SettingChange(const TControl& editor);
-  // The exit check of an editor (nothing for an editor without one).
-  void SettingExit(const TControl& editor);
   // The text a relay's read last put into each range-checked edit: left unchanged, the relay's own
   // value passes the range check, whatever the range.
   std::map<const TControl*, std::string> RelayTexts;
-  // Key filter of the digit-only edits: Backspace and "0".."9" pass.
-  static void DigitKeyFilter(char& Key);
 
   // ---- Named handlers: each the generic code for its editor ----
   void seThrmlCurveSelChange();
