@@ -2,8 +2,8 @@
 // The editor table of the "Control Logic" page: one row per editor of the logic record, in the
 // order of the logic grid's rows 1 to 66. A row says which send-column cell the editor keeps and
 // in which text form, how the control is set up (range, typing, items, initial value) and which
-// exit check it has. The generic code in LogicPage.cpp walks the table; the named handlers of
-// TForm1 are one-liners into it. A read from the relay loads every editor by its kind: a signal
+// exit check it has. The generic code in LogicPage.cpp walks the table; the page's named handlers
+// are one-liners into it. A read from the relay loads every editor by its kind: a signal
 // selector by item, a spin edit by value, a table mask by text.
 #include <cstdint>
 #include <span>

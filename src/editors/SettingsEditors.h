@@ -2,8 +2,8 @@
 // The editor table of the Settings page (and of the Calibration page's frequency twins): one row
 // per editor saying which send-column cell it keeps and how, how the control is set up, which bit
 // of a control byte it owns, how a read loads it and which exit check it has. The generic code in
-// SettingsPage.cpp, SettingsExitChecks.cpp and SettingsLoad.cpp walks this table; the named
-// handlers of TForm1 are one-liners into it.
+// SettingsPage.cpp, SettingsExitChecks.cpp and SettingsLoad.cpp walks this table; the pages'
+// named handlers are one-liners into it.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -269,8 +269,8 @@ class TForm1 : public TMainFrame {
 
   // ==== Control Logic page: editors of the logic record and the output table generator ====
   void InitLogicPage();
-  // Its editors, their generic code, named handlers and the generator are the page's own
-  // (main/pages/LogicPage.h).
+  // Its editors, named handlers and the generator are the page's own (main/pages/LogicPage.h);
+  // the generic code walks the logic editor table (editors/LogicEditors.h).
   void LoadLogicRecordEditors();
 
   // ==== Test page: simulated inputs, the sequence player; the Recorder page ====
@@ -352,7 +352,8 @@ class TForm1 : public TMainFrame {
   void bWriteCalbDiskClick();
   void bReadCalbDataClick();
 
-  // ---- Settings editors (their generic code and named handlers: main/pages/SettingsPage.h) ----
+  // ---- Settings editors (named handlers: main/pages/SettingsPage.h; generic code over the table:
+  // editors/SettingsEditors.h) ----
   // What the settings read (and the frequency rows of the calibration read) run, by the link's
   // listener: the received column into the editors.
   void LoadSettingsRecordEditors();
