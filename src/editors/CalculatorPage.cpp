@@ -9,6 +9,8 @@
 #include "editors/Calculators.h"
 #include "editors/SettingsEditors.h"
 #include "main/Main.h"
+#include "main/pages/CalculatorPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,51 +24,53 @@ constexpr const char* kSelectVoltage = "Please select the supply line voltage !"
 constexpr const char* kSelectModel = "Please select the relay model !";
 
 // The edits of the calculators: start text, characters the user may type (0: no limit), hint.
+template <class Page>
 struct CalcEdit {
-  TEdit TForm1::*Edit;
+  TEdit Page::*Edit;
   const char* Start;
   int Length;
   const char* Hint;
 };
 
 // clang-format off
-// clang-format off
-constexpr CalcEdit kCalcEdits[] = {
-  {&TForm1::ebCurrent,             "0",   3, "0 to 999% of full load"},
-  {&TForm1::ebCurve,               "10",  2, "Time = 5 to 35 sec"},
-  {&TForm1::ebTC_Used,             "0",   3, "Thermal capacity = 0 to 100%"},
-  {&TForm1::ebInit_TC,             "0",   2, "Start value"},
-  {&TForm1::ebFinTC,               "0",   2, "Target value"},
-  {&TForm1::ebMotorRC,             "10",  3, "Time constant of motor"},
-  {&TForm1::ebPowerRating,         "0",   4, ""},
-  {&TForm1::ebSupplyVoltLine,      "400", 4, ""},
-  {&TForm1::ebPowerFactor,         "85",  3, ""},
-  {&TForm1::ebEffeciency,          "90",  3, ""},
-  {&TForm1::ebActual_EL,           "0",   0, ""},
-  {&TForm1::ebSetting_EL,          "250", 0, ""},
-  {&TForm1::ebTimeMultiplier_EL,   "0.1", 0, ""},
-  {&TForm1::ebFullLoad,            "0",   0, ""},
-  {&TForm1::ebRelMod,              "0",   0, ""},
-  {&TForm1::ebMLC_set,             "0",   0, ""},
-  {&TForm1::ebLockRotorCurrentLev, "600", 0, ""},
-  {&TForm1::ebLockRotorTime,       "0",   0, ""},
-  {&TForm1::ebCurveClassValue,     "",    0, ""},
-  {&TForm1::ebLoad_1,              "0",   0, ""},
-  {&TForm1::ebLoad_2,              "0",   0, ""},
-  {&TForm1::ebLoad_3,              "0",   0, ""},
-  {&TForm1::ebLoad_4,              "0",   0, ""},
-  {&TForm1::ebTime_1,              "0",   0, ""},
-  {&TForm1::ebTime_2,              "0",   0, ""},
-  {&TForm1::ebTime_3,              "0",   0, ""},
-  {&TForm1::ebTime_4,              "0",   0, ""},
-  {&TForm1::ebPwr,                 "",    4, ""},
-  {&TForm1::ebPwr2,                "",    4, ""},
-  {&TForm1::ebILR,                 "",    4, ""},
-  {&TForm1::ebILR2,                "",    4, ""},
-  {&TForm1::ebTLR,                 "",    2, ""},
-  {&TForm1::ebTLR2,                "",    2, ""},
+constexpr CalcEdit<TCalculatorPage> kCalcEdits[] = {
+  {&TCalculatorPage::ebCurrent,             "0",   3, "0 to 999% of full load"},
+  {&TCalculatorPage::ebCurve,               "10",  2, "Time = 5 to 35 sec"},
+  {&TCalculatorPage::ebTC_Used,             "0",   3, "Thermal capacity = 0 to 100%"},
+  {&TCalculatorPage::ebInit_TC,             "0",   2, "Start value"},
+  {&TCalculatorPage::ebFinTC,               "0",   2, "Target value"},
+  {&TCalculatorPage::ebMotorRC,             "10",  3, "Time constant of motor"},
+  {&TCalculatorPage::ebPowerRating,         "0",   4, ""},
+  {&TCalculatorPage::ebSupplyVoltLine,      "400", 4, ""},
+  {&TCalculatorPage::ebPowerFactor,         "85",  3, ""},
+  {&TCalculatorPage::ebEffeciency,          "90",  3, ""},
+  {&TCalculatorPage::ebActual_EL,           "0",   0, ""},
+  {&TCalculatorPage::ebSetting_EL,          "250", 0, ""},
+  {&TCalculatorPage::ebTimeMultiplier_EL,   "0.1", 0, ""},
+  {&TCalculatorPage::ebFullLoad,            "0",   0, ""},
+  {&TCalculatorPage::ebRelMod,              "0",   0, ""},
+  {&TCalculatorPage::ebMLC_set,             "0",   0, ""},
+  {&TCalculatorPage::ebLockRotorCurrentLev, "600", 0, ""},
+  {&TCalculatorPage::ebLockRotorTime,       "0",   0, ""},
+  {&TCalculatorPage::ebCurveClassValue,     "",    0, ""},
+  {&TCalculatorPage::ebLoad_1,              "0",   0, ""},
+  {&TCalculatorPage::ebLoad_2,              "0",   0, ""},
+  {&TCalculatorPage::ebLoad_3,              "0",   0, ""},
+  {&TCalculatorPage::ebLoad_4,              "0",   0, ""},
+  {&TCalculatorPage::ebTime_1,              "0",   0, ""},
+  {&TCalculatorPage::ebTime_2,              "0",   0, ""},
+  {&TCalculatorPage::ebTime_3,              "0",   0, ""},
+  {&TCalculatorPage::ebTime_4,              "0",   0, ""},
 };
-// clang-format on
+// The Settings page's panels.
+constexpr CalcEdit<TSettingsPage> kPanelEdits[] = {
+  {&TSettingsPage::ebPwr,                 "",    4, ""},
+  {&TSettingsPage::ebPwr2,                "",    4, ""},
+  {&TSettingsPage::ebILR,                 "",    4, ""},
+  {&TSettingsPage::ebILR2,                "",    4, ""},
+  {&TSettingsPage::ebTLR,                 "",    2, ""},
+  {&TSettingsPage::ebTLR2,                "",    2, ""},
+};
 // clang-format on
 
 // Where a panel's controls sit, in the order the panel holds them: the "X" at the top right, the
@@ -94,48 +98,48 @@ constexpr Place kCurvePlaces[] = {
 
 // A panel of the Settings page: what opens it, closes it, computes in it and receives its result.
 struct Panel {
-  TPanel TForm1::*Box;
-  TSpinEdit TForm1::*Target;
-  void (TForm1::*TargetChange)();
-  void (TForm1::*Open)();  // bound to a double click on the target
-  TLabel TForm1::*Close;
-  void (TForm1::*CloseClick)();
-  TButton TForm1::*Button;
-  void (TForm1::*ButtonClick)();
-  TLabel TForm1::*Title;
+  TPanel TSettingsPage::*Box;
+  TSpinEdit TSettingsPage::*Target;
+  void (TSettingsPage::*TargetChange)();
+  void (TSettingsPage::*Open)();  // bound to a double click on the target
+  TLabel TSettingsPage::*Close;
+  void (TSettingsPage::*CloseClick)();
+  TButton TSettingsPage::*Button;
+  void (TSettingsPage::*ButtonClick)();
+  TLabel TSettingsPage::*Title;
   std::span<const Place> Places;
 };
 
 // The load panels also have a power edit and the two lists.
 struct LoadPanel {
   Panel P;
-  TEdit TForm1::*Power;
-  TComboBox TForm1::*Volts;
-  TComboBox TForm1::*Model;
+  TEdit TSettingsPage::*Power;
+  TComboBox TSettingsPage::*Volts;
+  TComboBox TSettingsPage::*Model;
 };
 
 struct CurvePanel {
   Panel P;
-  TEdit TForm1::*Current;
-  TEdit TForm1::*Time;
+  TEdit TSettingsPage::*Current;
+  TEdit TSettingsPage::*Time;
 };
 
-using F = TForm1;
+using F = TSettingsPage;
 // clang-format off
 // clang-format off
 constexpr LoadPanel kLoadPanels[] = {
-  {{&F::panelMLC, &F::seMLC, &F::seMLCChange, &F::seMLCDblClick, &F::labMLC, &F::labMLCClick,
-    &F::bCalcMLC, &F::bCalcMLCClick, &F::labPanelMLC, kLoadPlaces}, &F::ebPwr, &F::cbSV, &F::cbModel},
-  {{&F::panelMLC2, &F::seMLC_sec, &F::seMLC_secChange, &F::seMLC_secDblClick, &F::labMLC2, &F::labMLC2Click,
-    &F::bCalcMLC2, &F::bCalcMLC2Click, &F::labPanelMLC2, kLoadPlaces}, &F::ebPwr2, &F::cbSV2, &F::cbModel2},
+  {{&TSettingsPage::panelMLC, &TSettingsPage::seMLC, &TSettingsPage::seMLCChange, &TSettingsPage::seMLCDblClick, &TSettingsPage::labMLC, &TSettingsPage::labMLCClick,
+    &TSettingsPage::bCalcMLC, &TSettingsPage::bCalcMLCClick, &TSettingsPage::labPanelMLC, kLoadPlaces}, &TSettingsPage::ebPwr, &TSettingsPage::cbSV, &TSettingsPage::cbModel},
+  {{&TSettingsPage::panelMLC2, &TSettingsPage::seMLC_sec, &TSettingsPage::seMLC_secChange, &TSettingsPage::seMLC_secDblClick, &TSettingsPage::labMLC2, &TSettingsPage::labMLC2Click,
+    &TSettingsPage::bCalcMLC2, &TSettingsPage::bCalcMLC2Click, &TSettingsPage::labPanelMLC2, kLoadPlaces}, &TSettingsPage::ebPwr2, &TSettingsPage::cbSV2, &TSettingsPage::cbModel2},
 };
 // clang-format on
 // clang-format off
 constexpr CurvePanel kCurvePanels[] = {
-  {{&F::panelTCC, &F::seThrmlCurveSel, &F::seThrmlCurveSelChange, &F::seThrmlCurveSelDblClick, &F::Label345,
-    &F::Label345Click, &F::bClacTCC, &F::bClacTCCClick, &F::labPanelTCC, kCurvePlaces}, &F::ebILR, &F::ebTLR},
-  {{&F::panelTCC2, &F::seThrmlCurveSel_sec, &F::seThrmlCurveSel_secChange, &F::seThrmlCurveSel_secDblClick,
-    &F::labTCC2, &F::labTCC2Click, &F::bClassTCC2, &F::bClassTCC2Click, &F::labPanelTCC2, kCurvePlaces}, &F::ebILR2, &F::ebTLR2},
+  {{&TSettingsPage::panelTCC, &TSettingsPage::seThrmlCurveSel, &TSettingsPage::seThrmlCurveSelChange, &TSettingsPage::seThrmlCurveSelDblClick, &TSettingsPage::Label345,
+    &TSettingsPage::Label345Click, &TSettingsPage::bClacTCC, &TSettingsPage::bClacTCCClick, &TSettingsPage::labPanelTCC, kCurvePlaces}, &TSettingsPage::ebILR, &TSettingsPage::ebTLR},
+  {{&TSettingsPage::panelTCC2, &TSettingsPage::seThrmlCurveSel_sec, &TSettingsPage::seThrmlCurveSel_secChange, &TSettingsPage::seThrmlCurveSel_secDblClick,
+    &TSettingsPage::labTCC2, &TSettingsPage::labTCC2Click, &TSettingsPage::bClassTCC2, &TSettingsPage::bClassTCC2Click, &TSettingsPage::labPanelTCC2, kCurvePlaces}, &TSettingsPage::ebILR2, &TSettingsPage::ebTLR2},
 };
 // clang-format on
 // clang-format on
@@ -162,8 +166,8 @@ std::optional<long long> AsInt(TEdit& ed) {
 }
 
 // Several inputs in order; the first that is not a number stops the reading.
-template <typename T, size_t N>
-std::optional<std::array<T, N>> ReadAll(TForm1& f, const std::array<TEdit TForm1::*, N>& edits,
+template <typename T, size_t N, class Page>
+std::optional<std::array<T, N>> ReadAll(Page& f, const std::array<TEdit Page::*, N>& edits,
                                         std::optional<T> (*read)(TEdit&)) {
   std::array<T, N> out{};
   for (size_t i = 0; i < N; ++i) {
@@ -174,14 +178,24 @@ std::optional<std::array<T, N>> ReadAll(TForm1& f, const std::array<TEdit TForm1
   return out;
 }
 
-template <size_t N>
-auto AsFloats(TForm1& f, const std::array<TEdit TForm1::*, N>& edits) {
-  return ReadAll<long double>(f, edits, AsFloat);
+template <size_t N, class Page>
+auto AsFloats(Page& f, const std::array<TEdit Page::*, N>& edits) {
+  return ReadAll<long double, N>(f, edits, AsFloat);
 }
 
-template <size_t N>
-auto AsInts(TForm1& f, const std::array<TEdit TForm1::*, N>& edits) {
-  return ReadAll<long long>(f, edits, AsInt);
+template <size_t N, class Page>
+auto AsInts(Page& f, const std::array<TEdit Page::*, N>& edits) {
+  return ReadAll<long long, N>(f, edits, AsInt);
+}
+
+template <class Page, size_t N>
+void SetUpEdits(Page& page, const CalcEdit<Page> (&edits)[N]) {
+  for (const CalcEdit<Page>& e : edits) {
+    TEdit& ed = page.*e.Edit;
+    ed.SetText(e.Start);
+    ed.MaxLength = e.Length;
+    if (*e.Hint) ed.SetHint(e.Hint);
+  }
 }
 
 void ShowReading(TiAnalogDisplay& d, editors::calc::Reading r) {
@@ -191,14 +205,14 @@ void ShowReading(TiAnalogDisplay& d, editors::calc::Reading r) {
 
 // A panel's result into its editor, limited to the editor's range. The editor's change handler is
 // called even when the shown value stays the same, so that the send column holds what is shown.
-void Deliver(TForm1& f, const Panel& p, long long value) {
+void Deliver(TSettingsPage& f, const Panel& p, long long value) {
   TSpinEdit& se = f.*p.Target;
   se.SetValue(static_cast<int>(std::clamp<long long>(value, se.MinValue(), se.MaxValue())));
   (f.*p.TargetChange)();
   (f.*p.Box).SetVisible(false);
 }
 
-void SetUpPanel(TForm1& f, const Panel& p) {
+void SetUpPanel(TSettingsPage& f, const Panel& p) {
   TPanel& box = f.*p.Box;
   box.SetVisible(false);
   box.SetColor(clGray);
@@ -224,7 +238,7 @@ void FillList(TComboBox& box, std::span<const editors::calc::Choice> choices,
   box.SetItemIndex(-1);
 }
 
-void LoadPanelClick(TForm1& f, const LoadPanel& lp) {
+void LoadPanelClick(TSettingsPage& f, const LoadPanel& lp) {
   const auto power = AsFloat(f.*lp.Power);
   if (!power) return;
   const int volts = (f.*lp.Volts).ItemIndex(), model = (f.*lp.Model).ItemIndex();
@@ -236,7 +250,7 @@ void LoadPanelClick(TForm1& f, const LoadPanel& lp) {
               editors::calc::RelayRatings()[static_cast<size_t>(model)].Value));
 }
 
-void CurvePanelClick(TForm1& f, const CurvePanel& cp) {
+void CurvePanelClick(TSettingsPage& f, const CurvePanel& cp) {
   const auto in = AsInts<2>(f, {cp.Current, cp.Time});
   if (in) Deliver(f, cp.P, editors::calc::CurveClass((*in)[0], (*in)[1]));
 }
@@ -244,34 +258,31 @@ void CurvePanelClick(TForm1& f, const CurvePanel& cp) {
 }  // namespace
 
 void TForm1::InitCalculators() {
-  for (const CalcEdit& e : kCalcEdits) {
-    TEdit& ed = this->*e.Edit;
-    ed.SetText(e.Start);
-    ed.MaxLength = e.Length;
-    if (*e.Hint) ed.SetHint(e.Hint);
-  }
-  ebMLC_set.ReadOnly = true;
-  iAD_TripTime.Precision = 1;
-  iaCoolingTime.Precision = 1;
-  iaLineCurrent.Precision = 1;
-  iADI_rms.Precision = 1;
-  iADI_rms.SetColor(clWhite);
-  iADI_rms.SetFontColor(clBlack);  // readable on white and on red
+  SetUpEdits(CalculatorPage(), kCalcEdits);
+  SetUpEdits(SettingsPage(), kPanelEdits);
+  CalculatorPage().ebMLC_set.ReadOnly = true;
+  CalculatorPage().iAD_TripTime.Precision = 1;
+  CalculatorPage().iaCoolingTime.Precision = 1;
+  CalculatorPage().iaLineCurrent.Precision = 1;
+  CalculatorPage().iADI_rms.Precision = 1;
+  CalculatorPage().iADI_rms.SetColor(clWhite);
+  CalculatorPage().iADI_rms.SetFontColor(clBlack);  // readable on white and on red
 
-  bCalcTripTime.OnClick = [this] { calcTripTimeClick(); };
-  bCalcCoolingTime.OnClick = [this] { bCalcCoolingTimeClick(); };
-  bCurrentCalc.OnClick = [this] { bCurrentCalcClick(); };
-  bCalcEL_TripTime.OnClick = [this] { bCalcEL_TripTimeClick(); };
-  bCalc_MLC.OnClick = [this] { bCalc_MLCClick(); };
-  bCalcCurveClass.OnClick = [this] { bCalcCurveClassClick(); };
-  bCalcRMS.OnClick = [this] { bCalcRMSClick(); };
+  CalculatorPage().bCalcTripTime.OnClick = [this] { CalculatorPage().calcTripTimeClick(); };
+  CalculatorPage().bCalcCoolingTime.OnClick = [this] { CalculatorPage().bCalcCoolingTimeClick(); };
+  CalculatorPage().bCurrentCalc.OnClick = [this] { CalculatorPage().bCurrentCalcClick(); };
+  CalculatorPage().bCalcEL_TripTime.OnClick = [this] { CalculatorPage().bCalcEL_TripTimeClick(); };
+  CalculatorPage().bCalc_MLC.OnClick = [this] { CalculatorPage().bCalc_MLCClick(); };
+  CalculatorPage().bCalcCurveClass.OnClick = [this] { CalculatorPage().bCalcCurveClassClick(); };
+  CalculatorPage().bCalcRMS.OnClick = [this] { CalculatorPage().bCalcRMSClick(); };
 
   for (const LoadPanel& lp : kLoadPanels) {
-    SetUpPanel(*this, lp.P);
-    FillList(this->*lp.Volts, editors::calc::SupplyVoltages(), TComboBoxStyle::csDropDownList);
-    FillList(this->*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
+    SetUpPanel(SettingsPage(), lp.P);
+    FillList(SettingsPage().*lp.Volts, editors::calc::SupplyVoltages(),
+             TComboBoxStyle::csDropDownList);
+    FillList(SettingsPage().*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
   }
-  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(*this, cp.P);
+  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(SettingsPage(), cp.P);
 }
 
 // ---- Calculator page ----
@@ -293,7 +304,8 @@ void TCalculatorPage::calcTripTimeClick() {
 }
 
 void TCalculatorPage::bCalcCoolingTimeClick() {
-  const auto in = AsFloats<3>(Window(), {&TForm1::ebInit_TC, &TForm1::ebFinTC, &TForm1::ebMotorRC});
+  const auto in = AsFloats<3>(
+      *this, {&TCalculatorPage::ebInit_TC, &TCalculatorPage::ebFinTC, &TCalculatorPage::ebMotorRC});
   if (!in) return;
   const auto [initial, required, timeConstant] = *in;
   if (editors::calc::CoolingTimeNegative(initial, required))
@@ -303,8 +315,9 @@ void TCalculatorPage::bCalcCoolingTimeClick() {
 }
 
 void TCalculatorPage::bCurrentCalcClick() {
-  const auto in = AsInts<4>(Window(), {&TForm1::ebPowerRating, &TForm1::ebSupplyVoltLine,
-                                       &TForm1::ebPowerFactor, &TForm1::ebEffeciency});
+  const auto in =
+      AsInts<4>(*this, {&TCalculatorPage::ebPowerRating, &TCalculatorPage::ebSupplyVoltLine,
+                        &TCalculatorPage::ebPowerFactor, &TCalculatorPage::ebEffeciency});
   if (!in) return;
   const long double current = editors::calc::LineCurrent((*in)[0], (*in)[1], (*in)[2], (*in)[3]);
   iaLineCurrent.SetValue(static_cast<double>(current));
@@ -313,8 +326,8 @@ void TCalculatorPage::bCurrentCalcClick() {
 }
 
 void TCalculatorPage::bCalcEL_TripTimeClick() {
-  const auto in = AsFloats<3>(
-      Window(), {&TForm1::ebActual_EL, &TForm1::ebSetting_EL, &TForm1::ebTimeMultiplier_EL});
+  const auto in = AsFloats<3>(*this, {&TCalculatorPage::ebActual_EL, &TCalculatorPage::ebSetting_EL,
+                                      &TCalculatorPage::ebTimeMultiplier_EL});
   if (in)
     ShowReading(iAD_TripTimeEL, editors::calc::EarthLeakageTripTime((*in)[0], (*in)[1], (*in)[2]));
 }
@@ -327,14 +340,16 @@ void TCalculatorPage::bCalc_MLCClick() {
 }
 
 void TCalculatorPage::bCalcCurveClassClick() {
-  const auto in = AsInts<2>(Window(), {&TForm1::ebLockRotorCurrentLev, &TForm1::ebLockRotorTime});
+  const auto in = AsInts<2>(
+      *this, {&TCalculatorPage::ebLockRotorCurrentLev, &TCalculatorPage::ebLockRotorTime});
   if (in) ebCurveClassValue.SetText(IntToStr(editors::calc::CurveClass((*in)[0], (*in)[1])));
 }
 
 void TCalculatorPage::bCalcRMSClick() {
   const auto in = AsFloats<8>(
-      Window(), {&TForm1::ebLoad_1, &TForm1::ebLoad_2, &TForm1::ebLoad_3, &TForm1::ebLoad_4,
-                 &TForm1::ebTime_1, &TForm1::ebTime_2, &TForm1::ebTime_3, &TForm1::ebTime_4});
+      *this, {&TCalculatorPage::ebLoad_1, &TCalculatorPage::ebLoad_2, &TCalculatorPage::ebLoad_3,
+              &TCalculatorPage::ebLoad_4, &TCalculatorPage::ebTime_1, &TCalculatorPage::ebTime_2,
+              &TCalculatorPage::ebTime_3, &TCalculatorPage::ebTime_4});
   if (!in) return;
   const std::span<const long double, 8> all(*in);
   const double rms = editors::calc::RmsCurrent(all.first<4>(), all.last<4>());
@@ -348,10 +363,10 @@ void TSettingsPage::seMLCDblClick() { panelMLC.SetVisible(true); }
 void TSettingsPage::seMLC_secDblClick() { panelMLC2.SetVisible(true); }
 void TSettingsPage::seThrmlCurveSelDblClick() { panelTCC.SetVisible(true); }
 void TSettingsPage::seThrmlCurveSel_secDblClick() { panelTCC2.SetVisible(true); }
-void TSettingsPage::bCalcMLCClick() { LoadPanelClick(Window(), kLoadPanels[0]); }
-void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(Window(), kLoadPanels[1]); }
-void TSettingsPage::bClacTCCClick() { CurvePanelClick(Window(), kCurvePanels[0]); }
-void TSettingsPage::bClassTCC2Click() { CurvePanelClick(Window(), kCurvePanels[1]); }
+void TSettingsPage::bCalcMLCClick() { LoadPanelClick(*this, kLoadPanels[0]); }
+void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(*this, kLoadPanels[1]); }
+void TSettingsPage::bClacTCCClick() { CurvePanelClick(*this, kCurvePanels[0]); }
+void TSettingsPage::bClassTCC2Click() { CurvePanelClick(*this, kCurvePanels[1]); }
 void TSettingsPage::labMLCClick() { panelMLC.SetVisible(false); }
 void TSettingsPage::Label345Click() { panelTCC.SetVisible(false); }
 void TSettingsPage::labMLC2Click() { panelMLC2.SetVisible(false); }

@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "link/CommSetup.h"
+#include "editors/SettingsEditors.h"
 #include "main/Main.h"
+#include "main/pages/CalibrationPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-using SpinOf = TSpinEdit TForm1::*;
+using SpinOf = TSpinEdit TCalibrationPage::*;
 struct SerialLine {};
 struct ModelLine {};
 using CalLine = std::variant<SpinOf, SerialLine, ModelLine>;
@@ -21,12 +23,12 @@ using CalLine = std::variant<SpinOf, SerialLine, ModelLine>;
 // The file's lines in order.
 // clang-format off
 const CalLine kCalLines[] = {
-    &TForm1::seVredCorrectFact,   &TForm1::seVwhiteCorrectFact,  &TForm1::seVblueCorrectFact,
-    &TForm1::seEarthLeakCorrectFact, &TForm1::seHighFreqLimit,   &TForm1::seLowFreqLimit,
+    &TCalibrationPage::seVredCorrectFact,   &TCalibrationPage::seVwhiteCorrectFact,  &TCalibrationPage::seVblueCorrectFact,
+    &TCalibrationPage::seEarthLeakCorrectFact, &TCalibrationPage::seHighFreqLimit,   &TCalibrationPage::seLowFreqLimit,
     SerialLine{},                 ModelLine{},
-    &TForm1::seRTD1_PT100_Offset, &TForm1::seRTD1_PT1000_Offset, &TForm1::seRTD2_PT100_Offset,
-    &TForm1::seRTD2_PT1000_Offset, &TForm1::seRTD3_PT100_Offset, &TForm1::seRTD3_PT1000_Offset,
-    &TForm1::seRTD4_PT100_Offset, &TForm1::seRTD4_PT1000_Offset,
+    &TCalibrationPage::seRTD1_PT100_Offset, &TCalibrationPage::seRTD1_PT1000_Offset, &TCalibrationPage::seRTD2_PT100_Offset,
+    &TCalibrationPage::seRTD2_PT1000_Offset, &TCalibrationPage::seRTD3_PT100_Offset, &TCalibrationPage::seRTD3_PT1000_Offset,
+    &TCalibrationPage::seRTD4_PT100_Offset, &TCalibrationPage::seRTD4_PT1000_Offset,
 };
 // clang-format on
 constexpr int kCalLineCount = static_cast<int>(std::size(kCalLines));
@@ -60,8 +62,8 @@ void TForm1::InitCalibrationFile() {
   }
   SaveDialogCalb.Title = "Save calibration data on disk";
   OpenDialogCalb.Title = "Open disc file to read calibration data";
-  bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
-  bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
+  CalibrationPage().bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
+  CalibrationPage().bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
 }
 
 void TForm1::bWriteCalbDiskClick() {
@@ -69,16 +71,16 @@ void TForm1::bWriteCalbDiskClick() {
     MessageDlg("Please connect first !", TMsgDlgType::mtError);
     return;
   }
-  SaveDialogCalb.FileName = "TQ_" + ebSerialNumber.Text() + ".cal";
+  SaveDialogCalb.FileName = "TQ_" + CalibrationPage().ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
   for (const CalLine& line : kCalLines) {
     if (const SpinOf* spin = std::get_if<SpinOf>(&line))
-      out.Add(IntToStr((this->*(*spin)).Value()));
+      out.Add(IntToStr((CalibrationPage().*(*spin)).Value()));
     else if (std::holds_alternative<SerialLine>(line))
-      out.Add(ebSerialNumber.Text());
+      out.Add(CalibrationPage().ebSerialNumber.Text());
     else
-      out.Add(IntToStr(cbRelayModel.ItemIndex()));
+      out.Add(IntToStr(CalibrationPage().cbRelayModel.ItemIndex()));
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);
@@ -114,15 +116,15 @@ void TForm1::bReadCalbDataClick() {
   for (int i = 0; i < kCalLineCount; ++i) {
     const CalLine& line = kCalLines[i];
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
-      TSpinEdit& se = this->*(*spin);
+      TSpinEdit& se = CalibrationPage().*(*spin);
       se.SetValue(StrToInt(text[i]));
-      SettingChange(se);
+      editors::settings::SettingChange(*this, se);
     } else if (std::holds_alternative<SerialLine>(line)) {
-      ebSerialNumber.SetText(text[i]);
-      ebSerialNumberChange();
+      CalibrationPage().ebSerialNumber.SetText(text[i]);
+      CalibrationPage().ebSerialNumberChange();
     } else {
-      cbRelayModel.SetItemIndex(StrToInt(text[i]));
-      cbRelayModelChange();
+      CalibrationPage().cbRelayModel.SetItemIndex(StrToInt(text[i]));
+      CalibrationPage().cbRelayModelChange();
     }
   }
 }

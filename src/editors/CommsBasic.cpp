@@ -8,6 +8,8 @@
 #include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -26,32 +28,32 @@ struct Binding {
 };
 // clang-format off
 const Binding kBindings[] = {
-    {Field<&F::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
-    {Field<&F::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&F::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
-    {Field<&F::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&F::cbBaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&F::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&F::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&F::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
-    {Field<&F::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
+    {Field<&TStatisticsPage::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
+    {Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
+    {Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
+    {Field<&TStatisticsPage::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
+    {Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
+    {Field<&TStatisticsPage::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
+    {Field<&TStatisticsPage::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
      &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&F::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
+    {Field<&TStatisticsPage::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
      &TForm1::speditExtComms_CANbus_ActBaseAddrExit},
-    {Field<&F::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
-    {Field<&F::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
+    {Field<&TStatisticsPage::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
      &TForm1::speditExtComms_CANbus_SetBaseAddrExit},
-    {Field<&F::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
-    {Field<&F::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
+    {Field<&TStatisticsPage::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
+    {Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
 };
 // clang-format on
 
@@ -66,19 +68,19 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&F::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
-    {Field<&F::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
-    {Field<&F::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
-    {Field<&F::cbBaudRate>, {"125", "250", "500 "}, 0},
-    {Field<&F::cbCommsStrucSel>, kStructures, 0},
-    {Field<&F::cbCommsIdentifierType>, kIdentTypes, 0},
-    {Field<&F::cbExtComms_CANbus_BaudRate>, {"125", "250", "500"}, 0},
-    {Field<&F::cbExtComms_CANbus_StructTypeSel>, kStructures, 0},
-    {Field<&F::cbExtComms_CANbus_IdentType>, kIdentTypes, 0},
-    {Field<&F::cbExtComms_ModbusRTU_BaudRate>, {"2400", "4800", "9600", "19200", "38400", "57600"}, 0},
-    {Field<&F::comboxExtCommsPROFINET_IP_Type>, kIpTypes, 0},
-    {Field<&F::comboxExtCommsModbusTCP_IP_Type>, kIpTypes, 0},
-    {Field<&F::comboxExtCommsEtherNetIP_IP_Type>, kIpTypes, 0},
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
+    {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
+    {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
+    {Field<&TStatisticsPage::cbCommsStrucSel>, kStructures, 0},
+    {Field<&TStatisticsPage::cbCommsIdentifierType>, kIdentTypes, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, {"125", "250", "500"}, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, kStructures, 0},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, kIdentTypes, 0},
+    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, {"2400", "4800", "9600", "19200", "38400", "57600"}, 0},
+    {Field<&TCommsModulePage::comboxExtCommsPROFINET_IP_Type>, kIpTypes, 0},
+    {Field<&TCommsModulePage::comboxExtCommsModbusTCP_IP_Type>, kIpTypes, 0},
+    {Field<&TCommsModulePage::comboxExtCommsEtherNetIP_IP_Type>, kIpTypes, 0},
 };
 // clang-format on
 
@@ -90,15 +92,15 @@ struct ExitRepair {
 };
 // clang-format off
 const ExitRepair kRepairs[] = {
-    {&F::seCommsAddrExit, Field<&F::seCommsAddr>, "126"},
-    {&F::seCommsAddrExit, Field<&F::speditExtComms_CANbus_Address>, "126"},
-    {&F::seCommsCommandBaseAddrExit, Field<&F::seCommsCommandBaseAddr>, "0"},
-    {&F::seCommsActualBaseAddrExit, Field<&F::seCommsActualBaseAddr>, "0"},
-    {&F::seCommsSettingBaseAddrExit, Field<&F::seCommsSettingBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&F::speditExtComms_CANbus_CmdBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&F::speditExtComms_CANbus_ActBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&F::speditExtComms_CANbus_SetBaseAddr>, "0"},
-    {&F::seModbusTimeOutExit, Field<&F::seModbusTimeOut>, "0"},
+    {&F::seCommsAddrExit, Field<&TStatisticsPage::seCommsAddr>, "126"},
+    {&F::seCommsAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_Address>, "126"},
+    {&F::seCommsCommandBaseAddrExit, Field<&TStatisticsPage::seCommsCommandBaseAddr>, "0"},
+    {&F::seCommsActualBaseAddrExit, Field<&TStatisticsPage::seCommsActualBaseAddr>, "0"},
+    {&F::seCommsSettingBaseAddrExit, Field<&TStatisticsPage::seCommsSettingBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, "0"},
+    {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, "0"},
+    {&F::seModbusTimeOutExit, Field<&TStatisticsPage::seModbusTimeOut>, "0"},
 };
 // clang-format on
 
@@ -135,12 +137,12 @@ struct BaseAddress {
 };
 // clang-format off
 const BaseAddress kBaseAddresses[] = {
-    {&F::seCommsCommandBaseAddrChange, Field<&F::seCommsCommandBaseAddr>,
-     Field<&F::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&F::seCommsActualBaseAddrChange, Field<&F::seCommsActualBaseAddr>,
-     Field<&F::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&F::seCommsSettingBaseAddrChange, Field<&F::seCommsSettingBaseAddr>,
-     Field<&F::speditExtComms_CANbus_SetBaseAddr>, 8},
+    {&F::seCommsCommandBaseAddrChange, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
+     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
+    {&F::seCommsActualBaseAddrChange, Field<&TStatisticsPage::seCommsActualBaseAddr>,
+     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
+    {&F::seCommsSettingBaseAddrChange, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
+     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
 };
 // clang-format on
 
@@ -154,17 +156,17 @@ struct StartText {
 };
 // clang-format off
 const StartText kStatusStartTexts[] = {
-    {Field<&F::mbExtProfiDPCommsModStat_7>, "00A-00"},
-    {Field<&F::mbExtProfiDPCommsModStat_6>, "00A-00"},
-    {Field<&F::memExtCommsStatModbusRTU_SoftRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_CommsRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_StackRev>, "00A-00"},
-    {Field<&F::memExtCommsStatPROFINET_MAC>, kZeroMac},
-    {Field<&F::memExtCommsStatModbusTCP_SoftRev>, "01A-00"},
-    {Field<&F::memExtCommsStatModbusTCP_MAC>, kZeroMac},
-    {Field<&F::memExtCommsStatsEtherNetIP_SoftRev>, "00A-00"},
-    {Field<&F::memExtCommsStatsEtherNetIP_StackRev>, "00A-00"},
-    {Field<&F::memExtCommsStatsEtherNetIP_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_7>, "00A-00"},
+    {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_6>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatModbusRTU_SoftRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_CommsRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_StackRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatPROFINET_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::memExtCommsStatModbusTCP_SoftRev>, "01A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatModbusTCP_MAC>, kZeroMac},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_SoftRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_StackRev>, "00A-00"},
+    {Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_MAC>, kZeroMac},
 };
 // clang-format on
 
@@ -218,27 +220,35 @@ void TForm1::InitCommsPages() {
       ed->OnChange = [this, change] { (this->*change)(); };
     if (exit) c.OnExit = [this, exit] { (this->*exit)(); };
   }
-  for (TSpinEdit* se : {&seCommsAddr, &seModbusTimeOut}) se->MaxLength = 3;
-  for (TSpinEdit* se : {&seCommsCommandBaseAddr, &seCommsActualBaseAddr, &seCommsSettingBaseAddr,
-                        &speditExtComms_CANbus_CmdBaseAddr, &speditExtComms_CANbus_ActBaseAddr,
-                        &speditExtComms_CANbus_SetBaseAddr})
+  for (TSpinEdit* se : {&StatisticsPage().seCommsAddr, &StatisticsPage().seModbusTimeOut})
+    se->MaxLength = 3;
+  for (TSpinEdit* se :
+       {&StatisticsPage().seCommsCommandBaseAddr, &StatisticsPage().seCommsActualBaseAddr,
+        &StatisticsPage().seCommsSettingBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_CmdBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_ActBaseAddr,
+        &CommsModulePage().speditExtComms_CANbus_SetBaseAddr})
     se->MaxLength = 5;
   // Widths for the page's layout: digits the values need, status texts up to 20 characters.
-  for (TSpinEdit* se : {&speditCommsExt_ProfiDP_Address, &speditExtComms_ModbusRTU_Address,
-                        &speditExtComms_CANbus_Address})
+  for (TSpinEdit* se : {&CommsModulePage().speditCommsExt_ProfiDP_Address,
+                        &CommsModulePage().speditExtComms_ModbusRTU_Address,
+                        &CommsModulePage().speditExtComms_CANbus_Address})
     se->MaxLength = 3;
-  for (TSpinEdit* se : {&speditExtComms_ModbusRTU_TimeOut, &speditExtCommsModbusTCP_Timeout})
+  for (TSpinEdit* se : {&CommsModulePage().speditExtComms_ModbusRTU_TimeOut,
+                        &CommsModulePage().speditExtCommsModbusTCP_Timeout})
     se->MaxLength = 5;
   for (TControl* group : std::initializer_list<TControl*>{
-           &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP})
+           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
+           &CommsModulePage().grpboxExtCommsEtherNetIP})
     for (TControl* c : group->Children())
       if (auto* se = dynamic_cast<TSpinEdit*>(c); se && se->MaxValue() == 255) se->MaxLength = 3;
   // The register grids as tall as the page lets them be: whole where it has room.
-  strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
-  strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
+  CommsModulePage().strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
+  CommsModulePage().strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
   // The IP groups are placed: each dotted address reads across one row.
   for (TControl* group : std::initializer_list<TControl*>{
-           &grpboxExtCommsPROFINET, &grpboxExtCommsModbusTCP, &grpboxExtCommsEtherNetIP}) {
+           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
+           &CommsModulePage().grpboxExtCommsEtherNetIP}) {
     int top = -12, x = 0;
     for (TControl* c : group->Children()) {
       const bool unit = c->Name().ends_with("Unit");
@@ -256,40 +266,52 @@ void TForm1::InitCommsPages() {
       }
     }
   }
-  seCommsAddr.SetVisible(false);
-  Label94.SetVisible(false);
-  for (TControl* g :
-       std::initializer_list<TControl*>{&gbProfibus, &gbModbus, &gbCANbus, &gbProfibusDPStat,
-                                        &gbModbusStat, &gbCanbusStat, &labExtCommsErrFRAM})
+  StatisticsPage().seCommsAddr.SetVisible(false);
+  StatisticsPage().Label94.SetVisible(false);
+  for (TControl* g : std::initializer_list<TControl*>{
+           &StatisticsPage().gbProfibus, &StatisticsPage().gbModbus, &StatisticsPage().gbCANbus,
+           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
+           &StatisticsPage().gbCanbusStat, &CommsModulePage().labExtCommsErrFRAM})
     g->SetVisible(false);
 
-  cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
-  for (TEdit* name : {&editExtCommsPROFINET_DeviceName, &editExtCommsModbusTCP_DeviceName,
-                      &editExtCommsEtherNetIP_DeviceName}) {
+  CommsModulePage().cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
+  for (TEdit* name : {&CommsModulePage().editExtCommsPROFINET_DeviceName,
+                      &CommsModulePage().editExtCommsModbusTCP_DeviceName,
+                      &CommsModulePage().editExtCommsEtherNetIP_DeviceName}) {
     name->MaxLength = 15;
     name->OnKeyPress = [this, name](char& key) {
       editExtCommsPROFINET_DeviceNameKeyPress(*name, key);
     };
   }
-  butComsLoadDefaultBitAndWords.OnClick = [this] { butComsLoadDefaultBitAndWordsClick(); };
-  strgridExtCommsConfigBits.OnDblClick = [this] { strgridExtCommsConfigBitsDblClick(); };
-  strgridExtCommsConfigWords.OnDblClick = [this] { strgridExtCommsConfigWordsDblClick(); };
+  CommsModulePage().butComsLoadDefaultBitAndWords.OnClick = [this] {
+    butComsLoadDefaultBitAndWordsClick();
+  };
+  CommsModulePage().strgridExtCommsConfigBits.OnDblClick = [this] {
+    strgridExtCommsConfigBitsDblClick();
+  };
+  CommsModulePage().strgridExtCommsConfigWords.OnDblClick = [this] {
+    strgridExtCommsConfigWordsDblClick();
+  };
   // Only the groups of the protocol shown; none at start.
   for (int p = 0; p < editors::comms::kProtocolCount; ++p) {
     const editors::comms::ProtocolGroups& g = editors::comms::GroupsOf(p);
     if (g.Settings) g.Settings(*this).SetVisible(false);
     if (g.Statistics) g.Statistics(*this).SetVisible(false);
   }
-  grpboxExtCommsConfigBitsAndWords.SetVisible(false);
+  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   for (TControl* group : std::initializer_list<TControl*>{
-           &gbProfibusDPStat, &gbModbusStat, &gbCanbusStat, &gbExtProfiDPStat, &gbExtModbusRTU_Stat,
-           &gbExtCanbusStat, &gbExtPROFINET_Stat, &grpboxExtCommsModbusTCP_Stat,
-           &grpboxExtCommsEtherNetIP_Stat})
+           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
+           &StatisticsPage().gbCanbusStat, &CommsModulePage().gbExtProfiDPStat,
+           &CommsModulePage().gbExtModbusRTU_Stat, &CommsModulePage().gbExtCanbusStat,
+           &CommsModulePage().gbExtPROFINET_Stat, &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
+           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->MaxLength = 20;
   for (TControl* group : std::initializer_list<TControl*>{
-           &gbExtProfiDPStat, &gbExtModbusRTU_Stat, &gbExtCanbusStat, &gbExtPROFINET_Stat,
-           &grpboxExtCommsModbusTCP_Stat, &grpboxExtCommsEtherNetIP_Stat})
+           &CommsModulePage().gbExtProfiDPStat, &CommsModulePage().gbExtModbusRTU_Stat,
+           &CommsModulePage().gbExtCanbusStat, &CommsModulePage().gbExtPROFINET_Stat,
+           &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
+           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->SetText("0");
   for (const StartText& s : kStatusStartTexts) static_cast<TEdit&>(s.Box(*this)).SetText(s.Text);
@@ -303,46 +325,47 @@ void TForm1::InitCommsPages() {
 }
 
 void TForm1::CommsSelection() {
-  const int p = cbCommsProtocol.ItemIndex();
+  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
   if (p < 0 || p > 3) return;
-  cbBaudRate.SetItems(kBaudLists[p]);
-  cbBaudRate.SetItemIndex(0);
+  StatisticsPage().cbBaudRate.SetItems(kBaudLists[p]);
+  StatisticsPage().cbBaudRate.SetItemIndex(0);
 }
 
 void TForm1::cbCommsProtocolChange() {
   CommsSelection();
-  const int p = cbCommsProtocol.ItemIndex();
+  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
   if (p >= 0) Put(1, p);
   const OldProtocolView& v = kOldViews[p >= 0 && p <= 3 ? p : 0];
-  gbProfibus.SetVisible(v.Profibus);
-  gbModbus.SetVisible(v.Modbus);
-  gbCANbus.SetVisible(v.CANbus);
-  seCommsAddr.SetMinValue(v.AddrMin);
-  seCommsAddr.SetMaxValue(v.AddrMax);
-  seCommsAddr.SetVisible(v.Address);
-  Label94.SetVisible(v.Address);
-  gbProfibusDPStat.SetVisible(v.Profibus);
-  gbModbusStat.SetVisible(v.Modbus);
-  gbCanbusStat.SetVisible(v.CANbus);
+  StatisticsPage().gbProfibus.SetVisible(v.Profibus);
+  StatisticsPage().gbModbus.SetVisible(v.Modbus);
+  StatisticsPage().gbCANbus.SetVisible(v.CANbus);
+  StatisticsPage().seCommsAddr.SetMinValue(v.AddrMin);
+  StatisticsPage().seCommsAddr.SetMaxValue(v.AddrMax);
+  StatisticsPage().seCommsAddr.SetVisible(v.Address);
+  StatisticsPage().Label94.SetVisible(v.Address);
+  StatisticsPage().gbProfibusDPStat.SetVisible(v.Profibus);
+  StatisticsPage().gbModbusStat.SetVisible(v.Modbus);
+  StatisticsPage().gbCanbusStat.SetVisible(v.CANbus);
 }
 
 void TForm1::seCommsAddrChange() {
   if (Extended(*this)) {
-    Put(0, AddressByte(speditExtComms_CANbus_Address, cbExtComms_CANbus_StructTypeSel));
+    Put(0, AddressByte(CommsModulePage().speditExtComms_CANbus_Address,
+                       CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
   }
-  if (seCommsAddr.Text().empty()) return;
-  switch (cbCommsProtocol.ItemIndex()) {
+  if (StatisticsPage().seCommsAddr.Text().empty()) return;
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
+      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
       Zeros(2, 9);
       break;
     case 2:
-      Put(0, seCommsAddr.Value());
+      Put(0, StatisticsPage().seCommsAddr.Value());
       Zeros(4, 9);
       break;
     case 3:
-      Put(0, AddressByte(seCommsAddr, cbCommsStrucSel));
+      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbCommsStrucSel));
       break;
     default:
       break;
@@ -350,35 +373,41 @@ void TForm1::seCommsAddrChange() {
 }
 
 void TForm1::cbProfiDPGSDChange() {
-  Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
+  Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
   Zeros(2, 9);
 }
 
 void TForm1::cbCommsStrucSelChange() {
   const bool ext = Extended(*this);
-  const TSpinEdit& address = ext ? speditExtComms_CANbus_Address : seCommsAddr;
+  const TSpinEdit& address =
+      ext ? CommsModulePage().speditExtComms_CANbus_Address : StatisticsPage().seCommsAddr;
   if (address.Text().empty()) return;
-  Put(0, AddressByte(address, ext ? cbExtComms_CANbus_StructTypeSel : cbCommsStrucSel));
+  Put(0, AddressByte(address, ext ? CommsModulePage().cbExtComms_CANbus_StructTypeSel
+                                  : StatisticsPage().cbCommsStrucSel));
 }
 
 void TForm1::cbBaudRateChange() {
-  ComboByte(Extended(*this) ? cbExtComms_CANbus_BaudRate : cbBaudRate, 2);
+  ComboByte(
+      Extended(*this) ? CommsModulePage().cbExtComms_CANbus_BaudRate : StatisticsPage().cbBaudRate,
+      2);
 }
 void TForm1::cbCommsIdentifierTypeChange() {
-  ComboByte(Extended(*this) ? cbExtComms_CANbus_IdentType : cbCommsIdentifierType, 3);
+  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_IdentType
+                            : StatisticsPage().cbCommsIdentifierType,
+            3);
 }
 void TForm1::seCommsCommandBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[0]); }
 void TForm1::seCommsActualBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[1]); }
 void TForm1::seCommsSettingBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[2]); }
 
 void TForm1::cbModbusBaudRateChange() {
-  if (cbModbusBaudRate.ItemIndex() < 0) return;
-  Put(2, cbModbusBaudRate.ItemIndex());
+  if (StatisticsPage().cbModbusBaudRate.ItemIndex() < 0) return;
+  Put(2, StatisticsPage().cbModbusBaudRate.ItemIndex());
   Zeros(4, 9);
 }
 
 void TForm1::seModbusTimeOutChange() {
-  Put(3, seModbusTimeOut.Value());
+  Put(3, StatisticsPage().seModbusTimeOut.Value());
   Zeros(4, 9);
 }
 
@@ -407,8 +436,8 @@ void TForm1::speditExtComms_CANbus_SetBaseAddrExit() {
 void TForm1::seModbusTimeOutExit() { Repair(*this, &TForm1::seModbusTimeOutExit); }
 
 void TForm1::ShowCommsLayout(bool extended) {
-  if (gbOldCommsSet.Visible() != extended) return;
-  gbOldCommsSet.SetVisible(!extended);
+  if (StatisticsPage().gbOldCommsSet.Visible() != extended) return;
+  StatisticsPage().gbOldCommsSet.SetVisible(!extended);
   tabsExtendedCommsSet.SetTabVisible(extended);
   tsStatistics.SetCaption(extended ? "Statistics" : "Comms + Statistics");
 }
@@ -419,42 +448,42 @@ void TForm1::LoadCommsRecordEditors() {
                        Received(8) + 256 * Received(9)};
   if (Extended(*this)) {
     ShowCommsLayout(true);
-    labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
-    cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
+    CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
+    CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
     cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
     // relay's own values rather than whatever the editors held before.
-    speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
-    cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
-    cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
-    cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
-    speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
-    speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
-    speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
+    CommsModulePage().speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
+    CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
+    CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
+    CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
+    CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
+    CommsModulePage().speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
+    CommsModulePage().speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
     return;
   }
   ShowCommsLayout(false);
-  cbCommsProtocol.SetItemIndex(protocol & 0x7F);
+  StatisticsPage().cbCommsProtocol.SetItemIndex(protocol & 0x7F);
   cbCommsProtocolChange();
-  switch (cbCommsProtocol.ItemIndex()) {
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      seCommsAddr.SetValue(addr & 0x7F);
-      cbProfiDPGSD.SetItemIndex(addr >> 7);
+      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
       break;
     case 2:
-      seCommsAddr.SetValue(addr);
-      cbModbusBaudRate.SetItemIndex(Received(2));
-      seModbusTimeOut.SetValue(Received(3));
+      StatisticsPage().seCommsAddr.SetValue(addr);
+      StatisticsPage().cbModbusBaudRate.SetItemIndex(Received(2));
+      StatisticsPage().seModbusTimeOut.SetValue(Received(3));
       break;
     case 3:
-      seCommsAddr.SetValue(addr & 0x7F);
-      cbCommsStrucSel.SetItemIndex(addr >> 7);
-      cbBaudRate.SetItemIndex(Received(2));
-      cbCommsIdentifierType.SetItemIndex(Received(3));
-      seCommsCommandBaseAddr.SetValue(base[0]);
-      seCommsActualBaseAddr.SetValue(base[1]);
-      seCommsSettingBaseAddr.SetValue(base[2]);
+      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
+      StatisticsPage().cbBaudRate.SetItemIndex(Received(2));
+      StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
+      StatisticsPage().seCommsCommandBaseAddr.SetValue(base[0]);
+      StatisticsPage().seCommsActualBaseAddr.SetValue(base[1]);
+      StatisticsPage().seCommsSettingBaseAddr.SetValue(base[2]);
       break;
     default:
       break;

@@ -8,6 +8,8 @@
 #include "editors/uConfigWordSel.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -19,21 +21,21 @@ using F = TForm1;
 
 // The rows every IP protocol shares: assignment, address, mask, gateway (leftmost number first)
 // and the device or host name.
-#define IP_ROWS(P, X)                                                  \
-  {P, 1, Cell::Item, Field<&F::comboxExtComms##X##_IP_Type>},          \
-      {P, 2, Cell::Spin, Field<&F::speditExtComms##X##_IP_AddrV4>},    \
-      {P, 3, Cell::Spin, Field<&F::speditExtComms##X##_IP_AddrV3>},    \
-      {P, 4, Cell::Spin, Field<&F::speditExtComms##X##_IP_AddrV2>},    \
-      {P, 5, Cell::Spin, Field<&F::speditExtComms##X##_IP_AddrV1>},    \
-      {P, 6, Cell::Spin, Field<&F::speditExtComms##X##_MaskAddrV4>},   \
-      {P, 7, Cell::Spin, Field<&F::speditExtComms##X##_MaskAddrV3>},   \
-      {P, 8, Cell::Spin, Field<&F::speditExtComms##X##_MaskAddrV2>},   \
-      {P, 9, Cell::Spin, Field<&F::speditExtComms##X##_MaskAddrV1>},   \
-      {P, 10, Cell::Spin, Field<&F::speditExtComms##X##_GatewayV4>},   \
-      {P, 11, Cell::Spin, Field<&F::speditExtComms##X##_GatewayV3>},   \
-      {P, 12, Cell::Spin, Field<&F::speditExtComms##X##_GatewayV2>},   \
-      {P, 13, Cell::Spin, Field<&F::speditExtComms##X##_GatewayV1>}, { \
-    P, 14, Cell::Name, Field<&F::editExtComms##X##_DeviceName>         \
+#define IP_ROWS(P, X)                                                                 \
+  {P, 1, Cell::Item, Field<&TCommsModulePage::comboxExtComms##X##_IP_Type>},          \
+      {P, 2, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV4>},    \
+      {P, 3, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV3>},    \
+      {P, 4, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV2>},    \
+      {P, 5, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV1>},    \
+      {P, 6, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV4>},   \
+      {P, 7, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV3>},   \
+      {P, 8, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV2>},   \
+      {P, 9, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV1>},   \
+      {P, 10, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV4>},   \
+      {P, 11, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV3>},   \
+      {P, 12, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV2>},   \
+      {P, 13, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV1>}, { \
+    P, 14, Cell::Name, Field<&TCommsModulePage::editExtComms##X##_DeviceName>         \
   }
 
 #define REGISTER_ROWS(P) \
@@ -41,14 +43,14 @@ using F = TForm1;
 
 // clang-format off
 const BlockCell kLayout[] = {
-    {kProfibusDP, 1, Cell::Spin, Field<&F::speditCommsExt_ProfiDP_Address>},
-    {kModbusRTU, 1, Cell::Spin, Field<&F::speditExtComms_ModbusRTU_Address>},
-    {kModbusRTU, 2, Cell::Item, Field<&F::cbExtComms_ModbusRTU_BaudRate>},
-    {kModbusRTU, 3, Cell::Word, Field<&F::speditExtComms_ModbusRTU_TimeOut>},
+    {kProfibusDP, 1, Cell::Spin, Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>},
+    {kModbusRTU, 1, Cell::Spin, Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>},
+    {kModbusRTU, 2, Cell::Item, Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>},
+    {kModbusRTU, 3, Cell::Word, Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>},
     REGISTER_ROWS(kModbusRTU),
     IP_ROWS(kPROFINET, PROFINET),
     IP_ROWS(kModbusTCP, ModbusTCP),
-    {kModbusTCP, 30, Cell::Word, Field<&F::speditExtCommsModbusTCP_Timeout>},
+    {kModbusTCP, 30, Cell::Word, Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>},
     REGISTER_ROWS(kModbusTCP),
     IP_ROWS(kEtherNetIP, EtherNetIP),
     REGISTER_ROWS(kEtherNetIP),
@@ -58,12 +60,12 @@ const BlockCell kLayout[] = {
 // clang-format off
 const ProtocolGroups kGroups[kProtocolCount] = {
     {nullptr, nullptr, false},
-    {Field<&F::grpboxExtCommsProfibusDP>, Field<&F::gbExtProfiDPStat>, false},
-    {Field<&F::grpboxExtCommsModbusRTU>, Field<&F::gbExtModbusRTU_Stat>, true},
-    {Field<&F::grpboxExtCommsCAN>, Field<&F::gbExtCanbusStat>, false},
-    {Field<&F::grpboxExtCommsPROFINET>, Field<&F::gbExtPROFINET_Stat>, false},
-    {Field<&F::grpboxExtCommsModbusTCP>, Field<&F::grpboxExtCommsModbusTCP_Stat>, true},
-    {Field<&F::grpboxExtCommsEtherNetIP>, Field<&F::grpboxExtCommsEtherNetIP_Stat>, true},
+    {Field<&TCommsModulePage::grpboxExtCommsProfibusDP>, Field<&TCommsModulePage::gbExtProfiDPStat>, false},
+    {Field<&TCommsModulePage::grpboxExtCommsModbusRTU>, Field<&TCommsModulePage::gbExtModbusRTU_Stat>, true},
+    {Field<&TCommsModulePage::grpboxExtCommsCAN>, Field<&TCommsModulePage::gbExtCanbusStat>, false},
+    {Field<&TCommsModulePage::grpboxExtCommsPROFINET>, Field<&TCommsModulePage::gbExtPROFINET_Stat>, false},
+    {Field<&TCommsModulePage::grpboxExtCommsModbusTCP>, Field<&TCommsModulePage::grpboxExtCommsModbusTCP_Stat>, true},
+    {Field<&TCommsModulePage::grpboxExtCommsEtherNetIP>, Field<&TCommsModulePage::grpboxExtCommsEtherNetIP_Stat>, true},
 };
 // clang-format on
 
@@ -172,7 +174,7 @@ void UnpackCell(TForm1& f, const BlockCell& c, const std::array<uint8_t, kBlockB
 
 // The protocol the page shows: its item, or while a typed text matches none, the one before.
 int ShownProtocol(TForm1& f) {
-  const int item = f.cbExtCommsSelProt.ItemIndex();
+  const int item = f.CommsModulePage().cbExtCommsSelProt.ItemIndex();
   return item >= 0 ? item : f.ExtCommsProtocol;
 }
 
@@ -192,11 +194,11 @@ bool IsRegister(Cell kind) {
 RegisterColumn RegisterCells(TForm1& f, Cell kind) {
   switch (kind) {
     case Cell::Bits0:
-      return {f.strgridExtCommsConfigBits, 1, 1};
+      return {f.CommsModulePage().strgridExtCommsConfigBits, 1, 1};
     case Cell::Bits1:
-      return {f.strgridExtCommsConfigBits, 2, 1};
+      return {f.CommsModulePage().strgridExtCommsConfigBits, 2, 1};
     default:
-      return {f.strgridExtCommsConfigWords, 1, 0};
+      return {f.CommsModulePage().strgridExtCommsConfigWords, 1, 0};
   }
 }
 
@@ -236,7 +238,7 @@ void TForm1::PackCustomPLC_RegMapInTxBuffTypeA() {
 void TForm1::UpdateExtCommsSettingTabFromSettings() {
   if (!FormVariableTable) return;
   const auto rx = FormVariableTable->CommsDataBlockRx1;
-  const int protocol = cbExtCommsSelProt.ItemIndex();
+  const int protocol = CommsModulePage().cbExtCommsSelProt.ItemIndex();
   EachCell(protocol, false, [&](const BlockCell& c) { UnpackCell(*this, c, rx); });
   PackCustomPLC_RegMapInStrGridTypeA();
 }
@@ -244,29 +246,29 @@ void TForm1::UpdateExtCommsSettingTabFromSettings() {
 void TForm1::PackCustomPLC_RegMapInStrGridTypeA() {
   if (!FormVariableTable) return;
   const auto rx = FormVariableTable->CommsDataBlockRx1;
-  EachCell(cbExtCommsSelProt.ItemIndex(), true,
+  EachCell(CommsModulePage().cbExtCommsSelProt.ItemIndex(), true,
            [&](const BlockCell& c) { UnpackCell(*this, c, rx); });
 }
 
 void TForm1::cbExtCommsSelProtChange() {
-  int protocol = cbExtCommsSelProt.ItemIndex();
-  if (protocol < 0 && !cbExtCommsSelProt.Text().empty()) {
+  int protocol = CommsModulePage().cbExtCommsSelProt.ItemIndex();
+  if (protocol < 0 && !CommsModulePage().cbExtCommsSelProt.Text().empty()) {
     // A typed text that names no protocol selects nothing new.
-    cbExtCommsSelProt.SetItemIndex(ExtCommsProtocol);
+    CommsModulePage().cbExtCommsSelProt.SetItemIndex(ExtCommsProtocol);
     return;
   }
   for (const ProtocolGroups& g : kGroups) {
     if (g.Settings) g.Settings(*this).SetVisible(false);
     if (g.Statistics) g.Statistics(*this).SetVisible(false);
   }
-  grpboxExtCommsConfigBitsAndWords.SetVisible(false);
+  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   if (protocol < 0) return;
   ExtCommsProtocol = protocol;
   const ProtocolGroups& g = GroupsOf(protocol);
   if (g.Settings) g.Settings(*this).SetVisible(true);
   if (g.Statistics) g.Statistics(*this).SetVisible(true);
-  grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
-  if (protocol == kCANbus) cbCommsProtocol.SetItemIndex(3);
+  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
+  if (protocol == kCANbus) StatisticsPage().cbCommsProtocol.SetItemIndex(3);
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
 }
@@ -302,10 +304,10 @@ void EditRegister(TStringGrid& grid, TCommsSelDialog* dialog) {
 }  // namespace
 
 void TForm1::strgridExtCommsConfigBitsDblClick() {
-  EditRegister(strgridExtCommsConfigBits, frmCommsBitsSel);
+  EditRegister(CommsModulePage().strgridExtCommsConfigBits, frmCommsBitsSel);
 }
 void TForm1::strgridExtCommsConfigWordsDblClick() {
-  EditRegister(strgridExtCommsConfigWords, frmCommsWordSel);
+  EditRegister(CommsModulePage().strgridExtCommsConfigWords, frmCommsWordSel);
 }
 
 bool editors::comms::NameKeyAllowed(char key, bool atStart) {

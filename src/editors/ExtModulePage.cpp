@@ -5,6 +5,7 @@
 #include "editors/SettingsEditors.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ExtModulePage.h"
 
 namespace editors::settings {
 namespace {
@@ -18,9 +19,9 @@ constexpr EditorSpec Delay(const char* name, ControlOf c, int row) {
 
 // clang-format off
 const EditorSpec kExtModuleEditors[] = {
-    Delay(NAMED_FIELD(seDF_DelTime_8), 1),  Delay(NAMED_FIELD(seDF_DelTime_9), 2),  Delay(NAMED_FIELD(seDF_DelTime_10), 3),
-    Delay(NAMED_FIELD(seDF_DelTime_11), 4), Delay(NAMED_FIELD(seDF_DelTime_12), 5), Delay(NAMED_FIELD(seDF_DelTime_13), 6),
-    Delay(NAMED_FIELD(seDF_DelTime_14), 7), Delay(NAMED_FIELD(seDF_DelTime_15), 8),
+    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_8), 1),  Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_9), 2),  Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_10), 3),
+    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_11), 4), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_12), 5), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_13), 6),
+    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_14), 7), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_15), 8),
 };
 // clang-format on
 

@@ -19,7 +19,7 @@ inline constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 // The voltage selection, written as an item of the 11-item list the older relays had.
 inline constexpr int kVoltageLine = 5;
 
-using Handler = void (TForm1::*)();
+using Handler = HandlerOf;
 
 struct LegacyLine {
   const char* Name;   // how the check and the reader's log name the value

@@ -2,8 +2,8 @@
 // The editor table of the "Control Logic" page: one row per editor of the logic record, in the
 // order of the logic grid's rows 1 to 66. A row says which send-column cell the editor keeps and
 // in which text form, how the control is set up (range, typing, items, initial value) and which
-// exit check it has. The generic code in LogicPage.cpp walks the table; the named handlers of
-// TForm1 are one-liners into it. A read from the relay loads every editor by its kind: a signal
+// exit check it has. The generic code in LogicPage.cpp walks the table; the page's named handlers
+// are one-liners into it. A read from the relay loads every editor by its kind: a signal
 // selector by item, a spin edit by value, a table mask by text.
 #include <cstdint>
 #include <span>
@@ -42,6 +42,9 @@ std::span<const LogicEditor> LogicEditors();
 
 // The row of a control, or nullptr when it is no editor of the page.
 const LogicEditor* FindLogicEditor(TForm1& form, const TControl& control);
+// The generic code the page's named handlers run: an editor's change, and its exit check.
+void LogicChange(TForm1& form, const TControl& editor);
+void LogicExit(TForm1& form, const TControl& editor);
 
 // The mask editor of logic function n (1..6) and the function's table byte (ActLF1_Table ..).
 const LogicEditor& MaskEditor(int function);

@@ -6,6 +6,7 @@
 
 #include "editors/LogicEditors.h"
 #include "main/Main.h"
+#include "main/pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SignalNames.h"
@@ -74,11 +75,12 @@ void EditorLeft(TForm1& f, const LogicEditor& e) {
 }
 
 void OpenTableGenerator(TForm1& f, int function) {
-  TGroupBox* const boxes[] = {&f.gbLF1, &f.gbLF2, &f.gbLF3, &f.gbLF4, &f.gbLF5, &f.gbLF6};
-  f.pLogFuncTableCalc.Left = GeneratorLeft(function);
-  f.pLogFuncTableCalc.SetBeside(boxes[std::clamp(function, 1, 6) - 1]);
-  f.TruthTableLayOut(TableByte(f, function));
-  f.LogicTableTarget = function;
+  TGroupBox* const boxes[] = {&f.LogicPage().gbLF1, &f.LogicPage().gbLF2, &f.LogicPage().gbLF3,
+                              &f.LogicPage().gbLF4, &f.LogicPage().gbLF5, &f.LogicPage().gbLF6};
+  f.LogicPage().pLogFuncTableCalc.Left = GeneratorLeft(function);
+  f.LogicPage().pLogFuncTableCalc.SetBeside(boxes[std::clamp(function, 1, 6) - 1]);
+  f.LogicPage().TruthTableLayOut(TableByte(f, function));
+  f.LogicPage().LogicTableTarget = function;
 }
 
 void SetUp(TForm1& f, const LogicEditor& e) {
@@ -113,23 +115,23 @@ void SetUp(TForm1& f, const LogicEditor& e) {
       break;
     }
   }
-  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { f.LogicExit(c); };
+  if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { LogicExit(f, c); };
 }
 
 void SetUpGenerator(TForm1& f) {
-  TStringGrid& g = f.sgLogFuncTable;
+  TStringGrid& g = f.LogicPage().sgLogFuncTable;
   g.FixedRows = 1;
   g.FixedCols = 3;
   g.DefaultColWidth = 20;
   g.DefaultRowHeight = 20;
   g.ScrollBars = TScrollStyle::ssNone;
   g.OnSelectCell = [&f](int col, int row, bool& canSelect) {
-    f.sgLogFuncTableSelectCell(col, row, canSelect);
+    f.LogicPage().sgLogFuncTableSelectCell(col, row, canSelect);
   };
-  f.bLogFuncTransf.OnClick = [&f] { f.bLogFuncTransfClick(); };
+  f.LogicPage().bLogFuncTransf.OnClick = [&f] { f.LogicPage().bLogFuncTransfClick(); };
   // Over the page beside the box of the function it fills, not in the page's columns.
-  f.pLogFuncTableCalc.SetBeside(&f.gbLF1);
-  f.pLogFuncTableCalc.SetVisible(false);
+  f.LogicPage().pLogFuncTableCalc.SetBeside(&f.LogicPage().gbLF1);
+  f.LogicPage().pLogFuncTableCalc.SetVisible(false);
 }
 
 const char* Bit(unsigned value, int bit) { return (value >> bit) & 1 ? "1" : "0"; }
@@ -146,27 +148,30 @@ constexpr int kPlcBitWidth = 18, kPlcRowHeight = 18;
 
 void TForm1::InitLogicPage() {
   for (const LogicEditor& e : LogicEditors()) SetUp(*this, e);
-  gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
-  gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
-  gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
-  sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
-  sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
-  sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
+  LogicPage().gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
+  LogicPage().gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
+  LogicPage().gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
+  LogicPage().sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
+  LogicPage().sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
+  LogicPage().sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
   for (TEdit* table :
-       {&ebLF1_Table, &ebLF2_Table, &ebLF3_Table, &ebLF4_Table, &ebLF5_Table, &ebLF6_Table})
+       {&LogicPage().ebLF1_Table, &LogicPage().ebLF2_Table, &LogicPage().ebLF3_Table,
+        &LogicPage().ebLF4_Table, &LogicPage().ebLF5_Table, &LogicPage().ebLF6_Table})
     table->SetBounds(-1, -1, kTableEditWidth, -1);
   SetUpGenerator(*this);
   // Timer A reads with Timer B, and the four temperature warnings with one another: each set
   // stays in one column.
-  for (TGroupBox* g : {&gbTmrA, &gbRTD1_Warn, &gbRTD2_Warn, &gbRTD3_Warn}) g->KeepWithNext = true;
+  for (TGroupBox* g : {&LogicPage().gbTmrA, &LogicPage().gbRTD1_Warn, &LogicPage().gbRTD2_Warn,
+                       &LogicPage().gbRTD3_Warn})
+    g->KeepWithNext = true;
 }
 
-void TLogicPage::LogicChange(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorChanged(Window(), *e);
+void editors::logic::LogicChange(TForm1& form, const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorChanged(form, *e);
 }
 
-void TLogicPage::LogicExit(const TControl& editor) {
-  if (const LogicEditor* e = FindLogicEditor(Window(), editor)) EditorLeft(Window(), *e);
+void editors::logic::LogicExit(TForm1& form, const TControl& editor) {
+  if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorLeft(form, *e);
 }
 
 // A read loads every editor from the received column: a selector by item (no handler runs), a
@@ -228,68 +233,68 @@ void TLogicPage::bLogFuncTransfClick() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TLogicPage::ebLF1_TableChange() { LogicChange(ebLF1_Table); }
-void TLogicPage::cbLF1_InputAChange() { LogicChange(cbLF1_InputA); }
-void TLogicPage::cbLF1_InputBChange() { LogicChange(cbLF1_InputB); }
-void TLogicPage::cbLF1_InputCChange() { LogicChange(cbLF1_InputC); }
-void TLogicPage::ebLF2_TableChange() { LogicChange(ebLF2_Table); }
-void TLogicPage::cbLF2_InputAChange() { LogicChange(cbLF2_InputA); }
-void TLogicPage::cbLF2_InputBChange() { LogicChange(cbLF2_InputB); }
-void TLogicPage::cbLF2_InputCChange() { LogicChange(cbLF2_InputC); }
-void TLogicPage::ebLF3_TableChange() { LogicChange(ebLF3_Table); }
-void TLogicPage::cbLF3_InputAChange() { LogicChange(cbLF3_InputA); }
-void TLogicPage::cbLF3_InputBChange() { LogicChange(cbLF3_InputB); }
-void TLogicPage::cbLF3_InputCChange() { LogicChange(cbLF3_InputC); }
-void TLogicPage::ebLF4_TableChange() { LogicChange(ebLF4_Table); }
-void TLogicPage::cbLF4_InputAChange() { LogicChange(cbLF4_InputA); }
-void TLogicPage::cbLF4_InputBChange() { LogicChange(cbLF4_InputB); }
-void TLogicPage::cbLF4_InputCChange() { LogicChange(cbLF4_InputC); }
-void TLogicPage::ebLF5_TableChange() { LogicChange(ebLF5_Table); }
-void TLogicPage::cbLF5_InputAChange() { LogicChange(cbLF5_InputA); }
-void TLogicPage::cbLF5_InputBChange() { LogicChange(cbLF5_InputB); }
-void TLogicPage::cbLF5_InputCChange() { LogicChange(cbLF5_InputC); }
-void TLogicPage::ebLF6_TableChange() { LogicChange(ebLF6_Table); }
-void TLogicPage::cbLF6_InputAChange() { LogicChange(cbLF6_InputA); }
-void TLogicPage::cbLF6_InputBChange() { LogicChange(cbLF6_InputB); }
-void TLogicPage::cbLF6_InputCChange() { LogicChange(cbLF6_InputC); }
-void TLogicPage::seTmrA_TimeLimChange() { LogicChange(seTmrA_TimeLim); }
-void TLogicPage::cbTmrA_StartChange() { LogicChange(cbTmrA_Start); }
-void TLogicPage::cbTmrA_ResetChange() { LogicChange(cbTmrA_Reset); }
-void TLogicPage::seTmrB_TimeLimChange() { LogicChange(seTmrB_TimeLim); }
-void TLogicPage::cbTmrB_StartChange() { LogicChange(cbTmrB_Start); }
-void TLogicPage::cbTmrB_ResetChange() { LogicChange(cbTmrB_Reset); }
-void TLogicPage::seRTC_StartHrChange() { LogicChange(seRTC_StartHr); }
-void TLogicPage::seRTC_StartMinChange() { LogicChange(seRTC_StartMin); }
-void TLogicPage::seRTC_StopHrChange() { LogicChange(seRTC_StopHr); }
-void TLogicPage::seRTC_StopMinChange() { LogicChange(seRTC_StopMin); }
-void TLogicPage::cbRelay_1_InputChange() { LogicChange(cbRelay_1_Input); }
-void TLogicPage::cbRelay_2_InputChange() { LogicChange(cbRelay_2_Input); }
-void TLogicPage::cbRelay_3_InputChange() { LogicChange(cbRelay_3_Input); }
-void TLogicPage::cbRelay_4_InputChange() { LogicChange(cbRelay_4_Input); }
-void TLogicPage::seCntrA_CntLimitChange() { LogicChange(seCntrA_CntLimit); }
-void TLogicPage::cbCntrA_InputUpChange() { LogicChange(cbCntrA_InputUp); }
-void TLogicPage::cbCntrA_InputDnChange() { LogicChange(cbCntrA_InputDn); }
-void TLogicPage::cbCntrA_ResetChange() { LogicChange(cbCntrA_Reset); }
-void TLogicPage::seCntrB_CntLimitChange() { LogicChange(seCntrB_CntLimit); }
-void TLogicPage::cbCntrB_InputUpChange() { LogicChange(cbCntrB_InputUp); }
-void TLogicPage::cbCntrB_InputDnChange() { LogicChange(cbCntrB_InputDn); }
-void TLogicPage::cbCntrB_ResetChange() { LogicChange(cbCntrB_Reset); }
-void TLogicPage::cbPulseGen_InputChange() { LogicChange(cbPulseGen_Input); }
-void TLogicPage::sePG_PeriodChange() { LogicChange(sePG_Period); }
-void TLogicPage::sePG_DutyCycleChange() { LogicChange(sePG_DutyCycle); }
-void TLogicPage::cbLatch_SetInputChange() { LogicChange(cbLatch_SetInput); }
-void TLogicPage::cbLatch_ResetInputChange() { LogicChange(cbLatch_ResetInput); }
-void TLogicPage::cbExtResetChange() { LogicChange(cbExtReset); }
-void TLogicPage::seTC_WarnLevelChange() { LogicChange(seTC_WarnLevel); }
-void TLogicPage::cbExtRelay_5_InputChange() { LogicChange(cbExtRelay_5_Input); }
-void TLogicPage::cbExtRelay_6_InputChange() { LogicChange(cbExtRelay_6_Input); }
-void TLogicPage::cbExtRelay_7_InputChange() { LogicChange(cbExtRelay_7_Input); }
-void TLogicPage::cbExtRelay_8_InputChange() { LogicChange(cbExtRelay_8_Input); }
-void TLogicPage::seRTD1_WarnHiLevChange() { LogicChange(seRTD1_WarnHiLev); }
-void TLogicPage::seRTD1_WarnLoLevChange() { LogicChange(seRTD1_WarnLoLev); }
-void TLogicPage::seRTD2_WarnHiLevChange() { LogicChange(seRTD2_WarnHiLev); }
-void TLogicPage::seRTD2_WarnLoLevChange() { LogicChange(seRTD2_WarnLoLev); }
-void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(seRTD3_WarnHiLev); }
-void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(seRTD3_WarnLoLev); }
-void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(seRTD4_WarnHiLev); }
-void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(seRTD4_WarnLoLev); }
+void TLogicPage::ebLF1_TableChange() { LogicChange(Window(), ebLF1_Table); }
+void TLogicPage::cbLF1_InputAChange() { LogicChange(Window(), cbLF1_InputA); }
+void TLogicPage::cbLF1_InputBChange() { LogicChange(Window(), cbLF1_InputB); }
+void TLogicPage::cbLF1_InputCChange() { LogicChange(Window(), cbLF1_InputC); }
+void TLogicPage::ebLF2_TableChange() { LogicChange(Window(), ebLF2_Table); }
+void TLogicPage::cbLF2_InputAChange() { LogicChange(Window(), cbLF2_InputA); }
+void TLogicPage::cbLF2_InputBChange() { LogicChange(Window(), cbLF2_InputB); }
+void TLogicPage::cbLF2_InputCChange() { LogicChange(Window(), cbLF2_InputC); }
+void TLogicPage::ebLF3_TableChange() { LogicChange(Window(), ebLF3_Table); }
+void TLogicPage::cbLF3_InputAChange() { LogicChange(Window(), cbLF3_InputA); }
+void TLogicPage::cbLF3_InputBChange() { LogicChange(Window(), cbLF3_InputB); }
+void TLogicPage::cbLF3_InputCChange() { LogicChange(Window(), cbLF3_InputC); }
+void TLogicPage::ebLF4_TableChange() { LogicChange(Window(), ebLF4_Table); }
+void TLogicPage::cbLF4_InputAChange() { LogicChange(Window(), cbLF4_InputA); }
+void TLogicPage::cbLF4_InputBChange() { LogicChange(Window(), cbLF4_InputB); }
+void TLogicPage::cbLF4_InputCChange() { LogicChange(Window(), cbLF4_InputC); }
+void TLogicPage::ebLF5_TableChange() { LogicChange(Window(), ebLF5_Table); }
+void TLogicPage::cbLF5_InputAChange() { LogicChange(Window(), cbLF5_InputA); }
+void TLogicPage::cbLF5_InputBChange() { LogicChange(Window(), cbLF5_InputB); }
+void TLogicPage::cbLF5_InputCChange() { LogicChange(Window(), cbLF5_InputC); }
+void TLogicPage::ebLF6_TableChange() { LogicChange(Window(), ebLF6_Table); }
+void TLogicPage::cbLF6_InputAChange() { LogicChange(Window(), cbLF6_InputA); }
+void TLogicPage::cbLF6_InputBChange() { LogicChange(Window(), cbLF6_InputB); }
+void TLogicPage::cbLF6_InputCChange() { LogicChange(Window(), cbLF6_InputC); }
+void TLogicPage::seTmrA_TimeLimChange() { LogicChange(Window(), seTmrA_TimeLim); }
+void TLogicPage::cbTmrA_StartChange() { LogicChange(Window(), cbTmrA_Start); }
+void TLogicPage::cbTmrA_ResetChange() { LogicChange(Window(), cbTmrA_Reset); }
+void TLogicPage::seTmrB_TimeLimChange() { LogicChange(Window(), seTmrB_TimeLim); }
+void TLogicPage::cbTmrB_StartChange() { LogicChange(Window(), cbTmrB_Start); }
+void TLogicPage::cbTmrB_ResetChange() { LogicChange(Window(), cbTmrB_Reset); }
+void TLogicPage::seRTC_StartHrChange() { LogicChange(Window(), seRTC_StartHr); }
+void TLogicPage::seRTC_StartMinChange() { LogicChange(Window(), seRTC_StartMin); }
+void TLogicPage::seRTC_StopHrChange() { LogicChange(Window(), seRTC_StopHr); }
+void TLogicPage::seRTC_StopMinChange() { LogicChange(Window(), seRTC_StopMin); }
+void TLogicPage::cbRelay_1_InputChange() { LogicChange(Window(), cbRelay_1_Input); }
+void TLogicPage::cbRelay_2_InputChange() { LogicChange(Window(), cbRelay_2_Input); }
+void TLogicPage::cbRelay_3_InputChange() { LogicChange(Window(), cbRelay_3_Input); }
+void TLogicPage::cbRelay_4_InputChange() { LogicChange(Window(), cbRelay_4_Input); }
+void TLogicPage::seCntrA_CntLimitChange() { LogicChange(Window(), seCntrA_CntLimit); }
+void TLogicPage::cbCntrA_InputUpChange() { LogicChange(Window(), cbCntrA_InputUp); }
+void TLogicPage::cbCntrA_InputDnChange() { LogicChange(Window(), cbCntrA_InputDn); }
+void TLogicPage::cbCntrA_ResetChange() { LogicChange(Window(), cbCntrA_Reset); }
+void TLogicPage::seCntrB_CntLimitChange() { LogicChange(Window(), seCntrB_CntLimit); }
+void TLogicPage::cbCntrB_InputUpChange() { LogicChange(Window(), cbCntrB_InputUp); }
+void TLogicPage::cbCntrB_InputDnChange() { LogicChange(Window(), cbCntrB_InputDn); }
+void TLogicPage::cbCntrB_ResetChange() { LogicChange(Window(), cbCntrB_Reset); }
+void TLogicPage::cbPulseGen_InputChange() { LogicChange(Window(), cbPulseGen_Input); }
+void TLogicPage::sePG_PeriodChange() { LogicChange(Window(), sePG_Period); }
+void TLogicPage::sePG_DutyCycleChange() { LogicChange(Window(), sePG_DutyCycle); }
+void TLogicPage::cbLatch_SetInputChange() { LogicChange(Window(), cbLatch_SetInput); }
+void TLogicPage::cbLatch_ResetInputChange() { LogicChange(Window(), cbLatch_ResetInput); }
+void TLogicPage::cbExtResetChange() { LogicChange(Window(), cbExtReset); }
+void TLogicPage::seTC_WarnLevelChange() { LogicChange(Window(), seTC_WarnLevel); }
+void TLogicPage::cbExtRelay_5_InputChange() { LogicChange(Window(), cbExtRelay_5_Input); }
+void TLogicPage::cbExtRelay_6_InputChange() { LogicChange(Window(), cbExtRelay_6_Input); }
+void TLogicPage::cbExtRelay_7_InputChange() { LogicChange(Window(), cbExtRelay_7_Input); }
+void TLogicPage::cbExtRelay_8_InputChange() { LogicChange(Window(), cbExtRelay_8_Input); }
+void TLogicPage::seRTD1_WarnHiLevChange() { LogicChange(Window(), seRTD1_WarnHiLev); }
+void TLogicPage::seRTD1_WarnLoLevChange() { LogicChange(Window(), seRTD1_WarnLoLev); }
+void TLogicPage::seRTD2_WarnHiLevChange() { LogicChange(Window(), seRTD2_WarnHiLev); }
+void TLogicPage::seRTD2_WarnLoLevChange() { LogicChange(Window(), seRTD2_WarnLoLev); }
+void TLogicPage::seRTD3_WarnHiLevChange() { LogicChange(Window(), seRTD3_WarnHiLev); }
+void TLogicPage::seRTD3_WarnLoLevChange() { LogicChange(Window(), seRTD3_WarnLoLev); }
+void TLogicPage::seRTD4_WarnHiLevChange() { LogicChange(Window(), seRTD4_WarnHiLev); }
+void TLogicPage::seRTD4_WarnLoLevChange() { LogicChange(Window(), seRTD4_WarnLoLev); }

@@ -2,8 +2,8 @@
 // The editor table of the Settings page (and of the Calibration page's frequency twins): one row
 // per editor saying which send-column cell it keeps and how, how the control is set up, which bit
 // of a control byte it owns, how a read loads it and which exit check it has. The generic code in
-// SettingsPage.cpp, SettingsExitChecks.cpp and SettingsLoad.cpp walks this table; the named
-// handlers of TForm1 are one-liners into it.
+// SettingsPage.cpp, SettingsExitChecks.cpp and SettingsLoad.cpp walks this table; the pages'
+// named handlers are one-liners into it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -149,6 +149,14 @@ struct SettingCell {
 TControl& CellEditor(TForm1& form, SettingCell cell);
 // Runs that editor's change handler, as a user's change would.
 void CellChanged(TForm1& form, SettingCell cell);
+
+// The generic code every page's named handlers of a table editor run: the change (or click) of an
+// editor writes its send-column cell and runs its special rule; the exit runs its exit check
+// (nothing for an editor without one).
+void SettingChange(TForm1& form, const TControl& editor);
+void SettingExit(TForm1& form, const TControl& editor);
+// Key filter of the digit-only edits: Backspace and "0".."9" pass.
+void DigitKeyFilter(char& Key);
 
 // Item texts of a list.
 std::vector<std::string> ItemTexts(Items list);

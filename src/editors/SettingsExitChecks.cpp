@@ -5,6 +5,8 @@
 
 #include "editors/SettingsEditors.h"
 #include "main/Main.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
@@ -51,7 +53,8 @@ void Check(TForm1& f, const EditorSpec& e) {
     }
     case Exit::BothFreqDigits: {
       auto& se = static_cast<TSpinEdit&>(c);
-      if (!IsInteger(f.seHighFreqLimit.Text()) || !IsInteger(f.seLowFreqLimit.Text()))
+      if (!IsInteger(f.CalibrationPage().seHighFreqLimit.Text()) ||
+          !IsInteger(f.CalibrationPage().seLowFreqLimit.Text()))
         return Refuse(c, kDigitsMessage);
       if (e.Twin) static_cast<TSpinEdit&>(e.Twin(f)).SetValue(se.Value());
       return;
@@ -69,8 +72,10 @@ void Check(TForm1& f, const EditorSpec& e) {
       if (!TryStrToInt(static_cast<TEdit&>(c).Text(), v)) return Refuse(c, kDigitsMessage);
       // Nothing is corrected: the typed value stays in the box and in the send column. A value
       // the relay sent (a counter beyond 16 bits) is the relay's own and passes while unchanged.
-      const auto sent = f.RelayTexts.find(&c);
-      if (sent != f.RelayTexts.end() && sent->second == static_cast<TEdit&>(c).Text()) return;
+      const auto sent = f.SettingsPage().RelayTexts.find(&c);
+      if (sent != f.SettingsPage().RelayTexts.end() &&
+          sent->second == static_cast<TEdit&>(c).Text())
+        return;
       if (v < e.CheckMin || v > e.CheckMax) Refuse(c, e.RangeMessage);
       return;
     }
@@ -90,10 +95,10 @@ void Check(TForm1& f, const EditorSpec& e) {
 
 }  // namespace
 
-void TSettingsPage::SettingExit(const TControl& editor) {
-  if (const EditorSpec* e = FindEditor(Window(), editor)) Check(Window(), *e);
+void editors::settings::SettingExit(TForm1& form, const TControl& editor) {
+  if (const EditorSpec* e = FindEditor(form, editor)) Check(form, *e);
 }
 
-void TSettingsPage::DigitKeyFilter(char& Key) {
+void editors::settings::DigitKeyFilter(char& Key) {
   if (Key != 8 && (Key < '0' || Key > '9')) Key = 0;
 }

@@ -10,6 +10,9 @@
 #include "wire/VoltageLists.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Selections.h"
 #include "platform/rtl/SysUtils.h"
@@ -44,7 +47,8 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
-      if (e.Check == Exit::RangeMessage && column == kReceived) f.RelayTexts[&c] = wire::DecStr(n);
+      if (e.Check == Exit::RangeMessage && column == kReceived)
+        f.SettingsPage().RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
       static_cast<TComboBox&>(c).SetItemIndex(n);
@@ -101,9 +105,11 @@ void editors::settings::LoadEditors(TForm1& f, std::span<const EditorSpec> table
 
 void TForm1::LoadSettingsRecordEditors() {
   LoadRows(*this, wire::RecordId::Settings);
-  mbCT_Ratio.SetText(seCT_Prim.Text() + " : " + seCT_Sec.Text());
-  const int secondary = seCT_Sec.Value();  // at least 1 once loaded by value
-  ActCT_Ratio = secondary != 0 ? static_cast<double>(seCT_Prim.Value()) / secondary : 0.0;
+  ActualPage().mbCT_Ratio.SetText(SettingsPage().seCT_Prim.Text() + " : " +
+                                  SettingsPage().seCT_Sec.Text());
+  const int secondary = SettingsPage().seCT_Sec.Value();  // at least 1 once loaded by value
+  ActCT_Ratio =
+      secondary != 0 ? static_cast<double>(SettingsPage().seCT_Prim.Value()) / secondary : 0.0;
   // The control bytes already hold the relay's values; their editors follow bit by bit.
   for (const EditorSpec& e : Editors()) {
     if (e.Byte < 0) continue;
@@ -121,13 +127,13 @@ void TForm1::LoadFrequencyEditors() {
   LoadRows(*this,
            wire::RecordId::Calibration);  // every calibration editor, the frequency ones included
   // Mirrored to the Settings page.
-  cbSetFreqSelector.SetItemIndex(cbFreqSelector.ItemIndex());
-  seSetHighFreqLimit.SetValue(seHighFreqLimit.Value());
-  seSetLowFreqLimit.SetValue(seLowFreqLimit.Value());
+  SettingsPage().cbSetFreqSelector.SetItemIndex(CalibrationPage().cbFreqSelector.ItemIndex());
+  SettingsPage().seSetHighFreqLimit.SetValue(CalibrationPage().seHighFreqLimit.Value());
+  SettingsPage().seSetLowFreqLimit.SetValue(CalibrationPage().seLowFreqLimit.Value());
   // A code the list does not hold selects nothing and is not passed off as 60 Hz.
-  const int item = cbFreqSelector.ItemIndex();
+  const int item = CalibrationPage().cbFreqSelector.ItemIndex();
   const char* supply =
       item >= 0 && item < wire::kFrequencyCount ? wire::kFrequencies[item].Item : "Unknown";
-  mbFreqSelector.SetText(supply);
-  ebFreqSelector.SetText(supply);
+  ActualPage().mbFreqSelector.SetText(supply);
+  CalibrationPage().ebFreqSelector.SetText(supply);
 }

@@ -9,6 +9,9 @@
 #include "wire/Numeric.h"
 #include "main/Access.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "vartable/UnitVarTable.h"
 
 using namespace editors::settings;
@@ -34,13 +37,13 @@ int RtdChannel(const EditorSpec& e) { return e.Row - 45; }
 std::array<TSpinEdit*, 2> RtdLevelBoxes(TForm1& f, int channel) {
   switch (channel) {
     case 1:
-      return {&f.seRTD1Hi_TripLev, &f.seRTD1Lo_TripLev};
+      return {&f.SettingsPage().seRTD1Hi_TripLev, &f.SettingsPage().seRTD1Lo_TripLev};
     case 2:
-      return {&f.seRTD2Hi_TripLev, &f.seRTD2Lo_TripLev};
+      return {&f.SettingsPage().seRTD2Hi_TripLev, &f.SettingsPage().seRTD2Lo_TripLev};
     case 3:
-      return {&f.seRTD3Hi_TripLev, &f.seRTD3Lo_TripLev};
+      return {&f.SettingsPage().seRTD3Hi_TripLev, &f.SettingsPage().seRTD3Lo_TripLev};
     default:
-      return {&f.seRTD4Hi_TripLev, &f.seRTD4Lo_TripLev};
+      return {&f.SettingsPage().seRTD4Hi_TripLev, &f.SettingsPage().seRTD4Lo_TripLev};
   }
 }
 
@@ -77,9 +80,9 @@ void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
     case Special::ELSelector: {
       // The trip delay only applies to the definite time mode.
       bool show = item == 0;
-      f.seEL_TripDelay.SetVisible(show);
-      f.Label104.SetVisible(show);
-      f.Label106.SetVisible(show);
+      f.SettingsPage().seEL_TripDelay.SetVisible(show);
+      f.SettingsPage().Label104.SetVisible(show);
+      f.SettingsPage().Label106.SetVisible(show);
       break;
     }
     case Special::RTDType:
@@ -189,26 +192,25 @@ void editors::settings::SetUpEditor(TForm1& f, const EditorSpec& e) {
       break;
     }
   }
-  if (e.Check != Exit::None) c.OnExit = [&f, &c] { f.SettingExit(c); };
-  if (e.DigitKeys)
-    static_cast<TCustomEdit&>(c).OnKeyPress = [](char& key) { TForm1::DigitKeyFilter(key); };
+  if (e.Check != Exit::None) c.OnExit = [&f, &c] { SettingExit(f, c); };
+  if (e.DigitKeys) static_cast<TCustomEdit&>(c).OnKeyPress = [](char& key) { DigitKeyFilter(key); };
 }
 
 void TForm1::InitSettingsPage() {
   for (const EditorSpec& e : Editors()) SetUpEditor(*this, e);
   tsSettings.OnShow = [this] { tsSettingsShow(); };
-  mbCT_Ratio.ReadOnly = true;
-  mbFreqSelector.ReadOnly = true;
-  ebFreqSelector.ReadOnly = true;
+  ActualPage().mbCT_Ratio.ReadOnly = true;
+  ActualPage().mbFreqSelector.ReadOnly = true;
+  CalibrationPage().ebFreqSelector.ReadOnly = true;
 
   CalibLocked = true;  // locked at every start
-  panelLockCalb.SetColor(clBtnFace);
-  bCalbLock.OnClick = [this] { bCalbLockClick(); };
+  CalibrationPage().panelLockCalb.SetColor(clBtnFace);
+  CalibrationPage().bCalbLock.OnClick = [this] { bCalbLockClick(); };
   InitPageRefresh();
 }
 
-void TSettingsPage::SettingChange(const TControl& editor) {
-  if (const EditorSpec* e = FindEditor(Window(), editor)) EditorChanged(Window(), *e);
+void editors::settings::SettingChange(TForm1& form, const TControl& editor) {
+  if (const EditorSpec* e = FindEditor(form, editor)) EditorChanged(form, *e);
 }
 
 namespace {
@@ -247,7 +249,7 @@ TControl& editors::settings::CellEditor(TForm1& f, SettingCell cell) {
 }
 
 void editors::settings::CellChanged(TForm1& f, SettingCell cell) {
-  if (const auto* logic = LogicRow(cell)) return f.LogicChange(logic->Control(f));
+  if (const auto* logic = LogicRow(cell)) return editors::logic::LogicChange(f, logic->Control(f));
   if (const EditorSpec* e = CellRow(cell)) return EditorChanged(f, *e);
   NoEditor(cell);
 }
@@ -259,15 +261,17 @@ void editors::settings::FollowEditors(TForm1& f) {
       if (e.Grid == wire::RecordId::Identity) continue;
       const TControl& c = e.Control(f);
       if (e.Type == Kind::Combo && static_cast<const TComboBox&>(c).ItemIndex() < 0) continue;
-      f.SettingChange(c);
+      SettingChange(f, c);
     }
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
-    f.LogicChange(e.Control(f));
+    editors::logic::LogicChange(f, e.Control(f));
 }
 
 void TForm1::tsSettingsShow() {
-  const TComboBox* types[] = {&cbRTD1_Type, &cbRTD2_Type, &cbRTD3_Type, &cbRTD4_Type};
-  TEdit* displays[] = {&mbRTD1_Lev, &mbRTD2_Lev, &mbRTD3_Lev, &mbRTD4_Lev};
+  const TComboBox* types[] = {&SettingsPage().cbRTD1_Type, &SettingsPage().cbRTD2_Type,
+                              &SettingsPage().cbRTD3_Type, &SettingsPage().cbRTD4_Type};
+  TEdit* displays[] = {&ActualPage().mbRTD1_Lev, &ActualPage().mbRTD2_Lev, &ActualPage().mbRTD3_Lev,
+                       &ActualPage().mbRTD4_Lev};
   for (int ch = 1; ch <= 4; ++ch) {
     bool ptc = types[ch - 1]->ItemIndex() == 2;
     for (TSpinEdit* box : RtdLevelBoxes(*this, ch)) box->SetEnabled(!ptc);
@@ -277,51 +281,51 @@ void TForm1::tsSettingsShow() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TSettingsPage::seThrmlCurveSelChange() { SettingChange(seThrmlCurveSel); }
-void TSettingsPage::cbVSelectorChange() { SettingChange(cbVSelector); }
-void TSettingsPage::seV_SymTripLevChange() { SettingChange(seV_SymTripLev); }
-void TSettingsPage::seUnbalTripLevChange() { SettingChange(seUnbalTripLev); }
-void TSettingsPage::seUnbalTripDelayChange() { SettingChange(seUnbalTripDelay); }
-void TSettingsPage::seML_CurrentTripLevChange() { SettingChange(seML_CurrentTripLev); }
-void TSettingsPage::seML_TripDelayChange() { SettingChange(seML_TripDelay); }
-void TSettingsPage::ebEL_TripLevChange() { SettingChange(ebEL_TripLev); }
-void TSettingsPage::seEL_TripDelayChange() { SettingChange(seEL_TripDelay); }
-void TSettingsPage::cbEL_SelectorChange() { SettingChange(cbEL_Selector); }
-void TSettingsPage::seStartsPerHrLimChange() { SettingChange(seStartsPerHrLim); }
-void TSettingsPage::seML_SuTripDelayChange() { SettingChange(seML_SuTripDelay); }
-void TSettingsPage::ebTC_ResetThresholdChange() { SettingChange(ebTC_ResetThreshold); }
-void TSettingsPage::seConsecStartsLimChange() { SettingChange(seConsecStartsLim); }
-void TSettingsPage::seRunStallTripLevChange() { SettingChange(seRunStallTripLev); }
-void TSettingsPage::cbML_TimeSelectorChange() { SettingChange(cbML_TimeSelector); }
-void TSettingsPage::seML_PwrFacTripLevChange() { SettingChange(seML_PwrFacTripLev); }
-void TSettingsPage::seMLCChange() { SettingChange(seMLC); }
-void TSettingsPage::ebRS_HoldOffDelayChange() { SettingChange(ebRS_HoldOffDelay); }
-void TSettingsPage::seDF_DelTime_1Change() { SettingChange(seDF_DelTime_1); }
-void TSettingsPage::seDF_DelTime_2Change() { SettingChange(seDF_DelTime_2); }
-void TSettingsPage::seDF_DelTime_3Change() { SettingChange(seDF_DelTime_3); }
-void TSettingsPage::seDF_DelTime_4Change() { SettingChange(seDF_DelTime_4); }
-void TSettingsPage::seDF_DelTime_5Change() { SettingChange(seDF_DelTime_5); }
-void TSettingsPage::seDF_DelTime_6Change() { SettingChange(seDF_DelTime_6); }
-void TSettingsPage::seDF_DelTime_7Change() { SettingChange(seDF_DelTime_7); }
-void TSettingsPage::seSR_DelayTimeChange() { SettingChange(seSR_DelayTime); }
-void TSettingsPage::cbStarterTypeChange() { SettingChange(cbStarterType); }
-void TSettingsPage::seV_LimLoChange() { SettingChange(seV_LimLo); }
-void TSettingsPage::seV_LimHiChange() { SettingChange(seV_LimHi); }
-void TSettingsPage::seMLC_secChange() { SettingChange(seMLC_sec); }
-void TSettingsPage::seThrmlCurveSel_secChange() { SettingChange(seThrmlCurveSel_sec); }
-void TSettingsPage::seRTD1Hi_TripLevChange() { SettingChange(seRTD1Hi_TripLev); }
-void TSettingsPage::seRTD2Hi_TripLevChange() { SettingChange(seRTD2Hi_TripLev); }
-void TSettingsPage::seRTD3Hi_TripLevChange() { SettingChange(seRTD3Hi_TripLev); }
-void TSettingsPage::seRTD4Hi_TripLevChange() { SettingChange(seRTD4Hi_TripLev); }
-void TSettingsPage::seRTD1Lo_TripLevChange() { SettingChange(seRTD1Lo_TripLev); }
-void TSettingsPage::seRTD2Lo_TripLevChange() { SettingChange(seRTD2Lo_TripLev); }
-void TSettingsPage::seRTD3Lo_TripLevChange() { SettingChange(seRTD3Lo_TripLev); }
-void TSettingsPage::seRTD4Lo_TripLevChange() { SettingChange(seRTD4Lo_TripLev); }
-void TSettingsPage::cbRTD1_TypeChange() { SettingChange(cbRTD1_Type); }
-void TSettingsPage::cbRTD2_TypeChange() { SettingChange(cbRTD2_Type); }
-void TSettingsPage::cbRTD3_TypeChange() { SettingChange(cbRTD3_Type); }
-void TSettingsPage::cbRTD4_TypeChange() { SettingChange(cbRTD4_Type); }
-void TSettingsPage::seCT_PrimChange() { SettingChange(seCT_Prim); }
-void TSettingsPage::seCT_SecChange() { SettingChange(seCT_Sec); }
+void TSettingsPage::seThrmlCurveSelChange() { SettingChange(Window(), seThrmlCurveSel); }
+void TSettingsPage::cbVSelectorChange() { SettingChange(Window(), cbVSelector); }
+void TSettingsPage::seV_SymTripLevChange() { SettingChange(Window(), seV_SymTripLev); }
+void TSettingsPage::seUnbalTripLevChange() { SettingChange(Window(), seUnbalTripLev); }
+void TSettingsPage::seUnbalTripDelayChange() { SettingChange(Window(), seUnbalTripDelay); }
+void TSettingsPage::seML_CurrentTripLevChange() { SettingChange(Window(), seML_CurrentTripLev); }
+void TSettingsPage::seML_TripDelayChange() { SettingChange(Window(), seML_TripDelay); }
+void TSettingsPage::ebEL_TripLevChange() { SettingChange(Window(), ebEL_TripLev); }
+void TSettingsPage::seEL_TripDelayChange() { SettingChange(Window(), seEL_TripDelay); }
+void TSettingsPage::cbEL_SelectorChange() { SettingChange(Window(), cbEL_Selector); }
+void TSettingsPage::seStartsPerHrLimChange() { SettingChange(Window(), seStartsPerHrLim); }
+void TSettingsPage::seML_SuTripDelayChange() { SettingChange(Window(), seML_SuTripDelay); }
+void TSettingsPage::ebTC_ResetThresholdChange() { SettingChange(Window(), ebTC_ResetThreshold); }
+void TSettingsPage::seConsecStartsLimChange() { SettingChange(Window(), seConsecStartsLim); }
+void TSettingsPage::seRunStallTripLevChange() { SettingChange(Window(), seRunStallTripLev); }
+void TSettingsPage::cbML_TimeSelectorChange() { SettingChange(Window(), cbML_TimeSelector); }
+void TSettingsPage::seML_PwrFacTripLevChange() { SettingChange(Window(), seML_PwrFacTripLev); }
+void TSettingsPage::seMLCChange() { SettingChange(Window(), seMLC); }
+void TSettingsPage::ebRS_HoldOffDelayChange() { SettingChange(Window(), ebRS_HoldOffDelay); }
+void TSettingsPage::seDF_DelTime_1Change() { SettingChange(Window(), seDF_DelTime_1); }
+void TSettingsPage::seDF_DelTime_2Change() { SettingChange(Window(), seDF_DelTime_2); }
+void TSettingsPage::seDF_DelTime_3Change() { SettingChange(Window(), seDF_DelTime_3); }
+void TSettingsPage::seDF_DelTime_4Change() { SettingChange(Window(), seDF_DelTime_4); }
+void TSettingsPage::seDF_DelTime_5Change() { SettingChange(Window(), seDF_DelTime_5); }
+void TSettingsPage::seDF_DelTime_6Change() { SettingChange(Window(), seDF_DelTime_6); }
+void TSettingsPage::seDF_DelTime_7Change() { SettingChange(Window(), seDF_DelTime_7); }
+void TSettingsPage::seSR_DelayTimeChange() { SettingChange(Window(), seSR_DelayTime); }
+void TSettingsPage::cbStarterTypeChange() { SettingChange(Window(), cbStarterType); }
+void TSettingsPage::seV_LimLoChange() { SettingChange(Window(), seV_LimLo); }
+void TSettingsPage::seV_LimHiChange() { SettingChange(Window(), seV_LimHi); }
+void TSettingsPage::seMLC_secChange() { SettingChange(Window(), seMLC_sec); }
+void TSettingsPage::seThrmlCurveSel_secChange() { SettingChange(Window(), seThrmlCurveSel_sec); }
+void TSettingsPage::seRTD1Hi_TripLevChange() { SettingChange(Window(), seRTD1Hi_TripLev); }
+void TSettingsPage::seRTD2Hi_TripLevChange() { SettingChange(Window(), seRTD2Hi_TripLev); }
+void TSettingsPage::seRTD3Hi_TripLevChange() { SettingChange(Window(), seRTD3Hi_TripLev); }
+void TSettingsPage::seRTD4Hi_TripLevChange() { SettingChange(Window(), seRTD4Hi_TripLev); }
+void TSettingsPage::seRTD1Lo_TripLevChange() { SettingChange(Window(), seRTD1Lo_TripLev); }
+void TSettingsPage::seRTD2Lo_TripLevChange() { SettingChange(Window(), seRTD2Lo_TripLev); }
+void TSettingsPage::seRTD3Lo_TripLevChange() { SettingChange(Window(), seRTD3Lo_TripLev); }
+void TSettingsPage::seRTD4Lo_TripLevChange() { SettingChange(Window(), seRTD4Lo_TripLev); }
+void TSettingsPage::cbRTD1_TypeChange() { SettingChange(Window(), cbRTD1_Type); }
+void TSettingsPage::cbRTD2_TypeChange() { SettingChange(Window(), cbRTD2_Type); }
+void TSettingsPage::cbRTD3_TypeChange() { SettingChange(Window(), cbRTD3_Type); }
+void TSettingsPage::cbRTD4_TypeChange() { SettingChange(Window(), cbRTD4_Type); }
+void TSettingsPage::seCT_PrimChange() { SettingChange(Window(), seCT_Prim); }
+void TSettingsPage::seCT_SecChange() { SettingChange(Window(), seCT_Sec); }
 
-void TSettingsPage::cbFailSave_SelClick() { SettingChange(cbFailSave_Sel); }
+void TSettingsPage::cbFailSave_SelClick() { SettingChange(Window(), cbFailSave_Sel); }

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "main/Main.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
 
 namespace {
 
@@ -51,25 +53,27 @@ constexpr StarterShow kStarterShows[] = {
 }  // namespace
 
 void TForm1::StarterTypeDisplay() {
-  const std::array<TLabel*, 5> outputs = {&LabStarterOP_1, &LabStarterOP_2, &LabStarterOP_3,
-                                          &labStarterOP_4, &labStarterOP_5};
-  const std::array<TLabel*, 4> starts = {&stS1, &stS2, &stS3, &stS4};
+  const std::array<TLabel*, 5> outputs = {
+      &StarterPage().LabStarterOP_1, &StarterPage().LabStarterOP_2, &StarterPage().LabStarterOP_3,
+      &StarterPage().labStarterOP_4, &StarterPage().labStarterOP_5};
+  const std::array<TLabel*, 4> starts = {&StarterPage().stS1, &StarterPage().stS2,
+                                         &StarterPage().stS3, &StarterPage().stS4};
 
-  mbStarterType.SetText(cbStarterType.Text());
+  StarterPage().mbStarterType.SetText(SettingsPage().cbStarterType.Text());
   for (TLabel* l : outputs) l->SetCaption(kNone);
   for (TLabel* l : starts) l->SetCaption(kBlanks);
 
-  const int type = cbStarterType.ItemIndex();
+  const int type = SettingsPage().cbStarterType.ItemIndex();
   // A protection relay has no starter: no trip or activity flags to show. No selection shows them.
-  gbStarterTripFlags.SetVisible(type != 0);
-  gbActivityFlags.SetVisible(type != 0);
+  StarterPage().gbStarterTripFlags.SetVisible(type != 0);
+  StarterPage().gbActivityFlags.SetVisible(type != 0);
 
   // Outside the table (no selection) the low-speed group and the caption keep their state.
   if (type < 0 || type >= static_cast<int>(std::size(kStarterShows))) return;
   const StarterShow& show = kStarterShows[type];
   for (size_t i = 0; i < outputs.size(); ++i) outputs[i]->SetCaption(show.outputs[i]);
   for (size_t i = 0; i < starts.size(); ++i) starts[i]->SetCaption(show.starts[i]);
-  gbLowSpeed.SetVisible(show.lowSpeed);
-  gbHighSpeed.SetCaption(show.lowSpeed ? " High Speed Motor Setting "
-                                       : " Motor Full Load Setting ");
+  SettingsPage().gbLowSpeed.SetVisible(show.lowSpeed);
+  SettingsPage().gbHighSpeed.SetCaption(show.lowSpeed ? " High Speed Motor Setting "
+                                                      : " Motor Full Load Setting ");
 }

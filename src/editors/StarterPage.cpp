@@ -6,6 +6,7 @@
 #include "editors/SettingsEditors.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/StarterPage.h"
 
 namespace editors::settings {
 namespace {
@@ -36,37 +37,37 @@ using enum Exit;
 
 // clang-format off
 const EditorSpec kStarterEditors[] = {
-  Signal(NAMED_FIELD(cbControlSelectorLsb),  1, T02),
-  Signal(NAMED_FIELD(cbControlSelectorMsb),  2, T02),
-  Signal(NAMED_FIELD(cbLocStart_Ff),         3, T03),
-  Signal(NAMED_FIELD(cbLocStart_Fs),         4, T03),
-  Signal(NAMED_FIELD(cbLocStart_Rf),         5, T03),
-  Signal(NAMED_FIELD(cbLocStart_Rs),         6, T03),
-  Signal(NAMED_FIELD(cbLocInterlock),        7, T03),
-  Signal(NAMED_FIELD(cbLocStop),             8, T03),
-  Signal(NAMED_FIELD(cbRemStart_Ff),         9, T03),
-  Signal(NAMED_FIELD(cbRemStart_Fs),        10, T03),
-  Signal(NAMED_FIELD(cbRemStart_Rf),        11, T03),
-  Signal(NAMED_FIELD(cbRemStart_Rs),        12, T03),
-  Signal(NAMED_FIELD(cbRemInterlock),       13, T03),
-  Signal(NAMED_FIELD(cbRemStop),            14, T03),
-  Signal(NAMED_FIELD(cbAutoStart_Ff),       15, T03),
-  Signal(NAMED_FIELD(cbAutoStart_Fs),       16, T03),
-  Signal(NAMED_FIELD(cbAutoStart_Rf),       17, T03),
-  Signal(NAMED_FIELD(cbAutoStart_Rs),       18, T03),
-  Signal(NAMED_FIELD(cbAutoInterlock),      19, T03),
-  Signal(NAMED_FIELD(cbAutoStop),           20, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbControlSelectorLsb),  1, T02),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbControlSelectorMsb),  2, T02),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocStart_Ff),         3, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocStart_Fs),         4, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocStart_Rf),         5, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocStart_Rs),         6, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocInterlock),        7, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbLocStop),             8, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemStart_Ff),         9, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemStart_Fs),        10, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemStart_Rf),        11, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemStart_Rs),        12, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemInterlock),       13, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbRemStop),            14, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoStart_Ff),       15, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoStart_Fs),       16, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoStart_Rf),       17, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoStart_Rs),       18, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoInterlock),      19, T03),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbAutoStop),           20, T03),
   //             editor                    row dig  min   max step len  init  exit          default
-  Timer(NAMED_FIELD(sePreWarnTime),         21, 5,   0,  999,   1,  3,  600, EmptyDefault,   30),
-  Timer(NAMED_FIELD(seExecTime),            22, 3,   0,   10,   1,  2,    2, EmptyDefault,    2),
-  Timer(NAMED_FIELD(seFeedbackTime),        23, 5,   0, 2000,  50,  4,  200, Multiple50,    200),
-  Timer(NAMED_FIELD(seBackSpinTime),        24, 5,   0,  999,   1,  3,   60, EmptyDefault,   30),
-  Timer(NAMED_FIELD(seDC_BreakTime),        25, 5,   0, 3000,  50,  0, 2000, Multiple50,   2000),
-  Timer(NAMED_FIELD(seRestartTime),         26, 5,   0,  600,   1,  0,    0, EmptyDefault,   30),
-  Timer(NAMED_FIELD(seStarMaxTime),         27, 3,   1,   60,   1,  3,   20, EmptyDefault,   20),
-  Timer(NAMED_FIELD(seTransitionTime),      28, 5,   0, 2000,  50,  4, 2000, Multiple50,   1000),
-  Timer(NAMED_FIELD(seFrozenContactTime),   29, 5,   0, 2000,  50,  4, 2000, Multiple50,   2000, true),
-  Signal(NAMED_FIELD(cbFeedback),           30, T03),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, sePreWarnTime),         21, 5,   0,  999,   1,  3,  600, EmptyDefault,   30),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seExecTime),            22, 3,   0,   10,   1,  2,    2, EmptyDefault,    2),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seFeedbackTime),        23, 5,   0, 2000,  50,  4,  200, Multiple50,    200),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seBackSpinTime),        24, 5,   0,  999,   1,  3,   60, EmptyDefault,   30),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seDC_BreakTime),        25, 5,   0, 3000,  50,  0, 2000, Multiple50,   2000),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seRestartTime),         26, 5,   0,  600,   1,  0,    0, EmptyDefault,   30),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seStarMaxTime),         27, 3,   1,   60,   1,  3,   20, EmptyDefault,   20),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seTransitionTime),      28, 5,   0, 2000,  50,  4, 2000, Multiple50,   1000),
+  Timer(NAMED_PAGE_FIELD(TStarterPage, seFrozenContactTime),   29, 5,   0, 2000,  50,  4, 2000, Multiple50,   2000, true),
+  Signal(NAMED_PAGE_FIELD(TStarterPage, cbFeedback),           30, T03),
 };
 // clang-format on
 
@@ -76,26 +77,32 @@ std::span<const EditorSpec> StarterEditors() { return kStarterEditors; }
 
 }  // namespace editors::settings
 
+using editors::settings::SettingChange;
+
 void TForm1::InitStarterPages() {
   for (const editors::settings::EditorSpec& e : editors::settings::StarterEditors())
     editors::settings::SetUpEditor(*this, e);
   for (const editors::settings::EditorSpec& e : editors::settings::ExtModuleEditors())
     editors::settings::SetUpEditor(*this, e);
-  labRestartTime.SetHint("* 0 sec setting = Diable");
-  stS1.SetHint("Fast forward");
-  stS2.SetHint("Slow forward");
-  stS3.SetHint("Fast reverse");
-  stS4.SetHint("Slow reverse");
+  StarterPage().labRestartTime.SetHint("* 0 sec setting = Diable");
+  StarterPage().stS1.SetHint("Fast forward");
+  StarterPage().stS2.SetHint("Slow forward");
+  StarterPage().stS3.SetHint("Fast reverse");
+  StarterPage().stS4.SetHint("Slow reverse");
   // Each output's and start signal's meaning stands beside its name.
   const std::pair<TLabel*, TLabel*> beside[] = {
-      {&labStarterOP_1Title, &LabStarterOP_1}, {&labStarterOP_2Title, &LabStarterOP_2},
-      {&labStarterOP_3Title, &LabStarterOP_3}, {&labStarterOP_4Title, &labStarterOP_4},
-      {&labStarterOP_5Title, &labStarterOP_5}, {&labS1, &stS1},
-      {&labS2, &stS2},                         {&labS3, &stS3},
-      {&labS4, &stS4}};
+      {&StarterPage().labStarterOP_1Title, &StarterPage().LabStarterOP_1},
+      {&StarterPage().labStarterOP_2Title, &StarterPage().LabStarterOP_2},
+      {&StarterPage().labStarterOP_3Title, &StarterPage().LabStarterOP_3},
+      {&StarterPage().labStarterOP_4Title, &StarterPage().labStarterOP_4},
+      {&StarterPage().labStarterOP_5Title, &StarterPage().labStarterOP_5},
+      {&StarterPage().labS1, &StarterPage().stS1},
+      {&StarterPage().labS2, &StarterPage().stS2},
+      {&StarterPage().labS3, &StarterPage().stS3},
+      {&StarterPage().labS4, &StarterPage().stS4}};
   for (auto [name, text] : beside) name->FocusControl = text;
-  mbStarterType.ReadOnly = true;
-  mbStarterType.MaxLength = 32;
+  StarterPage().mbStarterType.ReadOnly = true;
+  StarterPage().mbStarterType.MaxLength = 32;
 }
 
 void TForm1::LoadStarterRecordEditors() {
@@ -104,33 +111,33 @@ void TForm1::LoadStarterRecordEditors() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TStarterPage::cbControlSelectorLsbChange() { SettingChange(cbControlSelectorLsb); }
-void TStarterPage::cbControlSelectorMsbChange() { SettingChange(cbControlSelectorMsb); }
-void TStarterPage::cbLocStart_FfChange() { SettingChange(cbLocStart_Ff); }
-void TStarterPage::cbLocStart_FsChange() { SettingChange(cbLocStart_Fs); }
-void TStarterPage::cbLocStart_RfChange() { SettingChange(cbLocStart_Rf); }
-void TStarterPage::cbLocStart_RsChange() { SettingChange(cbLocStart_Rs); }
-void TStarterPage::cbLocInterlockChange() { SettingChange(cbLocInterlock); }
-void TStarterPage::cbLocStopChange() { SettingChange(cbLocStop); }
-void TStarterPage::cbRemStart_FfChange() { SettingChange(cbRemStart_Ff); }
-void TStarterPage::cbRemStart_FsChange() { SettingChange(cbRemStart_Fs); }
-void TStarterPage::cbRemStart_RfChange() { SettingChange(cbRemStart_Rf); }
-void TStarterPage::cbRemStart_RsChange() { SettingChange(cbRemStart_Rs); }
-void TStarterPage::cbRemInterlockChange() { SettingChange(cbRemInterlock); }
-void TStarterPage::cbRemStopChange() { SettingChange(cbRemStop); }
-void TStarterPage::cbAutoStart_FfChange() { SettingChange(cbAutoStart_Ff); }
-void TStarterPage::cbAutoStart_FsChange() { SettingChange(cbAutoStart_Fs); }
-void TStarterPage::cbAutoStart_RfChange() { SettingChange(cbAutoStart_Rf); }
-void TStarterPage::cbAutoStart_RsChange() { SettingChange(cbAutoStart_Rs); }
-void TStarterPage::cbAutoInterlockChange() { SettingChange(cbAutoInterlock); }
-void TStarterPage::cbAutoStopChange() { SettingChange(cbAutoStop); }
-void TStarterPage::sePreWarnTimeChange() { SettingChange(sePreWarnTime); }
-void TStarterPage::seExecTimeChange() { SettingChange(seExecTime); }
-void TStarterPage::seFeedbackTimeChange() { SettingChange(seFeedbackTime); }
-void TStarterPage::seBackSpinTimeChange() { SettingChange(seBackSpinTime); }
-void TStarterPage::seDC_BreakTimeChange() { SettingChange(seDC_BreakTime); }
-void TStarterPage::seRestartTimeChange() { SettingChange(seRestartTime); }
-void TStarterPage::seStarMaxTimeChange() { SettingChange(seStarMaxTime); }
-void TStarterPage::seTransitionTimeChange() { SettingChange(seTransitionTime); }
-void TStarterPage::seFrozenContactTimeChange() { SettingChange(seFrozenContactTime); }
-void TStarterPage::cbFeedbackChange() { SettingChange(cbFeedback); }
+void TStarterPage::cbControlSelectorLsbChange() { SettingChange(Window(), cbControlSelectorLsb); }
+void TStarterPage::cbControlSelectorMsbChange() { SettingChange(Window(), cbControlSelectorMsb); }
+void TStarterPage::cbLocStart_FfChange() { SettingChange(Window(), cbLocStart_Ff); }
+void TStarterPage::cbLocStart_FsChange() { SettingChange(Window(), cbLocStart_Fs); }
+void TStarterPage::cbLocStart_RfChange() { SettingChange(Window(), cbLocStart_Rf); }
+void TStarterPage::cbLocStart_RsChange() { SettingChange(Window(), cbLocStart_Rs); }
+void TStarterPage::cbLocInterlockChange() { SettingChange(Window(), cbLocInterlock); }
+void TStarterPage::cbLocStopChange() { SettingChange(Window(), cbLocStop); }
+void TStarterPage::cbRemStart_FfChange() { SettingChange(Window(), cbRemStart_Ff); }
+void TStarterPage::cbRemStart_FsChange() { SettingChange(Window(), cbRemStart_Fs); }
+void TStarterPage::cbRemStart_RfChange() { SettingChange(Window(), cbRemStart_Rf); }
+void TStarterPage::cbRemStart_RsChange() { SettingChange(Window(), cbRemStart_Rs); }
+void TStarterPage::cbRemInterlockChange() { SettingChange(Window(), cbRemInterlock); }
+void TStarterPage::cbRemStopChange() { SettingChange(Window(), cbRemStop); }
+void TStarterPage::cbAutoStart_FfChange() { SettingChange(Window(), cbAutoStart_Ff); }
+void TStarterPage::cbAutoStart_FsChange() { SettingChange(Window(), cbAutoStart_Fs); }
+void TStarterPage::cbAutoStart_RfChange() { SettingChange(Window(), cbAutoStart_Rf); }
+void TStarterPage::cbAutoStart_RsChange() { SettingChange(Window(), cbAutoStart_Rs); }
+void TStarterPage::cbAutoInterlockChange() { SettingChange(Window(), cbAutoInterlock); }
+void TStarterPage::cbAutoStopChange() { SettingChange(Window(), cbAutoStop); }
+void TStarterPage::sePreWarnTimeChange() { SettingChange(Window(), sePreWarnTime); }
+void TStarterPage::seExecTimeChange() { SettingChange(Window(), seExecTime); }
+void TStarterPage::seFeedbackTimeChange() { SettingChange(Window(), seFeedbackTime); }
+void TStarterPage::seBackSpinTimeChange() { SettingChange(Window(), seBackSpinTime); }
+void TStarterPage::seDC_BreakTimeChange() { SettingChange(Window(), seDC_BreakTime); }
+void TStarterPage::seRestartTimeChange() { SettingChange(Window(), seRestartTime); }
+void TStarterPage::seStarMaxTimeChange() { SettingChange(Window(), seStarMaxTime); }
+void TStarterPage::seTransitionTimeChange() { SettingChange(Window(), seTransitionTime); }
+void TStarterPage::seFrozenContactTimeChange() { SettingChange(Window(), seFrozenContactTime); }
+void TStarterPage::cbFeedbackChange() { SettingChange(Window(), cbFeedback); }

@@ -4,6 +4,10 @@
 // record parsers run, and the named handlers the settings file reader calls.
 #include "editors/SettingsEditors.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
@@ -33,18 +37,19 @@ std::string TwoDigits(const TStringGrid& g, int row) {
 void TForm1::InitRelayDataPages() {
   InitClockPage();
   // Read-only, so the length only sizes the box: "20yy/mm/dd    hh:nn" shows whole.
-  mbStartUpTime.MaxLength = 19;
-  mbSerialNum.ReadOnly = mbUserName.ReadOnly = mbDriveID.ReadOnly = true;
-  bTxStatistics.SetHint("Transmit modified data to relay");
-  iLedStatsStatus.SetHint("Setting Changes only done off line.");
-  ebUserName.SetHint("User description of the drive unit.");
-  ebDriveID.SetHint("This name will be used for event, fault and setting files.");
+  StatisticsPage().mbStartUpTime.MaxLength = 19;
+  ActualPage().mbSerialNum.ReadOnly = ActualPage().mbUserName.ReadOnly =
+      ActualPage().mbDriveID.ReadOnly = true;
+  StatisticsPage().bTxStatistics.SetHint("Transmit modified data to relay");
+  StatisticsPage().iLedStatsStatus.SetHint("Setting Changes only done off line.");
+  StatisticsPage().ebUserName.SetHint("User description of the drive unit.");
+  StatisticsPage().ebDriveID.SetHint("This name will be used for event, fault and setting files.");
   InitCalibrationFile();
 }
 
 void TForm1::LoadRelayIDRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Identity);
-  mbSerialNum.SetText(ebSerialNumber.Text());
+  ActualPage().mbSerialNum.SetText(CalibrationPage().ebSerialNumber.Text());
 }
 
 void TForm1::LoadStatisticsRecordEditors() {
@@ -53,21 +58,26 @@ void TForm1::LoadStatisticsRecordEditors() {
   if (!g) return;
   // The start counts per thermal capacity band: record rows 5..14 into grid rows 9 down to 0.
   for (int row = 5; row <= 14; ++row)
-    sgStartup_TC_Req.SetCell(1, 14 - row, wire::DecStr(StatNumber(*g, row)));
-  mbStartUpTime.SetText("20" + TwoDigits(*g, 18) + "/" + TwoDigits(*g, 19) + "/" +
-                        TwoDigits(*g, 20) + "    " + TwoDigits(*g, 21) + ":" + TwoDigits(*g, 22));
-  mbRunHrCntr.SetText(wire::DecStr(StatNumber(*g, 23)));
+    StarterPage().sgStartup_TC_Req.SetCell(1, 14 - row, wire::DecStr(StatNumber(*g, row)));
+  StatisticsPage().mbStartUpTime.SetText("20" + TwoDigits(*g, 18) + "/" + TwoDigits(*g, 19) + "/" +
+                                         TwoDigits(*g, 20) + "    " + TwoDigits(*g, 21) + ":" +
+                                         TwoDigits(*g, 22));
+  StatisticsPage().mbRunHrCntr.SetText(wire::DecStr(StatNumber(*g, 23)));
 }
 
 void TForm1::LoadDescRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Desc);
-  mbUserName.SetText(ebUserName.Text());
-  mbDriveID.SetText(ebDriveID.Text());
+  ActualPage().mbUserName.SetText(StatisticsPage().ebUserName.Text());
+  ActualPage().mbDriveID.SetText(StatisticsPage().ebDriveID.Text());
 }
 
 void TForm1::LoadBluetoothRecordEditors() {
   editors::settings::LoadRows(*this, RecordId::Bluetooth);
 }
 
-void TCalibrationPage::cbRelayModelChange() { SettingChange(cbRelayModel); }
-void TCalibrationPage::ebSerialNumberChange() { SettingChange(ebSerialNumber); }
+void TCalibrationPage::cbRelayModelChange() {
+  editors::settings::SettingChange(Window(), cbRelayModel);
+}
+void TCalibrationPage::ebSerialNumberChange() {
+  editors::settings::SettingChange(Window(), ebSerialNumber);
+}

@@ -10,6 +10,7 @@
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
 #include "main/UserPassword.h"
+#include "main/pages/CalibrationPage.h"
 #include "main/uPassword.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -93,16 +94,16 @@ void TForm1::UserpasswordSetupClick() {
 void TForm1::bCalbLockClick() {
   if (!CalibLocked) {
     CalibLocked = true;
-    bCalbLock.SetCaption("Unlock calibration facility");
-    panelLockCalb.SetColor(clBtnFace);
+    CalibrationPage().bCalbLock.SetCaption("Unlock calibration facility");
+    CalibrationPage().panelLockCalb.SetColor(clBtnFace);
     return;
   }
   if (!fPassword) return;
   switch (fPassword->ShowModal()) {
     case mrOk:
       CalibLocked = false;
-      bCalbLock.SetCaption("Lock calibration facility !");
-      panelLockCalb.SetColor(clYellow);
+      CalibrationPage().bCalbLock.SetCaption("Lock calibration facility !");
+      CalibrationPage().panelLockCalb.SetColor(clYellow);
       break;
     case mrAbort:
       MessageDlg("Access denied !", TMsgDlgType::mtError);

@@ -2,6 +2,7 @@
 // the month: a change of the month or the year (31 January turned to February) brings the day
 // down to the month's last day, so no impossible date is ever sent to the relay.
 #include "main/Main.h"
+#include "main/pages/ClockPage.h"
 
 namespace {
 
@@ -16,16 +17,16 @@ int DaysInMonth(int month, int year) {
 }  // namespace
 
 void TForm1::InitClockPage() {
-  iLedClockStatus.SetHint("Setting Changes only done off line.");
-  seYear.OnChange = [this] { seDateChange(); };
-  seMonth.OnChange = [this] { seDateChange(); };
-  seDate.OnChange = [this] { seDateChange(); };
+  ClockPage().iLedClockStatus.SetHint("Setting Changes only done off line.");
+  ClockPage().seYear.OnChange = [this] { seDateChange(); };
+  ClockPage().seMonth.OnChange = [this] { seDateChange(); };
+  ClockPage().seDate.OnChange = [this] { seDateChange(); };
 }
 
 void TForm1::seDateChange() {
-  const int bound = DaysInMonth(seMonth.Value(), seYear.Value());
+  const int bound = DaysInMonth(ClockPage().seMonth.Value(), ClockPage().seYear.Value());
   if (bound == 0) return;
-  seDate.SetMaxValue(bound);
+  ClockPage().seDate.SetMaxValue(bound);
   // Setting the day runs this handler again, which then finds it within the bound.
-  if (seDate.Value() > bound) seDate.SetValue(bound);
+  if (ClockPage().seDate.Value() > bound) ClockPage().seDate.SetValue(bound);
 }

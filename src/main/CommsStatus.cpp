@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "model/LiveData.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
@@ -88,11 +90,14 @@ std::string MacText(const model::MacAddress& mac) {
 // The link has decoded the record into the model; `answer` is the record it took.
 void TForm1::ShowCommsStatus(const std::string&) {
   const model::CommsStatus& r = CommsStat;
-  switch (cbCommsProtocol.ItemIndex()) {
+  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 3: {
-      TEdit* basic[] = {&mbCyclicTime, &mbCycTimePosDev, &mbCycTimeNegDev, &mbDummy0, &mbCommsRev};
-      TEdit* page[] = {&mbExtCyclicTime, &mbExtCycTimePosDev, &mbExtCycTimeNegDev, &mbExtDummy0,
-                       &mbExtCommsRev};
+      TEdit* basic[] = {&StatisticsPage().mbCyclicTime, &StatisticsPage().mbCycTimePosDev,
+                        &StatisticsPage().mbCycTimeNegDev, &StatisticsPage().mbDummy0,
+                        &StatisticsPage().mbCommsRev};
+      TEdit* page[] = {&CommsModulePage().mbExtCyclicTime, &CommsModulePage().mbExtCycTimePosDev,
+                       &CommsModulePage().mbExtCycTimeNegDev, &CommsModulePage().mbExtDummy0,
+                       &CommsModulePage().mbExtCommsRev};
       for (TEdit** set : {basic, page}) {
         set[0]->SetText(r.CyclicTime);
         set[1]->SetText(r.CycTimePosDev);
@@ -103,23 +108,24 @@ void TForm1::ShowCommsStatus(const std::string&) {
       break;
     }
     case 1:
-      mbProfiDPCyclicTime.SetText(r.CyclicTime);
-      mbProfiDPCycTimePosDev.SetText(r.CycTimePosDev);
-      mbProfiDPCycTimeNegDev.SetText(r.CycTimeNegDev);
-      mbProfiDPCommsModStat_6.SetText(DottedRevision(r.StackRevision));
-      mbProfiDPCommsModStat_7.SetText(DottedRevision(r.CommsRevision));
-      ShowCode(mbProfiDPCommsModStat_0, kBaudShort, r.BaudCode);
-      ShowCode(mbProfiDPCommsModStat_1, kModuleRevs, r.ModuleRevision);
-      ShowCode(mbProfiDPCommsModStat_2, kDpStates, r.DpState);
-      ShowCode(mbProfiDPCommsModStat_3, kWatchdogStates, r.WatchdogState);
+      StatisticsPage().mbProfiDPCyclicTime.SetText(r.CyclicTime);
+      StatisticsPage().mbProfiDPCycTimePosDev.SetText(r.CycTimePosDev);
+      StatisticsPage().mbProfiDPCycTimeNegDev.SetText(r.CycTimeNegDev);
+      StatisticsPage().mbProfiDPCommsModStat_6.SetText(DottedRevision(r.StackRevision));
+      StatisticsPage().mbProfiDPCommsModStat_7.SetText(DottedRevision(r.CommsRevision));
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_0, kBaudShort, r.BaudCode);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_1, kModuleRevs, r.ModuleRevision);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_2, kDpStates, r.DpState);
+      ShowCode(StatisticsPage().mbProfiDPCommsModStat_3, kWatchdogStates, r.WatchdogState);
       break;
     case 2:
-      edModCycTmr.SetText(Tenths(r.CycleTenths));
-      edHartBeatCntr.SetText(Tenths(r.LongestCycleTenths));
-      edMessCntr.SetText(wire::DecStr(r.Messages));
-      edErrorCntr.SetText(TwoDigits(r.RevisionNumber) + RevisionLetter(r.RevisionLetter));
-      edCRCCntr.SetText(wire::DecStr(r.CrcErrors));
-      edListenMode.SetText(r.ListenMode ? "Enabled" : "Disabled");
+      StatisticsPage().edModCycTmr.SetText(Tenths(r.CycleTenths));
+      StatisticsPage().edHartBeatCntr.SetText(Tenths(r.LongestCycleTenths));
+      StatisticsPage().edMessCntr.SetText(wire::DecStr(r.Messages));
+      StatisticsPage().edErrorCntr.SetText(TwoDigits(r.RevisionNumber) +
+                                           RevisionLetter(r.RevisionLetter));
+      StatisticsPage().edCRCCntr.SetText(wire::DecStr(r.CrcErrors));
+      StatisticsPage().edListenMode.SetText(r.ListenMode ? "Enabled" : "Disabled");
       break;
     default:
       break;
@@ -129,47 +135,50 @@ void TForm1::ShowCommsStatus(const std::string&) {
 // The link has decoded the record into the model; `answer` is the record it took.
 void TForm1::ShowCommsExtStatus(const std::string&) {
   const model::CommsExtStatus& r = CommsExtStat;
-  switch (cbExtCommsSelProt.ItemIndex()) {
+  switch (CommsModulePage().cbExtCommsSelProt.ItemIndex()) {
     case 1:
-      mbExtProfiDPCommsModStat_7.SetText(BlockRevisionText(r.Software));
-      mbExtProfiDPCommsModStat_6.SetText(BlockRevisionText(r.DpStack));
-      mbExtProfiDPCyclicTime.SetText(wire::DecStr(r.DpCyclicTime));
-      mbExtProfiDPCycTimePosDev.SetText(wire::DecStr(r.DpPosDev));
-      mbExtProfiDPCycTimeNegDev.SetText(wire::DecStr(r.DpNegDev));
-      ShowCode(mbExtProfiDPCommsModStat_0, kBaudLong, r.DpBaudCode);
-      ShowCode(mbExtProfiDPCommsModStat_1, kModuleRevs, r.DpModuleRevision);
-      ShowCode(mbExtProfiDPCommsModStat_2, kDpStates, r.DpState);
-      ShowCode(mbExtProfiDPCommsModStat_3, kWatchdogStates, r.DpWatchdogState);
+      CommsModulePage().mbExtProfiDPCommsModStat_7.SetText(BlockRevisionText(r.Software));
+      CommsModulePage().mbExtProfiDPCommsModStat_6.SetText(BlockRevisionText(r.DpStack));
+      CommsModulePage().mbExtProfiDPCyclicTime.SetText(wire::DecStr(r.DpCyclicTime));
+      CommsModulePage().mbExtProfiDPCycTimePosDev.SetText(wire::DecStr(r.DpPosDev));
+      CommsModulePage().mbExtProfiDPCycTimeNegDev.SetText(wire::DecStr(r.DpNegDev));
+      ShowCode(CommsModulePage().mbExtProfiDPCommsModStat_0, kBaudLong, r.DpBaudCode);
+      ShowCode(CommsModulePage().mbExtProfiDPCommsModStat_1, kModuleRevs, r.DpModuleRevision);
+      ShowCode(CommsModulePage().mbExtProfiDPCommsModStat_2, kDpStates, r.DpState);
+      ShowCode(CommsModulePage().mbExtProfiDPCommsModStat_3, kWatchdogStates, r.DpWatchdogState);
       break;
     case 2:
-      memExtCommsStatModbusRTU_SoftRev.SetText(BlockRevisionText(r.Software));
-      memExtCommsStatModbusRTU_CycleTime.SetText(wire::DecStr(r.RtuCycleTime));
-      memExtCommsStatModbusRTU_LongCycleTime.SetText(wire::DecStr(r.RtuLongestCycle));
-      memExtCommsStatModbusRTU_ListenMode.SetText(r.RtuListenMode ? "Enabled" : "Disabled");
-      memExtCommsStatModbusRTU_MsgCntr.SetText(wire::DecStr(r.RtuMessages));
-      memExtCommsStatModbusRTU_CRC_Cntr.SetText(wire::DecStr(r.RtuCrcErrors));
+      CommsModulePage().memExtCommsStatModbusRTU_SoftRev.SetText(BlockRevisionText(r.Software));
+      CommsModulePage().memExtCommsStatModbusRTU_CycleTime.SetText(wire::DecStr(r.RtuCycleTime));
+      CommsModulePage().memExtCommsStatModbusRTU_LongCycleTime.SetText(
+          wire::DecStr(r.RtuLongestCycle));
+      CommsModulePage().memExtCommsStatModbusRTU_ListenMode.SetText(r.RtuListenMode ? "Enabled"
+                                                                                    : "Disabled");
+      CommsModulePage().memExtCommsStatModbusRTU_MsgCntr.SetText(wire::DecStr(r.RtuMessages));
+      CommsModulePage().memExtCommsStatModbusRTU_CRC_Cntr.SetText(wire::DecStr(r.RtuCrcErrors));
       break;
     case 4:
-      memExtCommsStatPROFINET_CommsRev.SetText(BlockRevisionText(r.Software));
-      memExtCommsStatPROFINET_MAC.SetText(MacText(r.Mac));
-      memExtCommsStatPROFINET_StackRev.SetText(BlockRevisionText(r.Stack));
-      memExtCommsStatPROFINET_CycleTime.SetText(wire::DecStr(r.PnCycleTime));
-      memExtCommsStatPROFINET_CyclePosTimeDev.SetText(wire::DecStr(r.PnPosDev));
-      memExtCommsStatPROFINET_CycleNegTimeDev.SetText(wire::DecStr(r.PnNegDev));
-      ShowState(memExtCommsStatPROFINET_State, kProfinetStates, r.PnState);
+      CommsModulePage().memExtCommsStatPROFINET_CommsRev.SetText(BlockRevisionText(r.Software));
+      CommsModulePage().memExtCommsStatPROFINET_MAC.SetText(MacText(r.Mac));
+      CommsModulePage().memExtCommsStatPROFINET_StackRev.SetText(BlockRevisionText(r.Stack));
+      CommsModulePage().memExtCommsStatPROFINET_CycleTime.SetText(wire::DecStr(r.PnCycleTime));
+      CommsModulePage().memExtCommsStatPROFINET_CyclePosTimeDev.SetText(wire::DecStr(r.PnPosDev));
+      CommsModulePage().memExtCommsStatPROFINET_CycleNegTimeDev.SetText(wire::DecStr(r.PnNegDev));
+      ShowState(CommsModulePage().memExtCommsStatPROFINET_State, kProfinetStates, r.PnState);
       break;
     case 5:
-      memExtCommsStatModbusTCP_SoftRev.SetText(BlockRevisionText(r.Software));
-      memExtCommsStatModbusTCP_MAC.SetText(MacText(r.Mac));
-      memExtCommsStatModbusTCP_CycleTime.SetText(wire::DecStr(r.TcpCycleTime));
-      memExtCommsStatModbusTCP_LongCycleTime.SetText(wire::DecStr(r.TcpLongestCycle));
-      memExtCommsStatModbusTCP_MsgCntr.SetText(wire::DecStr(r.TcpMessages));
+      CommsModulePage().memExtCommsStatModbusTCP_SoftRev.SetText(BlockRevisionText(r.Software));
+      CommsModulePage().memExtCommsStatModbusTCP_MAC.SetText(MacText(r.Mac));
+      CommsModulePage().memExtCommsStatModbusTCP_CycleTime.SetText(wire::DecStr(r.TcpCycleTime));
+      CommsModulePage().memExtCommsStatModbusTCP_LongCycleTime.SetText(
+          wire::DecStr(r.TcpLongestCycle));
+      CommsModulePage().memExtCommsStatModbusTCP_MsgCntr.SetText(wire::DecStr(r.TcpMessages));
       break;
     case 6:
-      memExtCommsStatsEtherNetIP_SoftRev.SetText(BlockRevisionText(r.Software));
-      memExtCommsStatsEtherNetIP_MAC.SetText(MacText(r.Mac));
-      memExtCommsStatsEtherNetIP_StackRev.SetText(BlockRevisionText(r.Stack));
-      ShowState(memExtCommsStatsEtherNetIP_State, kEtherNetIPStates, r.EipState);
+      CommsModulePage().memExtCommsStatsEtherNetIP_SoftRev.SetText(BlockRevisionText(r.Software));
+      CommsModulePage().memExtCommsStatsEtherNetIP_MAC.SetText(MacText(r.Mac));
+      CommsModulePage().memExtCommsStatsEtherNetIP_StackRev.SetText(BlockRevisionText(r.Stack));
+      ShowState(CommsModulePage().memExtCommsStatsEtherNetIP_State, kEtherNetIPStates, r.EipState);
       break;
     default:
       break;

@@ -6,6 +6,8 @@
 #include "link/CommSetup.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Scheduler.h"
 
@@ -91,10 +93,10 @@ void TForm1::DropLink(LinkDrop why) {
   // The relay leaves a running simulation when told so; a port that failed or a relay of another
   // product is not written to.
   SimFlag = false;
-  bSimTestStart.SetCaption("Start Simulation");
-  iLedSimIndication.SetActive(false);
+  TestPage().bSimTestStart.SetCaption("Start Simulation");
+  TestPage().iLedSimIndication.SetActive(false);
   // Nor does a sequence carry on into the next connection.
-  if (bSimQue.Caption() != "Start queing") StopSimPlayer();
+  if (TestPage().bSimQue.Caption() != "Start queing") StopSimPlayer();
   if (PortOpen() &&
       (why == LinkDrop::Command || why == LinkDrop::Watchdog || why == LinkDrop::Closing)) {
     try {
@@ -114,7 +116,7 @@ void TForm1::DropLink(LinkDrop why) {
   // The next link's relay passes for the product served until its first answer names one.
   if (why == LinkDrop::ProductCheck) {
     Live.ProductId = model::kSupportedProduct;
-    LabelProdID.SetCaption(std::to_string(Live.ProductId));
+    ActualPage().LabelProdID.SetCaption(std::to_string(Live.ProductId));
   }
   link.CommsTimeOutCntr = 0;
   ClearTransferFlags();

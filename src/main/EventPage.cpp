@@ -8,6 +8,8 @@
 #include "link/CommSetup.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/EventPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
@@ -46,21 +48,22 @@ constexpr EndText kEndTexts[] = {
 
 void TForm1::tsEventsShow() {
   for (int col = 0; col < kEventCols; ++col)
-    sgQuickEventViewer.SetCell(col, 0, kQuickHeadings[col]);
+    EventPage().sgQuickEventViewer.SetCell(col, 0, kQuickHeadings[col]);
 }
 
 void TForm1::bEventRecDownLoadClick() {
   if (!SaveDialogEvents.Execute()) return;
-  if (iLedEventMessage.Active()) return;  // a download is running; the name chosen is not used
+  if (EventPage().iLedEventMessage.Active())
+    return;  // a download is running; the name chosen is not used
 
   try {
     EventExportFile.Assign(SaveDialogEvents.FileName);
     EventExportFile.Rewrite();
-    iLedEventMessage.SetActive(true);
-    labEventMess.SetVisible(false);
-    EventExportFile.WriteLn("Drive ID .... : " + mbDriveID.Text());
-    EventExportFile.WriteLn("Drive Name .. : " + mbUserName.Text());
-    EventExportFile.WriteLn("Serial Number : " + mbSerialNum.Text());
+    EventPage().iLedEventMessage.SetActive(true);
+    EventPage().labEventMess.SetVisible(false);
+    EventExportFile.WriteLn("Drive ID .... : " + ActualPage().mbDriveID.Text());
+    EventExportFile.WriteLn("Drive Name .. : " + ActualPage().mbUserName.Text());
+    EventExportFile.WriteLn("Serial Number : " + ActualPage().mbSerialNum.Text());
     EventExportFile.WriteLn(" ");
     EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
                             "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
@@ -68,7 +71,7 @@ void TForm1::bEventRecDownLoadClick() {
                             " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
   } catch (const EInOutError&) {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
-    iLedEventMessage.SetActive(false);
+    EventPage().iLedEventMessage.SetActive(false);
     if (EventExportFile.IsOpen()) {
       try {
         EventExportFile.Close();
@@ -77,13 +80,13 @@ void TForm1::bEventRecDownLoadClick() {
       }
     }
     EventCntr = kEventsKept;
-    labEventMess.SetVisible(false);
+    EventPage().labEventMess.SetVisible(false);
     return;
   }
 
   QuickEventViewFlag = false;
   // Leaving the field keeps it in range; a value set in code is not, so the count is held here.
-  const int quantity = std::clamp(seEventNumber.Value(), 1, kEventsKept);
+  const int quantity = std::clamp(EventPage().seEventNumber.Value(), 1, kEventsKept);
   EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
   EventsAsked = static_cast<uint16_t>(quantity);
   EventsTaken = 0;
@@ -100,24 +103,25 @@ int EventDownloadPercent(const TForm1& f) {
 
 void ShowEventDownloadPercent(TForm1& f) {
   const std::string percent = IntToStr(EventDownloadPercent(f));
-  if (f.mb_Events_Progress.Lines.Count() == 0)
-    f.mb_Events_Progress.Lines.Add(percent);
+  if (f.EventPage().mb_Events_Progress.Lines.Count() == 0)
+    f.EventPage().mb_Events_Progress.Lines.Add(percent);
   else
-    f.mb_Events_Progress.Lines.Put(0, percent);
+    f.EventPage().mb_Events_Progress.Lines.Put(0, percent);
 }
 
 void ShowQuickEventCount(TForm1& f) {
-  f.labQuickEventCount.SetCaption(IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " +
-                                  IntToStr(f.EventsAsked) + " events received");
+  f.EventPage().labQuickEventCount.SetCaption(
+      IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " + IntToStr(f.EventsAsked) +
+      " events received");
 }
 
 void TForm1::bStopEventDownLoadClick() {
   // The event already asked for is still written; the chain ends with it.
-  if (iLedEventMessage.Active()) EventMassUploadAct = false;
+  if (EventPage().iLedEventMessage.Active()) EventMassUploadAct = false;
 }
 
 void TForm1::seEventNumberExit() {
-  if (seEventNumber.Text().empty()) seEventNumber.SetValue(1);
+  if (EventPage().seEventNumber.Text().empty()) EventPage().seEventNumber.SetValue(1);
 }
 
 void TForm1::bQuickEventUploadClick() {
@@ -127,15 +131,15 @@ void TForm1::bQuickEventUploadClick() {
   EventsTaken = 0;
   ShowQuickEventCount(*this);
   // The last download's outcome is not this view's.
-  labEventMess.SetVisible(false);
+  EventPage().labEventMess.SetVisible(false);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
 }
 
 void TForm1::bClrQuickViewerClick() {
   for (int row = 1; row <= kQuickRows; ++row)
-    for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
-  labQuickEventCount.SetCaption("");
-  sgQuickEventViewer.SetRow(1);
+    for (int col = 0; col < kEventCols; ++col) EventPage().sgQuickEventViewer.SetCell(col, row, "");
+  EventPage().labQuickEventCount.SetCaption("");
+  EventPage().sgQuickEventViewer.SetRow(1);
 }
 
 bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
@@ -165,9 +169,9 @@ void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptA
       text = std::string(e.cut) + ": file not written (" + failure + "), the events read are lost";
     else
       text = std::string(e.whole) + ", saved as ";
-    labEventMess.SetCaption(failure.empty() ? text + ExtractFileName(file) : text);
-    labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
+    EventPage().labEventMess.SetCaption(failure.empty() ? text + ExtractFileName(file) : text);
+    EventPage().labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
     TellDone("Event records: " + (failure.empty() ? text + file : text));
   }
-  labEventMess.SetVisible(true);
+  EventPage().labEventMess.SetVisible(true);
 }

@@ -8,6 +8,9 @@
 #include "link/CommSetup.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -39,20 +42,20 @@ template <auto Member>
 constexpr EditorOf Editor = &Field<Member, const TCustomEdit, const TForm1>;
 // clang-format off
 const SummaryLine kSummary[] = {
-    {"Thermal Cap Curve Class (Sec): ", Source::SpinValue, Editor<&TForm1::seThrmlCurveSel>},
-    {"T Cap Reset Threshold (%): ", Source::EditText, Editor<&TForm1::ebTC_ResetThreshold>},
+    {"Thermal Cap Curve Class (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seThrmlCurveSel>},
+    {"T Cap Reset Threshold (%): ", Source::EditText, Editor<&TSettingsPage::ebTC_ResetThreshold>},
     {"Voltage selection (V): ", Source::Voltage, nullptr},
-    {"Volt Symmetry Level (%): ", Source::SpinValue, Editor<&TForm1::seV_SymTripLev>},
-    {"Current Unbal Trip Level (%): ", Source::SpinValue, Editor<&TForm1::seUnbalTripLev>},
-    {"Current Unbal Trip Delay (Sec): ", Source::SpinValue, Editor<&TForm1::seUnbalTripDelay>},
-    {"Min Load Current Trip Level (%): ", Source::SpinValue, Editor<&TForm1::seML_CurrentTripLev>},
-    {"Min Load Startup Delay (Sec): ", Source::SpinValue, Editor<&TForm1::seML_SuTripDelay>},
-    {"Min Load Trip Delay (Sec): ", Source::SpinValue, Editor<&TForm1::seML_TripDelay>},
-    {"Earth Leak Trip Level (mA): ", Source::EditText, Editor<&TForm1::ebEL_TripLev>},
-    {"Earth Leak Trip Delay (mSec): ", Source::ElDelay, Editor<&TForm1::seEL_TripDelay>},
+    {"Volt Symmetry Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seV_SymTripLev>},
+    {"Current Unbal Trip Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seUnbalTripLev>},
+    {"Current Unbal Trip Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seUnbalTripDelay>},
+    {"Min Load Current Trip Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seML_CurrentTripLev>},
+    {"Min Load Startup Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seML_SuTripDelay>},
+    {"Min Load Trip Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seML_TripDelay>},
+    {"Earth Leak Trip Level (mA): ", Source::EditText, Editor<&TSettingsPage::ebEL_TripLev>},
+    {"Earth Leak Trip Delay (mSec): ", Source::ElDelay, Editor<&TSettingsPage::seEL_TripDelay>},
     {"Earth Leak Mode Selector : ", Source::ElMode, nullptr},
-    {"Starts / Hour Allowed : ", Source::SpinValue, Editor<&TForm1::seStartsPerHrLim>},
-    {"Consec Starts Limit : ", Source::EditText, Editor<&TForm1::seConsecStartsLim>},
+    {"Starts / Hour Allowed : ", Source::SpinValue, Editor<&TSettingsPage::seStartsPerHrLim>},
+    {"Consec Starts Limit : ", Source::EditText, Editor<&TSettingsPage::seConsecStartsLim>},
 };
 // clang-format on
 
@@ -97,9 +100,9 @@ std::string SummaryValue(const TForm1& f, const SummaryLine& line) {
     case Source::ElDelay:
       return line.editor(f).Text();
     case Source::Voltage:
-      return Trim(f.cbVSelector.Items.Get(f.cbVSelector.ItemIndex()));
+      return Trim(f.SettingsPage().cbVSelector.Items.Get(f.SettingsPage().cbVSelector.ItemIndex()));
     case Source::ElMode: {
-      const int item = f.cbEL_Selector.ItemIndex();
+      const int item = f.SettingsPage().cbEL_Selector.ItemIndex();
       return item == 0 ? "Inst.Def.Time" : item == 1 ? "Inv.Def.Min.Time" : "";
     }
   }
@@ -113,7 +116,7 @@ void TForm1::FaultUpdateReq() {
   // exported under this relay's identity.
   Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
-    for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
+    for (int col = 0; col < kFaultCols; ++col) FaultPage().sgFaultHist.SetCell(col, row, "");
   if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
 }
 
@@ -122,9 +125,9 @@ std::vector<std::string> TForm1::FaultExportLines() {
   std::vector<std::string> lines = {
       std::string("FAULT RECORDS : ") + kTab + "Brakmor VUMA",
       "===============",
-      "Drive ID .... : " + std::string(1, kTab) + mbDriveID.Text(),
-      "Drive Name .. : " + std::string(1, kTab) + mbUserName.Text(),
-      "Serial Number : " + std::string(1, kTab) + mbSerialNum.Text(),
+      "Drive ID .... : " + std::string(1, kTab) + ActualPage().mbDriveID.Text(),
+      "Drive Name .. : " + std::string(1, kTab) + ActualPage().mbUserName.Text(),
+      "Serial Number : " + std::string(1, kTab) + ActualPage().mbSerialNum.Text(),
       " ",
       std::string(" Rec Nr ") + kTab + " Status " + kTab + " Date       " + kTab + " Time   " + kTab +
           " Description of Fault " + kTab + " Run Hours " + kTab + " Imax  % " + kTab + " Vmin ",
@@ -141,7 +144,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
   lines.push_back("RELAY SETTINGS :");
   lines.push_back("================");
   for (const SummaryLine& line : kSummary) {
-    if (line.source == Source::ElDelay && cbEL_Selector.ItemIndex() != 0) continue;
+    if (line.source == Source::ElDelay && SettingsPage().cbEL_Selector.ItemIndex() != 0) continue;
     lines.push_back(line.label + std::string(1, kTab) + SummaryValue(*this, line));
   }
   // The control bytes the relay sent with its settings.

@@ -8,6 +8,7 @@
 #include <complex>
 
 #include "main/Main.h"
+#include "main/pages/AnalyserPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -67,27 +68,27 @@ void TForm1::SpectrumAnalyserStep() {
   const bool inService = (ActAlarmF_A & kInService) != 0;
   // The real samples of a running motor always win over the demonstration.
   if (inService) {
-    isLedSimSpectrum.SetActive(false);
-    isLedSimSpectrum.SetCaption("Start demo");
+    AnalyserPage().isLedSimSpectrum.SetActive(false);
+    AnalyserPage().isLedSimSpectrum.SetCaption("Start demo");
   }
-  const bool demo = isLedSimSpectrum.Active();
+  const bool demo = AnalyserPage().isLedSimSpectrum.Active();
 
   // A copy: the stored samples stay as the relay sent them, so a tick without a new record
   // analyses the same period again instead of shifting it once more.
   SpectrumSamples x = Current;
   if (!inService && !demo) x.fill(0);
   if (demo) {
-    if (rgSimSpectrum.ItemIndex() == 0) x = kDemoSine;
-    if (rgSimSpectrum.ItemIndex() == 1) x = kDemoSquare;
+    if (AnalyserPage().rgSimSpectrum.ItemIndex() == 0) x = kDemoSine;
+    if (AnalyserPage().rgSimSpectrum.ItemIndex() == 1) x = kDemoSquare;
   } else {
     for (int32_t& v : x) v -= kSampleCentre;
   }
 
-  const HarmonicLevels result = AnalyseHarmonics(x, seAttenuator.Value());
+  const HarmonicLevels result = AnalyseHarmonics(x, AnalyserPage().seAttenuator.Value());
   for (int h = 0; h < kHarmonics; ++h) {
     const long double level = result.Level ? (*result.Level)[static_cast<size_t>(h)] : 0;
-    iSpecDisp.SetBar(h, static_cast<double>(level));
-    sgCurrentLevels.SetCell(1, h + 1, result.Level ? HarmonicLevelText(level) : "");
+    AnalyserPage().iSpecDisp.SetBar(h, static_cast<double>(level));
+    AnalyserPage().sgCurrentLevels.SetCell(1, h + 1, result.Level ? HarmonicLevelText(level) : "");
   }
 
   // A figure without a divisor is shown as no figure: the display greyed at 0.
@@ -96,17 +97,18 @@ void TForm1::SpectrumAnalyserStep() {
     display.SetEnabled(value.has_value());
   };
   if (inService || demo) {
-    show(iAdTHD, result.Thd);
-    show(iAdTHD_sum, result.ThdSum);
+    show(AnalyserPage().iAdTHD, result.Thd);
+    show(AnalyserPage().iAdTHD_sum, result.ThdSum);
   } else {
-    show(iAdTHD, 0.0L);
-    show(iAdTHD_sum, 0.0L);
-    iSpecDisp.SetBar(0, 0);
-    sgCurrentLevels.SetCell(1, 1, "0");
+    show(AnalyserPage().iAdTHD, 0.0L);
+    show(AnalyserPage().iAdTHD_sum, 0.0L);
+    AnalyserPage().iSpecDisp.SetBar(0, 0);
+    AnalyserPage().sgCurrentLevels.SetCell(1, 1, "0");
   }
 }
 
 void TForm1::isLedSimSpectrumClick() {
   // The click has switched the lamp already; the samples follow at the next tick.
-  isLedSimSpectrum.SetCaption(isLedSimSpectrum.Active() ? "Stop demo" : "Start demo");
+  AnalyserPage().isLedSimSpectrum.SetCaption(
+      AnalyserPage().isLedSimSpectrum.Active() ? "Stop demo" : "Start demo");
 }

@@ -11,6 +11,12 @@
 #include "main/EventProgress.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 
@@ -22,20 +28,22 @@ void ShowClock(TForm1& f) {
   const model::ClockReading& c = f.Clock;
   // While the clock page is shown its editors belong to the user.
   if (f.PageControl1.ActivePage() != &f.tsRealTimeClock) {
-    f.seYear.SetValue(2000 + c.Year);
-    f.seMonth.SetText(DecStr(c.Month));
-    f.seDate.SetText(DecStr(c.Day));
-    f.seHour.SetText(DecStr(c.Hour));
-    f.seMinute.SetText(DecStr(c.Minute));
+    f.ClockPage().seYear.SetValue(2000 + c.Year);
+    f.ClockPage().seMonth.SetText(DecStr(c.Month));
+    f.ClockPage().seDate.SetText(DecStr(c.Day));
+    f.ClockPage().seHour.SetText(DecStr(c.Hour));
+    f.ClockPage().seMinute.SetText(DecStr(c.Minute));
   }
-  f.mbDate.SetText(PadNum(2000 + c.Year, 4) + "/" + PadNum(c.Month, 2) + "/" + PadNum(c.Day, 2));
-  f.mbTime.SetText(PadNum(c.Hour, 2) + "h" + PadNum(c.Minute, 2) + "m" + PadNum(c.Second, 2) + "s");
+  f.ActualPage().mbDate.SetText(PadNum(2000 + c.Year, 4) + "/" + PadNum(c.Month, 2) + "/" +
+                                PadNum(c.Day, 2));
+  f.ActualPage().mbTime.SetText(PadNum(c.Hour, 2) + "h" + PadNum(c.Minute, 2) + "m" +
+                                PadNum(c.Second, 2) + "s");
 }
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
-  f.pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
-  TStringGrid& g = f.sgFaultHist;
+  TStringGrid& g = f.FaultPage().sgFaultHist;
   if (r.Number < 1 || r.Number >= g.RowCount()) return;
   const auto cells = model::FaultCells(r);
   for (int c = 0; c < model::kFaultColumns; ++c)
@@ -45,7 +53,7 @@ void ShowFault(TForm1& f, const model::FaultRecord& r) {
 void ShowEvent(TForm1& f, const model::EventRecord& r) {
   if (f.QuickEventViewFlag) {
     const int row = static_cast<uint16_t>(model::kEventRecords - f.EventCntr);
-    TStringGrid& g = f.sgQuickEventViewer;
+    TStringGrid& g = f.EventPage().sgQuickEventViewer;
     if (row < 1 || row >= g.RowCount()) return;  // never over the heading row
     g.SetRow(row);  // the rows fill from the bottom up: the one filled stays in sight
     g.SetCell(0, row, DecStr(row));
@@ -67,27 +75,27 @@ void ShowEventChain(TForm1& f, EventStep step) {
       break;
     case EventStep::Stopped:
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
-      f.pbEventDownload.SetPosition(100);
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().pbEventDownload.SetPosition(100);
+      f.EventPage().iLedEventMessage.SetActive(false);
       if (!EndEventDownload(f, End::Stopped)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::Complete:
       ShowEventDownloadPercent(f);
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().iLedEventMessage.SetActive(false);
       if (!EndEventDownload(f, End::Complete)) ShowErrorLater("File I/O error.");
       break;
     case EventStep::FileFailed:
-      f.iLedEventMessage.SetActive(false);
+      f.EventPage().iLedEventMessage.SetActive(false);
       EndEventDownload(f, End::FileFailed);
       ShowErrorLater("File I/O error.");
       return;
   }
-  (f.QuickEventViewFlag ? f.pbQuickEventView : f.pbEventDownload)
+  (f.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
       .SetPosition(EventDownloadPercent(f));
 }
 
 ClockSetting ClockOfEditors(TForm1& f) {
-  if (f.cbRTC_UpdatePC.Checked()) {
+  if (f.ClockPage().cbRTC_UpdatePC.Checked()) {
     // The PC's clock as "hh:mm:ss" and "dd-mm-yyyy".
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -97,14 +105,14 @@ ClockSetting ClockOfEditors(TForm1& f) {
     std::snprintf(dateText, sizeof dateText, "%02d-%02d-%04d", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year + 1900);
     std::string t = timeText, d = dateText;
-    f.seHour.SetText(t.substr(0, 2));
-    f.seMinute.SetText(t.substr(3, 2));
-    f.seYear.SetText(d.substr(6, 4));
-    f.seMonth.SetText(d.substr(3, 2));
-    f.seDate.SetText(d.substr(0, 2));
+    f.ClockPage().seHour.SetText(t.substr(0, 2));
+    f.ClockPage().seMinute.SetText(t.substr(3, 2));
+    f.ClockPage().seYear.SetText(d.substr(6, 4));
+    f.ClockPage().seMonth.SetText(d.substr(3, 2));
+    f.ClockPage().seDate.SetText(d.substr(0, 2));
   }
-  return {f.seYear.Value(), f.seMonth.Value(), f.seDate.Value(), f.seHour.Value(),
-          f.seMinute.Value()};
+  return {f.ClockPage().seYear.Value(), f.ClockPage().seMonth.Value(), f.ClockPage().seDate.Value(),
+          f.ClockPage().seHour.Value(), f.ClockPage().seMinute.Value()};
 }
 
 SimulationSetting SimulationOfSliders(TForm1& f) {
@@ -113,10 +121,10 @@ SimulationSetting SimulationOfSliders(TForm1& f) {
     return RoundHalfEven(static_cast<long double>(s.Position()));
   };
   // clang-format off
-  return {true, {pos(f.isSimIred), pos(f.isSimIwhite), pos(f.isSimIblue), pos(f.isSimVred),
-                 pos(f.isSimVwhite), pos(f.isSimVblue), pos(f.isSimFrequency), pos(f.isSimPowerFactor),
-                 pos(f.isSimEL), f.SimFieldInputs, f.SimExtFldInputs, f.seSimRTD1.Value(),
-                 f.seSimRTD2.Value(), f.seSimRTD3.Value(), f.seSimRTD4.Value()}};
+  return {true, {pos(f.TestPage().isSimIred), pos(f.TestPage().isSimIwhite), pos(f.TestPage().isSimIblue), pos(f.TestPage().isSimVred),
+                 pos(f.TestPage().isSimVwhite), pos(f.TestPage().isSimVblue), pos(f.TestPage().isSimFrequency), pos(f.TestPage().isSimPowerFactor),
+                 pos(f.TestPage().isSimEL), f.SimFieldInputs, f.SimExtFldInputs, f.TestPage().seSimRTD1.Value(),
+                 f.TestPage().seSimRTD2.Value(), f.TestPage().seSimRTD3.Value(), f.TestPage().seSimRTD4.Value()}};
   // clang-format on
 }
 
@@ -133,8 +141,8 @@ class MainWindowListener final : public RelayListener {
   void LoadExtModEditors() override { f.LoadExtModuleRecordEditors(); }
   void LoadDescEditors() override { f.LoadDescRecordEditors(); }
   void DescWriteConfirmed() override {
-    f.mbUserName.SetText(f.ebUserName.Text());
-    f.mbDriveID.SetText(f.ebDriveID.Text());
+    f.ActualPage().mbUserName.SetText(f.StatisticsPage().ebUserName.Text());
+    f.ActualPage().mbDriveID.SetText(f.StatisticsPage().ebDriveID.Text());
   }
   void LoadBluetoothEditors() override { f.LoadBluetoothRecordEditors(); }
   void LoadLogicEditors() override { f.LoadLogicRecordEditors(); }

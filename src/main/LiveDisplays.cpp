@@ -2,6 +2,16 @@
 #include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/RecorderPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/TestPage.h"
 #include "wire/Selections.h"
 
 namespace {
@@ -15,40 +25,40 @@ using F = TForm1;
 // clang-format off
 constexpr ControlOf kLiveDisplays[] = {
     // Actual page (not the drive's identity nor the last settings read: they are no live values)
-    Field<&F::mbSW_Rev>, Field<&F::mbDate>, Field<&F::mbTime>,
-    Field<&F::gbActThermal>, Field<&F::gbActCurrents>, Field<&F::gbActVoltages>,
-    Field<&F::gbActPower>, Field<&F::gbActMotor>, Field<&F::gbActRTD>, Field<&F::iPlot2>,
-    Field<&F::gbActStatus>, Field<&F::gbActAlarms>, Field<&F::gbActTrips>,
-    Field<&F::gbActRelays>, Field<&F::gbActInputs>, Field<&F::gbActPLC>,
+    Field<&TActualPage::mbSW_Rev>, Field<&TActualPage::mbDate>, Field<&TActualPage::mbTime>,
+    Field<&TActualPage::gbActThermal>, Field<&TActualPage::gbActCurrents>, Field<&TActualPage::gbActVoltages>,
+    Field<&TActualPage::gbActPower>, Field<&TActualPage::gbActMotor>, Field<&TActualPage::gbActRTD>, Field<&TActualPage::iPlot2>,
+    Field<&TActualPage::gbActStatus>, Field<&TActualPage::gbActAlarms>, Field<&TActualPage::gbActTrips>,
+    Field<&TActualPage::gbActRelays>, Field<&TActualPage::gbActInputs>, Field<&TActualPage::gbActPLC>,
     // The copies of live values and lamps on the Calibration, Control Logic and Starter pages, and
     // the start counts the polled statistics bring
-    Field<&F::gbCalLive>,
-    Field<&F::gbLogOutputs>, Field<&F::gbLogCounters>, Field<&F::gbLogOther>,
-    Field<&F::gbLogRTDWarn>, Field<&F::gbLogTimers>, Field<&F::gbLogPLC>, Field<&F::gbLogRelays>,
-    Field<&F::gbLogInputs>,
-    Field<&F::gbStarterOutputs>, Field<&F::issLocationSelect>, Field<&F::sgStartup_TC_Req>,
+    Field<&TCalibrationPage::gbCalLive>,
+    Field<&TLogicPage::gbLogOutputs>, Field<&TLogicPage::gbLogCounters>, Field<&TLogicPage::gbLogOther>,
+    Field<&TLogicPage::gbLogRTDWarn>, Field<&TLogicPage::gbLogTimers>, Field<&TLogicPage::gbLogPLC>, Field<&TLogicPage::gbLogRelays>,
+    Field<&TLogicPage::gbLogInputs>,
+    Field<&TStarterPage::gbStarterOutputs>, Field<&TStarterPage::issLocationSelect>, Field<&TStarterPage::sgStartup_TC_Req>,
     // The PC's clock beside the relay's, which follows only while the link is up
-    Field<&F::mbClock>,
+    Field<&TClockPage::mbClock>,
     // Test page: what the relay reports while it is tested
-    Field<&F::iLedSimIndication>, Field<&F::iLedCurrentStatus>, Field<&F::iLedVoltStatus>,
-    Field<&F::iLedAlarm>, Field<&F::iLedTrip>, Field<&F::gbTestRelayCoils>,
-    Field<&F::gbTestFieldInputs>, Field<&F::iagTCap>, Field<&F::mbTCap>, Field<&F::gbAlarm2Trip>,
+    Field<&TTestPage::iLedSimIndication>, Field<&TTestPage::iLedCurrentStatus>, Field<&TTestPage::iLedVoltStatus>,
+    Field<&TTestPage::iLedAlarm>, Field<&TTestPage::iLedTrip>, Field<&TTestPage::gbTestRelayCoils>,
+    Field<&TTestPage::gbTestFieldInputs>, Field<&TTestPage::iagTCap>, Field<&TTestPage::mbTCap>, Field<&TTestPage::gbAlarm2Trip>,
     // Recorder and Spectrum Analyser pages
-    Field<&F::iPlot1>, Field<&F::iSpecDisp>, Field<&F::sgCurrentLevels>, Field<&F::iAdTHD>,
-    Field<&F::iAdTHD_sum>,
+    Field<&TRecorderPage::iPlot1>, Field<&TAnalyserPage::iSpecDisp>, Field<&TAnalyserPage::sgCurrentLevels>, Field<&TAnalyserPage::iAdTHD>,
+    Field<&TAnalyserPage::iAdTHD_sum>,
     // The polled statistics and fieldbus status, on the Comms + Statistics page and the
     // Communication Module page
-    Field<&F::gbStatsRO>, Field<&F::gbProfibusDPStat>, Field<&F::gbModbusStat>,
-    Field<&F::gbCanbusStat>, Field<&F::gbExtProfiDPStat>, Field<&F::gbExtModbusRTU_Stat>,
-    Field<&F::gbExtCanbusStat>, Field<&F::gbExtPROFINET_Stat>,
-    Field<&F::grpboxExtCommsModbusTCP_Stat>, Field<&F::grpboxExtCommsEtherNetIP_Stat>,
+    Field<&TStatisticsPage::gbStatsRO>, Field<&TStatisticsPage::gbProfibusDPStat>, Field<&TStatisticsPage::gbModbusStat>,
+    Field<&TStatisticsPage::gbCanbusStat>, Field<&TCommsModulePage::gbExtProfiDPStat>, Field<&TCommsModulePage::gbExtModbusRTU_Stat>,
+    Field<&TCommsModulePage::gbExtCanbusStat>, Field<&TCommsModulePage::gbExtPROFINET_Stat>,
+    Field<&TCommsModulePage::grpboxExtCommsModbusTCP_Stat>, Field<&TCommsModulePage::grpboxExtCommsEtherNetIP_Stat>,
 };
 // The relay's clock on the Real Time Clock page: spin edits, since the user sets the clock with
 // them too, so no displays by their kind; until a clock edit begins they show the relay's reading,
 // and with the link gone that reading is no longer current.
 constexpr ControlOf kRelayClock[] = {
-    Field<&F::seYear>, Field<&F::seMonth>, Field<&F::seDate>, Field<&F::seHour>,
-    Field<&F::seMinute>,
+    Field<&TClockPage::seYear>, Field<&TClockPage::seMonth>, Field<&TClockPage::seDate>, Field<&TClockPage::seHour>,
+    Field<&TClockPage::seMinute>,
 };
 // clang-format on
 
@@ -106,53 +116,53 @@ void TForm1::MarkLiveDisplays(bool current) {
 void TForm1::InitLiveDisplays() {
   // The CT ratio and the supply frequency are settings shown among the live values: each stands
   // with its name wherever the page has room.
-  labCT_Ratio.FocusControl = &mbCT_Ratio;
-  labActFreqSelector.FocusControl = &mbFreqSelector;
+  ActualPage().labCT_Ratio.FocusControl = &ActualPage().mbCT_Ratio;
+  ActualPage().labActFreqSelector.FocusControl = &ActualPage().mbFreqSelector;
   // Every box within a live display only shows what the relay reports.
   for (ControlOf display : kLiveDisplays) MakeReadOnly(display(*this));
 
   // Gauges: thermal capacity in percent; the load gauge starts on its 120 % scale; the phase
   // voltage gauge on the scale of code 0 until the first record names the relay's selection.
-  iagThermalCap.PositionMin = 0;
-  iagThermalCap.PositionMax = 100;
-  iagThermalCap.TickMajorCount = 11;
-  iagThermalCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
-  iAgI_Load.PositionMin = 0;
-  iAgI_Load.PositionMax = 120;
-  iAgI_Load.TickMajorCount = 13;
-  iAgI_Load.Sections = {{100, clLime}, {120, clYellow}};
+  ActualPage().iagThermalCap.PositionMin = 0;
+  ActualPage().iagThermalCap.PositionMax = 100;
+  ActualPage().iagThermalCap.TickMajorCount = 11;
+  ActualPage().iagThermalCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  ActualPage().iAgI_Load.PositionMin = 0;
+  ActualPage().iAgI_Load.PositionMax = 120;
+  ActualPage().iAgI_Load.TickMajorCount = 13;
+  ActualPage().iAgI_Load.Sections = {{100, clLime}, {120, clYellow}};
   const wire::VoltageSelection& v = wire::kVoltageSelections[0];
-  iAgPhaseVolt.PositionMin = 0;
-  iAgPhaseVolt.PositionMax = v.Maximum;
-  iAgPhaseVolt.TickMajorCount = v.Ticks;
+  ActualPage().iAgPhaseVolt.PositionMin = 0;
+  ActualPage().iAgPhaseVolt.PositionMax = v.Maximum;
+  ActualPage().iAgPhaseVolt.TickMajorCount = v.Ticks;
   // Low, normal and high voltage; the third section always runs to the full scale.
-  iAgPhaseVolt.Sections = {{static_cast<double>(v.SectionEnd1), clYellow},
-                           {static_cast<double>(v.SectionEnd2), clLime},
-                           {static_cast<double>(v.Maximum), clYellow}};
-  iadTrueCurrent.Precision = 2;
+  ActualPage().iAgPhaseVolt.Sections = {{static_cast<double>(v.SectionEnd1), clYellow},
+                                        {static_cast<double>(v.SectionEnd2), clLime},
+                                        {static_cast<double>(v.Maximum), clYellow}};
+  ActualPage().iadTrueCurrent.Precision = 2;
 
   // The trend plot: one minute of the three phase currents; its x axis is in days.
-  iPlot2.SetCaption("Phase Current Trends");
-  iPlot2.AddChannel("Red", clRed);
-  iPlot2.AddChannel("White", clWhite);
-  iPlot2.AddChannel("Blue", clBlue);
-  iPlot2.XSpan = 60.0 / 86400.0;
-  iPlot2.XLabelFormat = "hh:nn:ss";
-  iPlot2.YMin = 0;
-  iPlot2.YMax = 120;
+  ActualPage().iPlot2.SetCaption("Phase Current Trends");
+  ActualPage().iPlot2.AddChannel("Red", clRed);
+  ActualPage().iPlot2.AddChannel("White", clWhite);
+  ActualPage().iPlot2.AddChannel("Blue", clBlue);
+  ActualPage().iPlot2.XSpan = 60.0 / 86400.0;
+  ActualPage().iPlot2.XLabelFormat = "hh:nn:ss";
+  ActualPage().iPlot2.YMin = 0;
+  ActualPage().iPlot2.YMax = 120;
 
   // PLC grids: a caption column beside the bits on the Actual page, a caption row above them on
   // the Control Logic page (the captions are written when the window is shown).
   // Cells as small as an input number and a bit need, so that both grids show whole in a column
   // of the page.
-  for (TStringGrid* g : {&sgPLC_lsb, &sgPLC_msb}) {
+  for (TStringGrid* g : {&ActualPage().sgPLC_lsb, &ActualPage().sgPLC_msb}) {
     g->FixedCols = 1;
     g->FixedRows = 0;
     g->ColWidths = {24, 20};
     g->DefaultRowHeight = 18;
   }
-  sgPLC_inputs.FixedCols = 0;
-  sgPLC_inputs.FixedRows = 1;
+  LogicPage().sgPLC_inputs.FixedCols = 0;
+  LogicPage().sgPLC_inputs.FixedRows = 1;
 }
 
 bool TForm1::LED_Cntrl(uint8_t DataByte, uint8_t Mask) { return (DataByte & Mask) == Mask; }

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <iterator>
 
+#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/TestPage.h"
 
 using namespace wire;
 
@@ -16,12 +21,12 @@ namespace {
 
 // A lamp of the main window: a plain lamp or a switch lamp of the Test page.
 struct LampRef {
-  TiLedRectangle TForm1::*Led = nullptr;
-  TiSwitchLed TForm1::*Switch = nullptr;
-  TiLedRectangle* Get(TForm1& f) const { return Led ? &(f.*Led) : Switch ? &(f.*Switch) : nullptr; }
+  FieldOf<TiLedRectangle> Led = nullptr;
+  FieldOf<TiSwitchLed> Switch = nullptr;
+  TiLedRectangle* Get(TForm1& f) const { return Led ? &Led(f) : Switch ? &Switch(f) : nullptr; }
 };
-constexpr LampRef L(TiLedRectangle TForm1::*p) { return {p, nullptr}; }
-constexpr LampRef S(TiSwitchLed TForm1::*p) { return {nullptr, p}; }
+constexpr LampRef L(FieldOf<TiLedRectangle> p) { return {p, nullptr}; }
+constexpr LampRef S(FieldOf<TiSwitchLed> p) { return {nullptr, p}; }
 
 // A flag bit, the lamp it lights and the lamps on other pages that show the same flag.
 struct StatusLamp {
@@ -36,114 +41,114 @@ using F = TForm1;
 // Bits without a row drive nothing.
 // clang-format off
 constexpr StatusLamp kStatusLamps[] = {
-    {&F::ActAlarmF_A, 0x01, L(&F::ledInService)},
-    {&F::ActAlarmF_A, 0x02, L(&F::ledEL_af)},
-    {&F::ActAlarmF_A, 0x04, L(&F::ledOC_af)},
-    {&F::ActAlarmF_A, 0x08, L(&F::ledRunStal_af)},
-    {&F::ActAlarmF_A, 0x10, L(&F::ledUnbal_af)},
-    {&F::ActAlarmF_A, 0x20, L(&F::ledSinglePhase_af)},
-    {&F::ActAlarmF_A, 0x40, L(&F::ledML_af)},
-    {&F::ActAlarmF_A, 0x80, L(&F::ledSCirc_af)},
-    {&F::ActAlarmF_B, 0x01, L(&F::ledVoltPresent), L(&F::iLedVoltStatus)},
-    {&F::ActAlarmF_B, 0x02, L(&F::ledOV_af)},
-    {&F::ActAlarmF_B, 0x04, L(&F::ledUV_af)},
-    {&F::ActAlarmF_B, 0x08, L(&F::ledVSim_af)},
-    {&F::ActAlarmF_B, 0x10, L(&F::ledIsoLockOut_af)},
-    {&F::ActAlarmF_B, 0x20, L(&F::iLedLoFreq_af)},
-    {&F::ActAlarmF_B, 0x40, L(&F::iLedHiFreq_af)},
-    {&F::ActAlarmF_B, 0x80, L(&F::iLedEF_af)},
-    {&F::ActAlarmF_C, 0x01, L(&F::ledVectorStall_af)},
-    {&F::ActAlarmF_C, 0x02, L(&F::iLedFrozContact_af)},
-    {&F::ActAlarmF_C, 0x04, L(&F::iLedRTD1_af)},
-    {&F::ActAlarmF_C, 0x08, L(&F::iLedRTD2_af)},
-    {&F::ActAlarmF_C, 0x10, L(&F::iLedRTD3_af)},
-    {&F::ActAlarmF_C, 0x20, L(&F::iLedRTD4_af)},
-    {&F::ActTripF_A, 0x01, L(&F::ledOC_tf)},
-    {&F::ActTripF_A, 0x02, L(&F::ledRunStal_tf)},
-    {&F::ActTripF_A, 0x04, L(&F::ledUnbal_tf)},
-    {&F::ActTripF_A, 0x08, L(&F::ledSinglePhase_tf)},
-    {&F::ActTripF_A, 0x10, L(&F::ledML_tf)},
-    {&F::ActTripF_A, 0x20, L(&F::ledSCirc_tf)},
-    {&F::ActTripF_A, 0x40, L(&F::ledPhaseRot_tf)},
-    {&F::ActTripF_A, 0x80, L(&F::ledEL_tf)},
-    {&F::ActTripF_B, 0x01, L(&F::ledOV_tf)},
-    {&F::ActTripF_B, 0x02, L(&F::ledUV_tf)},
-    {&F::ActTripF_B, 0x04, L(&F::ledVSim_tf)},
-    {&F::ActTripF_B, 0x08, L(&F::ledIsoLockOut_tf)},
-    {&F::ActTripF_B, 0x10, L(&F::iLedLoFreq_tf)},
-    {&F::ActTripF_B, 0x20, L(&F::iLedHiFreq_tf)},
-    {&F::ActTripF_B, 0x40, L(&F::iLedEF_tf)},
-    {&F::ActTripF_B, 0x80, L(&F::iLedLimStartsPerHr_tf)},
-    {&F::ActTripF_C, 0x01, L(&F::ledSystemFail_tf)},
-    {&F::ActTripF_C, 0x02, L(&F::ledVectorialStall_tf)},
-    {&F::ActTripF_C, 0x04, L(&F::iLedFrozContact_tf)},
-    {&F::ActTripF_C, 0x08, L(&F::iLedExec_tf), L(&F::iLedExecFault)},
-    {&F::ActTripF_C, 0x10, L(&F::iLedFeedBack_tf), L(&F::iLedFeedbackFault)},
-    {&F::ActTripF_C, 0x20, L(&F::iLedUnAuthCrnt_tf), L(&F::iLedUnAuthCrntFault)},
-    {&F::ActTripF_C, 0x40, L(&F::iLedE_Stop_tf), L(&F::iLedE_StopTrip)},
-    {&F::ActTripF_D, 0x01, L(&F::iLedRTD1_tf)},
-    {&F::ActTripF_D, 0x02, L(&F::iLedRTD2_tf)},
-    {&F::ActTripF_D, 0x04, L(&F::iLedRTD3_tf)},
-    {&F::ActTripF_D, 0x08, L(&F::iLedRTD4_tf)},
-    {&F::ActFuncStatF_A, 0x01, L(&F::iLedLF1_Output)},
-    {&F::ActFuncStatF_A, 0x02, L(&F::iLedLF2_Output)},
-    {&F::ActFuncStatF_A, 0x04, L(&F::iLedLF3_Output)},
-    {&F::ActFuncStatF_A, 0x08, L(&F::iLedLF4_Output)},
-    {&F::ActFuncStatF_A, 0x10, L(&F::iLedLF5_Output)},
-    {&F::ActFuncStatF_A, 0x20, L(&F::iLedLF6_Output)},
-    {&F::ActFuncStatF_A, 0x40, L(&F::iLedSimIndication)},
-    {&F::ActFuncStatF_A, 0x80, L(&F::iLedCntrB_Output)},
-    {&F::ActFuncStatF_B, 0x01, L(&F::iLedTmrA_Output)},
-    {&F::ActFuncStatF_B, 0x02, L(&F::iLedTmrB_Output)},
-    {&F::ActFuncStatF_B, 0x04, L(&F::iLedRTC_Output)},
-    {&F::ActFuncStatF_B, 0x08, L(&F::iLedRel_1), L(&F::iLedRelay1), L(&F::iLedRL1)},
-    {&F::ActFuncStatF_B, 0x10, L(&F::iLedRel_2), L(&F::iLedRelay2), L(&F::iLedRL2)},
-    {&F::ActFuncStatF_B, 0x20, L(&F::iLedRel_3), L(&F::iLedRelay3), L(&F::ILedRL3)},
-    {&F::ActFuncStatF_B, 0x40, L(&F::iLedRel_4), L(&F::iLedRelay4), L(&F::iLedRL4)},
-    {&F::ActFuncStatF_B, 0x80, L(&F::iLedCntrA_Output)},
-    {&F::ActFuncStatF_C, 0x01, L(&F::iLedDF_Inp1), S(&F::islFieldInput1), L(&F::iLedInp1)},
-    {&F::ActFuncStatF_C, 0x02, L(&F::iLedDF_Inp2), S(&F::islFieldInput2), L(&F::iLedInp2)},
-    {&F::ActFuncStatF_C, 0x04, L(&F::iLedDF_Inp3), S(&F::islFieldInput3), L(&F::iLedInp3)},
-    {&F::ActFuncStatF_C, 0x08, L(&F::iLedDF_Inp4), S(&F::islFieldInput4), L(&F::iLedInp4)},
-    {&F::ActFuncStatF_C, 0x10, L(&F::iLedDF_Inp5), S(&F::islFieldInput5), L(&F::iLedInp5)},
-    {&F::ActFuncStatF_C, 0x20, L(&F::iLedDF_Inp6), S(&F::islFieldInput6), L(&F::iLedInp6)},
-    {&F::ActFuncStatF_C, 0x40, L(&F::iLedDF_Inp7), S(&F::islFieldInput7), L(&F::iLedInp7)},
-    {&F::ActFuncStatF_D, 0x01, L(&F::iLedStarterOP_1)},
-    {&F::ActFuncStatF_D, 0x02, L(&F::iLedStarterOP_2)},
-    {&F::ActFuncStatF_D, 0x04, L(&F::iLedStarterOP_3)},
-    {&F::ActFuncStatF_D, 0x08, L(&F::iLedStarterOP_4)},
-    {&F::ActFuncStatF_D, 0x10, L(&F::iLedStarterOP_5)},
-    {&F::ActFuncStatF_G, 0x01, L(&F::iLedTmrA_Output_ms)},
-    {&F::ActFuncStatF_G, 0x02, L(&F::iLedTmrB_Output_ms)},
-    {&F::ActFuncStatF_G, 0x04, L(&F::iLedFlasher)},
-    {&F::ActFuncStatF_G, 0x08, L(&F::iLedLatch)},
-    {&F::ActFuncStatF_G, 0x10, L(&F::iLedExtRel_5), L(&F::iLedExtRL_5)},
-    {&F::ActFuncStatF_G, 0x20, L(&F::iLedExtRel_6), L(&F::iLedExtRL_6)},
-    {&F::ActFuncStatF_G, 0x40, L(&F::iLedExtRel_7), L(&F::iLedExtRL_7)},
-    {&F::ActFuncStatF_G, 0x80, L(&F::iLedExtRel_8), L(&F::iLedExtRL_8)},
-    {&F::ActFuncStatF_H, 0x01, L(&F::iLedStarterOP_6)},
-    {&F::ActFuncStatF_H, 0x02, L(&F::iLedStarterOP_7)},
-    {&F::ActFuncStatF_H, 0x04, L(&F::iLedStarterOP_8)},
-    {&F::ActFuncStatF_H, 0x08, L(&F::iLedStarterOP_9)},
-    {&F::ActFuncStatF_H, 0x20, L(&F::iLedStatusReporter)},
-    {&F::ActFuncStatF_H, 0x40, L(&F::iLedPulseGen)},
-    {&F::ActFuncStatF_H, 0x80, L(&F::iLedTC_WarnLevel)},
-    {&F::ActFuncStatF_I, 0x01, L(&F::iLedRTD1_WarnHi)},
-    {&F::ActFuncStatF_I, 0x02, L(&F::iLedRTD1_WarnLo)},
-    {&F::ActFuncStatF_I, 0x04, L(&F::iLedRTD2_WarnHi)},
-    {&F::ActFuncStatF_I, 0x08, L(&F::iLedRTD2_WarnLo)},
-    {&F::ActFuncStatF_I, 0x10, L(&F::iLedRTD3_WarnHi)},
-    {&F::ActFuncStatF_I, 0x20, L(&F::iLedRTD3_WarnLo)},
-    {&F::ActFuncStatF_I, 0x40, L(&F::iLedRTD4_WarnHi)},
-    {&F::ActFuncStatF_I, 0x80, L(&F::iLedRTD4_WarnLo)},
-    {&F::ActFuncStatF_J, 0x01, L(&F::iLedDF_Inp8), S(&F::islFieldInput8), L(&F::iLedInp8)},
-    {&F::ActFuncStatF_J, 0x02, L(&F::iLedDF_Inp9), S(&F::islFieldInput9), L(&F::iLedInp9)},
-    {&F::ActFuncStatF_J, 0x04, L(&F::iLedDF_Inp10), S(&F::islFieldInput10), L(&F::iLedInp10)},
-    {&F::ActFuncStatF_J, 0x08, L(&F::iLedDF_Inp11), S(&F::islFieldInput11), L(&F::iLedInp11)},
-    {&F::ActFuncStatF_J, 0x10, L(&F::iLedDF_Inp12), S(&F::islFieldInput12), L(&F::iLedInp12)},
-    {&F::ActFuncStatF_J, 0x20, L(&F::iLedDF_Inp13), S(&F::islFieldInput13), L(&F::iLedInp13)},
-    {&F::ActFuncStatF_J, 0x40, L(&F::iLedDF_Inp14), S(&F::islFieldInput14), L(&F::iLedInp14)},
-    {&F::ActFuncStatF_J, 0x80, L(&F::iLedDF_Inp15), S(&F::islFieldInput15), L(&F::iLedInp15)},
+    {&F::ActAlarmF_A, 0x01, L(&ControlAt<&TActualPage::ledInService>)},
+    {&F::ActAlarmF_A, 0x02, L(&ControlAt<&TActualPage::ledEL_af>)},
+    {&F::ActAlarmF_A, 0x04, L(&ControlAt<&TActualPage::ledOC_af>)},
+    {&F::ActAlarmF_A, 0x08, L(&ControlAt<&TActualPage::ledRunStal_af>)},
+    {&F::ActAlarmF_A, 0x10, L(&ControlAt<&TActualPage::ledUnbal_af>)},
+    {&F::ActAlarmF_A, 0x20, L(&ControlAt<&TActualPage::ledSinglePhase_af>)},
+    {&F::ActAlarmF_A, 0x40, L(&ControlAt<&TActualPage::ledML_af>)},
+    {&F::ActAlarmF_A, 0x80, L(&ControlAt<&TActualPage::ledSCirc_af>)},
+    {&F::ActAlarmF_B, 0x01, L(&ControlAt<&TActualPage::ledVoltPresent>), L(&ControlAt<&TTestPage::iLedVoltStatus>)},
+    {&F::ActAlarmF_B, 0x02, L(&ControlAt<&TActualPage::ledOV_af>)},
+    {&F::ActAlarmF_B, 0x04, L(&ControlAt<&TActualPage::ledUV_af>)},
+    {&F::ActAlarmF_B, 0x08, L(&ControlAt<&TActualPage::ledVSim_af>)},
+    {&F::ActAlarmF_B, 0x10, L(&ControlAt<&TActualPage::ledIsoLockOut_af>)},
+    {&F::ActAlarmF_B, 0x20, L(&ControlAt<&TActualPage::iLedLoFreq_af>)},
+    {&F::ActAlarmF_B, 0x40, L(&ControlAt<&TActualPage::iLedHiFreq_af>)},
+    {&F::ActAlarmF_B, 0x80, L(&ControlAt<&TActualPage::iLedEF_af>)},
+    {&F::ActAlarmF_C, 0x01, L(&ControlAt<&TActualPage::ledVectorStall_af>)},
+    {&F::ActAlarmF_C, 0x02, L(&ControlAt<&TActualPage::iLedFrozContact_af>)},
+    {&F::ActAlarmF_C, 0x04, L(&ControlAt<&TActualPage::iLedRTD1_af>)},
+    {&F::ActAlarmF_C, 0x08, L(&ControlAt<&TActualPage::iLedRTD2_af>)},
+    {&F::ActAlarmF_C, 0x10, L(&ControlAt<&TActualPage::iLedRTD3_af>)},
+    {&F::ActAlarmF_C, 0x20, L(&ControlAt<&TActualPage::iLedRTD4_af>)},
+    {&F::ActTripF_A, 0x01, L(&ControlAt<&TActualPage::ledOC_tf>)},
+    {&F::ActTripF_A, 0x02, L(&ControlAt<&TActualPage::ledRunStal_tf>)},
+    {&F::ActTripF_A, 0x04, L(&ControlAt<&TActualPage::ledUnbal_tf>)},
+    {&F::ActTripF_A, 0x08, L(&ControlAt<&TActualPage::ledSinglePhase_tf>)},
+    {&F::ActTripF_A, 0x10, L(&ControlAt<&TActualPage::ledML_tf>)},
+    {&F::ActTripF_A, 0x20, L(&ControlAt<&TActualPage::ledSCirc_tf>)},
+    {&F::ActTripF_A, 0x40, L(&ControlAt<&TActualPage::ledPhaseRot_tf>)},
+    {&F::ActTripF_A, 0x80, L(&ControlAt<&TActualPage::ledEL_tf>)},
+    {&F::ActTripF_B, 0x01, L(&ControlAt<&TActualPage::ledOV_tf>)},
+    {&F::ActTripF_B, 0x02, L(&ControlAt<&TActualPage::ledUV_tf>)},
+    {&F::ActTripF_B, 0x04, L(&ControlAt<&TActualPage::ledVSim_tf>)},
+    {&F::ActTripF_B, 0x08, L(&ControlAt<&TActualPage::ledIsoLockOut_tf>)},
+    {&F::ActTripF_B, 0x10, L(&ControlAt<&TActualPage::iLedLoFreq_tf>)},
+    {&F::ActTripF_B, 0x20, L(&ControlAt<&TActualPage::iLedHiFreq_tf>)},
+    {&F::ActTripF_B, 0x40, L(&ControlAt<&TActualPage::iLedEF_tf>)},
+    {&F::ActTripF_B, 0x80, L(&ControlAt<&TActualPage::iLedLimStartsPerHr_tf>)},
+    {&F::ActTripF_C, 0x01, L(&ControlAt<&TActualPage::ledSystemFail_tf>)},
+    {&F::ActTripF_C, 0x02, L(&ControlAt<&TActualPage::ledVectorialStall_tf>)},
+    {&F::ActTripF_C, 0x04, L(&ControlAt<&TActualPage::iLedFrozContact_tf>)},
+    {&F::ActTripF_C, 0x08, L(&ControlAt<&TActualPage::iLedExec_tf>), L(&ControlAt<&TStarterPage::iLedExecFault>)},
+    {&F::ActTripF_C, 0x10, L(&ControlAt<&TActualPage::iLedFeedBack_tf>), L(&ControlAt<&TStarterPage::iLedFeedbackFault>)},
+    {&F::ActTripF_C, 0x20, L(&ControlAt<&TActualPage::iLedUnAuthCrnt_tf>), L(&ControlAt<&TStarterPage::iLedUnAuthCrntFault>)},
+    {&F::ActTripF_C, 0x40, L(&ControlAt<&TActualPage::iLedE_Stop_tf>), L(&ControlAt<&TLogicPage::iLedE_StopTrip>)},
+    {&F::ActTripF_D, 0x01, L(&ControlAt<&TActualPage::iLedRTD1_tf>)},
+    {&F::ActTripF_D, 0x02, L(&ControlAt<&TActualPage::iLedRTD2_tf>)},
+    {&F::ActTripF_D, 0x04, L(&ControlAt<&TActualPage::iLedRTD3_tf>)},
+    {&F::ActTripF_D, 0x08, L(&ControlAt<&TActualPage::iLedRTD4_tf>)},
+    {&F::ActFuncStatF_A, 0x01, L(&ControlAt<&TLogicPage::iLedLF1_Output>)},
+    {&F::ActFuncStatF_A, 0x02, L(&ControlAt<&TLogicPage::iLedLF2_Output>)},
+    {&F::ActFuncStatF_A, 0x04, L(&ControlAt<&TLogicPage::iLedLF3_Output>)},
+    {&F::ActFuncStatF_A, 0x08, L(&ControlAt<&TLogicPage::iLedLF4_Output>)},
+    {&F::ActFuncStatF_A, 0x10, L(&ControlAt<&TLogicPage::iLedLF5_Output>)},
+    {&F::ActFuncStatF_A, 0x20, L(&ControlAt<&TLogicPage::iLedLF6_Output>)},
+    {&F::ActFuncStatF_A, 0x40, L(&ControlAt<&TTestPage::iLedSimIndication>)},
+    {&F::ActFuncStatF_A, 0x80, L(&ControlAt<&TLogicPage::iLedCntrB_Output>)},
+    {&F::ActFuncStatF_B, 0x01, L(&ControlAt<&TLogicPage::iLedTmrA_Output>)},
+    {&F::ActFuncStatF_B, 0x02, L(&ControlAt<&TLogicPage::iLedTmrB_Output>)},
+    {&F::ActFuncStatF_B, 0x04, L(&ControlAt<&TLogicPage::iLedRTC_Output>)},
+    {&F::ActFuncStatF_B, 0x08, L(&ControlAt<&TActualPage::iLedRel_1>), L(&ControlAt<&TLogicPage::iLedRelay1>), L(&ControlAt<&TTestPage::iLedRL1>)},
+    {&F::ActFuncStatF_B, 0x10, L(&ControlAt<&TActualPage::iLedRel_2>), L(&ControlAt<&TLogicPage::iLedRelay2>), L(&ControlAt<&TTestPage::iLedRL2>)},
+    {&F::ActFuncStatF_B, 0x20, L(&ControlAt<&TActualPage::iLedRel_3>), L(&ControlAt<&TLogicPage::iLedRelay3>), L(&ControlAt<&TTestPage::ILedRL3>)},
+    {&F::ActFuncStatF_B, 0x40, L(&ControlAt<&TActualPage::iLedRel_4>), L(&ControlAt<&TLogicPage::iLedRelay4>), L(&ControlAt<&TTestPage::iLedRL4>)},
+    {&F::ActFuncStatF_B, 0x80, L(&ControlAt<&TLogicPage::iLedCntrA_Output>)},
+    {&F::ActFuncStatF_C, 0x01, L(&ControlAt<&TActualPage::iLedDF_Inp1>), S(&ControlAt<&TTestPage::islFieldInput1>), L(&ControlAt<&TLogicPage::iLedInp1>)},
+    {&F::ActFuncStatF_C, 0x02, L(&ControlAt<&TActualPage::iLedDF_Inp2>), S(&ControlAt<&TTestPage::islFieldInput2>), L(&ControlAt<&TLogicPage::iLedInp2>)},
+    {&F::ActFuncStatF_C, 0x04, L(&ControlAt<&TActualPage::iLedDF_Inp3>), S(&ControlAt<&TTestPage::islFieldInput3>), L(&ControlAt<&TLogicPage::iLedInp3>)},
+    {&F::ActFuncStatF_C, 0x08, L(&ControlAt<&TActualPage::iLedDF_Inp4>), S(&ControlAt<&TTestPage::islFieldInput4>), L(&ControlAt<&TLogicPage::iLedInp4>)},
+    {&F::ActFuncStatF_C, 0x10, L(&ControlAt<&TActualPage::iLedDF_Inp5>), S(&ControlAt<&TTestPage::islFieldInput5>), L(&ControlAt<&TLogicPage::iLedInp5>)},
+    {&F::ActFuncStatF_C, 0x20, L(&ControlAt<&TActualPage::iLedDF_Inp6>), S(&ControlAt<&TTestPage::islFieldInput6>), L(&ControlAt<&TLogicPage::iLedInp6>)},
+    {&F::ActFuncStatF_C, 0x40, L(&ControlAt<&TActualPage::iLedDF_Inp7>), S(&ControlAt<&TTestPage::islFieldInput7>), L(&ControlAt<&TLogicPage::iLedInp7>)},
+    {&F::ActFuncStatF_D, 0x01, L(&ControlAt<&TStarterPage::iLedStarterOP_1>)},
+    {&F::ActFuncStatF_D, 0x02, L(&ControlAt<&TStarterPage::iLedStarterOP_2>)},
+    {&F::ActFuncStatF_D, 0x04, L(&ControlAt<&TStarterPage::iLedStarterOP_3>)},
+    {&F::ActFuncStatF_D, 0x08, L(&ControlAt<&TStarterPage::iLedStarterOP_4>)},
+    {&F::ActFuncStatF_D, 0x10, L(&ControlAt<&TStarterPage::iLedStarterOP_5>)},
+    {&F::ActFuncStatF_G, 0x01, L(&ControlAt<&TLogicPage::iLedTmrA_Output_ms>)},
+    {&F::ActFuncStatF_G, 0x02, L(&ControlAt<&TLogicPage::iLedTmrB_Output_ms>)},
+    {&F::ActFuncStatF_G, 0x04, L(&ControlAt<&TLogicPage::iLedFlasher>)},
+    {&F::ActFuncStatF_G, 0x08, L(&ControlAt<&TLogicPage::iLedLatch>)},
+    {&F::ActFuncStatF_G, 0x10, L(&ControlAt<&TLogicPage::iLedExtRel_5>), L(&ControlAt<&TActualPage::iLedExtRL_5>)},
+    {&F::ActFuncStatF_G, 0x20, L(&ControlAt<&TLogicPage::iLedExtRel_6>), L(&ControlAt<&TActualPage::iLedExtRL_6>)},
+    {&F::ActFuncStatF_G, 0x40, L(&ControlAt<&TLogicPage::iLedExtRel_7>), L(&ControlAt<&TActualPage::iLedExtRL_7>)},
+    {&F::ActFuncStatF_G, 0x80, L(&ControlAt<&TLogicPage::iLedExtRel_8>), L(&ControlAt<&TActualPage::iLedExtRL_8>)},
+    {&F::ActFuncStatF_H, 0x01, L(&ControlAt<&TStarterPage::iLedStarterOP_6>)},
+    {&F::ActFuncStatF_H, 0x02, L(&ControlAt<&TStarterPage::iLedStarterOP_7>)},
+    {&F::ActFuncStatF_H, 0x04, L(&ControlAt<&TStarterPage::iLedStarterOP_8>)},
+    {&F::ActFuncStatF_H, 0x08, L(&ControlAt<&TStarterPage::iLedStarterOP_9>)},
+    {&F::ActFuncStatF_H, 0x20, L(&ControlAt<&TLogicPage::iLedStatusReporter>)},
+    {&F::ActFuncStatF_H, 0x40, L(&ControlAt<&TLogicPage::iLedPulseGen>)},
+    {&F::ActFuncStatF_H, 0x80, L(&ControlAt<&TLogicPage::iLedTC_WarnLevel>)},
+    {&F::ActFuncStatF_I, 0x01, L(&ControlAt<&TLogicPage::iLedRTD1_WarnHi>)},
+    {&F::ActFuncStatF_I, 0x02, L(&ControlAt<&TLogicPage::iLedRTD1_WarnLo>)},
+    {&F::ActFuncStatF_I, 0x04, L(&ControlAt<&TLogicPage::iLedRTD2_WarnHi>)},
+    {&F::ActFuncStatF_I, 0x08, L(&ControlAt<&TLogicPage::iLedRTD2_WarnLo>)},
+    {&F::ActFuncStatF_I, 0x10, L(&ControlAt<&TLogicPage::iLedRTD3_WarnHi>)},
+    {&F::ActFuncStatF_I, 0x20, L(&ControlAt<&TLogicPage::iLedRTD3_WarnLo>)},
+    {&F::ActFuncStatF_I, 0x40, L(&ControlAt<&TLogicPage::iLedRTD4_WarnHi>)},
+    {&F::ActFuncStatF_I, 0x80, L(&ControlAt<&TLogicPage::iLedRTD4_WarnLo>)},
+    {&F::ActFuncStatF_J, 0x01, L(&ControlAt<&TActualPage::iLedDF_Inp8>), S(&ControlAt<&TTestPage::islFieldInput8>), L(&ControlAt<&TLogicPage::iLedInp8>)},
+    {&F::ActFuncStatF_J, 0x02, L(&ControlAt<&TActualPage::iLedDF_Inp9>), S(&ControlAt<&TTestPage::islFieldInput9>), L(&ControlAt<&TLogicPage::iLedInp9>)},
+    {&F::ActFuncStatF_J, 0x04, L(&ControlAt<&TActualPage::iLedDF_Inp10>), S(&ControlAt<&TTestPage::islFieldInput10>), L(&ControlAt<&TLogicPage::iLedInp10>)},
+    {&F::ActFuncStatF_J, 0x08, L(&ControlAt<&TActualPage::iLedDF_Inp11>), S(&ControlAt<&TTestPage::islFieldInput11>), L(&ControlAt<&TLogicPage::iLedInp11>)},
+    {&F::ActFuncStatF_J, 0x10, L(&ControlAt<&TActualPage::iLedDF_Inp12>), S(&ControlAt<&TTestPage::islFieldInput12>), L(&ControlAt<&TLogicPage::iLedInp12>)},
+    {&F::ActFuncStatF_J, 0x20, L(&ControlAt<&TActualPage::iLedDF_Inp13>), S(&ControlAt<&TTestPage::islFieldInput13>), L(&ControlAt<&TLogicPage::iLedInp13>)},
+    {&F::ActFuncStatF_J, 0x40, L(&ControlAt<&TActualPage::iLedDF_Inp14>), S(&ControlAt<&TTestPage::islFieldInput14>), L(&ControlAt<&TLogicPage::iLedInp14>)},
+    {&F::ActFuncStatF_J, 0x80, L(&ControlAt<&TActualPage::iLedDF_Inp15>), S(&ControlAt<&TTestPage::islFieldInput15>), L(&ControlAt<&TLogicPage::iLedInp15>)},
 };
 // clang-format on
 
@@ -170,39 +175,42 @@ constexpr size_t RowOf(uint8_t model::LiveStatus::*byte, uint8_t mask) {
 // the Control Logic page's row that shows its bit 0 (higher bits go leftwards).
 struct PlcByte {
   uint8_t model::LiveStatus::*Byte;
-  TStringGrid TForm1::*Column;
+  FieldOf<TStringGrid> Column;
   int InputsColBit0;
 };
 constexpr PlcByte kPlcBytes[] = {
-    {&F::ActFuncStatF_E, &F::sgPLC_lsb, 15},
-    {&F::ActFuncStatF_F, &F::sgPLC_msb, 7},
+    {&F::ActFuncStatF_E, &ControlAt<&TActualPage::sgPLC_lsb>, 15},
+    {&F::ActFuncStatF_F, &ControlAt<&TActualPage::sgPLC_msb>, 7},
 };
 
 void ShowPlcInputs(TForm1& f) {
   for (const PlcByte& p : kPlcBytes) {
     const uint8_t v = f.*(p.Byte);
     for (int k = 0; k < 8; ++k)
-      (f.*(p.Column)).SetCell(1, k, f.BinConv(v, static_cast<uint8_t>(1 << k)));
+      p.Column(f).SetCell(1, k, f.BinConv(v, static_cast<uint8_t>(1 << k)));
     for (int k = 0; k < 8; ++k)
-      f.sgPLC_inputs.SetCell(p.InputsColBit0 - k, 1, f.BinConv(v, static_cast<uint8_t>(1 << k)));
+      f.LogicPage().sgPLC_inputs.SetCell(p.InputsColBit0 - k, 1,
+                                         f.BinConv(v, static_cast<uint8_t>(1 << k)));
   }
 }
 
 void ShowInsulationDisplay(TForm1& f) {
   // The insulation is only measured while the motor stands.
   const bool inService = f.ActAlarmF_A & 0x01;
-  for (TControl* c : {static_cast<TControl*>(&f.mbIsolationResistance),
-                      static_cast<TControl*>(&f.Label188), static_cast<TControl*>(&f.Label170)})
+  for (TControl* c : {static_cast<TControl*>(&f.ActualPage().mbIsolationResistance),
+                      static_cast<TControl*>(&f.ActualPage().Label188),
+                      static_cast<TControl*>(&f.ActualPage().Label170)})
     c->SetVisible(!inService);
   const double r = f.ActIsolation;
-  f.mbIsolationResistance.SetColor(r <= 20 ? clRed : r < 50 ? clYellow : clLime);
+  f.ActualPage().mbIsolationResistance.SetColor(r <= 20 ? clRed : r < 50 ? clYellow : clLime);
 }
 
 void ColourHighestVoltage(TForm1& f) {
-  if (f.ledOV_af.Active() || f.ledUV_af.Active())
-    f.mbVmaxLevel.SetColor(clYellow);
+  if (f.ActualPage().ledOV_af.Active() || f.ActualPage().ledUV_af.Active())
+    f.ActualPage().mbVmaxLevel.SetColor(clYellow);
   else
-    f.mbVmaxLevel.SetColor(f.mbVmaxLevel.Text() == "0" ? clWindow : clLime);
+    f.ActualPage().mbVmaxLevel.SetColor(f.ActualPage().mbVmaxLevel.Text() == "0" ? clWindow
+                                                                                 : clLime);
 }
 
 }  // namespace
@@ -212,8 +220,8 @@ void ShowActualStatus(TForm1& f, const std::string& b) {
   f.MarkLiveDisplays(true);
 
   // The link has decoded the record's bytes into the model.
-  f.mbActCntA.SetText(DecStr(f.ActCounterACount));
-  f.mbActCntB.SetText(DecStr(f.ActCounterBCount));
+  f.LogicPage().mbActCntA.SetText(DecStr(f.ActCounterACount));
+  f.LogicPage().mbActCntB.SetText(DecStr(f.ActCounterBCount));
   ShowInsulationDisplay(f);
 
   // Lamps in table order; the voltage box's colour needs the over- and undervoltage alarms, the

@@ -8,11 +8,16 @@
 #include "main/LiveRecords.h"
 
 #include "link/CommSetup.h"
+#include "main/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 #include "wire/VoltageLists.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace wire;
@@ -26,52 +31,52 @@ using V = model::LiveValues;
 struct ValueBox {
   int Step;
   int V::*Value;
-  TEdit TForm1::*Box;
-  TEdit TForm1::*Copy;
+  FieldOf<TEdit> Box;
+  FieldOf<TEdit> Copy;
 };
 
 // clang-format off
 constexpr ValueBox kValueBoxes[] = {
-    {4, &V::ThermalCapacity, &TForm1::mbThermalCap, nullptr},
-    {5, &V::ThermalCurve, &TForm1::mbThermalCurve, nullptr},
-    {6, &V::Imax, &TForm1::mbImaxLevel, nullptr},
-    {7, &V::IRed, &TForm1::mbIR_Level, &TForm1::ebIR_Level},
-    {7, &V::IWhite, &TForm1::mbIW_Level, &TForm1::ebIW_Level},
-    {7, &V::IBlue, &TForm1::mbIB_Level, &TForm1::ebIB_Level},
-    {8, &V::Unbalance, &TForm1::mbUnbalance, nullptr},
-    {10, &V::Vmax, &TForm1::mbVmaxLevel, nullptr},
-    {11, &V::VRed, &TForm1::mbVR_Level, &TForm1::ebActVr},
-    {11, &V::VWhite, &TForm1::mbVW_Level, &TForm1::ebActVw},
-    {11, &V::VBlue, &TForm1::mbVB_Level, &TForm1::ebActVb},
-    {12, &V::VoltSymmetry, &TForm1::mbVSym, nullptr},
-    {12, &V::PowerFactor, &TForm1::mbPowerFactor, nullptr},
-    {12, &V::Frequency, &TForm1::mbFrequency, nullptr},
-    {12, &V::EarthLeakage, &TForm1::mbEarthLeakage, &TForm1::ebActEL},
-    {14, &V::RunHours, &TForm1::mbMotorRunHrCntr, nullptr},
+    {4, &V::ThermalCapacity, &ControlAt<&TActualPage::mbThermalCap>, nullptr},
+    {5, &V::ThermalCurve, &ControlAt<&TActualPage::mbThermalCurve>, nullptr},
+    {6, &V::Imax, &ControlAt<&TActualPage::mbImaxLevel>, nullptr},
+    {7, &V::IRed, &ControlAt<&TActualPage::mbIR_Level>, &ControlAt<&TCalibrationPage::ebIR_Level>},
+    {7, &V::IWhite, &ControlAt<&TActualPage::mbIW_Level>, &ControlAt<&TCalibrationPage::ebIW_Level>},
+    {7, &V::IBlue, &ControlAt<&TActualPage::mbIB_Level>, &ControlAt<&TCalibrationPage::ebIB_Level>},
+    {8, &V::Unbalance, &ControlAt<&TActualPage::mbUnbalance>, nullptr},
+    {10, &V::Vmax, &ControlAt<&TActualPage::mbVmaxLevel>, nullptr},
+    {11, &V::VRed, &ControlAt<&TActualPage::mbVR_Level>, &ControlAt<&TCalibrationPage::ebActVr>},
+    {11, &V::VWhite, &ControlAt<&TActualPage::mbVW_Level>, &ControlAt<&TCalibrationPage::ebActVw>},
+    {11, &V::VBlue, &ControlAt<&TActualPage::mbVB_Level>, &ControlAt<&TCalibrationPage::ebActVb>},
+    {12, &V::VoltSymmetry, &ControlAt<&TActualPage::mbVSym>, nullptr},
+    {12, &V::PowerFactor, &ControlAt<&TActualPage::mbPowerFactor>, nullptr},
+    {12, &V::Frequency, &ControlAt<&TActualPage::mbFrequency>, nullptr},
+    {12, &V::EarthLeakage, &ControlAt<&TActualPage::mbEarthLeakage>, &ControlAt<&TCalibrationPage::ebActEL>},
+    {14, &V::RunHours, &ControlAt<&TActualPage::mbMotorRunHrCntr>, nullptr},
 };
 // clang-format on
 
 void ShowBoxes(TForm1& f, const V& v, int step) {
   for (const ValueBox& row : kValueBoxes) {
     if (row.Step != step) continue;
-    TEdit& box = f.*(row.Box);
+    TEdit& box = row.Box(f);
     box.SetText(DecStr(v.*(row.Value)));
-    if (row.Copy) (f.*(row.Copy)).SetText(box.Text());
+    if (row.Copy) row.Copy(f).SetText(box.Text());
   }
 }
 
 // Temperature inputs: value, value box, sensor type selector of the Settings page.
 struct TemperatureInput {
   int V::*Value;
-  TEdit TForm1::*Box;
-  TComboBox TForm1::*Type;
+  FieldOf<TEdit> Box;
+  FieldOf<TComboBox> Type;
 };
 // clang-format off
 constexpr TemperatureInput kTemperatures[] = {
-    {&V::Temperature1, &TForm1::mbRTD1_Lev, &TForm1::cbRTD1_Type},
-    {&V::Temperature2, &TForm1::mbRTD2_Lev, &TForm1::cbRTD2_Type},
-    {&V::Temperature3, &TForm1::mbRTD3_Lev, &TForm1::cbRTD3_Type},
-    {&V::Temperature4, &TForm1::mbRTD4_Lev, &TForm1::cbRTD4_Type},
+    {&V::Temperature1, &ControlAt<&TActualPage::mbRTD1_Lev>, &ControlAt<&TSettingsPage::cbRTD1_Type>},
+    {&V::Temperature2, &ControlAt<&TActualPage::mbRTD2_Lev>, &ControlAt<&TSettingsPage::cbRTD2_Type>},
+    {&V::Temperature3, &ControlAt<&TActualPage::mbRTD3_Lev>, &ControlAt<&TSettingsPage::cbRTD3_Type>},
+    {&V::Temperature4, &ControlAt<&TActualPage::mbRTD4_Lev>, &ControlAt<&TSettingsPage::cbRTD4_Type>},
 };
 // clang-format on
 // Sensor types whose reading is a temperature.
@@ -87,43 +92,44 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
 void SwitchVoltageList(TForm2& link, TForm1& f) {
   const bool extended = IsExtendedRevision(f.Live.RevisionName());
   if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
-  f.cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
+  f.SettingsPage().cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
   link.ExtendedVoltSelEn = extended;
 }
 
 void ShowThermalCapacity(TForm1& f, const V& v) {
   const int c = v.ThermalCapacity;
-  SetGaugePosition(f.iagThermalCap, static_cast<double>(c));
+  SetGaugePosition(f.ActualPage().iagThermalCap, static_cast<double>(c));
   if (c < 70)
-    f.mbThermalCap.SetColor(clLime);
+    f.ActualPage().mbThermalCap.SetColor(clLime);
   else if (c < 90)
-    f.mbThermalCap.SetColor(clYellow);
+    f.ActualPage().mbThermalCap.SetColor(clYellow);
   else if (c <= 100)
-    f.mbThermalCap.SetColor(clRed);
+    f.ActualPage().mbThermalCap.SetColor(clRed);
   // Above 100 the colour stays as it was.
 }
 
 void ShowHighestCurrent(TForm1& f, const V& v) {
   const int i = v.Imax;
   if (i <= 120) {
-    f.iAgI_Load.TickMajorCount = 13;
-    f.iAgI_Load.PositionMax = 120;
+    f.ActualPage().iAgI_Load.TickMajorCount = 13;
+    f.ActualPage().iAgI_Load.PositionMax = 120;
   } else {
-    f.iAgI_Load.TickMajorCount = 6;
-    f.iAgI_Load.PositionMax = 1000;
+    f.ActualPage().iAgI_Load.TickMajorCount = 6;
+    f.ActualPage().iAgI_Load.PositionMax = 1000;
   }
-  f.iAgI_Load.Refresh();
-  SetGaugePosition(f.iAgI_Load, i);
-  f.mbImaxLevel.SetColor(i > 100 ? clYellow : i >= 16 ? clLime : clWindow);
+  f.ActualPage().iAgI_Load.Refresh();
+  SetGaugePosition(f.ActualPage().iAgI_Load, i);
+  f.ActualPage().mbImaxLevel.SetColor(i > 100 ? clYellow : i >= 16 ? clLime : clWindow);
 }
 
 void PlotCurrents(TForm1& f) {
   const TDateTime now = Now();
-  TEdit* boxes[] = {&f.mbIR_Level, &f.mbIW_Level, &f.mbIB_Level};
+  TEdit* boxes[] = {&f.ActualPage().mbIR_Level, &f.ActualPage().mbIW_Level,
+                    &f.ActualPage().mbIB_Level};
   for (int ch = 0; ch < 3; ++ch) {
     long long y = 0;
     ParseDecimal(boxes[ch]->Text(), y);
-    f.iPlot2.AddXY(ch, now, static_cast<double>(y));
+    f.ActualPage().iPlot2.AddXY(ch, now, static_cast<double>(y));
   }
 }
 
@@ -131,10 +137,11 @@ void ShowVoltageScales(TForm1& f, const V& v) {
   const int code = v.VoltageCode;
   if (code >= kVoltageCodeCount) return;  // an unknown code leaves the scales as they are
   const VoltageSelection& s = kVoltageSelections[static_cast<size_t>(code)];
-  f.mbVSelect.SetText(s.LiveText);
-  for (TiSlider* slider : {&f.isSimVred, &f.isSimVwhite, &f.isSimVblue})
+  f.ActualPage().mbVSelect.SetText(s.LiveText);
+  for (TiSlider* slider :
+       {&f.TestPage().isSimVred, &f.TestPage().isSimVwhite, &f.TestPage().isSimVblue})
     slider->SetPositionMax(s.Maximum);
-  TiAngularGauge& g = f.iAgPhaseVolt;
+  TiAngularGauge& g = f.ActualPage().iAgPhaseVolt;
   g.TickMajorCount = s.Ticks;
   g.PositionMax = s.Maximum;
   g.Sections.resize(3, TGaugeSection{0, clYellow});
@@ -145,57 +152,60 @@ void ShowVoltageScales(TForm1& f, const V& v) {
 }
 
 void ShowHighestVoltage(TForm1& f, const V& v) {
-  SetGaugePosition(f.iAgPhaseVolt, static_cast<double>(v.Vmax));
-  f.mbLineVoltMax.SetText(IntToStr(Round(static_cast<long double>(v.Vmax) * 1.73205L)));
+  SetGaugePosition(f.ActualPage().iAgPhaseVolt, static_cast<double>(v.Vmax));
+  f.ActualPage().mbLineVoltMax.SetText(
+      IntToStr(Round(static_cast<long double>(v.Vmax) * 1.73205L)));
 }
 
 void ShowInsulation(TForm1& f) {
-  f.mbIsolationResistance.SetText(f.ActIsolation >= 80 ? std::string("Infinite ")
-                                                       : IntToStr(Round(f.ActIsolation)));
+  f.ActualPage().mbIsolationResistance.SetText(
+      f.ActIsolation >= 80 ? std::string("Infinite ") : IntToStr(Round(f.ActIsolation)));
 }
 
-void ShowModel(TForm1& f, const V& v) { f.mbRelModel.SetText(RelayModelOf(v.ModelCode).Text); }
+void ShowModel(TForm1& f, const V& v) {
+  f.ActualPage().mbRelModel.SetText(RelayModelOf(v.ModelCode).Text);
+}
 
 void ShowTemperatures(TForm1& f, const V& v) {
   for (const TemperatureInput& t : kTemperatures) {
-    TEdit& box = f.*(t.Box);
+    TEdit& box = t.Box(f);
     const int raw = v.*(t.Value);
-    box.SetText(ShowsTemperature((f.*(t.Type)).ItemIndex()) ? IntToStr(raw - 30) : std::string());
+    box.SetText(ShowsTemperature(t.Type(f).ItemIndex()) ? IntToStr(raw - 30) : std::string());
     // The sensor's ends of range (open or shorted input) show red.
     box.SetColor(box.Text() == "-30" || box.Text() == "220" ? clRed : clWindow);
   }
 }
 
 void ShowTrueCurrent(TForm1& f) {
-  f.iadTrueCurrent.Precision = f.ActTrueCurrent > 100 ? 0 : 2;
-  f.iadTrueCurrent.SetValue(f.ActTrueCurrent);
+  f.ActualPage().iadTrueCurrent.Precision = f.ActTrueCurrent > 100 ? 0 : 2;
+  f.ActualPage().iadTrueCurrent.SetValue(f.ActTrueCurrent);
 }
 
 void ShowTimeToTrip(TForm1& f) {
   if (f.ActI_Load <= 100) {
-    f.mbTimeToTrip.SetText("Infinite");
-    f.mbTimeToTrip.SetColor(clLime);
+    f.ActualPage().mbTimeToTrip.SetText("Infinite");
+    f.ActualPage().mbTimeToTrip.SetColor(clLime);
     return;
   }
   const long double load = static_cast<long double>(f.ActI_Load) / 100;
   const long double x = load * load;
   const long double t = SafeLn(x / (x - 1)) * (static_cast<long double>(f.ActThermalCurve) * 35.5L);
-  const long double used = f.iagThermalCap.Position();
-  f.mbTimeToTrip.SetText(IntToStr(Round(t - used * t / 100)));
-  f.mbTimeToTrip.SetColor(clYellow);
+  const long double used = f.ActualPage().iagThermalCap.Position();
+  f.ActualPage().mbTimeToTrip.SetText(IntToStr(Round(t - used * t / 100)));
+  f.ActualPage().mbTimeToTrip.SetColor(clYellow);
 }
 
 void ShowPowers(TForm1& f) {
-  if (!(f.ledInService.Active() && f.ledVoltPresent.Active())) {
-    f.mbApPower.SetText("0");
-    f.mbRealPower.SetText("0");
+  if (!(f.ActualPage().ledInService.Active() && f.ActualPage().ledVoltPresent.Active())) {
+    f.ActualPage().mbApPower.SetText("0");
+    f.ActualPage().mbRealPower.SetText("0");
     return;
   }
   const long double vi = 3.0L * f.ActMaxVolt * f.ActTrueCurrent;
   const long double apparent = static_cast<long double>(Round(vi / 100)) / 10;
   const long double real = static_cast<long double>(Round(vi * f.ActPowerFactor / 10000)) / 10;
-  f.mbApPower.SetText(FloatToStr(apparent));
-  f.mbRealPower.SetText(FloatToStr(real));
+  f.ActualPage().mbApPower.SetText(FloatToStr(apparent));
+  f.ActualPage().mbRealPower.SetText(FloatToStr(real));
 }
 
 // The Actual page's own gauges and the values worked out for it alone: no other page and no
@@ -223,7 +233,7 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   const V& v = f.Live;
   f.MarkLiveDisplays(true);
 
-  f.mbSW_Rev.SetText(v.RevisionName());
+  f.ActualPage().mbSW_Rev.SetText(v.RevisionName());
   SwitchVoltageList(link, f);
 
   // The boxes, the trend and the scales feed other pages too (the recorder, the calibration
@@ -243,7 +253,7 @@ void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
   ShowBoxes(f, v, 14);
   ShowModel(f, v);
   ShowTemperatures(f, v);
-  f.LabelProdID.SetCaption(DecStr(v.ProductId));
+  f.ActualPage().LabelProdID.SetCaption(DecStr(v.ProductId));
   f.ActualDisplaysBehind = true;
   if (f.PageControl1.ActivePage() == &f.tsActual) CatchUpActualPage(f);
 }

@@ -1,31 +1,67 @@
 #pragma once
 // The main window TForm1: its timers, dialogs and window state, and the handlers named after
-// control and event. Its controls are declared page by page in src/main/pages: the frame (page
-// control, menus, tool bar, status bar) and then one class per page in tab order, each deriving
-// from the one before, so every control keeps its own name here (Form1->seUnbalTripLev,
-// &TForm1::seUnbalTripLev). The relay's state (transfer flags, chain counters, live bytes, clock,
-// spectrum samples, fault and event records) is not kept here either: it lives in
-// model::RelayState, a base of the frame, so that its fields keep their own names (UploadSettings,
-// ActControl_A, Faults) while the link fills them without knowing the window.
+// control and event that reach beyond one page. It derives from the frame (page control, menus,
+// tool bar, status bar: src/main/pages/MainFrame.h) and holds its pages, one class per page in
+// src/main/pages, built in tab order in its constructor and given out by accessor
+// (Form1->SettingsPage().seUnbalTripLev). Only the pages' declarations are here, so that a page's
+// header is compiled only where the page is used. The relay's state (transfer flags, chain
+// counters, live bytes, clock, spectrum samples, fault and event records) is not kept here either:
+// it lives in model::RelayState, a base of the frame, so that its fields keep their own names
+// (UploadSettings, ActControl_A, Faults) while the link fills them without knowing the window.
 //
 // The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line.
-// The editors' generic code and named handlers belong to the page classes that hold the editors
-// (defined in src/editors); the displays' and records' handlers are here (defined in src/main).
+// A page's own named handlers belong to its page class (the editors' are defined in src/editors);
+// the displays' and records' handlers are here (defined in src/main).
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "main/pages/CommsModulePage.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
 
-class TForm1 : public TCommsModulePage {
+class TActualPage;
+class TSettingsPage;
+class TLogicPage;
+class TStarterPage;
+class TClockPage;
+class TCalibrationPage;
+class TFaultPage;
+class TStatisticsPage;
+class TRecorderPage;
+class TTestPage;
+class TEventPage;
+class TCalculatorPage;
+class TAnalyserPage;
+class TExtModulePage;
+class TCommsModulePage;
+
+class TForm1 : public TMainFrame {
  public:
   TForm1();
+  ~TForm1() override;
+
+  // ==== Pages, in tab order: each built in the constructor on its tab sheet ====
+  TActualPage& ActualPage() const { return *actualPage_; }
+  TSettingsPage& SettingsPage() const { return *settingsPage_; }
+  TLogicPage& LogicPage() const { return *logicPage_; }
+  TStarterPage& StarterPage() const { return *starterPage_; }
+  TClockPage& ClockPage() const { return *clockPage_; }
+  TCalibrationPage& CalibrationPage() const { return *calibrationPage_; }
+  TFaultPage& FaultPage() const { return *faultPage_; }
+  TStatisticsPage& StatisticsPage() const { return *statisticsPage_; }
+  TRecorderPage& RecorderPage() const { return *recorderPage_; }
+  TTestPage& TestPage() const { return *testPage_; }
+  TEventPage& EventPage() const { return *eventPage_; }
+  TCalculatorPage& CalculatorPage() const { return *calculatorPage_; }
+  TAnalyserPage& AnalyserPage() const { return *analyserPage_; }
+  TExtModulePage& ExtModulePage() const { return *extModulePage_; }
+  TCommsModulePage& CommsModulePage() const { return *commsModulePage_; }
 
   // ==== Settings files and printout: save, open and print commands ====
   void InitSettingsFiles();
@@ -233,8 +269,8 @@ class TForm1 : public TCommsModulePage {
 
   // ==== Control Logic page: editors of the logic record and the output table generator ====
   void InitLogicPage();
-  // Its editors, their generic code, named handlers and the generator are the page's own
-  // (main/pages/LogicPage.h).
+  // Its editors, named handlers and the generator are the page's own (main/pages/LogicPage.h);
+  // the generic code walks the logic editor table (editors/LogicEditors.h).
   void LoadLogicRecordEditors();
 
   // ==== Test page: simulated inputs, the sequence player; the Recorder page ====
@@ -316,7 +352,8 @@ class TForm1 : public TCommsModulePage {
   void bWriteCalbDiskClick();
   void bReadCalbDataClick();
 
-  // ---- Settings editors (their generic code and named handlers: main/pages/SettingsPage.h) ----
+  // ---- Settings editors (named handlers: main/pages/SettingsPage.h; generic code over the table:
+  // editors/SettingsEditors.h) ----
   // What the settings read (and the frequency rows of the calibration read) run, by the link's
   // listener: the received column into the editors.
   void LoadSettingsRecordEditors();
@@ -385,6 +422,24 @@ class TForm1 : public TCommsModulePage {
   // ==== Calculators: the Calculator page and the Settings page's load and curve panels ====
   // Their handlers are the pages' own (main/pages/CalculatorPage.h, SettingsPage.h).
   void InitCalculators();
+
+ private:
+  // The pages, in tab order.
+  std::unique_ptr<TActualPage> actualPage_;
+  std::unique_ptr<TSettingsPage> settingsPage_;
+  std::unique_ptr<TLogicPage> logicPage_;
+  std::unique_ptr<TStarterPage> starterPage_;
+  std::unique_ptr<TClockPage> clockPage_;
+  std::unique_ptr<TCalibrationPage> calibrationPage_;
+  std::unique_ptr<TFaultPage> faultPage_;
+  std::unique_ptr<TStatisticsPage> statisticsPage_;
+  std::unique_ptr<TRecorderPage> recorderPage_;
+  std::unique_ptr<TTestPage> testPage_;
+  std::unique_ptr<TEventPage> eventPage_;
+  std::unique_ptr<TCalculatorPage> calculatorPage_;
+  std::unique_ptr<TAnalyserPage> analyserPage_;
+  std::unique_ptr<TExtModulePage> extModulePage_;
+  std::unique_ptr<TCommsModulePage> commsModulePage_;
 };
 
 extern TForm1* Form1;

@@ -7,6 +7,12 @@
 
 #include "link/CommSetup.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 bool AlarmLedOn = false;
@@ -25,27 +31,27 @@ void TForm1::InitPageRefresh() {
   Timer2.OnTimer = [this] { Timer2Timer(); };
   // With the port closed a tick only follows the relay 1 choice with the fail-safe box.
   Timer2.Idle = [this] {
-    const int relay1 = rgMTR_Select.ItemIndex();
-    return !PortOpen() && !(relay1 == 0 && !cbFailSave_Sel.Enabled()) &&
-           !(relay1 == 1 && cbFailSave_Sel.Enabled());
+    const int relay1 = SettingsPage().rgMTR_Select.ItemIndex();
+    return !PortOpen() && !(relay1 == 0 && !SettingsPage().cbFailSave_Sel.Enabled()) &&
+           !(relay1 == 1 && SettingsPage().cbFailSave_Sel.Enabled());
   };
-  cbFailSave_Sel.SetHint("Relay trips with loss of supply");
-  iagTCap.PositionMin = 0;
-  iagTCap.PositionMax = 100;
+  SettingsPage().cbFailSave_Sel.SetHint("Relay trips with loss of supply");
+  TestPage().iagTCap.PositionMin = 0;
+  TestPage().iagTCap.PositionMax = 100;
 }
 
 void TForm1::Timer2Timer() {
   // Fail-safe operation goes only with the dedicated main trip relay; act on a change of the
   // choice only, so the user may still uncheck the box while item 0 stays selected.
-  const int relay1 = rgMTR_Select.ItemIndex();
-  if (relay1 == 0 && !cbFailSave_Sel.Enabled()) {
-    cbFailSave_Sel.SetEnabled(true);
-    cbFailSave_Sel.SetChecked(true);
-    cbFailSave_SelClick();
-  } else if (relay1 == 1 && cbFailSave_Sel.Enabled()) {
-    cbFailSave_Sel.SetEnabled(false);
-    cbFailSave_Sel.SetChecked(false);
-    cbFailSave_SelClick();
+  const int relay1 = SettingsPage().rgMTR_Select.ItemIndex();
+  if (relay1 == 0 && !SettingsPage().cbFailSave_Sel.Enabled()) {
+    SettingsPage().cbFailSave_Sel.SetEnabled(true);
+    SettingsPage().cbFailSave_Sel.SetChecked(true);
+    SettingsPage().cbFailSave_SelClick();
+  } else if (relay1 == 1 && SettingsPage().cbFailSave_Sel.Enabled()) {
+    SettingsPage().cbFailSave_Sel.SetEnabled(false);
+    SettingsPage().cbFailSave_Sel.SetChecked(false);
+    SettingsPage().cbFailSave_SelClick();
   }
 
   if (!PortOpen()) return;
@@ -56,40 +62,41 @@ void TForm1::Timer2Timer() {
     const bool expansion = (ActControl_C & kExpansionModuleBit) != 0;
 
     if (page == &tsActual) {
-      pExpF_Inputs.SetVisible(expansion);
-      pExpRelays.SetVisible(expansion);
+      ActualPage().pExpF_Inputs.SetVisible(expansion);
+      ActualPage().pExpRelays.SetVisible(expansion);
     }
     if (page == &tsLogic) {
-      pExpRelayCoils.SetVisible(expansion);
-      pExpDF_Inputs.SetVisible(expansion);
+      LogicPage().pExpRelayCoils.SetVisible(expansion);
+      LogicPage().pExpDF_Inputs.SetVisible(expansion);
     }
-    if (page == &tsStarters) issLocationSelect.SetPosition(ActLocSelector);
+    if (page == &tsStarters) StarterPage().issLocationSelect.SetPosition(ActLocSelector);
     if (page == &tsRealTimeClock) {
       FormatSettings.DateSeparator = '-';
       FormatSettings.TimeSeparator = ':';
       FormatSettings.LongTimeFormat = "hh:mm:ss";
       FormatSettings.ShortDateFormat = "dd/mm/yyyy";
-      mbClock.SetText(TimeToStr(Now()));
+      ClockPage().mbClock.SetText(TimeToStr(Now()));
     }
     if (page == &tsTest) {
-      const double used = iagThermalCap.Position();
-      mbTCap.SetText(IntToStr(Round(static_cast<long double>(used))) + "%");
-      iagTCap.SetPosition(used);
-      iLedCurrentStatus.SetActive((ActAlarmF_A & 0x01) != 0);
+      const double used = ActualPage().iagThermalCap.Position();
+      TestPage().mbTCap.SetText(IntToStr(Round(static_cast<long double>(used))) + "%");
+      TestPage().iagTCap.SetPosition(used);
+      TestPage().iLedCurrentStatus.SetActive((ActAlarmF_A & 0x01) != 0);
       // Bit 0 of A (in service) and of B (voltages present) are states, not alarms.
       AlarmLedOn = (ActAlarmF_A & 0xFE) != 0 || (ActAlarmF_B & 0xFE) != 0 || ActAlarmF_C != 0;
-      iLedAlarm.SetActive(AlarmLedOn);
+      TestPage().iLedAlarm.SetActive(AlarmLedOn);
       TripLedOn = (ActTripF_A | ActTripF_B | ActTripF_C | ActTripF_D) != 0;
-      iLedTrip.SetActive(TripLedOn);
+      TestPage().iLedTrip.SetActive(TripLedOn);
       // The Test page's coils of the expansion module follow the Actual page's.
-      iLedExtRL5.SetActive(iLedExtRL_5.Active());
-      iLedExtRL6.SetActive(iLedExtRL_6.Active());
-      iLedExtRL7.SetActive(iLedExtRL_7.Active());
-      iLedExtRL8.SetActive(iLedExtRL_8.Active());
+      TestPage().iLedExtRL5.SetActive(ActualPage().iLedExtRL_5.Active());
+      TestPage().iLedExtRL6.SetActive(ActualPage().iLedExtRL_6.Active());
+      TestPage().iLedExtRL7.SetActive(ActualPage().iLedExtRL_7.Active());
+      TestPage().iLedExtRL8.SetActive(ActualPage().iLedExtRL_8.Active());
     }
     if (page == &tsLogic) {
-      cbRelay_1_Input.SetVisible(rgMTR_Select.ItemIndex() != 0);
-      labRelay_1_Input.SetVisible(cbRelay_1_Input.Visible());  // its caption goes with it
+      LogicPage().cbRelay_1_Input.SetVisible(SettingsPage().rgMTR_Select.ItemIndex() != 0);
+      LogicPage().labRelay_1_Input.SetVisible(
+          LogicPage().cbRelay_1_Input.Visible());  // its caption goes with it
     }
     if (page == &tsSpectrum) SpectrumAnalyserStep();
     RecorderStep();

@@ -3,6 +3,10 @@
 
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 
 namespace {
 
@@ -24,22 +28,22 @@ void SetUpExportDialog(TSaveDialog& d, const char* name, const char* title, cons
 constexpr int kGridBottom = 504, kLineA = kGridBottom + 8, kLineB = kLineA + 32;
 // clang-format off
 constexpr ControlPlace kEventPagePlaces[] = {
-    {Field<&TForm1::sgQuickEventViewer>, 4, 4, 856, kGridBottom - 4},
-    {Field<&TForm1::bQuickEventUpload>, 868, 4, 200, 26},
-    {Field<&TForm1::pbQuickEventView>, 868, 34, 200, 20},
-    {Field<&TForm1::labQuickEventCount>, 868, 58, 200, 16},
-    {Field<&TForm1::bClrQuickViewer>, 868, 80, 200, 26},
-    {Field<&TForm1::gbEventNotice>, 868, 116, 200, 206},
-    {Field<&TForm1::labEventNotice>, 8, 20, 186, 180},
-    {Field<&TForm1::labEventNumber>, 4, kLineA + 5, 118, 16},
-    {Field<&TForm1::seEventNumber>, 124, kLineA + 1, 70, 24},
-    {Field<&TForm1::bEventRecDownLoad>, 232, kLineA, 200, 26},
-    {Field<&TForm1::bStopEventDownLoad>, 440, kLineA, 200, 26},
-    {Field<&TForm1::pbEventDownload>, 4, kLineB + 2, 156, 20},
-    {Field<&TForm1::mb_Events_Progress>, 164, kLineB, 40, 24},
-    {Field<&TForm1::labEventsPercent>, 208, kLineB + 4, 16, 16},
-    {Field<&TForm1::iLedEventMessage>, 232, kLineB, 200, 24},
-    {Field<&TForm1::labEventMess>, 440, kLineB + 4, 628, 16},
+    {Field<&TEventPage::sgQuickEventViewer>, 4, 4, 856, kGridBottom - 4},
+    {Field<&TEventPage::bQuickEventUpload>, 868, 4, 200, 26},
+    {Field<&TEventPage::pbQuickEventView>, 868, 34, 200, 20},
+    {Field<&TEventPage::labQuickEventCount>, 868, 58, 200, 16},
+    {Field<&TEventPage::bClrQuickViewer>, 868, 80, 200, 26},
+    {Field<&TEventPage::gbEventNotice>, 868, 116, 200, 206},
+    {Field<&TEventPage::labEventNotice>, 8, 20, 186, 180},
+    {Field<&TEventPage::labEventNumber>, 4, kLineA + 5, 118, 16},
+    {Field<&TEventPage::seEventNumber>, 124, kLineA + 1, 70, 24},
+    {Field<&TEventPage::bEventRecDownLoad>, 232, kLineA, 200, 26},
+    {Field<&TEventPage::bStopEventDownLoad>, 440, kLineA, 200, 26},
+    {Field<&TEventPage::pbEventDownload>, 4, kLineB + 2, 156, 20},
+    {Field<&TEventPage::mb_Events_Progress>, 164, kLineB, 40, 24},
+    {Field<&TEventPage::labEventsPercent>, 208, kLineB + 4, 16, 16},
+    {Field<&TEventPage::iLedEventMessage>, 232, kLineB, 200, 24},
+    {Field<&TEventPage::labEventMess>, 440, kLineB + 4, 628, 16},
 };
 // clang-format on
 
@@ -47,31 +51,31 @@ constexpr ControlPlace kEventPagePlaces[] = {
 
 void TForm1::InitRecordPages() {
   // -- Fault History --
-  sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
-  bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
-  bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
+  FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
+  FaultPage().bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
+  FaultPage().bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
   SetUpExportDialog(SaveDialogFaults, "SaveDialogFaults", "Save fault records to disk",
                     "Faults|*.xls");
 
   // -- Event History --
-  sgQuickEventViewer.FixedCols = 0;
-  sgQuickEventViewer.ColWidths = {49, 75, 64, 61, 248, 157, 65, 54, 56};
+  EventPage().sgQuickEventViewer.FixedCols = 0;
+  EventPage().sgQuickEventViewer.ColWidths = {49, 75, 64, 61, 248, 157, 65, 54, 56};
   PlaceControls(*this, kEventPagePlaces);
-  pbEventDownload.SetMax(100);
-  pbQuickEventView.SetMax(100);
-  seEventNumber.MaxLength = 4;
-  labEventNotice.SetCaption(
+  EventPage().pbEventDownload.SetMax(100);
+  EventPage().pbQuickEventView.SetMax(100);
+  EventPage().seEventNumber.MaxLength = 4;
+  EventPage().labEventNotice.SetCaption(
       "The records are saved in a file\nnamed after the drive ID,\nfor example "
       "C:\\DRIVE_ID.xls.\n\n"
       "The data fields are separated\nby tab characters; the file can\nbe opened with a "
       "spreadsheet\nprogram.\n\n"
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
   tsEvents.OnShow = [this] { tsEventsShow(); };
-  bEventRecDownLoad.OnClick = [this] { bEventRecDownLoadClick(); };
-  bStopEventDownLoad.OnClick = [this] { bStopEventDownLoadClick(); };
-  seEventNumber.OnExit = [this] { seEventNumberExit(); };
-  bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
-  bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
+  EventPage().bEventRecDownLoad.OnClick = [this] { bEventRecDownLoadClick(); };
+  EventPage().bStopEventDownLoad.OnClick = [this] { bStopEventDownLoadClick(); };
+  EventPage().seEventNumber.OnExit = [this] { seEventNumberExit(); };
+  EventPage().bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
+  EventPage().bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
   SetUpExportDialog(SaveDialogEvents, "SaveDialogEvents", "Save event records to disk",
                     "Events|*.xls");
   // The link's event chain writes and closes the running download's file through these.
@@ -83,18 +87,19 @@ void TForm1::InitRecordPages() {
   };
 
   // -- Spectrum Analyser --
-  iSpecDisp.SetBarCount(10);
-  iSpecDisp.Max = 100;
-  iSpecDisp.ValueAxisTitle = "Ix %";  // as the levels' grid names them
-  seAttenuator.MaxLength = 1;
-  rgSimSpectrum.Items.Add("Sine wave");
-  rgSimSpectrum.Items.Add("Sqaure wave");
-  rgSimSpectrum.SetItemIndex(0);
-  isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
-  iAdTHD.Precision = 2;
-  iAdTHD_sum.Precision = 2;
-  mbDriveID.ReadOnly = mbUserName.ReadOnly = mbSerialNum.ReadOnly = true;
+  AnalyserPage().iSpecDisp.SetBarCount(10);
+  AnalyserPage().iSpecDisp.Max = 100;
+  AnalyserPage().iSpecDisp.ValueAxisTitle = "Ix %";  // as the levels' grid names them
+  AnalyserPage().seAttenuator.MaxLength = 1;
+  AnalyserPage().rgSimSpectrum.Items.Add("Sine wave");
+  AnalyserPage().rgSimSpectrum.Items.Add("Sqaure wave");
+  AnalyserPage().rgSimSpectrum.SetItemIndex(0);
+  AnalyserPage().isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
+  AnalyserPage().iAdTHD.Precision = 2;
+  AnalyserPage().iAdTHD_sum.Precision = 2;
+  ActualPage().mbDriveID.ReadOnly = ActualPage().mbUserName.ReadOnly =
+      ActualPage().mbSerialNum.ReadOnly = true;
 
-  sgCurrentLevels.ColWidths = {110, 84};
-  sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
+  AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
+  AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
 }

@@ -12,6 +12,19 @@
 #include "model/RequestFlags.h"
 #include "main/TransferChains.h"
 #include "main/UnitMassDwnSel.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace wire;
@@ -240,36 +253,36 @@ struct Gated {
 // clang-format off
 constexpr Gated kGating[] = {
     {Field<&F::SButWriteSetToRelay>, Rule::FrontendUnlocked},
-    {Field<&F::bTC_ResetAct>, Rule::FrontendUnlocked},
-    {Field<&F::bTxSettings>, Rule::FrontendUnlocked},
-    {Field<&F::bTxLogicControl>, Rule::FrontendUnlocked},
-    {Field<&F::bTxStarterConfigToRL>, Rule::FrontendUnlocked},
-    {Field<&F::pbUserName>, Rule::FrontendUnlocked},
-    {Field<&F::bTxStatistics>, Rule::FrontendUnlocked},
-    {Field<&F::bCommSettings>, Rule::FrontendUnlocked},
-    {Field<&F::Button1>, Rule::FrontendUnlocked},
-    {Field<&F::Button5>, Rule::FrontendUnlocked},
-    {Field<&F::bFaultHistClr>, Rule::FrontendUnlocked},
-    {Field<&F::btTxBluetooth>, Rule::FrontendUnlocked},
-    {Field<&F::bThermalCapReset>, Rule::FrontendUnlocked},
-    {Field<&F::bTxCalibration>, Rule::CalibUnlocked},
-    {Field<&F::bRelayID>, Rule::CalibUnlocked},
-    {Field<&F::bClrEventRecs>, Rule::CalibUnlocked},
-    {Field<&F::bRelayResetAct>, Rule::Always},
-    {Field<&F::bResetRelay>, Rule::Always},
-    {Field<&F::bReadSetFromRelay>, Rule::Always},
-    {Field<&F::bRxControlLogic>, Rule::Always},
-    {Field<&F::bRxStarterConfigFromRL>, Rule::Always},
-    {Field<&F::bRTC_Setting>, Rule::Always},
-    {Field<&F::bFaultUpDate>, Rule::Always},
-    {Field<&F::bSimTestStart>, Rule::Always},
-    {Field<&F::Button6>, Rule::Always},
-    {Field<&F::bRxCalibration>, Rule::Always},
-    {Field<&F::bCalbLock>, Rule::Always},
-    {Field<&F::bRxRelayID>, Rule::Always},
-    {Field<&F::bEventRecDownLoad>, Rule::EventIdle},
-    {Field<&F::bQuickEventUpload>, Rule::EventIdle},
-    {Field<&F::bStopEventDownLoad>, Rule::EventRunning},
+    {Field<&TActualPage::bTC_ResetAct>, Rule::FrontendUnlocked},
+    {Field<&TSettingsPage::bTxSettings>, Rule::FrontendUnlocked},
+    {Field<&TLogicPage::bTxLogicControl>, Rule::FrontendUnlocked},
+    {Field<&TStarterPage::bTxStarterConfigToRL>, Rule::FrontendUnlocked},
+    {Field<&TStatisticsPage::pbUserName>, Rule::FrontendUnlocked},
+    {Field<&TStatisticsPage::bTxStatistics>, Rule::FrontendUnlocked},
+    {Field<&TStatisticsPage::bCommSettings>, Rule::FrontendUnlocked},
+    {Field<&TCommsModulePage::Button1>, Rule::FrontendUnlocked},
+    {Field<&TExtModulePage::Button5>, Rule::FrontendUnlocked},
+    {Field<&TFaultPage::bFaultHistClr>, Rule::FrontendUnlocked},
+    {Field<&TStatisticsPage::btTxBluetooth>, Rule::FrontendUnlocked},
+    {Field<&TTestPage::bThermalCapReset>, Rule::FrontendUnlocked},
+    {Field<&TCalibrationPage::bTxCalibration>, Rule::CalibUnlocked},
+    {Field<&TCalibrationPage::bRelayID>, Rule::CalibUnlocked},
+    {Field<&TCalibrationPage::bClrEventRecs>, Rule::CalibUnlocked},
+    {Field<&TActualPage::bRelayResetAct>, Rule::Always},
+    {Field<&TTestPage::bResetRelay>, Rule::Always},
+    {Field<&TSettingsPage::bReadSetFromRelay>, Rule::Always},
+    {Field<&TLogicPage::bRxControlLogic>, Rule::Always},
+    {Field<&TStarterPage::bRxStarterConfigFromRL>, Rule::Always},
+    {Field<&TClockPage::bRTC_Setting>, Rule::Always},
+    {Field<&TFaultPage::bFaultUpDate>, Rule::Always},
+    {Field<&TTestPage::bSimTestStart>, Rule::Always},
+    {Field<&TExtModulePage::Button6>, Rule::Always},
+    {Field<&TCalibrationPage::bRxCalibration>, Rule::Always},
+    {Field<&TCalibrationPage::bCalbLock>, Rule::Always},
+    {Field<&TCalibrationPage::bRxRelayID>, Rule::Always},
+    {Field<&TEventPage::bEventRecDownLoad>, Rule::EventIdle},
+    {Field<&TEventPage::bQuickEventUpload>, Rule::EventIdle},
+    {Field<&TEventPage::bStopEventDownLoad>, Rule::EventRunning},
 };
 // clang-format on
 
@@ -449,16 +462,16 @@ constexpr const char* kChangeStats = "Change relay settings";
 
 void TForm1::EndClockEditMode() {
   ClockChangeFlag = false;
-  iLedClockStatus.SetActiveColor(clLime);
-  iLedClockStatus.SetCaption(kOnLine);
-  bRTC_Setting.SetCaption(kSetClock);
+  ClockPage().iLedClockStatus.SetActiveColor(clLime);
+  ClockPage().iLedClockStatus.SetCaption(kOnLine);
+  ClockPage().bRTC_Setting.SetCaption(kSetClock);
 }
 
 void TForm1::EndStatsEditMode() {
   StatsChangeFlag = false;
-  iLedStatsStatus.SetActiveColor(clLime);
-  iLedStatsStatus.SetCaption(kOnLine);
-  bTxStatistics.SetCaption(kChangeStats);
+  StatisticsPage().iLedStatsStatus.SetActiveColor(clLime);
+  StatisticsPage().iLedStatsStatus.SetCaption(kOnLine);
+  StatisticsPage().bTxStatistics.SetCaption(kChangeStats);
 }
 
 namespace {
@@ -490,20 +503,20 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
       case Rule::Always:
         break;
       case Rule::EventIdle:
-        on = on && !f.iLedEventMessage.Active();
+        on = on && !f.EventPage().iLedEventMessage.Active();
         break;
       case Rule::EventRunning:
-        on = on && f.iLedEventMessage.Active();
+        on = on && f.EventPage().iLedEventMessage.Active();
         break;
     }
     want(g.control(f), on);
   }
 
-  if (!open && f.iLedEventMessage.Active()) {
+  if (!open && f.EventPage().iLedEventMessage.Active()) {
     shown = false;
     if (!apply) return shown;
     // An event download was writing its export file when the link went.
-    f.iLedEventMessage.SetActive(false);
+    f.EventPage().iLedEventMessage.SetActive(false);
     f.EventMassUploadAct = false;
     EndEventDownload(f, TForm1::EventDownloadEnd::LinkLost);
   }
@@ -518,10 +531,11 @@ void QueuePolls(TForm1& f, TForm2& link) {
   if (!f.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
   if (!f.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
   constexpr int kCanBus = 3;
-  bool extendedStatus = ExtendedRevision(f) && f.cbExtCommsSelProt.ItemIndex() != kCanBus;
+  bool extendedStatus =
+      ExtendedRevision(f) && f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
   link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
-    int phase = f.cbI_Selector.ItemIndex();
+    int phase = f.AnalyserPage().cbI_Selector.ItemIndex();
     if (phase >= 0 && phase <= 2) link.AddToCommsQue(static_cast<uint8_t>(ReqSpectrumRed + phase));
   }
   if (f.SimFlag) f.SimParamTx();
@@ -540,10 +554,12 @@ bool TForm1::TmrSystemIdle() {
   if (UploadAll || MassDownload) return false;
   for (const RequestFlags& r : kRequestFlags)
     if (this->*r.Request || (r.Done && this->*r.Done)) return false;
-  return !ClockChangeFlag && iLedClockStatus.ActiveColor() == clLime &&
-         iLedClockStatus.Caption() == kOnLine && bRTC_Setting.Caption() == kSetClock &&
-         !StatsChangeFlag && iLedStatsStatus.ActiveColor() == clLime &&
-         iLedStatsStatus.Caption() == kOnLine && bTxStatistics.Caption() == kChangeStats;
+  return !ClockChangeFlag && ClockPage().iLedClockStatus.ActiveColor() == clLime &&
+         ClockPage().iLedClockStatus.Caption() == kOnLine &&
+         ClockPage().bRTC_Setting.Caption() == kSetClock && !StatsChangeFlag &&
+         StatisticsPage().iLedStatsStatus.ActiveColor() == clLime &&
+         StatisticsPage().iLedStatsStatus.Caption() == kOnLine &&
+         StatisticsPage().bTxStatistics.Caption() == kChangeStats;
 }
 
 void TForm1::TmrSystemTimer() {

@@ -4,8 +4,20 @@
 
 #include "link/CommSetup.h"
 #include "main/Access.h"
+#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Canvas.h"
@@ -19,37 +31,37 @@ using Handler = void (TForm1::*)();
 // The transfer commands and the buttons that run them. They are bound once every area of the
 // window has set up its page; a button already bound by its page keeps its own handler.
 struct CommandButton {
-  TButton TForm1::*button;
+  FieldOf<TButton> button;
   Handler handler;
 };
 // clang-format off
 constexpr CommandButton kCommandButtons[] = {
-    {&TForm1::bReadSetFromRelay, &TForm1::bReadSetFromRelayClick},
-    {&TForm1::bRxCalibration, &TForm1::bRxCalibrationClick},
-    {&TForm1::bRxRelayID, &TForm1::bRxRelayIDClick},
-    {&TForm1::btRxUserName, &TForm1::btRxUserNameClick},
-    {&TForm1::btRxCommsData, &TForm1::btRxCommsDataClick},
-    {&TForm1::Button2, &TForm1::btRxCommsDataClick},
-    {&TForm1::btRxBluetooth, &TForm1::btRxBluetoothClick},
-    {&TForm1::Button6, &TForm1::Button6Click},
-    {&TForm1::bRxControlLogic, &TForm1::bRxControlLogicClick},
-    {&TForm1::bRxStarterConfigFromRL, &TForm1::bRxStarterConfigFromRLClick},
-    {&TForm1::bTxCalibration, &TForm1::bTxCalibrationClick},
-    {&TForm1::bRelayID, &TForm1::bRelayIDClick},
-    {&TForm1::pbUserName, &TForm1::pbUserNameClick},
-    {&TForm1::bCommSettings, &TForm1::bCommSettingsClick},
-    {&TForm1::Button1, &TForm1::bCommSettingsClick},
-    {&TForm1::btTxBluetooth, &TForm1::btTxBluetoothClick},
-    {&TForm1::Button5, &TForm1::Button5Click},
-    {&TForm1::bTxLogicControl, &TForm1::bTxLogicControlClick},
-    {&TForm1::bTxStarterConfigToRL, &TForm1::bTxStarterConfigToRLClick},
-    {&TForm1::bRTC_Setting, &TForm1::TxRTC_Click},
-    {&TForm1::bTxStatistics, &TForm1::bTxStatisticsClick},
-    {&TForm1::bFaultHistClr, &TForm1::ClrFaultHistClick},
-    {&TForm1::bClrEventRecs, &TForm1::bClrEventRecsClick},
-    {&TForm1::bRelayResetAct, &TForm1::bRelayResetActClick},
-    {&TForm1::bTC_ResetAct, &TForm1::bTC_ResetActClick},
-    {&TForm1::BtVarTable, &TForm1::BtVarTableClick},
+    {&ControlAt<&TSettingsPage::bReadSetFromRelay>, &TForm1::bReadSetFromRelayClick},
+    {&ControlAt<&TCalibrationPage::bRxCalibration>, &TForm1::bRxCalibrationClick},
+    {&ControlAt<&TCalibrationPage::bRxRelayID>, &TForm1::bRxRelayIDClick},
+    {&ControlAt<&TStatisticsPage::btRxUserName>, &TForm1::btRxUserNameClick},
+    {&ControlAt<&TStatisticsPage::btRxCommsData>, &TForm1::btRxCommsDataClick},
+    {&ControlAt<&TCommsModulePage::Button2>, &TForm1::btRxCommsDataClick},
+    {&ControlAt<&TStatisticsPage::btRxBluetooth>, &TForm1::btRxBluetoothClick},
+    {&ControlAt<&TExtModulePage::Button6>, &TForm1::Button6Click},
+    {&ControlAt<&TLogicPage::bRxControlLogic>, &TForm1::bRxControlLogicClick},
+    {&ControlAt<&TStarterPage::bRxStarterConfigFromRL>, &TForm1::bRxStarterConfigFromRLClick},
+    {&ControlAt<&TCalibrationPage::bTxCalibration>, &TForm1::bTxCalibrationClick},
+    {&ControlAt<&TCalibrationPage::bRelayID>, &TForm1::bRelayIDClick},
+    {&ControlAt<&TStatisticsPage::pbUserName>, &TForm1::pbUserNameClick},
+    {&ControlAt<&TStatisticsPage::bCommSettings>, &TForm1::bCommSettingsClick},
+    {&ControlAt<&TCommsModulePage::Button1>, &TForm1::bCommSettingsClick},
+    {&ControlAt<&TStatisticsPage::btTxBluetooth>, &TForm1::btTxBluetoothClick},
+    {&ControlAt<&TExtModulePage::Button5>, &TForm1::Button5Click},
+    {&ControlAt<&TLogicPage::bTxLogicControl>, &TForm1::bTxLogicControlClick},
+    {&ControlAt<&TStarterPage::bTxStarterConfigToRL>, &TForm1::bTxStarterConfigToRLClick},
+    {&ControlAt<&TClockPage::bRTC_Setting>, &TForm1::TxRTC_Click},
+    {&ControlAt<&TStatisticsPage::bTxStatistics>, &TForm1::bTxStatisticsClick},
+    {&ControlAt<&TFaultPage::bFaultHistClr>, &TForm1::ClrFaultHistClick},
+    {&ControlAt<&TCalibrationPage::bClrEventRecs>, &TForm1::bClrEventRecsClick},
+    {&ControlAt<&TActualPage::bRelayResetAct>, &TForm1::bRelayResetActClick},
+    {&ControlAt<&TActualPage::bTC_ResetAct>, &TForm1::bTC_ResetActClick},
+    {&ControlAt<&TCalibrationPage::BtVarTable>, &TForm1::BtVarTableClick},
 };
 // clang-format on
 
@@ -180,27 +192,28 @@ void TForm1::InitShell() {
   OnClose = [this] { FormClose(); };
 
   // Controls of pages that other parts of the program fill in later.
-  bTC_ResetAct.SetHint("Reset Thermal Capacity used to 0%");
-  bFaultHistClr.SetHint("Clear last fault records in relay");
-  cbRelayModel.SetItems(wire::ItemList(wire::kRelayModelItems));
-  cbI_Selector.Style = TComboBoxStyle::csDropDown;
-  cbI_Selector.SetItems({"Red phase current", "White phase current", "Blue phase current"});
-  cbI_Selector.SetItemIndex(0);
-  cbExtCommsSelProt.Style = TComboBoxStyle::csDropDown;
-  cbExtCommsSelProt.SetItems({" None ", " Profibus-DP", " Modbus-RTU", " CANbus", " PROFINET",
-                              " Modbus/TCP", " EtherNet/IP "});
-  cbExtCommsSelProt.SetItemIndex(0);
-  strgridExtCommsConfigWords.FixedRows = 0;
+  ActualPage().bTC_ResetAct.SetHint("Reset Thermal Capacity used to 0%");
+  FaultPage().bFaultHistClr.SetHint("Clear last fault records in relay");
+  CalibrationPage().cbRelayModel.SetItems(wire::ItemList(wire::kRelayModelItems));
+  AnalyserPage().cbI_Selector.Style = TComboBoxStyle::csDropDown;
+  AnalyserPage().cbI_Selector.SetItems(
+      {"Red phase current", "White phase current", "Blue phase current"});
+  AnalyserPage().cbI_Selector.SetItemIndex(0);
+  CommsModulePage().cbExtCommsSelProt.Style = TComboBoxStyle::csDropDown;
+  CommsModulePage().cbExtCommsSelProt.SetItems({" None ", " Profibus-DP", " Modbus-RTU", " CANbus",
+                                                " PROFINET", " Modbus/TCP", " EtherNet/IP "});
+  CommsModulePage().cbExtCommsSelProt.SetItemIndex(0);
+  CommsModulePage().strgridExtCommsConfigWords.FixedRows = 0;
 }
 
 void TForm1::BindCommands() {
   for (const CommandButton& c : kCommandButtons) {
-    TButton& b = this->*c.button;
+    TButton& b = c.button(*this);
     if (!b.OnClick) b.OnClick = Command(*this, c.handler);
   }
   // The settings write of the Settings page, unless that page binds its own.
-  if (!bTxSettings.OnClick)
-    bTxSettings.OnClick = [this] {
+  if (!SettingsPage().bTxSettings.OnClick)
+    SettingsPage().bTxSettings.OnClick = [this] {
       if (CommitActiveControl()) ArmTransfer(TransferCommand::TxSettings);
     };
 }
@@ -213,10 +226,10 @@ void TForm1::FormCreate() {
 
   SiteModeActive = false;
   FrontendLocked = true;
-  cbRelayModel.SetItemIndex(0);
-  cbFreqSelector.SetItemIndex(0);
+  CalibrationPage().cbRelayModel.SetItemIndex(0);
+  CalibrationPage().cbFreqSelector.SetItemIndex(0);
 
-  TStringGrid& bits = strgridExtCommsConfigBits;
+  TStringGrid& bits = CommsModulePage().strgridExtCommsConfigBits;
   bits.SetCell(0, 0, "Bit");
   bits.SetCell(1, 0, "Config Bits 0");
   bits.SetCell(2, 0, "Config Bits 1");
@@ -227,7 +240,7 @@ void TForm1::FormCreate() {
   }
   bits.ColWidths = {25, 215, 215};
 
-  TStringGrid& words = strgridExtCommsConfigWords;
+  TStringGrid& words = CommsModulePage().strgridExtCommsConfigWords;
   for (int row = 0; row <= 19; ++row) {
     words.SetCell(0, row, Format("Word %0:0.2d", {row}));
     words.SetCell(1, row, "Status word");
@@ -244,13 +257,13 @@ void TForm1::FormShow() {
   PageControl1.SetActivePage(&tsActual);
 
   for (int col = 0; col < static_cast<int>(std::size(kFaultHistHeadings)); ++col)
-    sgFaultHist.SetCell(col, 0, kFaultHistHeadings[col]);
-  sgCurrentLevels.SetCell(1, 0, "    Ix %");
-  sgCurrentLevels.SetCell(0, 0, "      Fx");
-  for (int row = 0; row <= 9; ++row) sgStartup_TC_Req.SetCell(0, row, IntToStr(row));
-  for (int i = 0; i <= 15; ++i) sgPLC_inputs.SetCell(15 - i, 0, IntToStr(i + 1));
-  for (int row = 0; row <= 7; ++row) sgPLC_lsb.SetCell(0, row, IntToStr(row + 1));
-  for (int row = 0; row <= 7; ++row) sgPLC_msb.SetCell(0, row, IntToStr(row + 9));
+    FaultPage().sgFaultHist.SetCell(col, 0, kFaultHistHeadings[col]);
+  AnalyserPage().sgCurrentLevels.SetCell(1, 0, "    Ix %");
+  AnalyserPage().sgCurrentLevels.SetCell(0, 0, "      Fx");
+  for (int row = 0; row <= 9; ++row) StarterPage().sgStartup_TC_Req.SetCell(0, row, IntToStr(row));
+  for (int i = 0; i <= 15; ++i) LogicPage().sgPLC_inputs.SetCell(15 - i, 0, IntToStr(i + 1));
+  for (int row = 0; row <= 7; ++row) ActualPage().sgPLC_lsb.SetCell(0, row, IntToStr(row + 1));
+  for (int row = 0; row <= 7; ++row) ActualPage().sgPLC_msb.SetCell(0, row, IntToStr(row + 9));
 }
 
 void TForm1::FormClose() {
@@ -276,22 +289,23 @@ void TForm1::PageControl1Change() {
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual) CommsSelection();
   if (page == &tsSettings) {
     // The earth-leakage delay belongs to the instantaneous definite-time characteristic only.
-    bool show = cbEL_Selector.ItemIndex() == 0;
-    for (TControl* c : std::initializer_list<TControl*>{&seEL_TripDelay, &Label104, &Label106})
+    bool show = SettingsPage().cbEL_Selector.ItemIndex() == 0;
+    for (TControl* c : std::initializer_list<TControl*>{
+             &SettingsPage().seEL_TripDelay, &SettingsPage().Label104, &SettingsPage().Label106})
       c->SetVisible(show);
     StarterTypeDisplay();
   } else if (page == &tsStarters) {
     StarterTypeDisplay();
   } else if (page == &tsSpectrum) {
-    int column = cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
+    int column = CalibrationPage().cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
     for (int row = 1; row <= 10; ++row)
-      sgCurrentLevels.SetCell(0, row, kHarmonicLabels[row - 1][column]);
-    cbI_Selector.SetItemIndex(0);
+      AnalyserPage().sgCurrentLevels.SetCell(0, row, kHarmonicLabels[row - 1][column]);
+    AnalyserPage().cbI_Selector.SetItemIndex(0);
   } else if (page == &tsRealTimeClock) {
-    mcCalendar.SetDate(Date());
+    ClockPage().mcCalendar.SetDate(Date());
     EndClockEditMode();
   } else if (page == &tsStatistics) {
-    iLedStatsStatus.SetActive(true);
+    StatisticsPage().iLedStatsStatus.SetActive(true);
   }
 }
 

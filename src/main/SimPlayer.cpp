@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "link/CommSetup.h"
+#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -43,16 +45,16 @@ constexpr const char* kHelpLines[] = {
 
 // The control each value column of a row sets.
 struct ValueColumn {
-  TiSlider TForm1::*Slider;
-  TSpinEdit TForm1::*Spin;
+  FieldOf<TiSlider> Slider;
+  FieldOf<TSpinEdit> Spin;
 };
 // clang-format off
 constexpr ValueColumn kValueColumnControls[] = {
-    {&TForm1::isSimVred, nullptr},      {&TForm1::isSimVwhite, nullptr},      {&TForm1::isSimVblue, nullptr},
-    {&TForm1::isSimIred, nullptr},      {&TForm1::isSimIwhite, nullptr},      {&TForm1::isSimIblue, nullptr},
-    {&TForm1::isSimFrequency, nullptr}, {&TForm1::isSimPowerFactor, nullptr}, {&TForm1::isSimEL, nullptr},
-    {nullptr, &TForm1::seSimRTD1},      {nullptr, &TForm1::seSimRTD2},        {nullptr, &TForm1::seSimRTD3},
-    {nullptr, &TForm1::seSimRTD4},
+    {&ControlAt<&TTestPage::isSimVred>, nullptr},      {&ControlAt<&TTestPage::isSimVwhite>, nullptr},      {&ControlAt<&TTestPage::isSimVblue>, nullptr},
+    {&ControlAt<&TTestPage::isSimIred>, nullptr},      {&ControlAt<&TTestPage::isSimIwhite>, nullptr},      {&ControlAt<&TTestPage::isSimIblue>, nullptr},
+    {&ControlAt<&TTestPage::isSimFrequency>, nullptr}, {&ControlAt<&TTestPage::isSimPowerFactor>, nullptr}, {&ControlAt<&TTestPage::isSimEL>, nullptr},
+    {nullptr, &ControlAt<&TTestPage::seSimRTD1>},      {nullptr, &ControlAt<&TTestPage::seSimRTD2>},        {nullptr, &ControlAt<&TTestPage::seSimRTD3>},
+    {nullptr, &ControlAt<&TTestPage::seSimRTD4>},
 };
 // clang-format on
 static_assert(std::size(kValueColumnControls) == kValueColumns - 1);
@@ -93,30 +95,34 @@ void TForm1::InitSimPlayer() {
   // A row takes its height and a grid line.
   constexpr int kRowHeight = 18, kGridTop = 22, kGridHeight = 21 * (kRowHeight + 1) + 4;
   constexpr int kButtonTop = kGridTop + kGridHeight + 4;
-  labSimAuto.SetBounds(4, 2, 480, 18);
-  sgSimAuto.SetBounds(4, kGridTop, 636, kGridHeight);
-  sgSimAuto.DefaultRowHeight = kRowHeight;
-  sgSimAuto.ColWidths.assign(std::begin(kColumnWidths), std::end(kColumnWidths));
-  sgSimAuto.ScrollBars = TScrollStyle::ssNone;
-  sgSimAuto.Editing = true;
-  TButton* buttons[] = {&bSimQue,  &bLoadSimSeq, &bSaveSimSeq, &BitBtnSimHelp, &bCopyCell,
-                        &bCutCell, &bPasteCell,  &bInsertLine, &bDeleteLine};
+  TestPage().labSimAuto.SetBounds(4, 2, 480, 18);
+  TestPage().sgSimAuto.SetBounds(4, kGridTop, 636, kGridHeight);
+  TestPage().sgSimAuto.DefaultRowHeight = kRowHeight;
+  TestPage().sgSimAuto.ColWidths.assign(std::begin(kColumnWidths), std::end(kColumnWidths));
+  TestPage().sgSimAuto.ScrollBars = TScrollStyle::ssNone;
+  TestPage().sgSimAuto.Editing = true;
+  TButton* buttons[] = {
+      &TestPage().bSimQue,       &TestPage().bLoadSimSeq, &TestPage().bSaveSimSeq,
+      &TestPage().BitBtnSimHelp, &TestPage().bCopyCell,   &TestPage().bCutCell,
+      &TestPage().bPasteCell,    &TestPage().bInsertLine, &TestPage().bDeleteLine};
   int x = 4;
   for (TButton* b : buttons) {
-    const int w = b == &BitBtnSimHelp                                       ? 40
-                  : b == &bSimQue || b == &bLoadSimSeq || b == &bSaveSimSeq ? 84
-                                                                            : 62;
+    const int w =
+        b == &TestPage().BitBtnSimHelp ? 40
+        : b == &TestPage().bSimQue || b == &TestPage().bLoadSimSeq || b == &TestPage().bSaveSimSeq
+            ? 84
+            : 62;
     b->SetBounds(x, kButtonTop, w, 26);
     x += w + 4;
   }
-  pSimHelp.SetBounds(120, 60, 420, 190);
+  TestPage().pSimHelp.SetBounds(120, 60, 420, 190);
   std::string help;
   for (const char* line : kHelpLines) help += std::string(help.empty() ? "" : "\n") + line;
-  labSimHelp.SetCaption(help);
-  labSimHelp.SetBounds(8, 8, 404, 140);
-  bHelpClose.SetBounds(170, 154, 80, 26);
-  pSimHelp.SetColor(clCream);  // stands over the table
-  pSimHelp.SetVisible(false);
+  TestPage().labSimHelp.SetCaption(help);
+  TestPage().labSimHelp.SetBounds(8, 8, 404, 140);
+  TestPage().bHelpClose.SetBounds(170, 154, 80, 26);
+  TestPage().pSimHelp.SetColor(clCream);  // stands over the table
+  TestPage().pSimHelp.SetVisible(false);
 
   SaveDialogSimSeq.Name = "SaveDialogSimSeq";
   SaveDialogSimSeq.Title = "Save simulation sequences in disc file";
@@ -128,22 +134,22 @@ void TForm1::InitSimPlayer() {
   OpenDialogSimSeq.Filter = "Simulation|*.sim";
   OpenDialogSimSeq.DefaultExt = "sim";
 
-  bSimQue.OnClick = [this] { bSimQueClick(); };
-  bLoadSimSeq.OnClick = [this] { bLoadSimSeqClick(); };
-  bSaveSimSeq.OnClick = [this] { bSaveSimSeqClick(); };
-  BitBtnSimHelp.OnClick = [this] { BitBtnSimHelpClick(); };
-  bHelpClose.OnClick = [this] { bHelpCloseClick(); };
-  bCopyCell.OnClick = [this] { bCopyCellClick(); };
-  bCutCell.OnClick = [this] { bCutCellClick(); };
-  bPasteCell.OnClick = [this] { bPasteCellClick(); };
-  bInsertLine.OnClick = [this] { bInsertLineClick(); };
-  bDeleteLine.OnClick = [this] { bDeleteLineClick(); };
+  TestPage().bSimQue.OnClick = [this] { bSimQueClick(); };
+  TestPage().bLoadSimSeq.OnClick = [this] { bLoadSimSeqClick(); };
+  TestPage().bSaveSimSeq.OnClick = [this] { bSaveSimSeqClick(); };
+  TestPage().BitBtnSimHelp.OnClick = [this] { BitBtnSimHelpClick(); };
+  TestPage().bHelpClose.OnClick = [this] { bHelpCloseClick(); };
+  TestPage().bCopyCell.OnClick = [this] { bCopyCellClick(); };
+  TestPage().bCutCell.OnClick = [this] { bCutCellClick(); };
+  TestPage().bPasteCell.OnClick = [this] { bPasteCellClick(); };
+  TestPage().bInsertLine.OnClick = [this] { bInsertLineClick(); };
+  TestPage().bDeleteLine.OnClick = [this] { bDeleteLineClick(); };
 }
 
 void TForm1::tsTestShow() {
-  for (int row = 1; row <= kSteps; ++row) sgSimAuto.SetCell(0, row, IntToStr(row));
+  for (int row = 1; row <= kSteps; ++row) TestPage().sgSimAuto.SetCell(0, row, IntToStr(row));
   for (int col = 0; col < static_cast<int>(std::size(kHeadings)); ++col)
-    sgSimAuto.SetCell(col, 0, kHeadings[col]);
+    TestPage().sgSimAuto.SetCell(col, 0, kHeadings[col]);
 }
 
 // The table: editable while idle, whole rows selected while the player runs.
@@ -154,29 +160,29 @@ static void AllowEditing(TStringGrid& grid, bool on) {
 
 void TForm1::StopSimPlayer() {
   Timer4.SetEnabled(false);
-  AllowEditing(sgSimAuto, true);
+  AllowEditing(TestPage().sgSimAuto, true);
   ZeroSimParam();
   TxSimData();
-  bSimQue.SetCaption(kIdle);
+  TestPage().bSimQue.SetCaption(kIdle);
 }
 
 void TForm1::bSimQueClick() {
-  if (bSimQue.Caption() != kIdle) {
+  if (TestPage().bSimQue.Caption() != kIdle) {
     StopSimPlayer();
     return;
   }
   if (!SimFlag) {
     Timer4.SetEnabled(false);
-    AllowEditing(sgSimAuto, true);
+    AllowEditing(TestPage().sgSimAuto, true);
     MessageDlg("Start simulation first !", TMsgDlgType::mtError);
     return;
   }
-  bSimQue.SetCaption(kRunning);
-  AllowEditing(sgSimAuto, false);
+  TestPage().bSimQue.SetCaption(kRunning);
+  AllowEditing(TestPage().sgSimAuto, false);
   SimSeqStep = 1;
-  sgSimAuto.SetRow(1);
-  iSLedVoltage.SetActive(false);
-  iSLedCurrent.SetActive(false);
+  TestPage().sgSimAuto.SetRow(1);
+  TestPage().iSLedVoltage.SetActive(false);
+  TestPage().iSLedCurrent.SetActive(false);
   Timer4.SetInterval(kCommandTickMs);
   Timer4.SetEnabled(true);
 }
@@ -187,8 +193,8 @@ void TForm1::Timer4Timer() {
     Timer4.SetInterval(kCommandTickMs);
     return;
   }
-  sgSimAuto.SetRow(SimSeqStep);
-  const std::string cell = Trim(sgSimAuto.Cell(1, SimSeqStep));
+  TestPage().sgSimAuto.SetRow(SimSeqStep);
+  const std::string cell = Trim(TestPage().sgSimAuto.Cell(1, SimSeqStep));
   try {
     if (cell == "end") {
       StopSimPlayer();  // the simulation itself goes on
@@ -241,12 +247,12 @@ void TForm1::Timer4Timer() {
 void TForm1::LoadSimVarsToTx() {
   // Each setting runs the control's change handlers; a bad value leaves the earlier ones set.
   for (int col = 2; col <= kValueColumns; ++col) {
-    const int v = Number(Trim(sgSimAuto.Cell(col, SimSeqStep)));
+    const int v = Number(Trim(TestPage().sgSimAuto.Cell(col, SimSeqStep)));
     const ValueColumn& c = kValueColumnControls[col - 2];
     if (c.Slider)
-      (this->*c.Slider).SetPosition(v);
+      c.Slider(*this).SetPosition(v);
     else
-      (this->*c.Spin).SetValue(v);
+      c.Spin(*this).SetValue(v);
   }
 }
 
@@ -254,10 +260,10 @@ void TForm1::TerminateQue() {
   Timer4.SetEnabled(false);
   // The relay keeps the last values while the message is open; the system timer still sends them.
   MessageDlg("Invalid command or parameters !", TMsgDlgType::mtError);
-  AllowEditing(sgSimAuto, true);
+  AllowEditing(TestPage().sgSimAuto, true);
   ZeroSimParam();
   TxSimData();
-  bSimQue.SetCaption(kIdle);
+  TestPage().bSimQue.SetCaption(kIdle);
 }
 
 void TForm1::bSaveSimSeqClick() {
@@ -268,7 +274,7 @@ void TForm1::bSaveSimSeqClick() {
   if (!SaveDialogSimSeq.Execute()) return;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
-    for (int col = 1; col <= kValueColumns; ++col) lines.Add(sgSimAuto.Cell(col, row));
+    for (int col = 1; col <= kValueColumns; ++col) lines.Add(TestPage().sgSimAuto.Cell(col, row));
   // Written whole or not at all; a failure reaches the standard error box with no file left open.
   lines.SaveToFile(SaveDialogSimSeq.FileName);
 }
@@ -297,45 +303,49 @@ void TForm1::bLoadSimSeqClick() {
   file.Close();
   lines.resize(kFileLines);
   for (int i = 0; i < kFileLines; ++i)
-    sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns, lines[static_cast<size_t>(i)]);
+    TestPage().sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns,
+                                 lines[static_cast<size_t>(i)]);
 }
 
-void TForm1::BitBtnSimHelpClick() { pSimHelp.SetVisible(true); }
-void TForm1::bHelpCloseClick() { pSimHelp.SetVisible(false); }
+void TForm1::BitBtnSimHelpClick() { TestPage().pSimHelp.SetVisible(true); }
+void TForm1::bHelpCloseClick() { TestPage().pSimHelp.SetVisible(false); }
 
 // The editing buttons work on the selected cell, and only while the player is idle.
 void TForm1::bCopyCellClick() {
-  if (bSimQue.Caption() != kIdle) return;
-  SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
+  if (TestPage().bSimQue.Caption() != kIdle) return;
+  SimCellClipboard =
+      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
 }
 
 void TForm1::bCutCellClick() {
-  if (bSimQue.Caption() != kIdle) return;
-  SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
-  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), "");
+  if (TestPage().bSimQue.Caption() != kIdle) return;
+  SimCellClipboard =
+      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
+  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(), "");
 }
 
 void TForm1::bPasteCellClick() {
-  if (bSimQue.Caption() != kIdle) return;
-  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), SimCellClipboard);
+  if (TestPage().bSimQue.Caption() != kIdle) return;
+  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(),
+                               SimCellClipboard);
 }
 
 void TForm1::bInsertLineClick() {
-  if (bSimQue.Caption() != kIdle) return;
-  const int r = sgSimAuto.Row();
+  if (TestPage().bSimQue.Caption() != kIdle) return;
+  const int r = TestPage().sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = kSteps - 1; row >= r; --row)
     for (int col = 1; col <= kValueColumns; ++col)
-      sgSimAuto.SetCell(col, row + 1, sgSimAuto.Cell(col, row));
-  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, r, "");
+      TestPage().sgSimAuto.SetCell(col, row + 1, TestPage().sgSimAuto.Cell(col, row));
+  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, r, "");
 }
 
 void TForm1::bDeleteLineClick() {
-  if (bSimQue.Caption() != kIdle) return;
-  const int r = sgSimAuto.Row();
+  if (TestPage().bSimQue.Caption() != kIdle) return;
+  const int r = TestPage().sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = r; row < kSteps; ++row)
     for (int col = 1; col <= kValueColumns; ++col)
-      sgSimAuto.SetCell(col, row, sgSimAuto.Cell(col, row + 1));
-  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, kSteps, "");
+      TestPage().sgSimAuto.SetCell(col, row, TestPage().sgSimAuto.Cell(col, row + 1));
+  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, kSteps, "");
 }

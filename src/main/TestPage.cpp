@@ -8,6 +8,7 @@
 #include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/PageRefresh.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -19,40 +20,41 @@ constexpr uint8_t kInputModeBit = 0x80;
 // The simulated analogue inputs: slider, its display, its range and the group it links with.
 enum class SliderGroup { Currents, Voltages, Parameters };
 struct SimSliderRow {
-  TiSlider TForm1::*Slider;
-  TEdit TForm1::*Display;
+  FieldOf<TiSlider> Slider;
+  FieldOf<TEdit> Display;
   int Max;
   SliderGroup Group;
 };
 // clang-format off
 constexpr SimSliderRow kSimSliders[] = {
-    {&TForm1::isSimIred, &TForm1::mbSimIred, 1000, SliderGroup::Currents},
-    {&TForm1::isSimIwhite, &TForm1::mbSimIwhite, 1000, SliderGroup::Currents},
-    {&TForm1::isSimIblue, &TForm1::mbSimIblue, 1000, SliderGroup::Currents},
-    {&TForm1::isSimVred, &TForm1::mbSimVred, 400, SliderGroup::Voltages},
-    {&TForm1::isSimVwhite, &TForm1::mbSimVwhite, 400, SliderGroup::Voltages},
-    {&TForm1::isSimVblue, &TForm1::mbSimVblue, 400, SliderGroup::Voltages},
-    {&TForm1::isSimFrequency, &TForm1::mbSimFrequency, 100, SliderGroup::Parameters},
-    {&TForm1::isSimPowerFactor, &TForm1::mbSimPowerFactor, 100, SliderGroup::Parameters},
-    {&TForm1::isSimEL, &TForm1::mbSimEL, 3000, SliderGroup::Parameters},
+    {&ControlAt<&TTestPage::isSimIred>, &ControlAt<&TTestPage::mbSimIred>, 1000, SliderGroup::Currents},
+    {&ControlAt<&TTestPage::isSimIwhite>, &ControlAt<&TTestPage::mbSimIwhite>, 1000, SliderGroup::Currents},
+    {&ControlAt<&TTestPage::isSimIblue>, &ControlAt<&TTestPage::mbSimIblue>, 1000, SliderGroup::Currents},
+    {&ControlAt<&TTestPage::isSimVred>, &ControlAt<&TTestPage::mbSimVred>, 400, SliderGroup::Voltages},
+    {&ControlAt<&TTestPage::isSimVwhite>, &ControlAt<&TTestPage::mbSimVwhite>, 400, SliderGroup::Voltages},
+    {&ControlAt<&TTestPage::isSimVblue>, &ControlAt<&TTestPage::mbSimVblue>, 400, SliderGroup::Voltages},
+    {&ControlAt<&TTestPage::isSimFrequency>, &ControlAt<&TTestPage::mbSimFrequency>, 100, SliderGroup::Parameters},
+    {&ControlAt<&TTestPage::isSimPowerFactor>, &ControlAt<&TTestPage::mbSimPowerFactor>, 100, SliderGroup::Parameters},
+    {&ControlAt<&TTestPage::isSimEL>, &ControlAt<&TTestPage::mbSimEL>, 3000, SliderGroup::Parameters},
 };
 // clang-format on
 
-constexpr TSpinEdit TForm1::*kSimRTDs[] = {&TForm1::seSimRTD1, &TForm1::seSimRTD2,
-                                           &TForm1::seSimRTD3, &TForm1::seSimRTD4};
+constexpr FieldOf<TSpinEdit> kSimRTDs[] = {
+    &ControlAt<&TTestPage::seSimRTD1>, &ControlAt<&TTestPage::seSimRTD2>,
+    &ControlAt<&TTestPage::seSimRTD3>, &ControlAt<&TTestPage::seSimRTD4>};
 
 // clang-format off
-constexpr TiSwitchLed TForm1::*kFieldInputs[] = {
-    &TForm1::islFieldInput1,  &TForm1::islFieldInput2,  &TForm1::islFieldInput3,  &TForm1::islFieldInput4,
-    &TForm1::islFieldInput5,  &TForm1::islFieldInput6,  &TForm1::islFieldInput7,  &TForm1::islFieldInput8,
-    &TForm1::islFieldInput9,  &TForm1::islFieldInput10, &TForm1::islFieldInput11, &TForm1::islFieldInput12,
-    &TForm1::islFieldInput13, &TForm1::islFieldInput14, &TForm1::islFieldInput15,
+constexpr FieldOf<TiSwitchLed> kFieldInputs[] = {
+    &ControlAt<&TTestPage::islFieldInput1>,  &ControlAt<&TTestPage::islFieldInput2>,  &ControlAt<&TTestPage::islFieldInput3>,  &ControlAt<&TTestPage::islFieldInput4>,
+    &ControlAt<&TTestPage::islFieldInput5>,  &ControlAt<&TTestPage::islFieldInput6>,  &ControlAt<&TTestPage::islFieldInput7>,  &ControlAt<&TTestPage::islFieldInput8>,
+    &ControlAt<&TTestPage::islFieldInput9>,  &ControlAt<&TTestPage::islFieldInput10>, &ControlAt<&TTestPage::islFieldInput11>, &ControlAt<&TTestPage::islFieldInput12>,
+    &ControlAt<&TTestPage::islFieldInput13>, &ControlAt<&TTestPage::islFieldInput14>, &ControlAt<&TTestPage::islFieldInput15>,
 };
 // clang-format on
 
-const SimSliderRow* RowOf(const TForm1& f, const TiSlider& slider) {
+const SimSliderRow* RowOf(TForm1& f, const TiSlider& slider) {
   for (const SimSliderRow& r : kSimSliders)
-    if (&(f.*r.Slider) == &slider) return &r;
+    if (&r.Slider(f) == &slider) return &r;
   return nullptr;
 }
 
@@ -62,29 +64,29 @@ const SimSliderRow* RowOf(const TForm1& f, const TiSlider& slider) {
 constexpr int kSliderTop = 52, kSliderHeight = 210;
 // clang-format off
 constexpr ControlPlace kTestPagePlaces[] = {
-    {Field<&TForm1::pSimCurrents>, 4, 4, 212, 300},
-    {Field<&TForm1::pSimVoltages>, 220, 4, 212, 300},
-    {Field<&TForm1::pSimParam>, 436, 4, 212, 300},
-    {Field<&TForm1::pSimRTDs>, 4, 308, 644, 40},
-    {Field<&TForm1::pSimAuto>, 4, 4, 644, 462},
-    {Field<&TForm1::gbTestFieldInputs>, 4, 470, 644, 108},
-    {Field<&TForm1::gbSimControl>, 656, 4, 196, 88},
-    {Field<&TForm1::bSimTestStart>, 8, 22, 180, 28},
-    {Field<&TForm1::iLedSimIndication>, 8, 56, 180, 24},
-    {Field<&TForm1::gbSimModeSel>, 860, 4, 196, 58},
-    {Field<&TForm1::bSimMode>, 8, 22, 180, 28},
-    {Field<&TForm1::gbDF_InputMode>, 860, 66, 196, 56},
-    {Field<&TForm1::iLedCurrentStatus>, 656, 98, 96, 24},
-    {Field<&TForm1::iLedVoltStatus>, 756, 98, 96, 24},
-    {Field<&TForm1::iLedAlarm>, 656, 128, 96, 28},
-    {Field<&TForm1::iLedTrip>, 756, 128, 96, 28},
-    {Field<&TForm1::gbAlarm2Trip>, 656, 162, 400, 60},
-    {Field<&TForm1::gbTestRelayCoils>, 656, 228, 400, 84},
-    {Field<&TForm1::labTCap>, 656, 318, 170, 16},
-    {Field<&TForm1::iagTCap>, 656, 336, 154, 154},
-    {Field<&TForm1::mbTCap>, 716, 492, 50, 24},
-    {Field<&TForm1::bResetRelay>, 850, 338, 206, 30},
-    {Field<&TForm1::bThermalCapReset>, 850, 374, 206, 30},
+    {Field<&TTestPage::pSimCurrents>, 4, 4, 212, 300},
+    {Field<&TTestPage::pSimVoltages>, 220, 4, 212, 300},
+    {Field<&TTestPage::pSimParam>, 436, 4, 212, 300},
+    {Field<&TTestPage::pSimRTDs>, 4, 308, 644, 40},
+    {Field<&TTestPage::pSimAuto>, 4, 4, 644, 462},
+    {Field<&TTestPage::gbTestFieldInputs>, 4, 470, 644, 108},
+    {Field<&TTestPage::gbSimControl>, 656, 4, 196, 88},
+    {Field<&TTestPage::bSimTestStart>, 8, 22, 180, 28},
+    {Field<&TTestPage::iLedSimIndication>, 8, 56, 180, 24},
+    {Field<&TTestPage::gbSimModeSel>, 860, 4, 196, 58},
+    {Field<&TTestPage::bSimMode>, 8, 22, 180, 28},
+    {Field<&TTestPage::gbDF_InputMode>, 860, 66, 196, 56},
+    {Field<&TTestPage::iLedCurrentStatus>, 656, 98, 96, 24},
+    {Field<&TTestPage::iLedVoltStatus>, 756, 98, 96, 24},
+    {Field<&TTestPage::iLedAlarm>, 656, 128, 96, 28},
+    {Field<&TTestPage::iLedTrip>, 756, 128, 96, 28},
+    {Field<&TTestPage::gbAlarm2Trip>, 656, 162, 400, 60},
+    {Field<&TTestPage::gbTestRelayCoils>, 656, 228, 400, 84},
+    {Field<&TTestPage::labTCap>, 656, 318, 170, 16},
+    {Field<&TTestPage::iagTCap>, 656, 336, 154, 154},
+    {Field<&TTestPage::mbTCap>, 716, 492, 50, 24},
+    {Field<&TTestPage::bResetRelay>, 850, 338, 206, 30},
+    {Field<&TTestPage::bThermalCapReset>, 850, 374, 206, 30},
 };
 // clang-format on
 
@@ -94,11 +96,11 @@ void TForm1::InitTestPage() {
   PlaceControls(*this, kTestPagePlaces);
 
   // Each manual panel: a link switch on top, then a column per slider (caption, slider, display).
-  TPanel* panels[] = {&pSimCurrents, &pSimVoltages, &pSimParam};
+  TPanel* panels[] = {&TestPage().pSimCurrents, &TestPage().pSimVoltages, &TestPage().pSimParam};
   for (size_t i = 0; i < std::size(kSimSliders); ++i) {
     const SimSliderRow& r = kSimSliders[i];
-    TiSlider& s = this->*r.Slider;
-    TEdit& d = this->*r.Display;
+    TiSlider& s = r.Slider(*this);
+    TEdit& d = r.Display(*this);
     const int x = 6 + static_cast<int>(i % 3) * 68;
     s.SetPositionMax(r.Max);
     // Wide enough for the slider and its scale's values beside it.
@@ -116,18 +118,18 @@ void TForm1::InitTestPage() {
       c->SetBounds(6 + column++ * 68, 30, 68, 20);
     }
   }
-  iSLedCurrent.SetBounds(6, 4, 200, 22);
-  iSLedVoltage.SetBounds(6, 4, 200, 22);
-  labSimFrequency.SetBounds(6, 18, 68, 32);
-  labSimPowerFactor.SetBounds(74, 18, 68, 32);
-  labSimEL.SetBounds(142, 18, 68, 32);
+  TestPage().iSLedCurrent.SetBounds(6, 4, 200, 22);
+  TestPage().iSLedVoltage.SetBounds(6, 4, 200, 22);
+  TestPage().labSimFrequency.SetBounds(6, 18, 68, 32);
+  TestPage().labSimPowerFactor.SetBounds(74, 18, 68, 32);
+  TestPage().labSimEL.SetBounds(142, 18, 68, 32);
 
   for (size_t i = 0; i < std::size(kSimRTDs); ++i) {
-    TSpinEdit& e = this->*kSimRTDs[i];
+    TSpinEdit& e = kSimRTDs[i](*this);
     e.OnChange = [this] { SimRTDChange(); };
   }
   int x = 6;
-  for (TControl* c : pSimRTDs.Children()) {
+  for (TControl* c : TestPage().pSimRTDs.Children()) {
     const bool label = c->Kind() == ControlKind::Label;
     c->SetBounds(x, 8, label ? 50 : 70, 24);
     x += label ? 52 : 86;
@@ -135,34 +137,35 @@ void TForm1::InitTestPage() {
 
   for (size_t i = 0; i < std::size(kFieldInputs); ++i) {
     const int input = static_cast<int>(i) + 1;
-    TiSwitchLed& lamp = this->*kFieldInputs[i];
+    TiSwitchLed& lamp = kFieldInputs[i](*this);
     lamp.OnClick = [this, input] { FieldInputClick(input); };
     lamp.SetBounds(10 + static_cast<int>(i % 5) * 104, 22 + static_cast<int>(i / 5) * 28, 96, 24);
   }
-  bResetFieldInputs.SetBounds(540, 20, 90, 28);
+  TestPage().bResetFieldInputs.SetBounds(540, 20, 90, 28);
   // Relay coils 1..4 above 5..8.
-  TiLedRectangle* coils[] = {&iLedRL1,    &iLedRL2,    &ILedRL3,    &iLedRL4,
-                             &iLedExtRL5, &iLedExtRL6, &iLedExtRL7, &iLedExtRL8};
+  TiLedRectangle* coils[] = {&TestPage().iLedRL1,    &TestPage().iLedRL2,    &TestPage().ILedRL3,
+                             &TestPage().iLedRL4,    &TestPage().iLedExtRL5, &TestPage().iLedExtRL6,
+                             &TestPage().iLedExtRL7, &TestPage().iLedExtRL8};
   for (size_t i = 0; i < std::size(coils); ++i)
     coils[i]->SetBounds(10 + static_cast<int>(i % 4) * 96, 22 + static_cast<int>(i / 4) * 28, 90,
                         24);
-  iaAlarm2Trip.SetBounds(10, 24, 110, 26);
-  labAlarm2TripUnit.SetBounds(124, 28, 40, 20);
-  bAT_Reset.SetBounds(290, 22, 100, 28);
-  labDF_InputModeSim.SetBounds(8, 26, 70, 20);
-  isDF_InputMode.SetBounds(80, 22, 56, 26);
-  labDF_InputModeReal.SetBounds(142, 26, 50, 20);
-  bResetFieldInputs.SetHint("Reset all field inputs.");
-  bResetFieldInputs.OnClick = [this] { bResetFieldInputsClick(); };
-  isDF_InputMode.OnChange = [this] { isDF_InputModeClick(); };
+  TestPage().iaAlarm2Trip.SetBounds(10, 24, 110, 26);
+  TestPage().labAlarm2TripUnit.SetBounds(124, 28, 40, 20);
+  TestPage().bAT_Reset.SetBounds(290, 22, 100, 28);
+  TestPage().labDF_InputModeSim.SetBounds(8, 26, 70, 20);
+  TestPage().isDF_InputMode.SetBounds(80, 22, 56, 26);
+  TestPage().labDF_InputModeReal.SetBounds(142, 26, 50, 20);
+  TestPage().bResetFieldInputs.SetHint("Reset all field inputs.");
+  TestPage().bResetFieldInputs.OnClick = [this] { bResetFieldInputsClick(); };
+  TestPage().isDF_InputMode.OnChange = [this] { isDF_InputModeClick(); };
 
-  bSimTestStart.OnClick = [this] { SimTestStartClick(); };
-  bSimMode.OnClick = [this] { bSimModeClick(); };
-  bAT_Reset.OnClick = [this] { bAT_ResetClick(); };
-  bThermalCapReset.OnClick = [this] { bThermalCapResetClick(); };
-  bResetRelay.OnClick = [this] { bResetRelayClick(); };
-  iaAlarm2Trip.Precision = 1;
-  iagTCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  TestPage().bSimTestStart.OnClick = [this] { SimTestStartClick(); };
+  TestPage().bSimMode.OnClick = [this] { bSimModeClick(); };
+  TestPage().bAT_Reset.OnClick = [this] { bAT_ResetClick(); };
+  TestPage().bThermalCapReset.OnClick = [this] { bThermalCapResetClick(); };
+  TestPage().bResetRelay.OnClick = [this] { bResetRelayClick(); };
+  TestPage().iaAlarm2Trip.Precision = 1;
+  TestPage().iagTCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
 
   Timer3.Name = "Timer3";
   Timer3.OnTimer = [this] { Timer3Timer(); };
@@ -171,25 +174,25 @@ void TForm1::InitTestPage() {
   Timer4.Name = "Timer4";
   Timer4.OnTimer = [this] { Timer4Timer(); };
 
-  pSimAuto.SetVisible(false);
+  TestPage().pSimAuto.SetVisible(false);
   tsTest.OnShow = [this] { tsTestShow(); };
   InitSimPlayer();
 }
 
 void TForm1::SimTestStartClick() {
   if (!SimFlag) {
-    bSimTestStart.SetCaption("Stop Simulation");
+    TestPage().bSimTestStart.SetCaption("Stop Simulation");
     SimFlag = true;
   } else {
     SimFlag = false;
-    bSimTestStart.SetCaption("Start Simulation");
+    TestPage().bSimTestStart.SetCaption("Start Simulation");
   }
   // With the flag clear this goes out as the simulation-off message.
   SimParamTx();
 }
 
 void TForm1::SimParamTx() {
-  if (isDF_InputMode.Active())
+  if (TestPage().isDF_InputMode.Active())
     SimFieldInputs |= kInputModeBit;
   else
     SimFieldInputs &= static_cast<uint8_t>(~kInputModeBit);
@@ -200,20 +203,20 @@ void TForm1::SimParamTx() {
 void TForm1::TxSimData() { SimParamTx(); }
 
 void TForm1::ZeroSimParam() {
-  for (const SimSliderRow& r : kSimSliders) (this->*r.Slider).SetPosition(0);
-  for (TSpinEdit TForm1::*e : kSimRTDs) (this->*e).SetValue(0);
+  for (const SimSliderRow& r : kSimSliders) r.Slider(*this).SetPosition(0);
+  for (FieldOf<TSpinEdit> e : kSimRTDs) e(*this).SetValue(0);
 }
 
 void TForm1::SimSliderChange(TiSlider& slider) {
   const SimSliderRow* row = RowOf(*this, slider);
   if (!row) return;
-  (this->*row->Display).SetText(IntToStr(Round(static_cast<long double>(slider.Position()))));
-  const bool linked = (row->Group == SliderGroup::Currents && iSLedCurrent.Active()) ||
-                      (row->Group == SliderGroup::Voltages && iSLedVoltage.Active());
+  row->Display(*this).SetText(IntToStr(Round(static_cast<long double>(slider.Position()))));
+  const bool linked = (row->Group == SliderGroup::Currents && TestPage().iSLedCurrent.Active()) ||
+                      (row->Group == SliderGroup::Voltages && TestPage().iSLedVoltage.Active());
   if (!linked) return;
   // The others run this handler in turn; one already at the position ends the chain.
   for (const SimSliderRow& r : kSimSliders)
-    if (r.Group == row->Group) (this->*r.Slider).SetPosition(slider.Position());
+    if (r.Group == row->Group) r.Slider(*this).SetPosition(slider.Position());
 }
 
 void TForm1::SimSliderChangeFinished(TiSlider& slider) {
@@ -239,7 +242,7 @@ void TForm1::FieldInputClick(int input) {
   if (input < 1 || input > static_cast<int>(std::size(kFieldInputs))) return;
   // The lamp shows what the relay reports; its next status record lights it again if the input is
   // on.
-  (this->*kFieldInputs[input - 1]).SetActive(false);
+  kFieldInputs[input - 1](*this).SetActive(false);
   if (!PortOpen()) {
     MessageDlg(kConnectFirst, TMsgDlgType::mtError);
     return;
@@ -283,12 +286,14 @@ void TForm1::SimRTDChange() {
 
 void TForm1::bSimModeClick() {
   // The caption names the view the button switches to; a running simulation or sequence goes on.
-  const bool toAutomatic = bSimMode.Caption() == "Automatic";
-  bSimMode.SetCaption(toAutomatic ? "Manual" : "Automatic");
-  for (TControl* p : {static_cast<TControl*>(&pSimVoltages), static_cast<TControl*>(&pSimCurrents),
-                      static_cast<TControl*>(&pSimParam), static_cast<TControl*>(&pSimRTDs)})
+  const bool toAutomatic = TestPage().bSimMode.Caption() == "Automatic";
+  TestPage().bSimMode.SetCaption(toAutomatic ? "Manual" : "Automatic");
+  for (TControl* p : {static_cast<TControl*>(&TestPage().pSimVoltages),
+                      static_cast<TControl*>(&TestPage().pSimCurrents),
+                      static_cast<TControl*>(&TestPage().pSimParam),
+                      static_cast<TControl*>(&TestPage().pSimRTDs)})
     p->SetVisible(!toAutomatic);
-  pSimAuto.SetVisible(toAutomatic);
+  TestPage().pSimAuto.SetVisible(toAutomatic);
 }
 
 void TForm1::Timer3Timer() {
@@ -296,12 +301,12 @@ void TForm1::Timer3Timer() {
   // display holds the time once the trip comes.
   if (!PortOpen() || !AlarmLedOn || TripLedOn) return;
   ++AlarmToTripTicks;
-  iaAlarm2Trip.SetValue(AlarmToTripTicks / 10.0);
+  TestPage().iaAlarm2Trip.SetValue(AlarmToTripTicks / 10.0);
 }
 
 void TForm1::bAT_ResetClick() {
   AlarmToTripTicks = 0;
-  iaAlarm2Trip.SetValue(0);
+  TestPage().iaAlarm2Trip.SetValue(0);
 }
 
 void TForm1::bThermalCapResetClick() {

@@ -7,6 +7,8 @@
 #include "main/Main.h"
 #include "main/TransferChains.h"
 #include "main/UnitMassDwnSel.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/StatisticsPage.h"
 
 using namespace transfers;
 using Cmd = TForm1::TransferCommand;
@@ -140,12 +142,14 @@ void TForm1::ClrFaultHistClick() { ArmTransfer(TransferCommand::ClearFaults); }
 void TForm1::bClrEventRecsClick() { ArmTransfer(TransferCommand::ClearEvents); }
 
 void TForm1::TxRTC_Click() {
-  if (EnterEditMode(ClockChangeFlag, iLedClockStatus, bRTC_Setting)) return;
+  if (EnterEditMode(ClockChangeFlag, ClockPage().iLedClockStatus, ClockPage().bRTC_Setting)) return;
   ArmTransfer(TransferCommand::TxRTC);
 }
 
 void TForm1::bTxStatisticsClick() {
-  if (EnterEditMode(StatsChangeFlag, iLedStatsStatus, bTxStatistics)) return;
+  if (EnterEditMode(StatsChangeFlag, StatisticsPage().iLedStatsStatus,
+                    StatisticsPage().bTxStatistics))
+    return;
   ArmTransfer(TransferCommand::TxStatistics);
 }
 

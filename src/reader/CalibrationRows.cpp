@@ -9,6 +9,7 @@
 #include "reader/ReaderSections.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ActualPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/SettingsReport.h"
@@ -179,7 +180,7 @@ struct IdentityRow {
   editors::settings::SettingCell cell;  // the editor set
   size_t length;
   bool siteMode;
-  TEdit TForm1::*display;
+  TEdit TActualPage::*display;
   const char* defaultText;  // Model: the default item's number
   const char* outOfRange;   // Text: a value too long
   const char* notFound;
@@ -190,17 +191,17 @@ constexpr int kModelNumbers[] = {5, 10, 50, 100, 300};  // items 0..4
 
 // clang-format off
 const IdentityRow kIdentityRows[] = {
-    {kSerialNumberCaption, 15, IdKind::Serial, {wire::RecordId::Identity, 2}, 8, true, &TForm1::mbSerialNum, "00000000",
+    {kSerialNumberCaption, 15, IdKind::Serial, {wire::RecordId::Identity, 2}, 8, true, &TActualPage::mbSerialNum, "00000000",
      "Serial number out of range %0:s setting value changed to 00000000.",
      "Serial number not found. Setting value changed to 00000000."},
-    {kModelCaption, 10, IdKind::Model, {wire::RecordId::Identity, 1}, 3, true, &TForm1::mbRelModel, "5",
+    {kModelCaption, 10, IdKind::Model, {wire::RecordId::Identity, 1}, 3, true, &TActualPage::mbRelModel, "5",
      "Relay model out of range %0:s setting value changed to 5.",
      "Relay model not found. Setting value changed to 5."},
-    {kDriveIdCaption, 15, IdKind::Text, {wire::RecordId::Desc, 2}, 8, false, &TForm1::mbDriveID, "DRIVE_ID",
+    {kDriveIdCaption, 15, IdKind::Text, {wire::RecordId::Desc, 2}, 8, false, &TActualPage::mbDriveID, "DRIVE_ID",
      "Drive ID has illegal length > 8 %0:s setting value changed to DRIVE_ID.",
      "Drive ID not found. Setting value changed to DRIVE_ID.",
      "Drive ID has illegal character (! # * ?) %0:s setting value changed to DRIVE_ID."},
-    {kDriveDescriptionCaption, 25, IdKind::Text, {wire::RecordId::Desc, 1}, 20, false, &TForm1::mbUserName, "DRIVE_DESC",
+    {kDriveDescriptionCaption, 25, IdKind::Text, {wire::RecordId::Desc, 1}, 20, false, &TActualPage::mbUserName, "DRIVE_DESC",
      "Drive description has illegal length > 20 %0:s setting value changed to DRIVE_DESC.",
      "Drive description not found. Setting value changed to DRIVE_DESC.",
      "Drive description has illegal character (! # * ?) %0:s setting value changed to DRIVE_DESC."},
@@ -237,11 +238,11 @@ void SetIdentity(TForm1& f, const IdentityRow& r, const std::string& value) {
   if (r.kind == IdKind::Model) {
     auto& model = static_cast<TComboBox&>(editor);
     model.SetItemIndex(ModelItem(value));
-    (f.*r.display).SetText(model.Text());
+    (f.ActualPage().*r.display).SetText(model.Text());
   } else {
     auto& edit = static_cast<TEdit&>(editor);
     edit.SetText(value);
-    (f.*r.display).SetText(edit.Text());
+    (f.ActualPage().*r.display).SetText(edit.Text());
   }
   editors::settings::CellChanged(f, r.cell);
 }

@@ -10,6 +10,8 @@
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/CommsSection.h"
@@ -199,8 +201,8 @@ void ReadRegisters(ReadContext& ctx) {
     while (end < std::min(to, ctx.Count()) && !isBoundary(ctx.Line(end))) ++end;
     ctx.from = header + 1;
     ctx.to = end;
-    TStringGrid& grid =
-        t.words ? ctx.form.strgridExtCommsConfigWords : ctx.form.strgridExtCommsConfigBits;
+    TStringGrid& grid = t.words ? ctx.form.CommsModulePage().strgridExtCommsConfigWords
+                                : ctx.form.CommsModulePage().strgridExtCommsConfigBits;
     for (int n = 0; n < t.rows; ++n) {
       const std::string label = Format(t.rowLabel, {n});
       if (const std::optional<std::string> v = Value(ctx, RowAt(label, false)))
@@ -244,11 +246,11 @@ int TypeItem(const std::string& value, size_t count) {
 }
 
 void SelectOldProtocol(TForm1& f, int item) {
-  f.cbCommsProtocol.SetItemIndex(item);
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(item);
   f.cbCommsProtocolChange();
 }
 void SelectExtendedType(TForm1& f, int item) {
-  f.cbExtCommsSelProt.SetItemIndex(item);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(item);
   f.cbExtCommsSelProtChange();
 }
 
@@ -264,7 +266,8 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
     item = 0;
   }
   SelectOldProtocol(f, item);
-  for (const ShortRow& r : ShortRows(f.cbCommsProtocol.ItemIndex())) ReadRow(ctx, ShortRowOf(r));
+  for (const ShortRow& r : ShortRows(f.StatisticsPage().cbCommsProtocol.ItemIndex()))
+    ReadRow(ctx, ShortRowOf(r));
 }
 
 }  // namespace
@@ -296,7 +299,8 @@ void ReadCommsModuleSection(ReadContext& ctx) {
   } else {
     SelectExtendedType(f, item);
   }
-  for (const CommsRow& r : ExtendedRows(f.cbExtCommsSelProt.ItemIndex())) ReadExtendedRow(ctx, r);
+  for (const CommsRow& r : ExtendedRows(f.CommsModulePage().cbExtCommsSelProt.ItemIndex()))
+    ReadExtendedRow(ctx, r);
 }
 
 }  // namespace reader

@@ -77,7 +77,7 @@ void SetEditor(TForm1& f, const LegacyLine& line, int value) {
     edit->SetText(IntToStr(value));
   else if (auto* combo = dynamic_cast<TComboBox*>(&c))
     combo->SetItemIndex(value);
-  (f.*line.Changed)();
+  line.Changed(f);
   // A mask's value is also the logic function's output table.
   if (const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
       e && e->Type == editors::logic::Kind::Mask)
@@ -127,7 +127,7 @@ void SetSwitches(TForm1& f, const ControlBytes& bytes) {
       check->SetChecked(on);
     else if (auto* radio = dynamic_cast<TRadioGroup*>(&c))
       radio->SetItemIndex(on ? 1 : 0);
-    f.SettingChange(c);
+    editors::settings::SettingChange(f, c);
   }
 }
 

@@ -118,7 +118,7 @@ void SetMask(ReadContext& ctx, int n, int mask) {
   const editors::logic::LogicEditor& e = editors::logic::MaskEditor(n);
   auto& box = static_cast<TEdit&>(e.Control(f));
   box.SetText(IntToStr(mask));
-  f.LogicChange(box);
+  editors::logic::LogicChange(f, box);
   editors::logic::TableByte(f, n) = static_cast<uint8_t>(StrToInt(box.Text()));
 }
 

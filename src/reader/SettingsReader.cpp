@@ -5,6 +5,7 @@
 #include "wire/Numeric.h"
 #include "main/Main.h"
 #include "main/UnitFileDialog.h"
+#include "main/pages/ActualPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/SettingsReport.h"
@@ -66,7 +67,7 @@ bool AcceptHeader(ReadContext& ctx) {
         ctx.extended = wire::IsExtendedRevision("Rev " + asWritten);
         if (!PortOpen()) {
           ctx.form.Live.Revision = asWritten;
-          ctx.form.mbSW_Rev.SetText(ctx.form.Live.RevisionName());
+          ctx.form.ActualPage().mbSW_Rev.SetText(ctx.form.Live.RevisionName());
         }
       } else {
         ctx.Log("VUMA file revision incorrect");

@@ -9,6 +9,7 @@
 #include "wire/VoltageLists.h"
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "report/SettingsSection.h"
@@ -408,7 +409,7 @@ void ReadVoltageRow(ReadContext& ctx) {
   bool listExtended = ctx.extended;
   if (Form2) {
     if (!PortOpen() && Form2->ExtendedVoltSelEn != ctx.extended) {
-      wire::FillVoltageList(ctx.form.cbVSelector, ctx.extended);
+      wire::FillVoltageList(ctx.form.SettingsPage().cbVSelector, ctx.extended);
       Form2->ExtendedVoltSelEn = ctx.extended;
     }
     listExtended = Form2->ExtendedVoltSelEn;

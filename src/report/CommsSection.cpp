@@ -4,6 +4,8 @@
 
 #include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/SettingsReport.h"
@@ -146,70 +148,73 @@ constexpr CommsRow Registers() { return {{}, Show::Registers}; }
 #define NOT_A_NUMBER " %0:s not a number, status value not changed."
 
 // The cycle time and its two deviations, as the fieldbus types with a cycle report them.
-#define CYCLE_ROWS(CYCLE_LABEL, CYCLE, POS, NEG, NAME)                                         \
-  Number(CYCLE_LABEL, Field<&F::CYCLE>, kWordDigits, "mSec", NAME " cycle time" NOT_A_NUMBER), \
-      Number("| Pos. Dev. Time   |", Field<&F::POS>, kByteDigits, "%",                         \
-             NAME " positive deviation time" NOT_A_NUMBER),                                    \
-      Number("| Neg. Dev. Time   |", Field<&F::NEG>, kByteDigits, "%",                         \
+#define CYCLE_ROWS(CYCLE_LABEL, CYCLE, POS, NEG, NAME)                                \
+  Number(CYCLE_LABEL, Field<&TCommsModulePage::CYCLE>, kWordDigits, "mSec",           \
+         NAME " cycle time" NOT_A_NUMBER),                                            \
+      Number("| Pos. Dev. Time   |", Field<&TCommsModulePage::POS>, kByteDigits, "%", \
+             NAME " positive deviation time" NOT_A_NUMBER),                           \
+      Number("| Neg. Dev. Time   |", Field<&TCommsModulePage::NEG>, kByteDigits, "%", \
              NAME " negative deviation time" NOT_A_NUMBER)
 
 // The IP settings every Ethernet type starts with, after its type row.
-#define IP_ROWS(X, NAME_LABEL)                                                                     \
-  IpType(Field<&F::comboxExtComms##X##_IP_Type>),                                                  \
-      Name(NAME_LABEL, Field<&F::editExtComms##X##_DeviceName>),                                   \
-      Address("| IP Address       |", Field<&F::speditExtComms##X##_IP_AddrV4>,                    \
-              Field<&F::speditExtComms##X##_IP_AddrV3>, Field<&F::speditExtComms##X##_IP_AddrV2>,  \
-              Field<&F::speditExtComms##X##_IP_AddrV1>, "IP address could not be retrieved.",      \
-              "Could not find IP address."),                                                       \
-      Address("| IP Mask          |", Field<&F::speditExtComms##X##_MaskAddrV4>,                   \
-              Field<&F::speditExtComms##X##_MaskAddrV3>,                                           \
-              Field<&F::speditExtComms##X##_MaskAddrV2>,                                           \
-              Field<&F::speditExtComms##X##_MaskAddrV1>, "Mask address could not be retrieved.",   \
-              "Could not find mask address."),                                                     \
-      Address("| Default Gateway  |", Field<&F::speditExtComms##X##_GatewayV4>,                    \
-              Field<&F::speditExtComms##X##_GatewayV3>, Field<&F::speditExtComms##X##_GatewayV2>,  \
-              Field<&F::speditExtComms##X##_GatewayV1>, "Gateway address could not be retrieved.", \
-              "Could not find gateway address.")
+#define IP_ROWS(X, NAME_LABEL)                                                                  \
+  IpType(Field<&TCommsModulePage::comboxExtComms##X##_IP_Type>),                                \
+      Name(NAME_LABEL, Field<&TCommsModulePage::editExtComms##X##_DeviceName>),                 \
+      Address("| IP Address       |", Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV4>,  \
+              Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV3>,                          \
+              Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV2>,                          \
+              Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV1>,                          \
+              "IP address could not be retrieved.", "Could not find IP address."),              \
+      Address("| IP Mask          |", Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV4>, \
+              Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV3>,                         \
+              Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV2>,                         \
+              Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV1>,                         \
+              "Mask address could not be retrieved.", "Could not find mask address."),          \
+      Address("| Default Gateway  |", Field<&TCommsModulePage::speditExtComms##X##_GatewayV4>,  \
+              Field<&TCommsModulePage::speditExtComms##X##_GatewayV3>,                          \
+              Field<&TCommsModulePage::speditExtComms##X##_GatewayV2>,                          \
+              Field<&TCommsModulePage::speditExtComms##X##_GatewayV1>,                          \
+              "Gateway address could not be retrieved.", "Could not find gateway address.")
 
 const CommsRow kNoneRows[] = {Type()};
 
 // clang-format off
 const CommsRow kProfibusRows[] = {
     Type(),
-    Spin("| Address          |", Field<&F::speditCommsExt_ProfiDP_Address>, kByteDigits, {}, 126, kProfibusAddressBad,
+    Spin("| Address          |", Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, kByteDigits, {}, 126, kProfibusAddressBad,
          kProfibusAddressMissing),
     Heading(kStatisticHeader),
-    Status("| Comms Revision   |", Field<&F::mbExtProfiDPCommsModStat_7>),
-    Status("| VPC Stack Rev.   |", Field<&F::mbExtProfiDPCommsModStat_6>),
+    Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_7>),
+    Status("| VPC Stack Rev.   |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_6>),
     CYCLE_ROWS("| Cycle Time       |", mbExtProfiDPCyclicTime, mbExtProfiDPCycTimePosDev, mbExtProfiDPCycTimeNegDev,
                "Profibus"),
-    TrimmedStatus("| Baud Rate        |", Field<&F::mbExtProfiDPCommsModStat_0>),
-    TrimmedStatus("| VPC Chip Rev.    |", Field<&F::mbExtProfiDPCommsModStat_1>),
-    TrimmedStatus("| DP State         |", Field<&F::mbExtProfiDPCommsModStat_2>),
-    TrimmedStatus("| Watchdog State   |", Field<&F::mbExtProfiDPCommsModStat_3>),
+    TrimmedStatus("| Baud Rate        |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_0>),
+    TrimmedStatus("| VPC Chip Rev.    |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_1>),
+    TrimmedStatus("| DP State         |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_2>),
+    TrimmedStatus("| Watchdog State   |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_3>),
 };
 // clang-format on
 
 // clang-format off
 const CommsRow kModbusRtuRows[] = {
     Type(),
-    Spin("| Address          |", Field<&F::speditExtComms_ModbusRTU_Address>, kByteDigits, {}, 1, kModbusAddressBad,
+    Spin("| Address          |", Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, kByteDigits, {}, 1, kModbusAddressBad,
          kModbusAddressMissing),
-    {.label = "| Baud Rate (bps)  |", .show = Show::ItemText, .control = Field<&F::cbExtComms_ModbusRTU_BaudRate>,
+    {.label = "| Baud Rate (bps)  |", .show = Show::ItemText, .control = Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>,
      .defaultValue = 3, .bad = kModbusBaudBad, .missing = kModbusBaudMissing},
-    Spin("| Time Out         |", Field<&F::speditExtComms_ModbusRTU_TimeOut>, kWordDigits, "Sec", 0, kTimeOutBad,
+    Spin("| Time Out         |", Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, kWordDigits, "Sec", 0, kTimeOutBad,
          kTimeOutMissing),
     Registers(),
     Heading(kStatisticHeader),
-    Status("| Comms Revision   |", Field<&F::memExtCommsStatModbusRTU_SoftRev>),
-    Number("| Cycle Time       |", Field<&F::memExtCommsStatModbusRTU_CycleTime>, kWordDigits, "mSec",
+    Status("| Comms Revision   |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_SoftRev>),
+    Number("| Cycle Time       |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_CycleTime>, kWordDigits, "mSec",
            "Modbus cycle time" NOT_A_NUMBER),
-    Number("| Long. Cycle Time |", Field<&F::memExtCommsStatModbusRTU_LongCycleTime>, kWordDigits, "mSec",
+    Number("| Long. Cycle Time |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_LongCycleTime>, kWordDigits, "mSec",
            "Modbus longest cycle time" NOT_A_NUMBER),
-    TrimmedStatus("| Listen Mode      |", Field<&F::memExtCommsStatModbusRTU_ListenMode>),
-    Number("| Message Counter  |", Field<&F::memExtCommsStatModbusRTU_MsgCntr>, kWordDigits, {},
+    TrimmedStatus("| Listen Mode      |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_ListenMode>),
+    Number("| Message Counter  |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_MsgCntr>, kWordDigits, {},
            "Modbus message counter" NOT_A_NUMBER),
-    Number("| CRC Counter      |", Field<&F::memExtCommsStatModbusRTU_CRC_Cntr>, kWordDigits, {},
+    Number("| CRC Counter      |", Field<&TCommsModulePage::memExtCommsStatModbusRTU_CRC_Cntr>, kWordDigits, {},
            "Modbus CRC counter" NOT_A_NUMBER),
 };
 // clang-format on
@@ -217,24 +222,24 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format off
 const CommsRow kCanbusRows[] = {
     Type(),
-    CanSpin("| Address          |", Field<&F::speditExtComms_CANbus_Address>, Field<&F::seCommsAddr>, &F::seCommsAddrChange,
+    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange,
             kByteDigits, kCanAddressBad, kCanAddressMissing),
-    CanChoice("| Baud Rate        |", Field<&F::cbExtComms_CANbus_BaudRate>, Field<&F::cbBaudRate>, &F::cbBaudRateChange,
+    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange,
               kCanBaudWords, kCanBaudBad, kCanBaudMissing),
-    CanChoice("| Structure Select |", Field<&F::cbExtComms_CANbus_StructTypeSel>, Field<&F::cbCommsStrucSel>,
+    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>,
               &TForm1::cbCommsStrucSelChange, kStructureWords, kStructureBad, kStructureMissing),
-    CanChoice("| Ident. Type      |", Field<&F::cbExtComms_CANbus_IdentType>, Field<&F::cbCommsIdentifierType>,
+    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>,
               &TForm1::cbCommsIdentifierTypeChange, kIdentWords, kIdentBad, kIdentMissing),
-    CanSpin("| Command Address  |", Field<&F::speditExtComms_CANbus_CmdBaseAddr>, Field<&F::seCommsCommandBaseAddr>,
+    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
             &TForm1::seCommsCommandBaseAddrChange, kWordDigits, kCommandBad, kCommandMissing),
-    CanSpin("| Actual Address   |", Field<&F::speditExtComms_CANbus_ActBaseAddr>, Field<&F::seCommsActualBaseAddr>,
+    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
             &TForm1::seCommsActualBaseAddrChange, kWordDigits, kActualBad, kActualMissing),
-    CanSpin("| Setting Address  |", Field<&F::speditExtComms_CANbus_SetBaseAddr>, Field<&F::seCommsSettingBaseAddr>,
+    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
             &TForm1::seCommsSettingBaseAddrChange, kWordDigits, kSettingBad, kSettingMissing),
     Heading(kStatisticHeader),
-    Status("| Comms Revision   |", Field<&F::mbExtCommsRev>),
+    Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtCommsRev>),
     CYCLE_ROWS("| Cyclic Time      |", mbExtCyclicTime, mbExtCycTimePosDev, mbExtCycTimeNegDev, "CANbus"),
-    Status("| Comms Status     |", Field<&F::mbExtDummy0>),
+    Status("| Comms Status     |", Field<&TCommsModulePage::mbExtDummy0>),
 };
 // clang-format on
 
@@ -243,12 +248,12 @@ const CommsRow kProfinetRows[] = {
     Type(),
     IP_ROWS(PROFINET, "| Device Name      |"),
     Heading(kStatisticHeader),
-    Status("| MAC Address      |", Field<&F::memExtCommsStatPROFINET_MAC>),
-    Status("| Comms Revision   |", Field<&F::memExtCommsStatPROFINET_CommsRev>),
-    Status("| PN Stack Rev.    |", Field<&F::memExtCommsStatPROFINET_StackRev>),
+    Status("| MAC Address      |", Field<&TCommsModulePage::memExtCommsStatPROFINET_MAC>),
+    Status("| Comms Revision   |", Field<&TCommsModulePage::memExtCommsStatPROFINET_CommsRev>),
+    Status("| PN Stack Rev.    |", Field<&TCommsModulePage::memExtCommsStatPROFINET_StackRev>),
     CYCLE_ROWS("| Cycle Time       |", memExtCommsStatPROFINET_CycleTime, memExtCommsStatPROFINET_CyclePosTimeDev,
                memExtCommsStatPROFINET_CycleNegTimeDev, "PROFINET"),
-    Status("| PROFINET State   |", Field<&F::memExtCommsStatPROFINET_State>),
+    Status("| PROFINET State   |", Field<&TCommsModulePage::memExtCommsStatPROFINET_State>),
 };
 // clang-format on
 
@@ -256,17 +261,17 @@ const CommsRow kProfinetRows[] = {
 const CommsRow kModbusTcpRows[] = {
     Type(),
     IP_ROWS(ModbusTCP, "| Device Name      |"),
-    Spin("| Time Out         |", Field<&F::speditExtCommsModbusTCP_Timeout>, kWordDigits, "Sec", 0, kTimeOutBad,
+    Spin("| Time Out         |", Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>, kWordDigits, "Sec", 0, kTimeOutBad,
          kTimeOutMissing),
     Registers(),
     Heading(kStatisticHeader),
-    Status("| MAC Address      |", Field<&F::memExtCommsStatModbusTCP_MAC>),
-    Status("| Comms Revision   |", Field<&F::memExtCommsStatModbusTCP_SoftRev>),
-    Number("| Cycle Time       |", Field<&F::memExtCommsStatModbusTCP_CycleTime>, kWordDigits, "mSec",
+    Status("| MAC Address      |", Field<&TCommsModulePage::memExtCommsStatModbusTCP_MAC>),
+    Status("| Comms Revision   |", Field<&TCommsModulePage::memExtCommsStatModbusTCP_SoftRev>),
+    Number("| Cycle Time       |", Field<&TCommsModulePage::memExtCommsStatModbusTCP_CycleTime>, kWordDigits, "mSec",
            "Modbus/TCP cycle time" NOT_A_NUMBER),
-    Number("| Long. Cycle Time |", Field<&F::memExtCommsStatModbusTCP_LongCycleTime>, kWordDigits, "mSec",
+    Number("| Long. Cycle Time |", Field<&TCommsModulePage::memExtCommsStatModbusTCP_LongCycleTime>, kWordDigits, "mSec",
            "Modbus/TCP longest cycle time" NOT_A_NUMBER),
-    Number("| Message Counter  |", Field<&F::memExtCommsStatModbusTCP_MsgCntr>, kWordDigits, {},
+    Number("| Message Counter  |", Field<&TCommsModulePage::memExtCommsStatModbusTCP_MsgCntr>, kWordDigits, {},
            "Modbus/TCP message counter" NOT_A_NUMBER),
 };
 // clang-format on
@@ -277,10 +282,10 @@ const CommsRow kEtherNetIpRows[] = {
     IP_ROWS(EtherNetIP, "| Host Name        |"),
     Registers(),
     Heading(kStatisticHeader),
-    Status("| MAC Address      |", Field<&F::memExtCommsStatsEtherNetIP_MAC>),
-    Status("| Comms Revision   |", Field<&F::memExtCommsStatsEtherNetIP_SoftRev>),
-    Status("| EthIP Stack Rev. |", Field<&F::memExtCommsStatsEtherNetIP_StackRev>),
-    Status("| EtherNet/IP Stat |", Field<&F::memExtCommsStatsEtherNetIP_State>),
+    Status("| MAC Address      |", Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_MAC>),
+    Status("| Comms Revision   |", Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_SoftRev>),
+    Status("| EthIP Stack Rev. |", Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_StackRev>),
+    Status("| EtherNet/IP Stat |", Field<&TCommsModulePage::memExtCommsStatsEtherNetIP_State>),
 };
 // clang-format on
 
@@ -302,38 +307,38 @@ const RegisterTable kRegisterTables[] = {
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 126,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 126,
      kProfibusAddressBad, kProfibusAddressMissing},
-    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&F::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
+    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
      "Profibus GSD out of range %0:s setting value changed to ZYVOF880.",
      "Profibus GSD not found. Setting value changed to ZYVOF880."},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortModbus[] = {
-    {"| Address          |", ShortShow::Byte, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 1,
+    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 1,
      kModbusAddressBad, kModbusAddressMissing},
-    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&F::cbModbusBaudRate>,
+    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>,
      &TForm1::cbModbusBaudRateChange, 3, kModbusBaudBad, kModbusBaudMissing},
-    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&F::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
+    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
      kTimeOutBad, kTimeOutMissing},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortCanbus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&F::seCommsAddr>, &F::seCommsAddrChange, 0,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 0,
      kCanAddressBad, kCanAddressMissing},
-    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&F::cbBaudRate>, &F::cbBaudRateChange, 0,
+    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, 0,
      kCanBaudBad, kCanBaudMissing},
-    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&F::cbCommsStrucSel>,
+    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>,
      &TForm1::cbCommsStrucSelChange, 0, kStructureBad, kStructureMissing},
-    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&F::cbCommsIdentifierType>,
+    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>,
      &TForm1::cbCommsIdentifierTypeChange, 0, kIdentBad, kIdentMissing},
-    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&F::seCommsCommandBaseAddr>,
+    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
      &TForm1::seCommsCommandBaseAddrChange, 0, kCommandBad, kCommandMissing},
-    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&F::seCommsActualBaseAddr>,
+    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>,
      &TForm1::seCommsActualBaseAddrChange, 0, kActualBad, kActualMissing},
-    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&F::seCommsSettingBaseAddr>,
+    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
      &TForm1::seCommsSettingBaseAddrChange, 0, kSettingBad, kSettingMissing},
 };
 // clang-format on
@@ -441,7 +446,8 @@ std::string ExtendedValue(TForm1& f, const CommsRow& r) {
 void ComposeRegisters(TForm1& f, Table& table) {
   for (const RegisterTable& t : kRegisterTables) {
     table.Heading(t.header);
-    TStringGrid& grid = t.words ? f.strgridExtCommsConfigWords : f.strgridExtCommsConfigBits;
+    TStringGrid& grid = t.words ? f.CommsModulePage().strgridExtCommsConfigWords
+                                : f.CommsModulePage().strgridExtCommsConfigBits;
     for (int n = 0; n < t.rows; ++n)
       table.Row(Format(t.rowLabel, {n}), Trim(grid.Cell(t.column, t.firstRow + n)));
   }
@@ -451,7 +457,7 @@ void ComposeExtended(TStringList& out, TForm1& f) {
   out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
   out.Add(ReportLineAt(2, kExtendedHead));
   out.Add(ReportLineAt(2, kExtendedSeparator));
-  const int type = std::max(f.cbExtCommsSelProt.ItemIndex(), 0);
+  const int type = std::max(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), 0);
   Table table(out, kExtendedSeparator, kExtendedBar);
   for (const CommsRow& r : ExtendedRows(type)) {
     if (r.show == Show::Type)

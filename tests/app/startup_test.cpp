@@ -15,6 +15,10 @@
 #include "main/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "main/uPassword.h"
 #include "platform/headless/Headless.h"
 #include "platform/serial/Serial.h"
@@ -98,11 +102,11 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
   };
   const Case cases[] = {
       {"settings", &TForm1::UploadSettings, &TForm2::PackSettingData, wire::RecordId::Settings, 5,
-       "012", f.seUnbalTripLev, "12"},
+       "012", f.SettingsPage().seUnbalTripLev, "12"},
       {"logic", &TForm1::UploadLogic, &TForm2::PackLogicData, wire::RecordId::Logic, 1, "170",
-       f.ebLF1_Table, "170"},
+       f.LogicPage().ebLF1_Table, "170"},
       {"description", &TForm1::UploadDesc, &TForm2::PackDescData, wire::RecordId::Desc, 1,
-       "PUMP 9              ", f.ebUserName, "PUMP 9"},
+       "PUMP 9              ", f.StatisticsPage().ebUserName, "PUMP 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +117,7 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
   }
   SetRelayRevision(f, "");
   ASSERT_EQ(Form2->PackActualData(relay.ActualRecord()), 1);
-  EXPECT_EQ(f.mbSW_Rev.Text(), "Rev " + relay.Revision);
+  EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev " + relay.Revision);
 }
 
 }  // namespace

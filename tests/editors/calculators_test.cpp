@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "main/pages/CalculatorPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/EditorWorld.h"
 
@@ -26,18 +28,18 @@ using Out = std::string (*)(TForm1&);
 // A display as the user reads it: its value at its decimals.
 std::string Shown(const TiAnalogDisplay& d) { return Format("%.*f", {d.Precision, d.Value()}); }
 
-#define DISPLAY(n) [](TForm1& f) { return Shown(f.n); }
-#define TEXT(n) [](TForm1& f) { return f.n.Text(); }
-#define M(n) &TForm1::n
+#define DISPLAY(n) [](TForm1& f) { return Shown(f.CalculatorPage().n); }
+#define TEXT(n) [](TForm1& f) { return f.CalculatorPage().n.Text(); }
+#define M(n) &TCalculatorPage::n
 
 struct CalcCase {
-  std::vector<std::pair<TEdit TForm1::*, const char*>> typed;
+  std::vector<std::pair<TEdit TCalculatorPage::*, const char*>> typed;
   bool forcedCooling;
-  TButton TForm1::*button;
+  TButton TCalculatorPage::*button;
   Out out;
   const char* shown;
   const char* message;  // "" for none
-  TEdit TForm1::*
+  TEdit TCalculatorPage::*
       focusBack;  // the field the message points at; nullptr: the focus stays on the button
 };
 
@@ -133,14 +135,15 @@ TEST(Calculators, InputsButtonOutput) {
   for (const CalcCase& c : kCases) {
     EditorWorld w(false);
     TForm1& f = w.f1();
-    std::string trace = (f.*c.button).Name() + ":";
+    TCalculatorPage& page = f.CalculatorPage();
+    std::string trace = (page.*c.button).Name() + ":";
     for (const auto& [edit, text] : c.typed) {
-      (f.*edit).SetText(text);
-      trace += " " + (f.*edit).Name() + "=\"" + text + "\"";
+      (page.*edit).SetText(text);
+      trace += " " + (page.*edit).Name() + "=\"" + text + "\"";
     }
     SCOPED_TRACE(trace);
-    f.cbForcedCooling.SetChecked(c.forcedCooling);
-    TApplication::Dispatch([&] { (f.*c.button).UserClick(); });
+    page.cbForcedCooling.SetChecked(c.forcedCooling);
+    TApplication::Dispatch([&] { (page.*c.button).UserClick(); });
     EXPECT_EQ(c.out(f), c.shown);
     if (*c.message) {
       ASSERT_EQ(w.hb.boxes.size(), 1u);
@@ -150,7 +153,7 @@ TEST(Calculators, InputsButtonOutput) {
       EXPECT_TRUE(w.hb.boxes.empty()) << w.hb.boxes[0].text;
     }
     EXPECT_EQ(f.ActiveControl(),
-              c.focusBack ? static_cast<TControl*>(&(f.*c.focusBack)) : &(f.*c.button));
+              c.focusBack ? static_cast<TControl*>(&(page.*c.focusBack)) : &(page.*c.button));
   }
 }
 
@@ -164,13 +167,13 @@ TEST(Calculators, RmsBackgroundRedAboveFullLoadOnly) {
                {"100", "100", clWhite},
                {"600", "100", clRed},
                {"100", "80", clWhite}};
-  f.ebTime_1.SetText("1");
-  f.ebTime_2.SetText("1");
+  f.CalculatorPage().ebTime_1.SetText("1");
+  f.CalculatorPage().ebTime_2.SetText("1");
   for (const auto& s : steps) {
-    f.ebLoad_1.SetText(s.load1);
-    f.ebLoad_2.SetText(s.load2);
-    f.bCalcRMS.UserClick();
-    EXPECT_EQ(f.iADI_rms.Color(), s.color) << s.load1 << " and " << s.load2;
+    f.CalculatorPage().ebLoad_1.SetText(s.load1);
+    f.CalculatorPage().ebLoad_2.SetText(s.load2);
+    f.CalculatorPage().bCalcRMS.UserClick();
+    EXPECT_EQ(f.CalculatorPage().iADI_rms.Color(), s.color) << s.load1 << " and " << s.load2;
   }
 }
 
@@ -178,27 +181,27 @@ TEST(Calculators, TripTimeDecimalsFollowTheLastResult) {
   // 99999 keeps whatever decimals the last trip time had.
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.ebCurrent.SetText("200");
-  f.bCalcTripTime.UserClick();
-  EXPECT_EQ(Shown(f.iAD_TripTime), "102");
-  f.ebCurrent.SetText("90");
-  f.bCalcTripTime.UserClick();
-  EXPECT_EQ(Shown(f.iAD_TripTime), "99999");
+  f.CalculatorPage().ebCurrent.SetText("200");
+  f.CalculatorPage().bCalcTripTime.UserClick();
+  EXPECT_EQ(Shown(f.CalculatorPage().iAD_TripTime), "102");
+  f.CalculatorPage().ebCurrent.SetText("90");
+  f.CalculatorPage().bCalcTripTime.UserClick();
+  EXPECT_EQ(Shown(f.CalculatorPage().iAD_TripTime), "99999");
 }
 
 TEST(Calculators, StartTextsLengthsAndHints) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  EXPECT_EQ(f.ebCurve.Text(), "10");
-  EXPECT_EQ(f.ebSupplyVoltLine.Text(), "400");
-  EXPECT_EQ(f.ebTimeMultiplier_EL.Text(), "0.1");
-  EXPECT_EQ(f.ebLockRotorCurrentLev.Text(), "600");
-  EXPECT_EQ(f.ebMotorRC.MaxLength, 3);
-  EXPECT_EQ(f.ebInit_TC.MaxLength, 2);
-  EXPECT_EQ(f.ebCurrent.Hint(), "0 to 999% of full load");
-  EXPECT_TRUE(f.ebMLC_set.ReadOnly);
-  f.ebCurve.UserType("123");
-  EXPECT_EQ(f.ebCurve.Text(), "12");
+  EXPECT_EQ(f.CalculatorPage().ebCurve.Text(), "10");
+  EXPECT_EQ(f.CalculatorPage().ebSupplyVoltLine.Text(), "400");
+  EXPECT_EQ(f.CalculatorPage().ebTimeMultiplier_EL.Text(), "0.1");
+  EXPECT_EQ(f.CalculatorPage().ebLockRotorCurrentLev.Text(), "600");
+  EXPECT_EQ(f.CalculatorPage().ebMotorRC.MaxLength, 3);
+  EXPECT_EQ(f.CalculatorPage().ebInit_TC.MaxLength, 2);
+  EXPECT_EQ(f.CalculatorPage().ebCurrent.Hint(), "0 to 999% of full load");
+  EXPECT_TRUE(f.CalculatorPage().ebMLC_set.ReadOnly);
+  f.CalculatorPage().ebCurve.UserType("123");
+  EXPECT_EQ(f.CalculatorPage().ebCurve.Text(), "12");
 }
 
 // ---- Settings page panels ----
@@ -245,11 +248,11 @@ TEST(CalculatorPanels, LoadPanelSetsTheFullLoadEditor) {
                  std::to_string(c.voltage) + "/" + std::to_string(c.model));
     EditorWorld w(false);
     TForm1& f = w.f1();
-    TSpinEdit& editor = c.second ? f.seMLC_sec : f.seMLC;
-    TPanel& panel = c.second ? f.panelMLC2 : f.panelMLC;
-    TEdit& power = c.second ? f.ebPwr2 : f.ebPwr;
-    TComboBox& volts = c.second ? f.cbSV2 : f.cbSV;
-    TComboBox& model = c.second ? f.cbModel2 : f.cbModel;
+    TSpinEdit& editor = c.second ? f.SettingsPage().seMLC_sec : f.SettingsPage().seMLC;
+    TPanel& panel = c.second ? f.SettingsPage().panelMLC2 : f.SettingsPage().panelMLC;
+    TEdit& power = c.second ? f.SettingsPage().ebPwr2 : f.SettingsPage().ebPwr;
+    TComboBox& volts = c.second ? f.SettingsPage().cbSV2 : f.SettingsPage().cbSV;
+    TComboBox& model = c.second ? f.SettingsPage().cbModel2 : f.SettingsPage().cbModel;
     const int row = c.second ? 35 : 22;
     const std::string cellBefore = w.vt().StrGridRelSetRX.Cell(2, row);
 
@@ -260,7 +263,8 @@ TEST(CalculatorPanels, LoadPanelSetsTheFullLoadEditor) {
     if (c.voltage >= 0) volts.UserPick(c.voltage);
     if (c.model >= 0) model.UserPick(c.model);
     if (c.typedModel) model.UserSetText(c.typedModel);
-    TApplication::Dispatch([&] { (c.second ? f.bCalcMLC2 : f.bCalcMLC).UserClick(); });
+    TApplication::Dispatch(
+        [&] { (c.second ? f.SettingsPage().bCalcMLC2 : f.SettingsPage().bCalcMLC).UserClick(); });
 
     EXPECT_EQ(editor.Value(), c.editorValue);
     EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, row), c.cell ? c.cell : cellBefore);
@@ -311,16 +315,18 @@ TEST(CalculatorPanels, CurvePanelSetsTheCurveClassEditor) {
                  c.time + " s");
     EditorWorld w(false);
     TForm1& f = w.f1();
-    TSpinEdit& editor = c.second ? f.seThrmlCurveSel_sec : f.seThrmlCurveSel;
-    TPanel& panel = c.second ? f.panelTCC2 : f.panelTCC;
+    TSpinEdit& editor =
+        c.second ? f.SettingsPage().seThrmlCurveSel_sec : f.SettingsPage().seThrmlCurveSel;
+    TPanel& panel = c.second ? f.SettingsPage().panelTCC2 : f.SettingsPage().panelTCC;
     const int row = c.second ? 36 : 2;
     const std::string cellBefore = w.vt().StrGridRelSetRX.Cell(2, row);
 
     editor.OnDblClick();
     ASSERT_TRUE(panel.Visible());
-    (c.second ? f.ebILR2 : f.ebILR).UserType(c.current);
-    (c.second ? f.ebTLR2 : f.ebTLR).UserType(c.time);
-    TApplication::Dispatch([&] { (c.second ? f.bClassTCC2 : f.bClacTCC).UserClick(); });
+    (c.second ? f.SettingsPage().ebILR2 : f.SettingsPage().ebILR).UserType(c.current);
+    (c.second ? f.SettingsPage().ebTLR2 : f.SettingsPage().ebTLR).UserType(c.time);
+    TApplication::Dispatch(
+        [&] { (c.second ? f.SettingsPage().bClassTCC2 : f.SettingsPage().bClacTCC).UserClick(); });
 
     EXPECT_EQ(editor.Value(), c.editorValue);
     EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, row), c.cell ? c.cell : cellBefore);
@@ -339,10 +345,11 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
     TSpinEdit& editor;
     TPanel& panel;
     TLabel& close;
-  } panels[] = {{f.seMLC, f.panelMLC, f.labMLC},
-                {f.seThrmlCurveSel, f.panelTCC, f.Label345},
-                {f.seMLC_sec, f.panelMLC2, f.labMLC2},
-                {f.seThrmlCurveSel_sec, f.panelTCC2, f.labTCC2}};
+  } panels[] = {
+      {f.SettingsPage().seMLC, f.SettingsPage().panelMLC, f.SettingsPage().labMLC},
+      {f.SettingsPage().seThrmlCurveSel, f.SettingsPage().panelTCC, f.SettingsPage().Label345},
+      {f.SettingsPage().seMLC_sec, f.SettingsPage().panelMLC2, f.SettingsPage().labMLC2},
+      {f.SettingsPage().seThrmlCurveSel_sec, f.SettingsPage().panelTCC2, f.SettingsPage().labTCC2}};
   for (auto& p : panels) {
     EXPECT_FALSE(p.panel.Visible()) << p.panel.Name();
     for (const TControl* c : p.panel.Children())
@@ -350,18 +357,18 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
   }
   for (auto& p : panels) p.editor.OnDblClick();  // any number may be open at once
   for (auto& p : panels) EXPECT_TRUE(p.panel.Visible()) << p.panel.Name();
-  f.ebPwr.UserType("30");
-  f.cbSV.UserPick(11);
-  f.cbModel.UserPick(4);
-  f.ebILR.UserType("600");
-  f.ebTLR.UserType("10");
+  f.SettingsPage().ebPwr.UserType("30");
+  f.SettingsPage().cbSV.UserPick(11);
+  f.SettingsPage().cbModel.UserPick(4);
+  f.SettingsPage().ebILR.UserType("600");
+  f.SettingsPage().ebTLR.UserType("10");
   for (auto& p : panels) {
     EXPECT_EQ(p.close.Caption(), "X");
     p.close.OnClick();
     EXPECT_FALSE(p.panel.Visible()) << p.panel.Name();
   }
-  EXPECT_EQ(f.seMLC.Value(), 100);
-  EXPECT_EQ(f.seThrmlCurveSel.Value(), 3);
+  EXPECT_EQ(f.SettingsPage().seMLC.Value(), 100);
+  EXPECT_EQ(f.SettingsPage().seThrmlCurveSel.Value(), 3);
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 22), "000");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
@@ -369,7 +376,7 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
 TEST(CalculatorPanels, ListsOfVoltagesAndModels) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  for (TComboBox* box : {&f.cbSV, &f.cbSV2}) {
+  for (TComboBox* box : {&f.SettingsPage().cbSV, &f.SettingsPage().cbSV2}) {
     ASSERT_EQ(box->Items.Count(), 26);
     EXPECT_EQ(box->Items[0], "110V");
     EXPECT_EQ(box->Items[11], "400V");
@@ -378,7 +385,7 @@ TEST(CalculatorPanels, ListsOfVoltagesAndModels) {
     EXPECT_EQ(box->ItemIndex(), -1);
     EXPECT_EQ(box->Style, TComboBoxStyle::csDropDownList);
   }
-  for (TComboBox* box : {&f.cbModel, &f.cbModel2}) {
+  for (TComboBox* box : {&f.SettingsPage().cbModel, &f.SettingsPage().cbModel2}) {
     ASSERT_EQ(box->Items.Count(), 7);
     EXPECT_EQ(box->Items[0], " 5");
     EXPECT_EQ(box->Items[6], "300");
@@ -397,13 +404,13 @@ TEST(CalculatorPanels, HighVoltageItemsUseTheirVoltage) {
   for (const auto& c : cases) {
     EditorWorld w(false);
     TForm1& f = w.f1();
-    f.seMLC.SetValue(50);
-    f.seMLCDblClick();
-    f.ebPwr.UserType(c.kw);
-    f.cbSV.UserPick(c.voltage);
-    f.cbModel.UserPick(c.model);
-    f.bCalcMLC.UserClick();
-    EXPECT_EQ(f.seMLC.Value(), c.expected) << c.kw << " kW on item " << c.voltage;
+    f.SettingsPage().seMLC.SetValue(50);
+    f.SettingsPage().seMLCDblClick();
+    f.SettingsPage().ebPwr.UserType(c.kw);
+    f.SettingsPage().cbSV.UserPick(c.voltage);
+    f.SettingsPage().cbModel.UserPick(c.model);
+    f.SettingsPage().bCalcMLC.UserClick();
+    EXPECT_EQ(f.SettingsPage().seMLC.Value(), c.expected) << c.kw << " kW on item " << c.voltage;
   }
 }
 

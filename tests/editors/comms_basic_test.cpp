@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/RangeEdges.h"
 
@@ -30,54 +32,54 @@ TEST(CommsBasicEditors, EachEditorWritesItsBytes) {
   const M zeros4to9 = {{4, "000"}, {5, "000"}, {6, "000"}, {7, "000"}, {8, "000"}, {9, "000"}};
   // clang-format off
   const EditorCase cases[] = {
-      {"choosing Profibus", "Rev 3b", [](TForm1& f) { f.cbCommsProtocol.UserPick(1); }, {{1, "001"}}},
+      {"choosing Profibus", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.UserPick(1); }, {{1, "001"}}},
       {"Profibus address with ZYVOF877", "Rev 3b",
-       [](TForm1& f) { f.cbCommsProtocol.SetItemIndex(1); f.cbProfiDPGSD.SetItemIndex(1); f.seCommsAddr.UserType("5"); },
+       [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.SetItemIndex(1); f.StatisticsPage().cbProfiDPGSD.SetItemIndex(1); f.StatisticsPage().seCommsAddr.UserType("5"); },
        with(zeros2to9, {{0, "133"}})},
       {"GSD ZYVOF880 whatever the protocol", "Rev 3b",
-       [](TForm1& f) { f.seCommsAddr.SetText("5"); f.cbProfiDPGSD.UserPick(0); }, with(zeros2to9, {{0, "005"}})},
+       [](TForm1& f) { f.StatisticsPage().seCommsAddr.SetText("5"); f.StatisticsPage().cbProfiDPGSD.UserPick(0); }, with(zeros2to9, {{0, "005"}})},
       {"Modbus address 200", "Rev 3b",
-       [](TForm1& f) { f.cbCommsProtocol.SetItemIndex(2); f.seCommsAddr.SetMaxValue(255); f.seCommsAddr.UserType("200"); },
+       [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.SetItemIndex(2); f.StatisticsPage().seCommsAddr.SetMaxValue(255); f.StatisticsPage().seCommsAddr.UserType("200"); },
        with(zeros4to9, {{0, "200"}})},
-      {"Modbus baud 19,2", "Rev 3b", [](TForm1& f) { f.cbModbusBaudRate.UserPick(3); }, with(zeros4to9, {{2, "003"}})},
-      {"Modbus time-out", "Rev 3b", [](TForm1& f) { f.seModbusTimeOut.UserType("150"); }, with(zeros4to9, {{3, "150"}})},
+      {"Modbus baud 19,2", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbModbusBaudRate.UserPick(3); }, with(zeros4to9, {{2, "003"}})},
+      {"Modbus time-out", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seModbusTimeOut.UserType("150"); }, with(zeros4to9, {{3, "150"}})},
       {"CANbus address with KORVEL", "Rev 3b",
-       [](TForm1& f) { f.cbCommsProtocol.SetItemIndex(3); f.cbCommsStrucSel.SetItemIndex(1); f.seCommsAddr.UserType("9"); },
+       [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.SetItemIndex(3); f.StatisticsPage().cbCommsStrucSel.SetItemIndex(1); f.StatisticsPage().seCommsAddr.UserType("9"); },
        {{0, "137"}}},
-      {"CANbus structure", "Rev 3b", [](TForm1& f) { f.seCommsAddr.SetText("9"); f.cbCommsStrucSel.UserPick(1); },
+      {"CANbus structure", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seCommsAddr.SetText("9"); f.StatisticsPage().cbCommsStrucSel.UserPick(1); },
        {{0, "137"}}},
-      {"CANbus baud", "Rev 3b", [](TForm1& f) { f.cbBaudRate.UserPick(2); }, {{2, "002"}}},
-      {"CANbus identifier type", "Rev 3b", [](TForm1& f) { f.cbCommsIdentifierType.UserPick(1); }, {{3, "001"}}},
-      {"command base address", "Rev 3b", [](TForm1& f) { f.seCommsCommandBaseAddr.UserType("4660"); },
+      {"CANbus baud", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbBaudRate.UserPick(2); }, {{2, "002"}}},
+      {"CANbus identifier type", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbCommsIdentifierType.UserPick(1); }, {{3, "001"}}},
+      {"command base address", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seCommsCommandBaseAddr.UserType("4660"); },
        {{4, "052"}, {5, "018"}}},
-      {"actual base address", "Rev 3b", [](TForm1& f) { f.seCommsActualBaseAddr.UserType("513"); },
+      {"actual base address", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seCommsActualBaseAddr.UserType("513"); },
        {{6, "001"}, {7, "002"}}},
-      {"setting base address", "Rev 3b", [](TForm1& f) { f.seCommsSettingBaseAddr.UserType("65535"); },
+      {"setting base address", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seCommsSettingBaseAddr.UserType("65535"); },
        {{8, "255"}, {9, "255"}}},
-      {"no protocol: the address writes nothing", "Rev 3b", [](TForm1& f) { f.seCommsAddr.UserType("5"); }, {}},
+      {"no protocol: the address writes nothing", "Rev 3b", [](TForm1& f) { f.StatisticsPage().seCommsAddr.UserType("5"); }, {}},
       {"emptied address comes back as 126", "Rev 3b",
-       [](TForm1& f) { f.cbCommsProtocol.SetItemIndex(3); f.seCommsAddr.SetText("5"); f.seCommsAddr.TakeUserFocus(); f.seCommsAddr.UserSetText(""); f.UserLeave(); },
+       [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.SetItemIndex(3); f.StatisticsPage().seCommsAddr.SetText("5"); f.StatisticsPage().seCommsAddr.TakeUserFocus(); f.StatisticsPage().seCommsAddr.UserSetText(""); f.UserLeave(); },
        {{0, "126"}}},
-      {"Rev 00 uses the old editors", "Rev 00", [](TForm1& f) { f.seCommsCommandBaseAddr.UserType("258"); },
+      {"Rev 00 uses the old editors", "Rev 00", [](TForm1& f) { f.StatisticsPage().seCommsCommandBaseAddr.UserType("258"); },
        {{4, "002"}, {5, "001"}}},
       // Extended revision: the CANbus editors of the Communication Module page are the source.
       {"extended: the Modbus-RTU address writes the CANbus address", "Rev 4e",
        [](TForm1& f) {
-         f.speditExtComms_CANbus_Address.SetText("9");
-         f.cbExtComms_CANbus_StructTypeSel.SetItemIndex(1);
-         f.speditExtComms_ModbusRTU_Address.UserType("17");
+         f.CommsModulePage().speditExtComms_CANbus_Address.SetText("9");
+         f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(1);
+         f.CommsModulePage().speditExtComms_ModbusRTU_Address.UserType("17");
        },
        {{0, "137"}}},
       {"extended: CANbus baud and identifier type", "Rev 4e",
-       [](TForm1& f) { f.cbExtComms_CANbus_BaudRate.UserPick(1); f.cbExtComms_CANbus_IdentType.UserPick(1); },
+       [](TForm1& f) { f.CommsModulePage().cbExtComms_CANbus_BaudRate.UserPick(1); f.CommsModulePage().cbExtComms_CANbus_IdentType.UserPick(1); },
        {{2, "001"}, {3, "001"}}},
       {"extended: the old editors write nothing of theirs", "Rev 4e",
-       [](TForm1& f) { f.seCommsCommandBaseAddr.UserType("4660"); }, {{4, "000"}, {5, "000"}}},
+       [](TForm1& f) { f.StatisticsPage().seCommsCommandBaseAddr.UserType("4660"); }, {{4, "000"}, {5, "000"}}},
       {"extended: the Modbus-RTU time-out writes the CANbus command base", "Rev 4e",
-       [](TForm1& f) { f.speditExtComms_CANbus_CmdBaseAddr.SetText("300"); f.speditExtComms_ModbusRTU_TimeOut.UserType("5"); },
+       [](TForm1& f) { f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetText("300"); f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut.UserType("5"); },
        {{4, "044"}, {5, "001"}}},
       {"extended: actual and setting base", "Rev 4e",
-       [](TForm1& f) { f.speditExtComms_CANbus_ActBaseAddr.UserType("256"); f.speditExtComms_CANbus_SetBaseAddr.UserType("1"); },
+       [](TForm1& f) { f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.UserType("256"); f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.UserType("1"); },
        {{6, "000"}, {7, "001"}, {8, "001"}, {9, "000"}}},
   };
   // clang-format on
@@ -98,54 +100,54 @@ TEST(CommsBasicEditors, EachEditorWritesItsBytes) {
 // every editor of the extended module, which is packed into the block only when sent.
 // clang-format off
 const RangeCase kCommsRanges[] = {
-  {&TForm1::seModbusTimeOut, 0, 200, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::seCommsCommandBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::seCommsActualBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::seCommsSettingBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditCommsExt_ProfiDP_Address, 1, 126, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_ModbusRTU_Address, 1, 247, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_ModbusRTU_TimeOut, 0, 65000, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_CANbus_Address, 0, 126, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_CANbus_CmdBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_CANbus_ActBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtComms_CANbus_SetBaseAddr, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_Timeout, 0, 65000, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_IP_AddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_IP_AddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_IP_AddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_IP_AddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_MaskAddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_MaskAddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_MaskAddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_MaskAddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_GatewayV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_GatewayV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_GatewayV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsPROFINET_GatewayV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_IP_AddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_IP_AddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_IP_AddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_IP_AddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_MaskAddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_MaskAddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_MaskAddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_MaskAddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_GatewayV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_GatewayV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_GatewayV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsModbusTCP_GatewayV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_IP_AddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_IP_AddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_IP_AddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_IP_AddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_MaskAddrV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_MaskAddrV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_MaskAddrV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_MaskAddrV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_GatewayV4, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_GatewayV3, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_GatewayV2, 0, 255, 1, wire::RecordId::Comms, 0, 0},
-  {&TForm1::speditExtCommsEtherNetIP_GatewayV1, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TStatisticsPage::seModbusTimeOut>, 0, 200, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TStatisticsPage::seCommsCommandBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TStatisticsPage::seCommsActualBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TStatisticsPage::seCommsSettingBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, 1, 126, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, 1, 247, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, 0, 65000, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_CANbus_Address>, 0, 126, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 0, 65535, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>, 0, 65000, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_IP_AddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_IP_AddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_IP_AddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_IP_AddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_MaskAddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_MaskAddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_MaskAddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_MaskAddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_GatewayV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_GatewayV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_GatewayV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsPROFINET_GatewayV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_IP_AddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_IP_AddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_IP_AddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_IP_AddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_MaskAddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_MaskAddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_MaskAddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_MaskAddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_GatewayV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_GatewayV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_GatewayV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsModbusTCP_GatewayV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_IP_AddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_IP_AddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_IP_AddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_IP_AddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_MaskAddrV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_MaskAddrV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_MaskAddrV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_MaskAddrV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_GatewayV4>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_GatewayV3>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_GatewayV2>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
+  {&ControlAt<&TCommsModulePage::speditExtCommsEtherNetIP_GatewayV1>, 0, 255, 1, wire::RecordId::Comms, 0, 0},
 };
 // clang-format on
 
@@ -170,16 +172,16 @@ TEST(CommsBasicEditors, TheProtocolShowsItsGroupsAndAddressRange) {
   TForm1& f = w.f1();
   for (const View& v : views) {
     SCOPED_TRACE(v.item);
-    f.cbCommsProtocol.UserPick(v.item);
-    EXPECT_EQ(f.gbProfibus.Visible(), v.profibus);
-    EXPECT_EQ(f.gbProfibusDPStat.Visible(), v.profibus);
-    EXPECT_EQ(f.gbModbus.Visible(), v.modbus);
-    EXPECT_EQ(f.gbModbusStat.Visible(), v.modbus);
-    EXPECT_EQ(f.gbCANbus.Visible(), v.canbus);
-    EXPECT_EQ(f.gbCanbusStat.Visible(), v.canbus);
-    EXPECT_EQ(f.seCommsAddr.Visible(), v.address);
-    EXPECT_EQ(f.seCommsAddr.MinValue(), v.min);
-    EXPECT_EQ(f.seCommsAddr.MaxValue(), v.max);
-    EXPECT_EQ(f.cbBaudRate.Text(), v.firstBaud);
+    f.StatisticsPage().cbCommsProtocol.UserPick(v.item);
+    EXPECT_EQ(f.StatisticsPage().gbProfibus.Visible(), v.profibus);
+    EXPECT_EQ(f.StatisticsPage().gbProfibusDPStat.Visible(), v.profibus);
+    EXPECT_EQ(f.StatisticsPage().gbModbus.Visible(), v.modbus);
+    EXPECT_EQ(f.StatisticsPage().gbModbusStat.Visible(), v.modbus);
+    EXPECT_EQ(f.StatisticsPage().gbCANbus.Visible(), v.canbus);
+    EXPECT_EQ(f.StatisticsPage().gbCanbusStat.Visible(), v.canbus);
+    EXPECT_EQ(f.StatisticsPage().seCommsAddr.Visible(), v.address);
+    EXPECT_EQ(f.StatisticsPage().seCommsAddr.MinValue(), v.min);
+    EXPECT_EQ(f.StatisticsPage().seCommsAddr.MaxValue(), v.max);
+    EXPECT_EQ(f.StatisticsPage().cbBaudRate.Text(), v.firstBaud);
   }
 }

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "editors/CommsLayout.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CommsWorld.h"
 
@@ -45,14 +47,17 @@ TEST(CommsBlock, PackingPutsEachValueWhereTheBlockHoldsIt) {
   const Block zero{};
 
   w.Show(kModbusRTU);
-  f.speditExtComms_ModbusRTU_Address.UserType("17");
-  f.cbExtComms_ModbusRTU_BaudRate.UserPick(3);  // 19200
-  f.speditExtComms_ModbusRTU_TimeOut.UserType("300");
-  f.strgridExtCommsConfigBits.SetCell(1, 1, "Bit code 005");  // Config Bits 0, bit 00
-  f.strgridExtCommsConfigBits.SetCell(1, 9, "Bit code 200");  // Config Bits 0, bit 08
-  f.strgridExtCommsConfigBits.SetCell(2, 16, "One('1')");     // Config Bits 1, bit 15
-  f.strgridExtCommsConfigWords.SetCell(1, 0, "Word code 047");
-  f.strgridExtCommsConfigWords.SetCell(1, 19, "Word code 255");
+  f.CommsModulePage().speditExtComms_ModbusRTU_Address.UserType("17");
+  f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.UserPick(3);  // 19200
+  f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut.UserType("300");
+  f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 1,
+                                                        "Bit code 005");  // Config Bits 0, bit 00
+  f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 9,
+                                                        "Bit code 200");  // Config Bits 0, bit 08
+  f.CommsModulePage().strgridExtCommsConfigBits.SetCell(2, 16,
+                                                        "One('1')");  // Config Bits 1, bit 15
+  f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word code 047");
+  f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 19, "Word code 255");
   f.UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(Changed(tx, zero), (std::map<int, int>{{0, 2},
                                                    {1, 17},
@@ -68,14 +73,18 @@ TEST(CommsBlock, PackingPutsEachValueWhereTheBlockHoldsIt) {
 
   w.vt().CommsDataBlockRx1 = zero;
   w.Show(kPROFINET);
-  f.comboxExtCommsPROFINET_IP_Type.UserPick(1);
+  f.CommsModulePage().comboxExtCommsPROFINET_IP_Type.UserPick(1);
   const std::pair<TSpinEdit*, const char*> numbers[] = {
-      {&f.speditExtCommsPROFINET_IP_AddrV4, "192"},  {&f.speditExtCommsPROFINET_IP_AddrV3, "168"},
-      {&f.speditExtCommsPROFINET_IP_AddrV2, "0"},    {&f.speditExtCommsPROFINET_IP_AddrV1, "10"},
-      {&f.speditExtCommsPROFINET_MaskAddrV4, "255"}, {&f.speditExtCommsPROFINET_MaskAddrV1, "7"},
-      {&f.speditExtCommsPROFINET_GatewayV4, "11"},   {&f.speditExtCommsPROFINET_GatewayV1, "1"}};
+      {&f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV4, "192"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV3, "168"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV2, "0"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV1, "10"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV4, "255"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV1, "7"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_GatewayV4, "11"},
+      {&f.CommsModulePage().speditExtCommsPROFINET_GatewayV1, "1"}};
   for (auto [se, text] : numbers) se->UserType(text);
-  f.editExtCommsPROFINET_DeviceName.UserType("ab-1");
+  f.CommsModulePage().editExtCommsPROFINET_DeviceName.UserType("ab-1");
   f.UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(Changed(tx, zero), (std::map<int, int>{{0, 4},
                                                    {1, 1},
@@ -103,7 +112,7 @@ TEST(CommsBlock, UnpackThenPackGivesTheBlockBackForEveryProtocol) {
     TForm1& f = w.f1();
     const Block sent = ValidBlock(f, p);
     w.vt().CommsDataBlockRx1 = sent;
-    f.cbExtCommsSelProt.SetItemIndex(p);
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(p);
     f.UpdateExtCommsSettingTabFromSettings();
 
     Block other{};
@@ -127,15 +136,15 @@ TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) 
   rx[16] = 'b';
   w.vt().CommsDataBlockRx1 = rx;
   w.Show(kEtherNetIP);
-  EXPECT_EQ(f.editExtCommsEtherNetIP_DeviceName.Text(), "ab");
+  EXPECT_EQ(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName.Text(), "ab");
 
   // CANbus: byte 0 and the record's protocol byte only; the basic combo follows.
   rx.fill(9);
   w.vt().CommsDataBlockRx1 = rx;
   w.Show(kCANbus);
-  EXPECT_EQ(f.cbCommsProtocol.ItemIndex(), 3);
-  EXPECT_TRUE(f.grpboxExtCommsCAN.Visible());
-  EXPECT_FALSE(f.grpboxExtCommsConfigBitsAndWords.Visible());
+  EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), 3);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
+  EXPECT_FALSE(f.CommsModulePage().grpboxExtCommsConfigBitsAndWords.Visible());
   f.UpdateExtCommsSettingInTxBuff();
   Block want = rx;
   want[0] = 3;
@@ -147,9 +156,9 @@ TEST(CommsBlock, ATypedProtocolTextThatNamesNoneKeepsTheProtocol) {
   CommsWorld w;
   TForm1& f = w.f1();
   w.Show(kModbusTCP);
-  f.cbExtCommsSelProt.UserSetText("Fieldbus X");
-  EXPECT_EQ(f.cbExtCommsSelProt.ItemIndex(), kModbusTCP);
-  EXPECT_TRUE(f.grpboxExtCommsModbusTCP.Visible());
+  f.CommsModulePage().cbExtCommsSelProt.UserSetText("Fieldbus X");
+  EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), kModbusTCP);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsModbusTCP.Visible());
   f.UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(w.vt().CommsDataBlockTx[0], kModbusTCP);
   EXPECT_EQ(w.Sent(1), "005");
@@ -188,7 +197,7 @@ TEST(CommsRegisters, ANamePacksToTheLineThatGivesItExactly) {
   w.Show(kModbusRTU);
   for (const RegisterCase& c : cases) {
     SCOPED_TRACE(c.name);
-    f.strgridExtCommsConfigBits.SetCell(1, 5, c.cell);  // byte 38
+    f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 5, c.cell);  // byte 38
     f.UpdateExtCommsSettingInTxBuff();
     EXPECT_EQ(w.vt().CommsDataBlockTx[38], c.code < 0 ? 77 : c.code);
   }
@@ -207,7 +216,7 @@ TEST(CommsRegisters, WithoutACompleteListTheCodesGoBackAsRead) {
     rx[0] = kModbusTCP;
     w.vt().CommsDataBlockRx1 = rx;
     w.Show(kModbusTCP);
-    f.strgridExtCommsConfigWords.SetCell(1, 0, "Word 1");
+    f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word 1");
     f.UpdateExtCommsSettingInTxBuff();
     for (int b = 66; b < 86; ++b) EXPECT_EQ(w.vt().CommsDataBlockTx[b], b) << b;
     // The bit list is complete: its codes are packed from the cells.
@@ -218,8 +227,8 @@ TEST(CommsRegisters, WithoutACompleteListTheCodesGoBackAsRead) {
 TEST(CommsRegisters, LoadDefaultsSetsTheListedCellsOnly) {
   CommsWorld w;
   TForm1& f = w.f1();
-  TStringGrid& bits = f.strgridExtCommsConfigBits;
-  TStringGrid& words = f.strgridExtCommsConfigWords;
+  TStringGrid& bits = f.CommsModulePage().strgridExtCommsConfigBits;
+  TStringGrid& words = f.CommsModulePage().strgridExtCommsConfigWords;
   bits.SetCell(1, 5, "keep");
   bits.SetCell(2, 16, "keep too");
   f.butComsLoadDefaultBitAndWordsClick();
@@ -252,7 +261,7 @@ TEST(CommsRegisters, TheSelectionFilesBesideTheProgramNameEveryCodeOnce) {
 TEST(CommsRegisters, DoubleClickEditsTheCellThroughItsDialog) {
   CommsWorld w;
   TForm1& f = w.f1();
-  TStringGrid& bits = f.strgridExtCommsConfigBits;
+  TStringGrid& bits = f.CommsModulePage().strgridExtCommsConfigBits;
   bits.UserSelectCell(2, 3);
   w.hb.cursorX = 300;
   w.hb.cursorY = 40;  // near the top of the screen
@@ -274,7 +283,7 @@ TEST(CommsRegisters, DoubleClickEditsTheCellThroughItsDialog) {
 
 TEST(CommsBlock, DeviceNameKeys) {
   CommsWorld w;
-  TEdit& name = w.f1().editExtCommsModbusTCP_DeviceName;
+  TEdit& name = w.f1().CommsModulePage().editExtCommsModbusTCP_DeviceName;
   name.UserType("1aB-.9 x");
   EXPECT_EQ(name.Text(), "a-.9x");
 }

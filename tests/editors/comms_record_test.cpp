@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editors/CommsLayout.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/RelayRevision.h"
 
@@ -29,7 +31,7 @@ TEST(CommsRecordParser, AnswersItRefusesChangeNothing) {
     SCOPED_TRACE(a);
     const std::string before = w.comms().Cell(1, 1);
     EXPECT_EQ(w.f2().PackCommsData(a), 0);
-    EXPECT_TRUE(f.gbOldCommsSet.Visible());
+    EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
     EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
     EXPECT_EQ(w.comms().Cell(1, 1), before);
   }
@@ -41,34 +43,34 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   f.UploadComms = true;
   f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 131, 2, 1, 16, 39, 1, 2, 255, 255})), 1);
-  EXPECT_FALSE(f.gbOldCommsSet.Visible());
+  EXPECT_FALSE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_TRUE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Statistics");
-  EXPECT_TRUE(f.labExtCommsErrFRAM.Visible());
-  EXPECT_EQ(f.cbExtCommsSelProt.ItemIndex(), editors::comms::kCANbus);
-  EXPECT_TRUE(f.grpboxExtCommsCAN.Visible());
-  EXPECT_EQ(f.speditExtComms_CANbus_Address.Text(), "72");
-  EXPECT_EQ(f.cbExtComms_CANbus_StructTypeSel.ItemIndex(), 1);
-  EXPECT_EQ(f.cbExtComms_CANbus_BaudRate.ItemIndex(), 2);
-  EXPECT_EQ(f.cbExtComms_CANbus_IdentType.ItemIndex(), 1);
-  EXPECT_EQ(f.speditExtComms_CANbus_CmdBaseAddr.Text(), "10000");
-  EXPECT_EQ(f.speditExtComms_CANbus_ActBaseAddr.Text(), "513");
-  EXPECT_EQ(f.speditExtComms_CANbus_SetBaseAddr.Text(), "65535");
+  EXPECT_TRUE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
+  EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), editors::comms::kCANbus);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_Address.Text(), "72");
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.ItemIndex(), 1);
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_BaudRate.ItemIndex(), 2);
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_CANbus_IdentType.ItemIndex(), 1);
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.Text(), "10000");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.Text(), "513");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.Text(), "65535");
   EXPECT_TRUE(f.UploadCommsExtBlock0 && f.UploadCommsExtBlock1);
   // The send column is the relay's, bit 7 of the protocol byte included.
   EXPECT_EQ(w.Sent(1), "131");
   EXPECT_EQ(w.Sent(0), "200");
 
   ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_FALSE(f.labExtCommsErrFRAM.Visible());
-  EXPECT_EQ(f.cbExtCommsSelProt.ItemIndex(), editors::comms::kProfibusDP);
-  EXPECT_TRUE(f.grpboxExtCommsProfibusDP.Visible());
-  EXPECT_FALSE(f.grpboxExtCommsCAN.Visible());
+  EXPECT_FALSE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
+  EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), editors::comms::kProfibusDP);
+  EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsProfibusDP.Visible());
+  EXPECT_FALSE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
 
   // A later read from an older relay brings the basic editors back.
   SetRelayRevision(f, "Rev 3b");
   ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_TRUE(f.gbOldCommsSet.Visible());
+  EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Comms + Statistics");
   EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);
@@ -96,21 +98,21 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
     TForm1& f = w.f1();
     f.UploadComms = true;
     ASSERT_EQ(w.f2().PackCommsData(c.answer), 1);
-    EXPECT_EQ(f.cbCommsProtocol.ItemIndex(), c.protocol);
-    EXPECT_EQ(f.seCommsAddr.Text(), c.address);
+    EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), c.protocol);
+    EXPECT_EQ(f.StatisticsPage().seCommsAddr.Text(), c.address);
   }
   CommsWorld w("Rev 3b", false);
   TForm1& f = w.f1();
   f.UploadComms = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 3, 1, 1, 16, 39, 0, 0, 0, 0})), 1);
-  EXPECT_EQ(f.cbCommsStrucSel.ItemIndex(), 1);
-  EXPECT_EQ(f.cbBaudRate.ItemIndex(), 1);
-  EXPECT_EQ(f.cbCommsIdentifierType.ItemIndex(), 1);
-  EXPECT_EQ(f.seCommsCommandBaseAddr.Text(), "10000");
-  EXPECT_TRUE(f.gbCANbus.Visible());
+  EXPECT_EQ(f.StatisticsPage().cbCommsStrucSel.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().cbBaudRate.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().cbCommsIdentifierType.ItemIndex(), 1);
+  EXPECT_EQ(f.StatisticsPage().seCommsCommandBaseAddr.Text(), "10000");
+  EXPECT_TRUE(f.StatisticsPage().gbCANbus.Visible());
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0})), 1);
-  EXPECT_EQ(f.cbModbusBaudRate.ItemIndex(), 3);
-  EXPECT_EQ(f.seModbusTimeOut.Text(), "30");
+  EXPECT_EQ(f.StatisticsPage().cbModbusBaudRate.ItemIndex(), 3);
+  EXPECT_EQ(f.StatisticsPage().seModbusTimeOut.Text(), "30");
 }
 
 TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {
@@ -132,7 +134,7 @@ TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {
 TEST(CommsBlockParser, TheSecondHalfReloadsThePage) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(editors::comms::kModbusRTU);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(editors::comms::kModbusRTU);
   std::string half0 = "*mA", half1 = "*mB";
   for (int i = 0; i < 43; ++i)
     half0 += wire::PadNum(i == 0 ? 2 : i == 1 ? 17 : i == 2 ? 4 : i == 4 ? 9 : 0, 3);
@@ -140,11 +142,11 @@ TEST(CommsBlockParser, TheSecondHalfReloadsThePage) {
   half0 += "#";
   half1 += "#";
   ASSERT_EQ(w.f2().PackCommsExtBlockData(half0, 0), 1);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_Address.Text(), "1");  // not yet reloaded
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "1");  // not yet reloaded
   ASSERT_EQ(w.f2().PackCommsExtBlockData(half1, 1), 1);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_Address.Text(), "17");
-  EXPECT_EQ(f.cbExtComms_ModbusRTU_BaudRate.ItemIndex(), 4);
-  EXPECT_EQ(f.speditExtComms_ModbusRTU_TimeOut.Text(), "9");
-  EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(1, 0), "Word code 012");
-  EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(1, 1), "Zero('0')");
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "17");
+  EXPECT_EQ(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.ItemIndex(), 4);
+  EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut.Text(), "9");
+  EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 0), "Word code 012");
+  EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 1), "Zero('0')");
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "editors/LogicEditors.h"
+#include "main/pages/LogicPage.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 #include "wire/RecordLayouts.h"
@@ -20,7 +21,7 @@ struct LogicPageTest : ::testing::Test {
   EditorWorld w{false};
   TForm1& f = w.f1();
   std::string Send(int row) { return w.vt().StringGridRelLogRx.Cell(2, row); }
-  std::string Op(int row) { return f.sgLogFuncTable.Cell(kOpColumn, row); }
+  std::string Op(int row) { return f.LogicPage().sgLogFuncTable.Cell(kOpColumn, row); }
 };
 
 ControlKind KindOf(Kind k) {
@@ -63,10 +64,10 @@ TEST_F(LogicPageTest, SelectorsHoldTheSignalNamesInCodeOrder) {
   };
   // clang-format off
   const Case cases[] = {
-      {f.cbLF3_InputB, 131, "Zero ('0')", "!MainTrip", "Timer_A"},
-      {f.cbExtRelay_8_Input, 131, "Zero ('0')", "!MainTrip", "Timer_A"},
-      {f.cbExtReset, 60, "Zero ('0')", "PLC_Input_16", "PLC_Input_2"},
-      {f.cbE_Stop_Input, 60, "Zero ('0')", "PLC_Input_16", "PLC_Input_2"},
+      {f.LogicPage().cbLF3_InputB, 131, "Zero ('0')", "!MainTrip", "Timer_A"},
+      {f.LogicPage().cbExtRelay_8_Input, 131, "Zero ('0')", "!MainTrip", "Timer_A"},
+      {f.LogicPage().cbExtReset, 60, "Zero ('0')", "PLC_Input_16", "PLC_Input_2"},
+      {f.LogicPage().cbE_Stop_Input, 60, "Zero ('0')", "PLC_Input_16", "PLC_Input_2"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -81,19 +82,19 @@ TEST_F(LogicPageTest, SelectorsHoldTheSignalNamesInCodeOrder) {
 }
 
 TEST_F(LogicPageTest, WindowBuiltWithInitialValuesAndNoHandlerRun) {
-  EXPECT_EQ(f.seTmrA_TimeLim.Text(), "1");
-  EXPECT_EQ(f.seTC_WarnLevel.Text(), "100");
-  EXPECT_FALSE(f.seTC_WarnLevel.EditorEnabled);
-  EXPECT_EQ(f.seRTD3_WarnLoLev.MinValue(), -30);
-  EXPECT_EQ(f.seRTD3_WarnLoLev.MaxValue(), 220);
-  EXPECT_EQ(f.ebLF1_Table.Text(), "");
-  EXPECT_TRUE(f.ebLF1_Table.ReadOnly);
-  EXPECT_EQ(f.ebLF1_Table.MaxLength, 3);
-  EXPECT_FALSE(f.ebLF2_Table.ReadOnly);
-  EXPECT_EQ(f.ebLF3_Table.MaxLength, 8);
-  EXPECT_EQ(f.ebLF6_Table.Hint(), "Click to open output table ...");
-  EXPECT_FALSE(f.pLogFuncTableCalc.Visible());
-  EXPECT_EQ(f.LogicTableTarget, 0);
+  EXPECT_EQ(f.LogicPage().seTmrA_TimeLim.Text(), "1");
+  EXPECT_EQ(f.LogicPage().seTC_WarnLevel.Text(), "100");
+  EXPECT_FALSE(f.LogicPage().seTC_WarnLevel.EditorEnabled);
+  EXPECT_EQ(f.LogicPage().seRTD3_WarnLoLev.MinValue(), -30);
+  EXPECT_EQ(f.LogicPage().seRTD3_WarnLoLev.MaxValue(), 220);
+  EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "");
+  EXPECT_TRUE(f.LogicPage().ebLF1_Table.ReadOnly);
+  EXPECT_EQ(f.LogicPage().ebLF1_Table.MaxLength, 3);
+  EXPECT_FALSE(f.LogicPage().ebLF2_Table.ReadOnly);
+  EXPECT_EQ(f.LogicPage().ebLF3_Table.MaxLength, 8);
+  EXPECT_EQ(f.LogicPage().ebLF6_Table.Hint(), "Click to open output table ...");
+  EXPECT_FALSE(f.LogicPage().pLogFuncTableCalc.Visible());
+  EXPECT_EQ(f.LogicPage().LogicTableTarget, 0);
   for (int row = 1; row <= 66; ++row)
     EXPECT_EQ(Send(row), row == 25 || row == 28 || row == 48 ? "00000" : "000");
 }
@@ -108,22 +109,22 @@ TEST_F(LogicPageTest, EachEditorKindWritesItsCell) {
   };
   // clang-format off
   const std::vector<Case> cases = {
-      {"logic input", [](TForm1& f) { f.cbLF1_InputA.UserPick(130); }, 2, "130"},
-      {"last logic input", [](TForm1& f) { f.cbLF6_InputC.UserPick(7); }, 24, "007"},
-      {"timer start", [](TForm1& f) { f.cbTmrB_Start.UserPick(45); }, 29, "045"},
-      {"relay 1", [](TForm1& f) { f.cbRelay_1_Input.UserPick(3); }, 35, "003"},
-      {"relay 8", [](TForm1& f) { f.cbExtRelay_8_Input.UserPick(129); }, 57, "129"},
-      {"external reset, table 03", [](TForm1& f) { f.cbExtReset.UserPick(59); }, 52, "059"},
-      {"emergency stop, table 03", [](TForm1& f) { f.cbE_Stop_Input.UserPick(1); }, 66, "001"},
-      {"timer time, five digits", [](TForm1& f) { f.seTmrA_TimeLim.UserType("3000"); }, 25, "03000"},
-      {"clock minute", [](TForm1& f) { f.seRTC_StopMin.UserType("59"); }, 34, "059"},
-      {"counter limit", [](TForm1& f) { f.seCntrB_CntLimit.UserType("250"); }, 43, "250"},
-      {"pulse period, five digits", [](TForm1& f) { f.sePG_Period.UserType("17"); }, 48, "00017"},
-      {"duty cycle", [](TForm1& f) { f.sePG_DutyCycle.UserType("99"); }, 49, "099"},
-      {"thermal warning by buttons", [](TForm1& f) { f.seTC_WarnLevel.UserStep(-1); }, 53, "099"},
-      {"negative warning level", [](TForm1& f) { f.seRTD4_WarnLoLev.UserType("-30"); }, 65, "-030"},
-      {"typed mask of function 2", [](TForm1& f) { f.ebLF2_Table.UserType("12"); }, 5, "012"},
-      {"typed mask 255 of function 3", [](TForm1& f) { f.ebLF3_Table.UserType("255"); }, 9, "255"},
+      {"logic input", [](TForm1& f) { f.LogicPage().cbLF1_InputA.UserPick(130); }, 2, "130"},
+      {"last logic input", [](TForm1& f) { f.LogicPage().cbLF6_InputC.UserPick(7); }, 24, "007"},
+      {"timer start", [](TForm1& f) { f.LogicPage().cbTmrB_Start.UserPick(45); }, 29, "045"},
+      {"relay 1", [](TForm1& f) { f.LogicPage().cbRelay_1_Input.UserPick(3); }, 35, "003"},
+      {"relay 8", [](TForm1& f) { f.LogicPage().cbExtRelay_8_Input.UserPick(129); }, 57, "129"},
+      {"external reset, table 03", [](TForm1& f) { f.LogicPage().cbExtReset.UserPick(59); }, 52, "059"},
+      {"emergency stop, table 03", [](TForm1& f) { f.LogicPage().cbE_Stop_Input.UserPick(1); }, 66, "001"},
+      {"timer time, five digits", [](TForm1& f) { f.LogicPage().seTmrA_TimeLim.UserType("3000"); }, 25, "03000"},
+      {"clock minute", [](TForm1& f) { f.LogicPage().seRTC_StopMin.UserType("59"); }, 34, "059"},
+      {"counter limit", [](TForm1& f) { f.LogicPage().seCntrB_CntLimit.UserType("250"); }, 43, "250"},
+      {"pulse period, five digits", [](TForm1& f) { f.LogicPage().sePG_Period.UserType("17"); }, 48, "00017"},
+      {"duty cycle", [](TForm1& f) { f.LogicPage().sePG_DutyCycle.UserType("99"); }, 49, "099"},
+      {"thermal warning by buttons", [](TForm1& f) { f.LogicPage().seTC_WarnLevel.UserStep(-1); }, 53, "099"},
+      {"negative warning level", [](TForm1& f) { f.LogicPage().seRTD4_WarnLoLev.UserType("-30"); }, 65, "-030"},
+      {"typed mask of function 2", [](TForm1& f) { f.LogicPage().ebLF2_Table.UserType("12"); }, 5, "012"},
+      {"typed mask 255 of function 3", [](TForm1& f) { f.LogicPage().ebLF3_Table.UserType("255"); }, 9, "255"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -143,21 +144,21 @@ TEST_F(LogicPageTest, TypedMaskOutsideOneByteIsRefused) {
     SCOPED_TRACE(text);
     EditorWorld fresh{false};
     TForm1& g = fresh.f1();
-    g.ebLF2_Table.UserType("");
-    g.ebLF2_Table.UserSetText(text);  // pasted: no shorter whole number on the way
+    g.LogicPage().ebLF2_Table.UserType("");
+    g.LogicPage().ebLF2_Table.UserSetText(text);  // pasted: no shorter whole number on the way
     EXPECT_EQ(fresh.vt().StringGridRelLogRx.Cell(2, 5), "000");
-    g.UserFocus(&g.ebLF3_Table);
+    g.UserFocus(&g.LogicPage().ebLF3_Table);
     EXPECT_EQ(fresh.BoxTexts(),
               std::vector<std::string>{"Value is out of range !\rRange = 0 to 255"});
-    EXPECT_EQ(g.ActiveControl(), &g.ebLF2_Table);
+    EXPECT_EQ(g.ActiveControl(), &g.LogicPage().ebLF2_Table);
   }
   // An empty box is left without a word: clicking it only opens the generator.
-  f.ebLF3_Table.UserClick();
-  f.UserFocus(&f.sgLogFuncTable);
+  f.LogicPage().ebLF3_Table.UserClick();
+  f.UserFocus(&f.LogicPage().sgLogFuncTable);
   EXPECT_TRUE(w.hb.boxes.empty());
   // The read-only boxes take no typing at all.
-  f.ebLF1_Table.UserType("77");
-  EXPECT_EQ(f.ebLF1_Table.Text(), "");
+  f.LogicPage().ebLF1_Table.UserType("77");
+  EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "");
 }
 
 TEST_F(LogicPageTest, ExitChecksGiveDefaultsToEmptiedBoxes) {
@@ -169,10 +170,10 @@ TEST_F(LogicPageTest, ExitChecksGiveDefaultsToEmptiedBoxes) {
   };
   // clang-format off
   const Case cases[] = {
-      {f.seRTC_StartHr, "0", 31, "000"},   {f.seRTC_StopMin, "0", 34, "000"},
-      {f.sePG_Period, "1", 48, "00001"},   {f.sePG_DutyCycle, "1", 49, "001"},
-      {f.seCntrA_CntLimit, "1", 39, "001"}, {f.seCntrB_CntLimit, "1", 43, "001"},
-      {f.seRTD1_WarnHiLev, "30", 58, "030"}, {f.seRTD4_WarnLoLev, "30", 65, "030"},
+      {f.LogicPage().seRTC_StartHr, "0", 31, "000"},   {f.LogicPage().seRTC_StopMin, "0", 34, "000"},
+      {f.LogicPage().sePG_Period, "1", 48, "00001"},   {f.LogicPage().sePG_DutyCycle, "1", 49, "001"},
+      {f.LogicPage().seCntrA_CntLimit, "1", 39, "001"}, {f.LogicPage().seCntrB_CntLimit, "1", 43, "001"},
+      {f.LogicPage().seRTD1_WarnHiLev, "30", 58, "030"}, {f.LogicPage().seRTD4_WarnLoLev, "30", 65, "030"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -184,16 +185,16 @@ TEST_F(LogicPageTest, ExitChecksGiveDefaultsToEmptiedBoxes) {
     EXPECT_EQ(Send(c.row), c.cell);
   }
   // The thermal warning level takes only the buttons; its default is 85 once emptied in code.
-  f.UserFocus(&f.seTC_WarnLevel);
-  f.seTC_WarnLevel.SetText("");
+  f.UserFocus(&f.LogicPage().seTC_WarnLevel);
+  f.LogicPage().seTC_WarnLevel.SetText("");
   f.UserLeave();
-  EXPECT_EQ(f.seTC_WarnLevel.Text(), "85");
+  EXPECT_EQ(f.LogicPage().seTC_WarnLevel.Text(), "85");
   EXPECT_EQ(Send(53), "085");
   // The timer times have no exit check: an emptied box stays empty and its cell as it was.
-  f.seTmrA_TimeLim.UserType("40");
-  f.seTmrA_TimeLim.UserType("");
+  f.LogicPage().seTmrA_TimeLim.UserType("40");
+  f.LogicPage().seTmrA_TimeLim.UserType("");
   f.UserLeave();
-  EXPECT_EQ(f.seTmrA_TimeLim.Text(), "");
+  EXPECT_EQ(f.LogicPage().seTmrA_TimeLim.Text(), "");
   EXPECT_EQ(Send(25), "00040");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
@@ -202,25 +203,25 @@ TEST_F(LogicPageTest, ExitChecksGiveDefaultsToEmptiedBoxes) {
 // that end (the duty cycle takes two characters: 100 typed stops at 10).
 // clang-format off
 const RangeCase kLogicRanges[] = {
-  {&TForm1::seTmrA_TimeLim,     1, 3000, 1, RecordId::Logic, 25, 5},
-  {&TForm1::seTmrB_TimeLim,     1, 3000, 1, RecordId::Logic, 28, 5},
-  {&TForm1::seRTC_StartHr,      0,   23, 1, RecordId::Logic, 31, 3},
-  {&TForm1::seRTC_StartMin,     0,   59, 1, RecordId::Logic, 32, 3},
-  {&TForm1::seRTC_StopHr,       0,   23, 1, RecordId::Logic, 33, 3},
-  {&TForm1::seRTC_StopMin,      0,   59, 1, RecordId::Logic, 34, 3},
-  {&TForm1::seCntrA_CntLimit,   1,  250, 1, RecordId::Logic, 39, 3},
-  {&TForm1::seCntrB_CntLimit,   1,  250, 1, RecordId::Logic, 43, 3},
-  {&TForm1::sePG_Period,        1,  250, 1, RecordId::Logic, 48, 5},
-  {&TForm1::sePG_DutyCycle,     1,   99, 1, RecordId::Logic, 49, 3, 2},
-  {&TForm1::seTC_WarnLevel,     0,  100, 1, RecordId::Logic, 53, 3},
-  {&TForm1::seRTD1_WarnHiLev, -30,  220, 1, RecordId::Logic, 58, 3},
-  {&TForm1::seRTD1_WarnLoLev, -30,  220, 1, RecordId::Logic, 59, 3},
-  {&TForm1::seRTD2_WarnHiLev, -30,  220, 1, RecordId::Logic, 60, 3},
-  {&TForm1::seRTD2_WarnLoLev, -30,  220, 1, RecordId::Logic, 61, 3},
-  {&TForm1::seRTD3_WarnHiLev, -30,  220, 1, RecordId::Logic, 62, 3},
-  {&TForm1::seRTD3_WarnLoLev, -30,  220, 1, RecordId::Logic, 63, 3},
-  {&TForm1::seRTD4_WarnHiLev, -30,  220, 1, RecordId::Logic, 64, 3},
-  {&TForm1::seRTD4_WarnLoLev, -30,  220, 1, RecordId::Logic, 65, 3},
+  {&ControlAt<&TLogicPage::seTmrA_TimeLim>,     1, 3000, 1, RecordId::Logic, 25, 5},
+  {&ControlAt<&TLogicPage::seTmrB_TimeLim>,     1, 3000, 1, RecordId::Logic, 28, 5},
+  {&ControlAt<&TLogicPage::seRTC_StartHr>,      0,   23, 1, RecordId::Logic, 31, 3},
+  {&ControlAt<&TLogicPage::seRTC_StartMin>,     0,   59, 1, RecordId::Logic, 32, 3},
+  {&ControlAt<&TLogicPage::seRTC_StopHr>,       0,   23, 1, RecordId::Logic, 33, 3},
+  {&ControlAt<&TLogicPage::seRTC_StopMin>,      0,   59, 1, RecordId::Logic, 34, 3},
+  {&ControlAt<&TLogicPage::seCntrA_CntLimit>,   1,  250, 1, RecordId::Logic, 39, 3},
+  {&ControlAt<&TLogicPage::seCntrB_CntLimit>,   1,  250, 1, RecordId::Logic, 43, 3},
+  {&ControlAt<&TLogicPage::sePG_Period>,        1,  250, 1, RecordId::Logic, 48, 5},
+  {&ControlAt<&TLogicPage::sePG_DutyCycle>,     1,   99, 1, RecordId::Logic, 49, 3, 2},
+  {&ControlAt<&TLogicPage::seTC_WarnLevel>,     0,  100, 1, RecordId::Logic, 53, 3},
+  {&ControlAt<&TLogicPage::seRTD1_WarnHiLev>, -30,  220, 1, RecordId::Logic, 58, 3},
+  {&ControlAt<&TLogicPage::seRTD1_WarnLoLev>, -30,  220, 1, RecordId::Logic, 59, 3},
+  {&ControlAt<&TLogicPage::seRTD2_WarnHiLev>, -30,  220, 1, RecordId::Logic, 60, 3},
+  {&ControlAt<&TLogicPage::seRTD2_WarnLoLev>, -30,  220, 1, RecordId::Logic, 61, 3},
+  {&ControlAt<&TLogicPage::seRTD3_WarnHiLev>, -30,  220, 1, RecordId::Logic, 62, 3},
+  {&ControlAt<&TLogicPage::seRTD3_WarnLoLev>, -30,  220, 1, RecordId::Logic, 63, 3},
+  {&ControlAt<&TLogicPage::seRTD4_WarnHiLev>, -30,  220, 1, RecordId::Logic, 64, 3},
+  {&ControlAt<&TLogicPage::seRTD4_WarnLoLev>, -30,  220, 1, RecordId::Logic, 65, 3},
 };
 // clang-format on
 
@@ -230,38 +231,50 @@ TEST(LogicPageRanges, EveryRangeHoldsAtItsEnds) { CheckRanges(kLogicRanges); }
 
 TEST_F(LogicPageTest, GeneratorOpensFromTheTableByteBesideItsFunction) {
   f.ActLF4_Table = 5;
-  f.ebLF4_Table.UserClick();
-  EXPECT_TRUE(f.pLogFuncTableCalc.Visible());
-  EXPECT_EQ(f.LogicTableTarget, 4);
-  EXPECT_EQ(f.pLogFuncTableCalc.Left, 252);
-  EXPECT_EQ(f.pLogFuncTableCalc.Beside(), &f.gbLF4);
+  f.LogicPage().ebLF4_Table.UserClick();
+  EXPECT_TRUE(f.LogicPage().pLogFuncTableCalc.Visible());
+  EXPECT_EQ(f.LogicPage().LogicTableTarget, 4);
+  EXPECT_EQ(f.LogicPage().pLogFuncTableCalc.Left, 252);
+  EXPECT_EQ(f.LogicPage().pLogFuncTableCalc.Beside(), &f.LogicPage().gbLF4);
   const std::vector<std::string> header = {" A", " B", " C", "Op"};
-  for (int col = 0; col < 4; ++col) EXPECT_EQ(f.sgLogFuncTable.Cell(col, 0), header[col]);
+  for (int col = 0; col < 4; ++col)
+    EXPECT_EQ(f.LogicPage().sgLogFuncTable.Cell(col, 0), header[col]);
   // Rows 1..8 are the combinations 000..111 with A the highest bit; bits 0 and 2 of 5 are set.
   const std::vector<std::string> a = {" 0", " 0", " 0", " 0", " 1", " 1", " 1", " 1"};
   const std::vector<std::string> c = {" 0", " 1", " 0", " 1", " 0", " 1", " 0", " 1"};
   const std::vector<std::string> op = {"1", "0", "1", "0", "0", "0", "0", "0"};
   for (int row = 1; row <= 8; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(f.sgLogFuncTable.Cell(0, row), a[row - 1]);
-    EXPECT_EQ(f.sgLogFuncTable.Cell(2, row), c[row - 1]);
+    EXPECT_EQ(f.LogicPage().sgLogFuncTable.Cell(0, row), a[row - 1]);
+    EXPECT_EQ(f.LogicPage().sgLogFuncTable.Cell(2, row), c[row - 1]);
     EXPECT_EQ(Op(row), op[row - 1]);
   }
-  f.bLogFuncTransf.UserClick();
-  EXPECT_FALSE(f.pLogFuncTableCalc.Visible());
-  EXPECT_EQ(f.ebLF4_Table.Text(), "5");
+  f.LogicPage().bLogFuncTransf.UserClick();
+  EXPECT_FALSE(f.LogicPage().pLogFuncTableCalc.Visible());
+  EXPECT_EQ(f.LogicPage().ebLF4_Table.Text(), "5");
   EXPECT_EQ(Send(13), "005");
   EXPECT_EQ(f.ActLF4_Table, 5);
 
   const std::pair<int, int> left[] = {{1, 76}, {2, 76}, {3, 252}, {5, 428}, {6, 428}};
-  TEdit* masks[] = {nullptr,        &f.ebLF1_Table, &f.ebLF2_Table, &f.ebLF3_Table,
-                    &f.ebLF4_Table, &f.ebLF5_Table, &f.ebLF6_Table};
-  TGroupBox* functions[] = {nullptr, &f.gbLF1, &f.gbLF2, &f.gbLF3, &f.gbLF4, &f.gbLF5, &f.gbLF6};
+  TEdit* masks[] = {nullptr,
+                    &f.LogicPage().ebLF1_Table,
+                    &f.LogicPage().ebLF2_Table,
+                    &f.LogicPage().ebLF3_Table,
+                    &f.LogicPage().ebLF4_Table,
+                    &f.LogicPage().ebLF5_Table,
+                    &f.LogicPage().ebLF6_Table};
+  TGroupBox* functions[] = {nullptr,
+                            &f.LogicPage().gbLF1,
+                            &f.LogicPage().gbLF2,
+                            &f.LogicPage().gbLF3,
+                            &f.LogicPage().gbLF4,
+                            &f.LogicPage().gbLF5,
+                            &f.LogicPage().gbLF6};
   for (auto [n, x] : left) {
     masks[n]->UserClick();
-    EXPECT_EQ(f.LogicTableTarget, n);
-    EXPECT_EQ(f.pLogFuncTableCalc.Left, x) << n;
-    EXPECT_EQ(f.pLogFuncTableCalc.Beside(), functions[n]) << n;
+    EXPECT_EQ(f.LogicPage().LogicTableTarget, n);
+    EXPECT_EQ(f.LogicPage().pLogFuncTableCalc.Left, x) << n;
+    EXPECT_EQ(f.LogicPage().pLogFuncTableCalc.Beside(), functions[n]) << n;
   }
 }
 
@@ -285,12 +298,13 @@ TEST_F(LogicPageTest, SelectingAnOpCellTogglesItAndTheTransferSumsTheOnes) {
     SCOPED_TRACE(c.name);
     EditorWorld fresh{false};
     TForm1& g = fresh.f1();
-    TEdit* boxes[] = {&g.ebLF1_Table, &g.ebLF2_Table, &g.ebLF3_Table,
-                      &g.ebLF4_Table, &g.ebLF5_Table, &g.ebLF6_Table};
+    TEdit* boxes[] = {&g.LogicPage().ebLF1_Table, &g.LogicPage().ebLF2_Table,
+                      &g.LogicPage().ebLF3_Table, &g.LogicPage().ebLF4_Table,
+                      &g.LogicPage().ebLF5_Table, &g.LogicPage().ebLF6_Table};
     editors::logic::TableByte(g, c.function) = c.start;
     boxes[c.function - 1]->UserClick();
-    for (int row : c.selected) g.sgLogFuncTable.UserSelectCell(kOpColumn, row);
-    g.bLogFuncTransf.UserClick();
+    for (int row : c.selected) g.LogicPage().sgLogFuncTable.UserSelectCell(kOpColumn, row);
+    g.LogicPage().bLogFuncTransf.UserClick();
     EXPECT_EQ(boxes[c.function - 1]->Text(), c.box);
     EXPECT_EQ(fresh.vt().StringGridRelLogRx.Cell(2, 4 * c.function - 3), c.cell);
     EXPECT_EQ(editors::logic::TableByte(g, c.function), std::stoi(c.box));
@@ -299,19 +313,19 @@ TEST_F(LogicPageTest, SelectingAnOpCellTogglesItAndTheTransferSumsTheOnes) {
 
 TEST_F(LogicPageTest, TypedMaskChangesOnlyTheSendColumn) {
   f.ActLF3_Table = 0x81;
-  f.ebLF3_Table.UserType("12");
+  f.LogicPage().ebLF3_Table.UserType("12");
   EXPECT_EQ(Send(9), "012");
   EXPECT_EQ(f.ActLF3_Table, 0x81);
-  f.ebLF3_Table.UserClick();
+  f.LogicPage().ebLF3_Table.UserClick();
   EXPECT_EQ(Op(1), "1");
   EXPECT_EQ(Op(3), "0");
   EXPECT_EQ(Op(8), "1");
 }
 
 TEST_F(LogicPageTest, TransferWithoutATargetStoresNothing) {
-  f.TruthTableLayOut(0xFF);
-  f.bLogFuncTransfClick();
-  EXPECT_FALSE(f.pLogFuncTableCalc.Visible());
+  f.LogicPage().TruthTableLayOut(0xFF);
+  f.LogicPage().bLogFuncTransfClick();
+  EXPECT_FALSE(f.LogicPage().pLogFuncTableCalc.Visible());
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(Send(4 * n - 3), "000");
   EXPECT_EQ(f.ActLF1_Table, 0);
 }
@@ -347,38 +361,38 @@ TEST(LogicRecord, AnswerIsOfTheRecordLength) { EXPECT_EQ(kLogicAnswer.size(), 20
 TEST_F(LogicPageTest, ReadLoadsEveryEditorAndTheTableBytes) {
   f.UploadLogic = true;
   ASSERT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
-  EXPECT_EQ(f.ebLF1_Table.Text(), "105");
+  EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "105");
   EXPECT_EQ(f.ActLF1_Table, 105);
-  EXPECT_EQ(f.ebLF2_Table.Text(), "255");
-  EXPECT_EQ(f.ebLF4_Table.Text(), "5");
+  EXPECT_EQ(f.LogicPage().ebLF2_Table.Text(), "255");
+  EXPECT_EQ(f.LogicPage().ebLF4_Table.Text(), "5");
   EXPECT_EQ(f.ActLF4_Table, 5);
   EXPECT_EQ(f.ActLF6_Table, 7);
-  EXPECT_EQ(f.cbLF1_InputB.ItemIndex(), 45);
-  EXPECT_EQ(f.cbLF1_InputC.ItemIndex(), 130);
-  EXPECT_EQ(f.cbLF6_InputC.ItemIndex(), 9);
-  EXPECT_EQ(f.seTmrA_TimeLim.Text(), "60");
-  EXPECT_EQ(f.cbTmrA_Start.ItemIndex(), 46);
-  EXPECT_EQ(f.cbTmrA_Reset.ItemIndex(), 47);
-  EXPECT_EQ(f.seTmrB_TimeLim.Text(), "3000");
-  EXPECT_EQ(f.seRTC_StartHr.Text(), "8");
-  EXPECT_EQ(f.seRTC_StartMin.Text(), "30");
-  EXPECT_EQ(f.seRTC_StopHr.Text(), "17");
-  EXPECT_EQ(f.seRTC_StopMin.Text(), "45");
-  EXPECT_EQ(f.cbRelay_4_Input.ItemIndex(), 130);
-  EXPECT_EQ(f.seCntrA_CntLimit.Text(), "250");
-  EXPECT_EQ(f.cbCntrA_InputDn.ItemIndex(), 56);
-  EXPECT_EQ(f.cbPulseGen_Input.ItemIndex(), 118);
-  EXPECT_EQ(f.sePG_Period.Text(), "250");
-  EXPECT_EQ(f.sePG_DutyCycle.Text(), "50");
-  EXPECT_EQ(f.cbLatch_SetInput.ItemIndex(), 120);
-  EXPECT_EQ(f.cbExtReset.ItemIndex(), 59);
-  EXPECT_EQ(f.seTC_WarnLevel.Text(), "85");
-  EXPECT_EQ(f.cbExtRelay_8_Input.ItemIndex(), 8);
-  EXPECT_EQ(f.seRTD1_WarnHiLev.Text(), "100");
-  EXPECT_EQ(f.seRTD1_WarnLoLev.Text(), "-8");
-  EXPECT_EQ(f.seRTD2_WarnHiLev.Text(), "220");
-  EXPECT_EQ(f.seRTD2_WarnLoLev.Text(), "-30");
-  EXPECT_EQ(f.cbE_Stop_Input.ItemIndex(), 1);
+  EXPECT_EQ(f.LogicPage().cbLF1_InputB.ItemIndex(), 45);
+  EXPECT_EQ(f.LogicPage().cbLF1_InputC.ItemIndex(), 130);
+  EXPECT_EQ(f.LogicPage().cbLF6_InputC.ItemIndex(), 9);
+  EXPECT_EQ(f.LogicPage().seTmrA_TimeLim.Text(), "60");
+  EXPECT_EQ(f.LogicPage().cbTmrA_Start.ItemIndex(), 46);
+  EXPECT_EQ(f.LogicPage().cbTmrA_Reset.ItemIndex(), 47);
+  EXPECT_EQ(f.LogicPage().seTmrB_TimeLim.Text(), "3000");
+  EXPECT_EQ(f.LogicPage().seRTC_StartHr.Text(), "8");
+  EXPECT_EQ(f.LogicPage().seRTC_StartMin.Text(), "30");
+  EXPECT_EQ(f.LogicPage().seRTC_StopHr.Text(), "17");
+  EXPECT_EQ(f.LogicPage().seRTC_StopMin.Text(), "45");
+  EXPECT_EQ(f.LogicPage().cbRelay_4_Input.ItemIndex(), 130);
+  EXPECT_EQ(f.LogicPage().seCntrA_CntLimit.Text(), "250");
+  EXPECT_EQ(f.LogicPage().cbCntrA_InputDn.ItemIndex(), 56);
+  EXPECT_EQ(f.LogicPage().cbPulseGen_Input.ItemIndex(), 118);
+  EXPECT_EQ(f.LogicPage().sePG_Period.Text(), "250");
+  EXPECT_EQ(f.LogicPage().sePG_DutyCycle.Text(), "50");
+  EXPECT_EQ(f.LogicPage().cbLatch_SetInput.ItemIndex(), 120);
+  EXPECT_EQ(f.LogicPage().cbExtReset.ItemIndex(), 59);
+  EXPECT_EQ(f.LogicPage().seTC_WarnLevel.Text(), "85");
+  EXPECT_EQ(f.LogicPage().cbExtRelay_8_Input.ItemIndex(), 8);
+  EXPECT_EQ(f.LogicPage().seRTD1_WarnHiLev.Text(), "100");
+  EXPECT_EQ(f.LogicPage().seRTD1_WarnLoLev.Text(), "-8");
+  EXPECT_EQ(f.LogicPage().seRTD2_WarnHiLev.Text(), "220");
+  EXPECT_EQ(f.LogicPage().seRTD2_WarnLoLev.Text(), "-30");
+  EXPECT_EQ(f.LogicPage().cbE_Stop_Input.ItemIndex(), 1);
   // The send column is the received column after a read.
   EXPECT_EQ(Send(25), "00060");
   EXPECT_EQ(Send(59), "-008");
@@ -398,8 +412,8 @@ TEST_F(LogicPageTest, RefusedAnswersChangeNothing) {
     std::string answer = kLogicAnswer;
     answer[static_cast<size_t>(c.pos - 1)] = 'x';
     EXPECT_EQ(w.f2().PackLogicData(answer), 0);
-    EXPECT_EQ(f.ebLF1_Table.Text(), "");
-    EXPECT_EQ(f.cbTmrA_Start.ItemIndex(), -1);
+    EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "");
+    EXPECT_EQ(f.LogicPage().cbTmrA_Start.ItemIndex(), -1);
     EXPECT_EQ(w.vt().StringGridRelLogRx.Cell(1, 1), "000");
     EXPECT_EQ(w.vt().StringGridRelLogRx.Cell(1, 25), "00000");
   }
@@ -413,9 +427,9 @@ TEST_F(LogicPageTest, WriteEchoIsComparedWithTheSendColumn) {
   f.UploadLogic = false;
   f.DownloadLogic = true;
   EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
-  f.cbTmrA_Start.UserPick(12);  // row 26 now differs from the echo
+  f.LogicPage().cbTmrA_Start.UserPick(12);  // row 26 now differs from the echo
   EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 0);
-  EXPECT_EQ(f.cbTmrA_Start.ItemIndex(), 12) << "an echo loads no editor";
+  EXPECT_EQ(f.LogicPage().cbTmrA_Start.ItemIndex(), 12) << "an echo loads no editor";
   std::string echo = kLogicAnswer;
   echo.replace(79, 3, "012");
   EXPECT_EQ(w.f2().PackLogicData(echo), 1);
@@ -434,11 +448,11 @@ TEST(LogicWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   f2.AddToCommsQue(wire::ReqUploadLogic);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.LogicUploaded; }, 5000));
   f.UploadLogic = false;
-  EXPECT_EQ(f.seTmrB_TimeLim.Text(), "3000");
-  EXPECT_EQ(f.cbLatch_SetInput.ItemIndex(), 120);
+  EXPECT_EQ(f.LogicPage().seTmrB_TimeLim.Text(), "3000");
+  EXPECT_EQ(f.LogicPage().cbLatch_SetInput.ItemIndex(), 120);
 
-  f.cbCntrB_Reset.UserPick(57);
-  f.seTmrA_TimeLim.UserType("75");
+  f.LogicPage().cbCntrB_Reset.UserPick(57);
+  f.LogicPage().seTmrA_TimeLim.UserType("75");
   f.UserLeave();
   f.DownloadLogic = true;
   f2.AddToCommsQue(wire::ReqDownloadLogic);

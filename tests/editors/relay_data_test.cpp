@@ -8,6 +8,13 @@
 #include <fstream>
 #include <functional>
 
+#include "editors/SettingsEditors.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 
@@ -34,26 +41,26 @@ TEST(RelayDataEditors, ActionsWriteTheirCell) {
              C = RecordId::Calibration, I = RecordId::Identity;
   // clang-format off
   const ChangeCase cases[] = {
-      {"counter", [](TForm1& f) { f.ebTripCntr.UserType("7"); }, T, 2, "00007"},
-      {"counter at its top", [](TForm1& f) { f.ebPwrConsume.UserType("65535"); }, T, 15, "65535"},
-      {"counter keeps digits only", [](TForm1& f) { f.ebFL_RunHrCntr.UserType("1x2"); }, T, 17, "00012"},
-      {"pasted non-digit stores nothing", [](TForm1& f) { f.ebStartUpCntr.SetText("12a"); }, T, 1, "00000"},
-      {"drive ID padded", [](TForm1& f) { f.ebDriveID.UserType("PUMP1"); }, U, 2, "PUMP1   "},
-      {"drive ID emptied", [](TForm1& f) { f.ebDriveID.UserType("P"), f.ebDriveID.UserType(""); }, U, 2, "        "},
-      {"description typed framing chars dropped", [](TForm1& f) { f.ebUserName.UserType("A#B?C"); }, U, 1,
+      {"counter", [](TForm1& f) { f.StatisticsPage().ebTripCntr.UserType("7"); }, T, 2, "00007"},
+      {"counter at its top", [](TForm1& f) { f.StatisticsPage().ebPwrConsume.UserType("65535"); }, T, 15, "65535"},
+      {"counter keeps digits only", [](TForm1& f) { f.StatisticsPage().ebFL_RunHrCntr.UserType("1x2"); }, T, 17, "00012"},
+      {"pasted non-digit stores nothing", [](TForm1& f) { f.StatisticsPage().ebStartUpCntr.SetText("12a"); }, T, 1, "00000"},
+      {"drive ID padded", [](TForm1& f) { f.StatisticsPage().ebDriveID.UserType("PUMP1"); }, U, 2, "PUMP1   "},
+      {"drive ID emptied", [](TForm1& f) { f.StatisticsPage().ebDriveID.UserType("P"), f.StatisticsPage().ebDriveID.UserType(""); }, U, 2, "        "},
+      {"description typed framing chars dropped", [](TForm1& f) { f.StatisticsPage().ebUserName.UserType("A#B?C"); }, U, 1,
        "ABC                 "},
-      {"description set in code cut to 20", [](TForm1& f) { f.ebUserName.SetText("123456789012345678901234"); },
+      {"description set in code cut to 20", [](TForm1& f) { f.StatisticsPage().ebUserName.SetText("123456789012345678901234"); },
        U, 1, "12345678901234567890"},
-      {"pasted framing chars taken out", [](TForm1& f) { f.ebDriveID.SetText("*P!7"); }, U, 2, "P7      "},
-      {"PIN padded", [](TForm1& f) { f.ebPinCode.UserType("12"); }, J, 1, "12  "},
-      {"PIN framing char dropped", [](TForm1& f) { f.ebPinCode.UserType("1#2"); }, J, 1, "12  "},
-      {"serial number eight digits", [](TForm1& f) { f.ebSerialNumber.UserType("40751"); }, I, 2, "00040751"},
-      {"serial number with a letter stores nothing", [](TForm1& f) { f.ebSerialNumber.SetText("4a"); }, I, 2,
+      {"pasted framing chars taken out", [](TForm1& f) { f.StatisticsPage().ebDriveID.SetText("*P!7"); }, U, 2, "P7      "},
+      {"PIN padded", [](TForm1& f) { f.StatisticsPage().ebPinCode.UserType("12"); }, J, 1, "12  "},
+      {"PIN framing char dropped", [](TForm1& f) { f.StatisticsPage().ebPinCode.UserType("1#2"); }, J, 1, "12  "},
+      {"serial number eight digits", [](TForm1& f) { f.CalibrationPage().ebSerialNumber.UserType("40751"); }, I, 2, "00040751"},
+      {"serial number with a letter stores nothing", [](TForm1& f) { f.CalibrationPage().ebSerialNumber.SetText("4a"); }, I, 2,
        "00000000"},
-      {"model", [](TForm1& f) { f.cbRelayModel.UserPick(3); }, I, 1, "003"},
-      {"voltage factor", [](TForm1& f) { f.seVredCorrectFact.UserType("105"); }, C, 1, "105"},
-      {"current factor", [](TForm1& f) { f.seIb_CorrectFact.UserType("85"); }, C, 6, "085"},
-      {"negative offset", [](TForm1& f) { f.seRTD3_PT1000_Offset.UserType("-5"); }, C, 16, "-005"},
+      {"model", [](TForm1& f) { f.CalibrationPage().cbRelayModel.UserPick(3); }, I, 1, "003"},
+      {"voltage factor", [](TForm1& f) { f.CalibrationPage().seVredCorrectFact.UserType("105"); }, C, 1, "105"},
+      {"current factor", [](TForm1& f) { f.CalibrationPage().seIb_CorrectFact.UserType("85"); }, C, 6, "085"},
+      {"negative offset", [](TForm1& f) { f.CalibrationPage().seRTD3_PT1000_Offset.UserType("-5"); }, C, 16, "-005"},
   };
   // clang-format on
   for (const ChangeCase& c : cases) {
@@ -67,32 +74,32 @@ TEST(RelayDataEditors, ActionsWriteTheirCell) {
 TEST(RelayDataEditors, FrequencyLimitMirrorsToTheSettingsPage) {
   EditorWorld world(false);
   TForm1& f = *Form1;
-  f.seHighFreqLimit.UserType("58");
+  f.CalibrationPage().seHighFreqLimit.UserType("58");
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 8), "058");
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "58");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "58");
 }
 
 // The Calibration page's spin edits at both ends of their ranges and one step past each. An
 // offset takes two typed characters, so -20 is reached by the arrows.
 // clang-format off
 const RangeCase kCalibrationRanges[] = {
-  {&TForm1::seVredCorrectFact,      90, 110, 1, RecordId::Calibration, 1,  3},
-  {&TForm1::seVwhiteCorrectFact,    90, 110, 1, RecordId::Calibration, 2,  3},
-  {&TForm1::seVblueCorrectFact,     90, 110, 1, RecordId::Calibration, 3,  3},
-  {&TForm1::seIr_CorrectFact,       80, 120, 1, RecordId::Calibration, 4,  3},
-  {&TForm1::seIw_CorrectFact,       80, 120, 1, RecordId::Calibration, 5,  3},
-  {&TForm1::seIb_CorrectFact,       80, 120, 1, RecordId::Calibration, 6,  3},
-  {&TForm1::seEarthLeakCorrectFact, 90, 120, 1, RecordId::Calibration, 7,  3},
-  {&TForm1::seHighFreqLimit,        40,  70, 1, RecordId::Calibration, 8,  3},
-  {&TForm1::seLowFreqLimit,         40,  70, 1, RecordId::Calibration, 9,  3},
-  {&TForm1::seRTD1_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
-  {&TForm1::seRTD1_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
-  {&TForm1::seRTD2_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
-  {&TForm1::seRTD2_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
-  {&TForm1::seRTD3_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
-  {&TForm1::seRTD3_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
-  {&TForm1::seRTD4_PT100_Offset,   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
-  {&TForm1::seRTD4_PT1000_Offset,  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seVredCorrectFact>,      90, 110, 1, RecordId::Calibration, 1,  3},
+  {&ControlAt<&TCalibrationPage::seVwhiteCorrectFact>,    90, 110, 1, RecordId::Calibration, 2,  3},
+  {&ControlAt<&TCalibrationPage::seVblueCorrectFact>,     90, 110, 1, RecordId::Calibration, 3,  3},
+  {&ControlAt<&TCalibrationPage::seIr_CorrectFact>,       80, 120, 1, RecordId::Calibration, 4,  3},
+  {&ControlAt<&TCalibrationPage::seIw_CorrectFact>,       80, 120, 1, RecordId::Calibration, 5,  3},
+  {&ControlAt<&TCalibrationPage::seIb_CorrectFact>,       80, 120, 1, RecordId::Calibration, 6,  3},
+  {&ControlAt<&TCalibrationPage::seEarthLeakCorrectFact>, 90, 120, 1, RecordId::Calibration, 7,  3},
+  {&ControlAt<&TCalibrationPage::seHighFreqLimit>,        40,  70, 1, RecordId::Calibration, 8,  3},
+  {&ControlAt<&TCalibrationPage::seLowFreqLimit>,         40,  70, 1, RecordId::Calibration, 9,  3},
+  {&ControlAt<&TCalibrationPage::seRTD1_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 11, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD1_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 12, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD2_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 13, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD2_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 14, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD3_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 15, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD3_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 16, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD4_PT100_Offset>,   -20,  20, 1, RecordId::Calibration, 17, 3, 0, true},
+  {&ControlAt<&TCalibrationPage::seRTD4_PT1000_Offset>,  -20,  20, 1, RecordId::Calibration, 18, 3, 0, true},
 };
 // clang-format on
 
@@ -109,8 +116,8 @@ TEST(RelayDataEditors, CounterExitChecks) {
     SCOPED_TRACE(c.text);
     EditorWorld world(false);
     TForm1& f = *Form1;
-    f.ebPwrConsume.UserType(c.text);
-    f.SettingExit(f.ebPwrConsume);
+    f.StatisticsPage().ebPwrConsume.UserType(c.text);
+    editors::settings::SettingExit(f, f.StatisticsPage().ebPwrConsume);
     if (*c.box) {
       ASSERT_EQ(world.hb.boxes.size(), 1u);
       EXPECT_EQ(world.hb.boxes[0].text, c.box);
@@ -131,9 +138,9 @@ struct RecordLoad : ::testing::Test {
 TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {
   f.UploadDevID = true;
   ASSERT_EQ(f2.PackRelayIDData("*I002000012343b#"), 1);
-  EXPECT_EQ(f.cbRelayModel.ItemIndex(), 2);
-  EXPECT_EQ(f.ebSerialNumber.Text(), "00001234");
-  EXPECT_EQ(f.mbSerialNum.Text(), "00001234");
+  EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
+  EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "00001234");
+  EXPECT_EQ(f.ActualPage().mbSerialNum.Text(), "00001234");
   EXPECT_EQ(Cell(RecordId::Identity, 1, 3), "3b");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "00001234");
   EXPECT_EQ(f2.PackRelayIDData("*I00200001234b3#"), 0);  // position 14 must be a digit
@@ -142,33 +149,33 @@ TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {
 // A garbled serial number in the echo of an identity write is refused and reaches neither the
 // editor nor the send column, so the repeated write sends the number the user gave.
 TEST_F(RecordLoad, IdentityWriteRefusesAGarbledEchoBeforeLoading) {
-  f.cbRelayModel.UserPick(2);
-  f.ebSerialNumber.UserType("1234567");
+  f.CalibrationPage().cbRelayModel.UserPick(2);
+  f.CalibrationPage().ebSerialNumber.UserType("1234567");
   f.DownloadRelayID = true;
   EXPECT_EQ(f2.PackRelayIDData("*I003012945673b#"), 0);
-  EXPECT_EQ(f.ebSerialNumber.Text(), "1234567");
-  EXPECT_EQ(f.cbRelayModel.ItemIndex(), 2);
+  EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "1234567");
+  EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "01234567");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 1), "002");
   EXPECT_EQ(f2.PackRelayIDData("*I002012345674c#"), 1);  // the revision is not compared
-  EXPECT_EQ(f.ebSerialNumber.Text(), "01234567");
+  EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "01234567");
 }
 
 TEST_F(RecordLoad, ClockLoadsItsEditorsOnlyWhileItsPageIsHidden) {
   for (bool shown : {false, true}) {
     SCOPED_TRACE(shown);
     f.PageControl1.SetActivePage(shown ? &f.tsRealTimeClock : &f.tsActual);
-    f.seYear.SetValue(2010);
+    f.ClockPage().seYear.SetValue(2010);
     ASSERT_EQ(f2.PackRTCData("*R024001031023059058#"), 1);
-    EXPECT_EQ(f.seYear.Value(), shown ? 2010 : 2024);
+    EXPECT_EQ(f.ClockPage().seYear.Value(), shown ? 2010 : 2024);
     if (!shown) {
-      EXPECT_EQ(f.seMonth.Value(), 1);
-      EXPECT_EQ(f.seDate.Value(), 31);
-      EXPECT_EQ(f.seHour.Value(), 23);
-      EXPECT_EQ(f.seMinute.Value(), 59);
+      EXPECT_EQ(f.ClockPage().seMonth.Value(), 1);
+      EXPECT_EQ(f.ClockPage().seDate.Value(), 31);
+      EXPECT_EQ(f.ClockPage().seHour.Value(), 23);
+      EXPECT_EQ(f.ClockPage().seMinute.Value(), 59);
     }
-    EXPECT_EQ(f.mbDate.Text(), "2024/01/31");
-    EXPECT_EQ(f.mbTime.Text(), "23h59m58s");
+    EXPECT_EQ(f.ActualPage().mbDate.Text(), "2024/01/31");
+    EXPECT_EQ(f.ActualPage().mbTime.Text(), "23h59m58s");
   }
   EXPECT_EQ(f2.PackRTCData("*R02400103102305905x#"), 0);
 }
@@ -181,25 +188,25 @@ const std::string kStats = std::string("*T") + "00012" + "00003" + "01000" + "02
 TEST_F(RecordLoad, StatisticsLoadWhileTheirPageIsHidden) {
   ASSERT_EQ(kStats.size(), 88u);
   ASSERT_EQ(f2.PackStatisticalData(kStats), 1);
-  EXPECT_EQ(f.ebStartUpCntr.Text(), "12");
-  EXPECT_EQ(f.ebTripCntr.Text(), "3");
-  EXPECT_EQ(f.ebMotorRunHrCntr.Text(), "1000");
-  EXPECT_EQ(f.ebRelayRunHrCntr.Text(), "2000");
-  EXPECT_EQ(f.ebPwrConsume.Text(), "100");
-  EXPECT_EQ(f.ebRealPwrConsume.Text(), "200");
-  EXPECT_EQ(f.ebFL_RunHrCntr.Text(), "300");
-  EXPECT_EQ(f.sgStartup_TC_Req.Cell(1, 9), "1");
-  EXPECT_EQ(f.sgStartup_TC_Req.Cell(1, 0), "10");
-  EXPECT_EQ(f.mbStartUpTime.Text(), "2023/12/31    09:05");
-  EXPECT_EQ(f.mbRunHrCntr.Text(), "4321");
+  EXPECT_EQ(f.StatisticsPage().ebStartUpCntr.Text(), "12");
+  EXPECT_EQ(f.StatisticsPage().ebTripCntr.Text(), "3");
+  EXPECT_EQ(f.StatisticsPage().ebMotorRunHrCntr.Text(), "1000");
+  EXPECT_EQ(f.StatisticsPage().ebRelayRunHrCntr.Text(), "2000");
+  EXPECT_EQ(f.StatisticsPage().ebPwrConsume.Text(), "100");
+  EXPECT_EQ(f.StatisticsPage().ebRealPwrConsume.Text(), "200");
+  EXPECT_EQ(f.StatisticsPage().ebFL_RunHrCntr.Text(), "300");
+  EXPECT_EQ(f.StarterPage().sgStartup_TC_Req.Cell(1, 9), "1");
+  EXPECT_EQ(f.StarterPage().sgStartup_TC_Req.Cell(1, 0), "10");
+  EXPECT_EQ(f.StatisticsPage().mbStartUpTime.Text(), "2023/12/31    09:05");
+  EXPECT_EQ(f.StatisticsPage().mbRunHrCntr.Text(), "4321");
   EXPECT_EQ(Cell(RecordId::Statistics, 2, 17), "00300");
 }
 
 TEST_F(RecordLoad, StatisticsPollLeavesTheShownPageAlone) {
   f.PageControl1.SetActivePage(&f.tsStatistics);
-  f.ebTripCntr.UserType("9");
+  f.StatisticsPage().ebTripCntr.UserType("9");
   ASSERT_EQ(f2.PackStatisticalData(kStats), 1);
-  EXPECT_EQ(f.ebTripCntr.Text(), "9");
+  EXPECT_EQ(f.StatisticsPage().ebTripCntr.Text(), "9");
   EXPECT_EQ(Cell(RecordId::Statistics, 2, 2), "00009");
   EXPECT_EQ(Cell(RecordId::Statistics, 1, 2), "00003");
 }
@@ -229,16 +236,16 @@ TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
                              "000" + "236" + "020" + "#";
   ASSERT_EQ(answer.size(), 57u);
   ASSERT_EQ(f2.PackCalibrationData(answer), 1);
-  EXPECT_EQ(f.seVredCorrectFact.Value(), 110);  // limited to its range
-  EXPECT_EQ(f.seVwhiteCorrectFact.Value(), 95);
-  EXPECT_EQ(f.seIr_CorrectFact.Value(), 81);
-  EXPECT_EQ(f.seIb_CorrectFact.Value(), 119);
-  EXPECT_EQ(f.seRTD1_PT100_Offset.Value(), -5);
-  EXPECT_EQ(f.seRTD1_PT1000_Offset.Value(), 5);
-  EXPECT_EQ(f.seRTD4_PT100_Offset.Value(), -20);
-  EXPECT_EQ(f.seSetHighFreqLimit.Value(), 58);
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 1);
-  EXPECT_EQ(f.mbFreqSelector.Text(), "60Hz");
+  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 110);  // limited to its range
+  EXPECT_EQ(f.CalibrationPage().seVwhiteCorrectFact.Value(), 95);
+  EXPECT_EQ(f.CalibrationPage().seIr_CorrectFact.Value(), 81);
+  EXPECT_EQ(f.CalibrationPage().seIb_CorrectFact.Value(), 119);
+  EXPECT_EQ(f.CalibrationPage().seRTD1_PT100_Offset.Value(), -5);
+  EXPECT_EQ(f.CalibrationPage().seRTD1_PT1000_Offset.Value(), 5);
+  EXPECT_EQ(f.CalibrationPage().seRTD4_PT100_Offset.Value(), -20);
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Value(), 58);
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);
+  EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "60Hz");
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 1), "120");  // the relay's text, not the limit
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 11), "-005");
 }
@@ -256,32 +263,32 @@ TEST_F(RecordLoad, FrequencyCodeShowsItsSupplyOrUnknown) {
                                c.code + "000000000000000000000000" + "#";
     ASSERT_EQ(answer.size(), 57u);
     ASSERT_EQ(f2.PackCalibrationData(answer), 1);
-    EXPECT_EQ(f.mbFreqSelector.Text(), c.shown);
-    EXPECT_EQ(f.ebFreqSelector.Text(), c.shown);
+    EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), c.shown);
+    EXPECT_EQ(f.CalibrationPage().ebFreqSelector.Text(), c.shown);
   }
 }
 
 TEST_F(RecordLoad, DescriptionAndPin) {
   f.UploadDesc = true;
   ASSERT_EQ(f2.PackDescData("*UPump 7              P7      #"), 1);
-  EXPECT_EQ(f.ebUserName.Text(), "Pump 7");
-  EXPECT_EQ(f.mbUserName.Text(), "Pump 7");
-  EXPECT_EQ(f.ebDriveID.Text(), "P7");
+  EXPECT_EQ(f.StatisticsPage().ebUserName.Text(), "Pump 7");
+  EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
+  EXPECT_EQ(f.StatisticsPage().ebDriveID.Text(), "P7");
   EXPECT_EQ(Cell(RecordId::Desc, 2, 1), "Pump 7              ");
   EXPECT_EQ(f2.PackDescData("*UPump ?              P7      #"), 0);
   f.UploadDesc = false;
 
   // A write's display boxes follow only a matching echo.
-  f.ebUserName.UserType("Fan 2");
+  f.StatisticsPage().ebUserName.UserType("Fan 2");
   f.DownloadDesc = true;
   EXPECT_EQ(f2.PackDescData("*UFan 3               P7      #"), 0);
-  EXPECT_EQ(f.mbUserName.Text(), "Pump 7");
+  EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
   EXPECT_EQ(f2.PackDescData("*UFan 2               P7      #"), 1);
-  EXPECT_EQ(f.mbUserName.Text(), "Fan 2");
+  EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Fan 2");
 
   f.UploadBluetooth = true;
   ASSERT_EQ(f2.PackBluetoothData("*J12  #"), 1);
-  EXPECT_EQ(f.ebPinCode.Text(), "12");
+  EXPECT_EQ(f.StatisticsPage().ebPinCode.Text(), "12");
   EXPECT_EQ(f2.PackBluetoothData("*J1*2 #"), 0);
 }
 
@@ -291,11 +298,11 @@ TEST_F(RecordLoad, DescriptionAndPin) {
 // end as January gives it). The clock is no record of the variable table: no cell to follow.
 // clang-format off
 const RangeCase kClockRanges[] = {
-  {&TForm1::seYear,   2000, 2099, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seMonth,     1,   12, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seDate,      1,   31, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seHour,      0,   23, 1, RecordId::Identity, 0, 0},
-  {&TForm1::seMinute,    0,   59, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TClockPage::seYear>,   2000, 2099, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TClockPage::seMonth>,     1,   12, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TClockPage::seDate>,      1,   31, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TClockPage::seHour>,      0,   23, 1, RecordId::Identity, 0, 0},
+  {&ControlAt<&TClockPage::seMinute>,    0,   59, 1, RecordId::Identity, 0, 0},
 };
 // clang-format on
 
@@ -321,13 +328,13 @@ TEST(ClockPage, DayStaysWithinTheMonth) {
                  std::to_string(c.day));
     EditorWorld world(false);
     TForm1& f = *Form1;
-    f.seYear.SetValue(c.year);
-    f.seMonth.SetValue(c.month);
-    f.seDate.SetValue(c.day);
-    f.seMonth.SetValue(c.thenMonth);
-    f.seYear.SetValue(c.thenYear);
-    EXPECT_EQ(f.seDate.MaxValue(), c.bound);
-    EXPECT_EQ(f.seDate.Value(), c.dayAfter);
+    f.ClockPage().seYear.SetValue(c.year);
+    f.ClockPage().seMonth.SetValue(c.month);
+    f.ClockPage().seDate.SetValue(c.day);
+    f.ClockPage().seMonth.SetValue(c.thenMonth);
+    f.ClockPage().seYear.SetValue(c.thenYear);
+    EXPECT_EQ(f.ClockPage().seDate.MaxValue(), c.bound);
+    EXPECT_EQ(f.ClockPage().seDate.Value(), c.dayAfter);
   }
 }
 
@@ -363,13 +370,13 @@ struct CalibrationFile : ::testing::Test {
 };
 
 TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
-  f.seVredCorrectFact.UserType("105");
-  f.seEarthLeakCorrectFact.UserType("92");
-  f.seHighFreqLimit.UserType("61");
-  f.ebSerialNumber.UserType("40751");
-  f.cbRelayModel.UserPick(3);
-  f.seRTD1_PT100_Offset.UserType("-5");
-  f.seRTD4_PT1000_Offset.UserType("20");
+  f.CalibrationPage().seVredCorrectFact.UserType("105");
+  f.CalibrationPage().seEarthLeakCorrectFact.UserType("92");
+  f.CalibrationPage().seHighFreqLimit.UserType("61");
+  f.CalibrationPage().ebSerialNumber.UserType("40751");
+  f.CalibrationPage().cbRelayModel.UserPick(3);
+  f.CalibrationPage().seRTD1_PT100_Offset.UserType("-5");
+  f.CalibrationPage().seRTD4_PT1000_Offset.UserType("20");
   Save();
   EXPECT_EQ(Read(), Lines({"105", "100", "100", "92", "61", "45", "40751", "3", "-5", "0", "0", "0",
                            "0", "0", "0", "20"}));
@@ -382,18 +389,18 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
   other.hb.dialogAnswers.push_back(path);
   g.bReadCalbDataClick();
   EXPECT_TRUE(other.hb.boxes.empty());
-  EXPECT_EQ(g.seVredCorrectFact.Value(), 105);
-  EXPECT_EQ(g.seRTD1_PT100_Offset.Value(), -5);
-  EXPECT_EQ(g.ebSerialNumber.Text(), "40751");
-  EXPECT_EQ(g.cbRelayModel.ItemIndex(), 3);
-  EXPECT_EQ(g.seSetHighFreqLimit.Value(), 61);
+  EXPECT_EQ(g.CalibrationPage().seVredCorrectFact.Value(), 105);
+  EXPECT_EQ(g.CalibrationPage().seRTD1_PT100_Offset.Value(), -5);
+  EXPECT_EQ(g.CalibrationPage().ebSerialNumber.Text(), "40751");
+  EXPECT_EQ(g.CalibrationPage().cbRelayModel.ItemIndex(), 3);
+  EXPECT_EQ(g.SettingsPage().seSetHighFreqLimit.Value(), 61);
   EXPECT_EQ(Cell(RecordId::Calibration, 2, 11), "-005");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 1), "003");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "00040751");
 }
 
 TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
-  f.ebSerialNumber.UserType("40751");
+  f.CalibrationPage().ebSerialNumber.UserType("40751");
   f.bWriteCalbDiskClick();  // no answer queued: cancelled
   EXPECT_EQ(f.SaveDialogCalb.FileName, "TQ_40751.cal");
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -413,11 +420,11 @@ TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
     Load();
     if (bytes == 16384) {
       EXPECT_TRUE(w.hb.boxes.empty());
-      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);
+      EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 104);
     } else {
       ASSERT_EQ(w.hb.boxes.size(), 1u);
       EXPECT_EQ(w.hb.boxes[0].text, "Calibration file not loaded: the file is too large.");
-      EXPECT_EQ(f.seVredCorrectFact.Value(), 104);  // as the file before left it
+      EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 104);  // as the file before left it
     }
   }
 }
@@ -426,7 +433,7 @@ TEST_F(CalibrationFile, ValueBeyondItsRangeIsLimited) {
   Write(Lines(
       {"120", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
   Load();
-  EXPECT_EQ(f.seVredCorrectFact.Value(), 110);
+  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 110);
 }
 
 // A bad file changes nothing and names its first bad line.
@@ -463,7 +470,7 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
     Load();
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, c.box);
-    EXPECT_EQ(f.seVredCorrectFact.Value(), 100);
+    EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 100);
     EXPECT_EQ(Cell(RecordId::Calibration, 2, 1), "000");
   }
   w.hb.boxes.clear();
@@ -485,10 +492,13 @@ TEST(CalibrationFileClosedPort, AsksToConnectFirst) {
 TEST(RelayDataWrites, StatisticsWriteCarriesTheCounters) {
   EditorWorld w{false};
   TForm1& f = w.f1();
-  const std::pair<TEdit*, const char*> typed[] = {
-      {&f.ebStartUpCntr, "12"},      {&f.ebTripCntr, "0"},     {&f.ebMotorRunHrCntr, "1000"},
-      {&f.ebRelayRunHrCntr, "2000"}, {&f.ebPwrConsume, "100"}, {&f.ebRealPwrConsume, "200"},
-      {&f.ebFL_RunHrCntr, "300"}};
+  const std::pair<TEdit*, const char*> typed[] = {{&f.StatisticsPage().ebStartUpCntr, "12"},
+                                                  {&f.StatisticsPage().ebTripCntr, "0"},
+                                                  {&f.StatisticsPage().ebMotorRunHrCntr, "1000"},
+                                                  {&f.StatisticsPage().ebRelayRunHrCntr, "2000"},
+                                                  {&f.StatisticsPage().ebPwrConsume, "100"},
+                                                  {&f.StatisticsPage().ebRealPwrConsume, "200"},
+                                                  {&f.StatisticsPage().ebFL_RunHrCntr, "300"}};
   for (auto [box, text] : typed) box->UserType(text);
   std::string message;
   wire::SendRefusal why;
@@ -507,12 +517,12 @@ TEST(RelayDataWrites, StatisticsWriteCarriesTheCounters) {
 TEST(RelayDataWrites, PastedTextReachesTheWritesAsTypingWould) {
   EditorWorld w{false};
   TForm1& f = w.f1();
-  f.ebMotorRunHrCntr.UserType("1873");
-  f.ebMotorRunHrCntr.UserPasteAt("#5", 0, 4);
-  EXPECT_EQ(f.ebMotorRunHrCntr.Text(), "5");
-  f.ebUserName.UserType("");
-  f.ebUserName.UserPasteAt("Pump\nhouse\r\t3", 0, 0);
-  EXPECT_EQ(f.ebUserName.Text(), "Pumphouse3");
+  f.StatisticsPage().ebMotorRunHrCntr.UserType("1873");
+  f.StatisticsPage().ebMotorRunHrCntr.UserPasteAt("#5", 0, 4);
+  EXPECT_EQ(f.StatisticsPage().ebMotorRunHrCntr.Text(), "5");
+  f.StatisticsPage().ebUserName.UserType("");
+  f.StatisticsPage().ebUserName.UserPasteAt("Pump\nhouse\r\t3", 0, 0);
+  EXPECT_EQ(f.StatisticsPage().ebUserName.Text(), "Pumphouse3");
   for (RecordId id : {RecordId::Statistics, RecordId::Desc}) {
     std::string message;
     wire::SendRefusal why;

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "wire/VoltageLists.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
@@ -75,24 +77,24 @@ TEST_F(SettingsPageTest, TableMatchesTheWindowAndTheRecordLayout) {
 }
 
 TEST_F(SettingsPageTest, WindowBuiltWithInitialValuesAndNoHandlerRun) {
-  EXPECT_EQ(f.seSR_DelayTime.Text(), "1000");
-  EXPECT_FALSE(f.seSR_DelayTime.EditorEnabled);
-  EXPECT_FALSE(f.seDF_DelTime_3.EditorEnabled);
-  EXPECT_TRUE(f.seDF_DelTime_2.EditorEnabled);
-  EXPECT_EQ(f.seEL_TripDelay.Increment, 50);
-  EXPECT_EQ(f.seML_TripDelay.Text(), "10");
-  EXPECT_EQ(f.ebEL_TripLev.Text(), "0");
-  EXPECT_EQ(f.ebEL_TripLev.MaxLength, 4);
-  EXPECT_EQ(f.cbRTD2_Type.Text(), "PT100");
-  EXPECT_EQ(f.cbRTD2_Type.ItemIndex(), -1);
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 0);
-  EXPECT_EQ(f.cbFreqSelector.Text(), "50Hz");
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "55");
-  EXPECT_EQ(f.cbVSelector.Items.Count(), 11);
-  EXPECT_EQ(f.cbVSelector.Items[7], "    1k1V");
-  EXPECT_EQ(f.cbStarterType.Items.Count(), 12);
-  EXPECT_EQ(f.rgMTR_Select.ItemIndex(), -1);
-  EXPECT_EQ(f.rgUC_PF_Select.Items[1], "Power Factor Select");
+  EXPECT_EQ(f.SettingsPage().seSR_DelayTime.Text(), "1000");
+  EXPECT_FALSE(f.SettingsPage().seSR_DelayTime.EditorEnabled);
+  EXPECT_FALSE(f.SettingsPage().seDF_DelTime_3.EditorEnabled);
+  EXPECT_TRUE(f.SettingsPage().seDF_DelTime_2.EditorEnabled);
+  EXPECT_EQ(f.SettingsPage().seEL_TripDelay.Increment, 50);
+  EXPECT_EQ(f.SettingsPage().seML_TripDelay.Text(), "10");
+  EXPECT_EQ(f.SettingsPage().ebEL_TripLev.Text(), "0");
+  EXPECT_EQ(f.SettingsPage().ebEL_TripLev.MaxLength, 4);
+  EXPECT_EQ(f.SettingsPage().cbRTD2_Type.Text(), "PT100");
+  EXPECT_EQ(f.SettingsPage().cbRTD2_Type.ItemIndex(), -1);
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 0);
+  EXPECT_EQ(f.CalibrationPage().cbFreqSelector.Text(), "50Hz");
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "55");
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 11);
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Items[7], "    1k1V");
+  EXPECT_EQ(f.SettingsPage().cbStarterType.Items.Count(), 12);
+  EXPECT_EQ(f.SettingsPage().rgMTR_Select.ItemIndex(), -1);
+  EXPECT_EQ(f.SettingsPage().rgUC_PF_Select.Items[1], "Power Factor Select");
   // The send column still holds the variable table's defaults.
   for (int row = 1; row <= 51; ++row)
     EXPECT_EQ(Send(row), wire::kSettingsFields[row - 1].Default) << row;
@@ -114,43 +116,43 @@ TEST(SettingsPageCases, EditorActionsWriteTheirCell) {
   const auto C = RecordId::Calibration;
   // clang-format off
   const ChangeCase cases[] = {
-      {"spin edit typed", [](TForm1& f) { f.seUnbalTripLev.UserType("20"); }, S, 5, "020"},
-      {"lone minus is MinValue", [](TForm1& f) { f.seUnbalTripLev.UserType("-"); }, S, 5, "000"},
-      {"five digits", [](TForm1& f) { f.seRunStallTripLev.UserType("450"); }, S, 19, "00450"},
-      {"negative level", [](TForm1& f) { f.seRTD1Hi_TripLev.SetValue(-30); }, S, 37, "-030"},
-      {"level zero", [](TForm1& f) { f.seRTD1Hi_TripLev.SetValue(-30), f.seRTD1Hi_TripLev.SetValue(0); }, S, 37, "000"},
-      {"level top", [](TForm1& f) { f.seRTD4Lo_TripLev.SetValue(220); }, S, 44, "220"},
-      {"typed beyond the range reaches the cell", [](TForm1& f) { f.seV_LimHi.UserType("99"); }, S, 34, "099"},
+      {"spin edit typed", [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("20"); }, S, 5, "020"},
+      {"lone minus is MinValue", [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("-"); }, S, 5, "000"},
+      {"five digits", [](TForm1& f) { f.SettingsPage().seRunStallTripLev.UserType("450"); }, S, 19, "00450"},
+      {"negative level", [](TForm1& f) { f.SettingsPage().seRTD1Hi_TripLev.SetValue(-30); }, S, 37, "-030"},
+      {"level zero", [](TForm1& f) { f.SettingsPage().seRTD1Hi_TripLev.SetValue(-30), f.SettingsPage().seRTD1Hi_TripLev.SetValue(0); }, S, 37, "000"},
+      {"level top", [](TForm1& f) { f.SettingsPage().seRTD4Lo_TripLev.SetValue(220); }, S, 44, "220"},
+      {"typed beyond the range reaches the cell", [](TForm1& f) { f.SettingsPage().seV_LimHi.UserType("99"); }, S, 34, "099"},
       {"emptied spin edit keeps the cell",
-       [](TForm1& f) { f.seRunStallTripLev.UserType("300"), f.seRunStallTripLev.UserType(""); }, S, 19, "00300"},
-      {"buttons step by 50", [](TForm1& f) { f.seSR_DelayTime.UserStep(1); }, S, 31, "01050"},
-      {"text-loaded delay", [](TForm1& f) { f.seEL_TripDelay.UserType("250"); }, S, 12, "00250"},
-      {"combo item", [](TForm1& f) { f.cbML_TimeSelector.UserPick(3); }, S, 20, "003"},
-      {"check box bit 4", [](TForm1& f) { f.cbFailSave_Sel.UserClick(); }, S, 9, "016"},
-      {"check box off again", [](TForm1& f) { f.cbFailSave_Sel.UserClick(), f.cbFailSave_Sel.UserClick(); }, S, 9, "000"},
-      {"check box bit 7", [](TForm1& f) { f.cbSCirc_Sel.UserClick(); }, S, 9, "128"},
+       [](TForm1& f) { f.SettingsPage().seRunStallTripLev.UserType("300"), f.SettingsPage().seRunStallTripLev.UserType(""); }, S, 19, "00300"},
+      {"buttons step by 50", [](TForm1& f) { f.SettingsPage().seSR_DelayTime.UserStep(1); }, S, 31, "01050"},
+      {"text-loaded delay", [](TForm1& f) { f.SettingsPage().seEL_TripDelay.UserType("250"); }, S, 12, "00250"},
+      {"combo item", [](TForm1& f) { f.SettingsPage().cbML_TimeSelector.UserPick(3); }, S, 20, "003"},
+      {"check box bit 4", [](TForm1& f) { f.SettingsPage().cbFailSave_Sel.UserClick(); }, S, 9, "016"},
+      {"check box off again", [](TForm1& f) { f.SettingsPage().cbFailSave_Sel.UserClick(), f.SettingsPage().cbFailSave_Sel.UserClick(); }, S, 9, "000"},
+      {"check box bit 7", [](TForm1& f) { f.SettingsPage().cbSCirc_Sel.UserClick(); }, S, 9, "128"},
       {"unowned bit kept",
-       [](TForm1& f) { f.ActControl_C = 128, f.cbStartsPerHr_Sel.UserClick(); }, S, 17, "129"},
-      {"other bits kept", [](TForm1& f) { f.ActControl_D = 0xE5, f.cbRTD2_Sel.UserClick(); }, S, 45, "231"},
-      {"radio group item 1 sets the bit", [](TForm1& f) { f.rgUC_PF_Select.UserPick(1); }, S, 10, "004"},
+       [](TForm1& f) { f.ActControl_C = 128, f.SettingsPage().cbStartsPerHr_Sel.UserClick(); }, S, 17, "129"},
+      {"other bits kept", [](TForm1& f) { f.ActControl_D = 0xE5, f.SettingsPage().cbRTD2_Sel.UserClick(); }, S, 45, "231"},
+      {"radio group item 1 sets the bit", [](TForm1& f) { f.SettingsPage().rgUC_PF_Select.UserPick(1); }, S, 10, "004"},
       {"radio group item 0 clears it",
-       [](TForm1& f) { f.ActControl_C = 0xFF, f.rgMTR_Select.UserPick(0); }, S, 17, "239"},
-      {"numeric edit", [](TForm1& f) { f.ebEL_TripLev.UserType("1500"); }, S, 11, "01500"},
-      {"numeric edit stops at a non-digit", [](TForm1& f) { f.ebThermalCap.UserType("7x"); }, S, 1, "007"},
+       [](TForm1& f) { f.ActControl_C = 0xFF, f.SettingsPage().rgMTR_Select.UserPick(0); }, S, 17, "239"},
+      {"numeric edit", [](TForm1& f) { f.SettingsPage().ebEL_TripLev.UserType("1500"); }, S, 11, "01500"},
+      {"numeric edit stops at a non-digit", [](TForm1& f) { f.SettingsPage().ebThermalCap.UserType("7x"); }, S, 1, "007"},
       {"numeric edit emptied keeps the cell",
-       [](TForm1& f) { f.ebTC_ResetThreshold.UserType("45"), f.ebTC_ResetThreshold.UserType(""); }, S, 16, "045"},
+       [](TForm1& f) { f.SettingsPage().ebTC_ResetThreshold.UserType("45"), f.SettingsPage().ebTC_ResetThreshold.UserType(""); }, S, 16, "045"},
       {"overlong digits set in code are left alone",
-       [](TForm1& f) { f.ebRS_HoldOffDelay.SetText("12"), f.ebRS_HoldOffDelay.SetText(std::string(30, '9')); }, S, 23,
+       [](TForm1& f) { f.SettingsPage().ebRS_HoldOffDelay.SetText("12"), f.SettingsPage().ebRS_HoldOffDelay.SetText(std::string(30, '9')); }, S, 23,
        "012"},
-      {"CT primary emptied is 1", [](TForm1& f) { f.seCT_Prim.UserType("100"), f.seCT_Prim.UserType(""); }, S, 50, "00001"},
-      {"CT secondary emptied is 1", [](TForm1& f) { f.seCT_Sec.UserType("5"), f.seCT_Sec.UserType(""); }, S, 51, "001"},
-      {"starter type", [](TForm1& f) { f.cbStarterType.UserPick(6); }, S, 32, "006"},
-      {"RTD type", [](TForm1& f) { f.cbRTD3_Type.UserPick(2); }, S, 48, "002"},
-      {"earth-leakage mode", [](TForm1& f) { f.cbEL_Selector.UserPick(1); }, S, 13, "001"},
-      {"frequency selector", [](TForm1& f) { f.cbSetFreqSelector.UserPick(1); }, C, 10, "001"},
-      {"its twin", [](TForm1& f) { f.cbFreqSelector.UserPick(1), f.cbFreqSelector.UserPick(0); }, C, 10, "000"},
-      {"high frequency typed", [](TForm1& f) { f.seSetHighFreqLimit.UserType("80"); }, C, 8, "080"},
-      {"low frequency on the twin", [](TForm1& f) { f.seLowFreqLimit.UserType("42"); }, C, 9, "042"},
+      {"CT primary emptied is 1", [](TForm1& f) { f.SettingsPage().seCT_Prim.UserType("100"), f.SettingsPage().seCT_Prim.UserType(""); }, S, 50, "00001"},
+      {"CT secondary emptied is 1", [](TForm1& f) { f.SettingsPage().seCT_Sec.UserType("5"), f.SettingsPage().seCT_Sec.UserType(""); }, S, 51, "001"},
+      {"starter type", [](TForm1& f) { f.SettingsPage().cbStarterType.UserPick(6); }, S, 32, "006"},
+      {"RTD type", [](TForm1& f) { f.SettingsPage().cbRTD3_Type.UserPick(2); }, S, 48, "002"},
+      {"earth-leakage mode", [](TForm1& f) { f.SettingsPage().cbEL_Selector.UserPick(1); }, S, 13, "001"},
+      {"frequency selector", [](TForm1& f) { f.SettingsPage().cbSetFreqSelector.UserPick(1); }, C, 10, "001"},
+      {"its twin", [](TForm1& f) { f.CalibrationPage().cbFreqSelector.UserPick(1), f.CalibrationPage().cbFreqSelector.UserPick(0); }, C, 10, "000"},
+      {"high frequency typed", [](TForm1& f) { f.SettingsPage().seSetHighFreqLimit.UserType("80"); }, C, 8, "080"},
+      {"low frequency on the twin", [](TForm1& f) { f.CalibrationPage().seLowFreqLimit.UserType("42"); }, C, 9, "042"},
   };
   // clang-format on
   for (const ChangeCase& c : cases) {
@@ -182,18 +184,18 @@ TEST_F(SettingsPageTest, VoltageCodeByRevision) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rev) + " item " + std::to_string(c.item));
     SetRelayRevision(f, c.rev);
-    wire::FillVoltageList(f.cbVSelector, c.longList);
-    f.cbVSelector.UserPick(c.item);
+    wire::FillVoltageList(f.SettingsPage().cbVSelector, c.longList);
+    f.SettingsPage().cbVSelector.UserPick(c.item);
     EXPECT_EQ(Send(3), c.cell);
   }
   // No selection stores code 0.
-  f.cbVSelector.SetItemIndex(-1);
-  f.cbVSelectorChange();
+  f.SettingsPage().cbVSelector.SetItemIndex(-1);
+  f.SettingsPage().cbVSelectorChange();
   EXPECT_EQ(Send(3), "000");
   // An item the extended table does not know selects the first item and gives code 0.
   SetRelayRevision(f, "Rev 4f");
-  f.cbVSelector.Items.Add("extra");
-  f.cbVSelector.UserPick(26);
-  EXPECT_EQ(f.cbVSelector.ItemIndex(), 0);
+  f.SettingsPage().cbVSelector.Items.Add("extra");
+  f.SettingsPage().cbVSelector.UserPick(26);
+  EXPECT_EQ(f.SettingsPage().cbVSelector.ItemIndex(), 0);
   EXPECT_EQ(Send(3), "000");
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "main/pages/SettingsPage.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 
@@ -32,69 +33,69 @@ constexpr auto C = RecordId::Calibration;
 // clang-format off
 const ExitCase kCases[] = {
   // 1: an emptied box gets its default; a value out of range is limited by the box afterwards
-  {ED(seUnbalTripLev),      "",     "15",  S, 5,  "015", "", false},
-  {ED(seUnbalTripDelay),    "",     "10",  S, 6,  "010", "", false},
-  {ED(seV_SymTripLev),      "",     "85",  S, 4,  "085", "", false},
-  {ED(seV_SymTripLev),      "120",  "100", S, 4,  "100", "", false},
-  {ED(seStartsPerHrLim),    "",     "6",   S, 14, "006", "", false},
-  {ED(seConsecStartsLim),   "",     "1",   S, 18, "001", "", false},
-  {ED(seConsecStartsLim),   "2",    "2",   S, 18, "002", "", false},
-  {ED(seMLC),               "",     "10",  S, 22, "010", "", false},
-  {ED(seThrmlCurveSel),     "",     "15",  S, 2,  "015", "", false},
-  {ED(seMLC_sec),           "",     "10",  S, 35, "010", "", false},
-  {ED(seThrmlCurveSel_sec), "",     "15",  S, 36, "015", "", false},
-  {ED(seML_CurrentTripLev), "",     "40",  S, 7,  "040", "", false},
-  {ED(seML_PwrFacTripLev),  "",     "40",  S, 21, "040", "", false},
-  {ED(seV_LimHi),           "",     "10",  S, 34, "010", "", false},
-  {ED(seV_LimLo),           "",     "10",  S, 33, "010", "", false},
-  {ED(seRTD1Hi_TripLev),    "",     "120", S, 37, "120", "", false},
-  {ED(seRTD3Lo_TripLev),    "",     "15",  S, 43, "015", "", false},
-  {ED(seRTD2Hi_TripLev),    "-40",  "-30", S, 38, "-030", "", false},
-  {ED(seCT_Sec),            "",     "1",   S, 51, "001", "", false},
+  {ED(SettingsPage().seUnbalTripLev),      "",     "15",  S, 5,  "015", "", false},
+  {ED(SettingsPage().seUnbalTripDelay),    "",     "10",  S, 6,  "010", "", false},
+  {ED(SettingsPage().seV_SymTripLev),      "",     "85",  S, 4,  "085", "", false},
+  {ED(SettingsPage().seV_SymTripLev),      "120",  "100", S, 4,  "100", "", false},
+  {ED(SettingsPage().seStartsPerHrLim),    "",     "6",   S, 14, "006", "", false},
+  {ED(SettingsPage().seConsecStartsLim),   "",     "1",   S, 18, "001", "", false},
+  {ED(SettingsPage().seConsecStartsLim),   "2",    "2",   S, 18, "002", "", false},
+  {ED(SettingsPage().seMLC),               "",     "10",  S, 22, "010", "", false},
+  {ED(SettingsPage().seThrmlCurveSel),     "",     "15",  S, 2,  "015", "", false},
+  {ED(SettingsPage().seMLC_sec),           "",     "10",  S, 35, "010", "", false},
+  {ED(SettingsPage().seThrmlCurveSel_sec), "",     "15",  S, 36, "015", "", false},
+  {ED(SettingsPage().seML_CurrentTripLev), "",     "40",  S, 7,  "040", "", false},
+  {ED(SettingsPage().seML_PwrFacTripLev),  "",     "40",  S, 21, "040", "", false},
+  {ED(SettingsPage().seV_LimHi),           "",     "10",  S, 34, "010", "", false},
+  {ED(SettingsPage().seV_LimLo),           "",     "10",  S, 33, "010", "", false},
+  {ED(SettingsPage().seRTD1Hi_TripLev),    "",     "120", S, 37, "120", "", false},
+  {ED(SettingsPage().seRTD3Lo_TripLev),    "",     "15",  S, 43, "015", "", false},
+  {ED(SettingsPage().seRTD2Hi_TripLev),    "-40",  "-30", S, 38, "-030", "", false},
+  {ED(SettingsPage().seCT_Sec),            "",     "1",   S, 51, "001", "", false},
   // 2: default, then the nearest multiple of 50 (a remainder of 25 goes down), then the range
-  {ED(seDF_DelTime_2),      "125",  "100", S, 25, "00100", "", false},
-  {ED(seDF_DelTime_2),      "126",  "150", S, 25, "00150", "", false},
-  {ED(seDF_DelTime_2),      "1990", "2000", S, 25, "02000", "", false},
-  {ED(seDF_DelTime_2),      "2030", "2000", S, 25, "02000", "", false},
-  {ED(seDF_DelTime_7),      "",     "100", S, 30, "00100", "", false},
-  {ED(seDF_DelTime_1),      "-30",  "0",   S, 24, "00000", "", false},
-  {ED(seEL_TripDelay),      "",     "100", S, 12, "00100", "", false},
-  {ED(seEL_TripDelay),      "275",  "250", S, 12, "00250", "", false},
-  {ED(seEL_TripDelay),      "276",  "300", S, 12, "00300", "", false},
-  {ED(seEL_TripDelay),      "80",   "100", S, 12, "00100", "", false},
-  {ED(seEL_TripDelay),      "1990", "1000", S, 12, "01000", "", false},
+  {ED(SettingsPage().seDF_DelTime_2),      "125",  "100", S, 25, "00100", "", false},
+  {ED(SettingsPage().seDF_DelTime_2),      "126",  "150", S, 25, "00150", "", false},
+  {ED(SettingsPage().seDF_DelTime_2),      "1990", "2000", S, 25, "02000", "", false},
+  {ED(SettingsPage().seDF_DelTime_2),      "2030", "2000", S, 25, "02000", "", false},
+  {ED(SettingsPage().seDF_DelTime_7),      "",     "100", S, 30, "00100", "", false},
+  {ED(SettingsPage().seDF_DelTime_1),      "-30",  "0",   S, 24, "00000", "", false},
+  {ED(SettingsPage().seEL_TripDelay),      "",     "100", S, 12, "00100", "", false},
+  {ED(SettingsPage().seEL_TripDelay),      "275",  "250", S, 12, "00250", "", false},
+  {ED(SettingsPage().seEL_TripDelay),      "276",  "300", S, 12, "00300", "", false},
+  {ED(SettingsPage().seEL_TripDelay),      "80",   "100", S, 12, "00100", "", false},
+  {ED(SettingsPage().seEL_TripDelay),      "1990", "1000", S, 12, "01000", "", false},
   // 3: digits, the focus back on failure
-  {ED(seSetHighFreqLimit),  "",     "",    C, 8,  "000", kDigits, true},
-  {ED(seSetLowFreqLimit),   "30",   "40",  C, 9,  "040", "", false},
+  {ED(SettingsPage().seSetHighFreqLimit),  "",     "",    C, 8,  "000", kDigits, true},
+  {ED(SettingsPage().seSetLowFreqLimit),   "30",   "40",  C, 9,  "040", "", false},
   // 4: an empty box gives the message, then the default
-  {ED(seML_TripDelay),      "",     "10",  S, 8,  "010", kDigits, true},
-  {ED(seML_TripDelay),      "7",    "7",   S, 8,  "007", "", false},
-  {ED(seML_SuTripDelay),    "",     "0",   S, 15, "000", kDigits, true},
+  {ED(SettingsPage().seML_TripDelay),      "",     "10",  S, 8,  "010", kDigits, true},
+  {ED(SettingsPage().seML_TripDelay),      "7",    "7",   S, 8,  "007", "", false},
+  {ED(SettingsPage().seML_SuTripDelay),    "",     "0",   S, 15, "000", kDigits, true},
   // 5: range messages; nothing is corrected
-  {ED(ebThermalCap),        "150",  "150", S, 1,  "150", "Value is out of range !\rRange = 0 to 100", true},
-  {ED(ebThermalCap),        "100",  "100", S, 1,  "100", "", false},
-  {ED(ebThermalCap),        "101",  "101", S, 1,  "101", "Value is out of range !\rRange = 0 to 100", true},
-  {ED(ebThermalCap),        "0",    "0",   S, 1,  "000", "", false},
-  {ED(ebThermalCap),        "-1",   "-1",  S, 1,  "000", "Value is out of range !\rRange = 0 to 100", true},
-  {ED(ebThermalCap),        "",     "",    S, 1,  "000", kDigits, true},
-  {ED(ebThermalCap),        "1a",   "1a",  S, 1,  "001", kDigits, true},
-  {ED(ebTC_ResetThreshold), "19",   "19",  S, 16, "019", "Value is out of range !\rRange = 20% to 80%", true},
-  {ED(ebTC_ResetThreshold), "81",   "81",  S, 16, "081", "Value is out of range !\rRange = 20% to 80%", true},
-  {ED(ebTC_ResetThreshold), "20",   "20",  S, 16, "020", "", false},
-  {ED(ebTC_ResetThreshold), "80",   "80",  S, 16, "080", "", false},
-  {ED(ebRS_HoldOffDelay),   "201",  "201", S, 23, "201", "Range = 0 to 200 sec", true},
-  {ED(ebRS_HoldOffDelay),   "200",  "200", S, 23, "200", "", false},
-  {ED(ebRS_HoldOffDelay),   "0",    "0",   S, 23, "000", "", false},
+  {ED(SettingsPage().ebThermalCap),        "150",  "150", S, 1,  "150", "Value is out of range !\rRange = 0 to 100", true},
+  {ED(SettingsPage().ebThermalCap),        "100",  "100", S, 1,  "100", "", false},
+  {ED(SettingsPage().ebThermalCap),        "101",  "101", S, 1,  "101", "Value is out of range !\rRange = 0 to 100", true},
+  {ED(SettingsPage().ebThermalCap),        "0",    "0",   S, 1,  "000", "", false},
+  {ED(SettingsPage().ebThermalCap),        "-1",   "-1",  S, 1,  "000", "Value is out of range !\rRange = 0 to 100", true},
+  {ED(SettingsPage().ebThermalCap),        "",     "",    S, 1,  "000", kDigits, true},
+  {ED(SettingsPage().ebThermalCap),        "1a",   "1a",  S, 1,  "001", kDigits, true},
+  {ED(SettingsPage().ebTC_ResetThreshold), "19",   "19",  S, 16, "019", "Value is out of range !\rRange = 20% to 80%", true},
+  {ED(SettingsPage().ebTC_ResetThreshold), "81",   "81",  S, 16, "081", "Value is out of range !\rRange = 20% to 80%", true},
+  {ED(SettingsPage().ebTC_ResetThreshold), "20",   "20",  S, 16, "020", "", false},
+  {ED(SettingsPage().ebTC_ResetThreshold), "80",   "80",  S, 16, "080", "", false},
+  {ED(SettingsPage().ebRS_HoldOffDelay),   "201",  "201", S, 23, "201", "Range = 0 to 200 sec", true},
+  {ED(SettingsPage().ebRS_HoldOffDelay),   "200",  "200", S, 23, "200", "", false},
+  {ED(SettingsPage().ebRS_HoldOffDelay),   "0",    "0",   S, 23, "000", "", false},
   // 6: silent limits
-  {ED(ebEL_TripLev),        "1500", "1000", S, 11, "01000", "", false},
-  {ED(ebEL_TripLev),        "",     "0",   S, 11, "00000", "", false},
-  {ED(ebEL_TripLev),        "999",  "999", S, 11, "00999", "", false},
-  {ED(ebEL_TripLev),        "1000", "1000", S, 11, "01000", "", false},
-  {ED(ebEL_TripLev),        "1001", "1000", S, 11, "01000", "", false},
-  {ED(ebEL_TripLev),        "0",    "0",   S, 11, "00000", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "1500", "1000", S, 11, "01000", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "",     "0",   S, 11, "00000", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "999",  "999", S, 11, "00999", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "1000", "1000", S, 11, "01000", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "1001", "1000", S, 11, "01000", "", false},
+  {ED(SettingsPage().ebEL_TripLev),        "0",    "0",   S, 11, "00000", "", false},
   // no check
-  {ED(seRunStallTripLev),   "",     "",    S, 19, "00000", "", false},
-  {ED(seCT_Prim),           "",     "1",   S, 50, "00001", "", false},
+  {ED(SettingsPage().seRunStallTripLev),   "",     "",    S, 19, "00000", "", false},
+  {ED(SettingsPage().seCT_Prim),           "",     "1",   S, 50, "00001", "", false},
 };
 // clang-format on
 #undef ED
@@ -126,43 +127,43 @@ TEST(SettingsExitChecks, TypedThenLeft) {
 // its ends. The cell follows the box.
 // clang-format off
 const RangeCase kRanges[] = {
-  {&TForm1::seThrmlCurveSel,      3,   40,  1, S, 2,  3},
-  {&TForm1::seV_SymTripLev,      60,  100,  1, S, 4,  3},
-  {&TForm1::seUnbalTripLev,       0,   50,  1, S, 5,  3},
-  {&TForm1::seUnbalTripDelay,     1,   10,  1, S, 6,  3},
-  {&TForm1::seML_CurrentTripLev, 10,  100,  1, S, 7,  3},
-  {&TForm1::seML_TripDelay,       1,   10,  1, S, 8,  3},
-  {&TForm1::seEL_TripDelay,     100, 1000, 50, S, 12, 5},
-  {&TForm1::seStartsPerHrLim,     1,   60,  1, S, 14, 3},
-  {&TForm1::seML_SuTripDelay,     0,  200,  1, S, 15, 3},
-  {&TForm1::seConsecStartsLim,    1,    3,  1, S, 18, 3},
-  {&TForm1::seRunStallTripLev,  110,  600,  1, S, 19, 5},
-  {&TForm1::seML_PwrFacTripLev,  10,  100,  1, S, 21, 3},
-  {&TForm1::seMLC,               10,  100,  1, S, 22, 3},
-  {&TForm1::seDF_DelTime_1,       0, 2000, 50, S, 24, 5},
-  {&TForm1::seDF_DelTime_2,       0, 2000, 50, S, 25, 5},
-  {&TForm1::seDF_DelTime_3,       0, 2000, 50, S, 26, 5},
-  {&TForm1::seDF_DelTime_4,       0, 2000, 50, S, 27, 5},
-  {&TForm1::seDF_DelTime_5,       0, 2000, 50, S, 28, 5},
-  {&TForm1::seDF_DelTime_6,       0, 2000, 50, S, 29, 5},
-  {&TForm1::seDF_DelTime_7,       0, 2000, 50, S, 30, 5},
-  {&TForm1::seSR_DelayTime,     100, 4000, 50, S, 31, 5},
-  {&TForm1::seV_LimLo,            0,   25,  1, S, 33, 3},
-  {&TForm1::seV_LimHi,            0,   25,  1, S, 34, 3},
-  {&TForm1::seMLC_sec,           10,  100,  1, S, 35, 3},
-  {&TForm1::seThrmlCurveSel_sec,  3,   40,  1, S, 36, 3},
-  {&TForm1::seRTD1Hi_TripLev,   -30,  220,  1, S, 37, 3},
-  {&TForm1::seRTD2Hi_TripLev,   -30,  220,  1, S, 38, 3},
-  {&TForm1::seRTD3Hi_TripLev,   -30,  220,  1, S, 39, 3},
-  {&TForm1::seRTD4Hi_TripLev,   -30,  220,  1, S, 40, 3},
-  {&TForm1::seRTD1Lo_TripLev,   -30,  220,  1, S, 41, 3},
-  {&TForm1::seRTD2Lo_TripLev,   -30,  220,  1, S, 42, 3},
-  {&TForm1::seRTD3Lo_TripLev,   -30,  220,  1, S, 43, 3},
-  {&TForm1::seRTD4Lo_TripLev,   -30,  220,  1, S, 44, 3},
-  {&TForm1::seCT_Prim,            1, 1000,  1, S, 50, 5},
-  {&TForm1::seCT_Sec,             1,    5,  1, S, 51, 3},
-  {&TForm1::seSetHighFreqLimit,  40,   70,  1, C, 8,  3},
-  {&TForm1::seSetLowFreqLimit,   40,   70,  1, C, 9,  3},
+  {&ControlAt<&TSettingsPage::seThrmlCurveSel>,      3,   40,  1, S, 2,  3},
+  {&ControlAt<&TSettingsPage::seV_SymTripLev>,      60,  100,  1, S, 4,  3},
+  {&ControlAt<&TSettingsPage::seUnbalTripLev>,       0,   50,  1, S, 5,  3},
+  {&ControlAt<&TSettingsPage::seUnbalTripDelay>,     1,   10,  1, S, 6,  3},
+  {&ControlAt<&TSettingsPage::seML_CurrentTripLev>, 10,  100,  1, S, 7,  3},
+  {&ControlAt<&TSettingsPage::seML_TripDelay>,       1,   10,  1, S, 8,  3},
+  {&ControlAt<&TSettingsPage::seEL_TripDelay>,     100, 1000, 50, S, 12, 5},
+  {&ControlAt<&TSettingsPage::seStartsPerHrLim>,     1,   60,  1, S, 14, 3},
+  {&ControlAt<&TSettingsPage::seML_SuTripDelay>,     0,  200,  1, S, 15, 3},
+  {&ControlAt<&TSettingsPage::seConsecStartsLim>,    1,    3,  1, S, 18, 3},
+  {&ControlAt<&TSettingsPage::seRunStallTripLev>,  110,  600,  1, S, 19, 5},
+  {&ControlAt<&TSettingsPage::seML_PwrFacTripLev>,  10,  100,  1, S, 21, 3},
+  {&ControlAt<&TSettingsPage::seMLC>,               10,  100,  1, S, 22, 3},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_1>,       0, 2000, 50, S, 24, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_2>,       0, 2000, 50, S, 25, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_3>,       0, 2000, 50, S, 26, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_4>,       0, 2000, 50, S, 27, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_5>,       0, 2000, 50, S, 28, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_6>,       0, 2000, 50, S, 29, 5},
+  {&ControlAt<&TSettingsPage::seDF_DelTime_7>,       0, 2000, 50, S, 30, 5},
+  {&ControlAt<&TSettingsPage::seSR_DelayTime>,     100, 4000, 50, S, 31, 5},
+  {&ControlAt<&TSettingsPage::seV_LimLo>,            0,   25,  1, S, 33, 3},
+  {&ControlAt<&TSettingsPage::seV_LimHi>,            0,   25,  1, S, 34, 3},
+  {&ControlAt<&TSettingsPage::seMLC_sec>,           10,  100,  1, S, 35, 3},
+  {&ControlAt<&TSettingsPage::seThrmlCurveSel_sec>,  3,   40,  1, S, 36, 3},
+  {&ControlAt<&TSettingsPage::seRTD1Hi_TripLev>,   -30,  220,  1, S, 37, 3},
+  {&ControlAt<&TSettingsPage::seRTD2Hi_TripLev>,   -30,  220,  1, S, 38, 3},
+  {&ControlAt<&TSettingsPage::seRTD3Hi_TripLev>,   -30,  220,  1, S, 39, 3},
+  {&ControlAt<&TSettingsPage::seRTD4Hi_TripLev>,   -30,  220,  1, S, 40, 3},
+  {&ControlAt<&TSettingsPage::seRTD1Lo_TripLev>,   -30,  220,  1, S, 41, 3},
+  {&ControlAt<&TSettingsPage::seRTD2Lo_TripLev>,   -30,  220,  1, S, 42, 3},
+  {&ControlAt<&TSettingsPage::seRTD3Lo_TripLev>,   -30,  220,  1, S, 43, 3},
+  {&ControlAt<&TSettingsPage::seRTD4Lo_TripLev>,   -30,  220,  1, S, 44, 3},
+  {&ControlAt<&TSettingsPage::seCT_Prim>,            1, 1000,  1, S, 50, 5},
+  {&ControlAt<&TSettingsPage::seCT_Sec>,             1,    5,  1, S, 51, 3},
+  {&ControlAt<&TSettingsPage::seSetHighFreqLimit>,  40,   70,  1, C, 8,  3},
+  {&ControlAt<&TSettingsPage::seSetLowFreqLimit>,   40,   70,  1, C, 9,  3},
 };
 // clang-format on
 
@@ -171,13 +172,13 @@ TEST(SettingsExitChecks, EveryRangeHoldsAtItsEnds) { CheckRanges(kRanges); }
 TEST(SettingsExitChecks, RefusedFieldKeepsTheUserUntilCorrected) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.ebTC_ResetThreshold.UserType("90");
-  f.seMLC.UserType("50");  // refused: the focus stays, the typing is dropped
-  EXPECT_EQ(f.ActiveControl(), &f.ebTC_ResetThreshold);
-  EXPECT_EQ(f.seMLC.Text(), "100");
-  f.ebTC_ResetThreshold.UserType("50");
-  f.seMLC.UserType("50");
-  EXPECT_EQ(f.ActiveControl(), &f.seMLC);
+  f.SettingsPage().ebTC_ResetThreshold.UserType("90");
+  f.SettingsPage().seMLC.UserType("50");  // refused: the focus stays, the typing is dropped
+  EXPECT_EQ(f.ActiveControl(), &f.SettingsPage().ebTC_ResetThreshold);
+  EXPECT_EQ(f.SettingsPage().seMLC.Text(), "100");
+  f.SettingsPage().ebTC_ResetThreshold.UserType("50");
+  f.SettingsPage().seMLC.UserType("50");
+  EXPECT_EQ(f.ActiveControl(), &f.SettingsPage().seMLC);
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 22), "050");
   EXPECT_EQ(w.hb.boxes.size(), 1u);
 }
@@ -185,13 +186,13 @@ TEST(SettingsExitChecks, RefusedFieldKeepsTheUserUntilCorrected) {
 TEST(SettingsExitChecks, PastedNonNumberInSilentLimitsEndsInTheErrorBox) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.ebEL_TripLev.UserType("5");
-  f.ebEL_TripLev.UserSetText("-5");  // a paste passes the key filter
+  f.SettingsPage().ebEL_TripLev.UserType("5");
+  f.SettingsPage().ebEL_TripLev.UserSetText("-5");  // a paste passes the key filter
   f.UserLeave();
-  EXPECT_EQ(f.ebEL_TripLev.Text(), "0");
+  EXPECT_EQ(f.SettingsPage().ebEL_TripLev.Text(), "0");
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 11), "00000");
-  f.ebEL_TripLev.UserType("");
-  f.ebEL_TripLev.UserSetText("12a");
+  f.SettingsPage().ebEL_TripLev.UserType("");
+  f.SettingsPage().ebEL_TripLev.UserSetText("12a");
   f.UserLeave();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_NE(w.hb.boxes[0].text.find("not a valid integer"), std::string::npos);
@@ -201,26 +202,26 @@ TEST(SettingsExitChecks, PastedNonNumberInSilentLimitsEndsInTheErrorBox) {
 TEST(SettingsExitChecks, KeyFiltersPassDigitsAndBackspaceOnly) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.ebEL_TripLev.UserType("1a-2\t3");
-  EXPECT_EQ(f.ebEL_TripLev.Text(), "123");
-  f.ebEL_TripLev.UserKey(8);
-  EXPECT_EQ(f.ebEL_TripLev.Text(), "12");
-  f.ebRS_HoldOffDelay.UserType("x9 ");
-  EXPECT_EQ(f.ebRS_HoldOffDelay.Text(), "9");
-  f.ebThermalCap.UserType("7x");  // no filter there
-  EXPECT_EQ(f.ebThermalCap.Text(), "7x");
+  f.SettingsPage().ebEL_TripLev.UserType("1a-2\t3");
+  EXPECT_EQ(f.SettingsPage().ebEL_TripLev.Text(), "123");
+  f.SettingsPage().ebEL_TripLev.UserKey(8);
+  EXPECT_EQ(f.SettingsPage().ebEL_TripLev.Text(), "12");
+  f.SettingsPage().ebRS_HoldOffDelay.UserType("x9 ");
+  EXPECT_EQ(f.SettingsPage().ebRS_HoldOffDelay.Text(), "9");
+  f.SettingsPage().ebThermalCap.UserType("7x");  // no filter there
+  EXPECT_EQ(f.SettingsPage().ebThermalCap.Text(), "7x");
 }
 
 TEST(SettingsExitChecks, NeverForValuesSetInCode) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  f.seUnbalTripLev.SetText("");
-  f.seML_TripDelay.SetText("");
-  f.seSetHighFreqLimit.SetFocus();  // code moving the focus
-  f.seSetHighFreqLimit.SetText("");
-  f.seMLC.SetFocus();
-  f.seDF_DelTime_1.UserType("500");
-  EXPECT_EQ(f.seUnbalTripLev.Text(), "");
-  EXPECT_EQ(f.seML_TripDelay.Text(), "");
+  f.SettingsPage().seUnbalTripLev.SetText("");
+  f.SettingsPage().seML_TripDelay.SetText("");
+  f.SettingsPage().seSetHighFreqLimit.SetFocus();  // code moving the focus
+  f.SettingsPage().seSetHighFreqLimit.SetText("");
+  f.SettingsPage().seMLC.SetFocus();
+  f.SettingsPage().seDF_DelTime_1.UserType("500");
+  EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "");
+  EXPECT_EQ(f.SettingsPage().seML_TripDelay.Text(), "");
   EXPECT_TRUE(w.hb.boxes.empty());
 }

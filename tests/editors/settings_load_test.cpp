@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "wire/VoltageLists.h"
 #include "wire/Numeric.h"
 #include "support/EditorWorld.h"
@@ -46,19 +49,19 @@ TEST_F(SettingsLoad, RowsLoadByTheirWay) {
                           {50, "00100"},
                           {51, "005"}}),
             1);
-  EXPECT_EQ(f.ebThermalCap.Text(), "45");
-  EXPECT_EQ(f.seThrmlCurveSel.Text(), "12");
-  EXPECT_EQ(f.seUnbalTripLev.Text(), "50");
-  EXPECT_EQ(f.seEL_TripDelay.Text(), "750");
-  EXPECT_EQ(f.cbEL_Selector.ItemIndex(), 1);
-  EXPECT_TRUE(f.seEL_TripDelay.Visible());  // setting a combo's item runs no handler
-  EXPECT_EQ(f.seConsecStartsLim.Text(), "3");
-  EXPECT_EQ(f.cbML_TimeSelector.ItemIndex(), -1);
-  EXPECT_EQ(f.cbStarterType.ItemIndex(), 6);
-  EXPECT_EQ(f.seRTD1Hi_TripLev.Text(), "-30");
-  EXPECT_EQ(f.seRTD1Lo_TripLev.Text(), "220");
-  EXPECT_EQ(f.cbRTD3_Type.ItemIndex(), 2);
-  EXPECT_EQ(f.mbCT_Ratio.Text(), "100 : 5");
+  EXPECT_EQ(f.SettingsPage().ebThermalCap.Text(), "45");
+  EXPECT_EQ(f.SettingsPage().seThrmlCurveSel.Text(), "12");
+  EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "50");
+  EXPECT_EQ(f.SettingsPage().seEL_TripDelay.Text(), "750");
+  EXPECT_EQ(f.SettingsPage().cbEL_Selector.ItemIndex(), 1);
+  EXPECT_TRUE(f.SettingsPage().seEL_TripDelay.Visible());  // setting a combo's item runs no handler
+  EXPECT_EQ(f.SettingsPage().seConsecStartsLim.Text(), "3");
+  EXPECT_EQ(f.SettingsPage().cbML_TimeSelector.ItemIndex(), -1);
+  EXPECT_EQ(f.SettingsPage().cbStarterType.ItemIndex(), 6);
+  EXPECT_EQ(f.SettingsPage().seRTD1Hi_TripLev.Text(), "-30");
+  EXPECT_EQ(f.SettingsPage().seRTD1Lo_TripLev.Text(), "220");
+  EXPECT_EQ(f.SettingsPage().cbRTD3_Type.ItemIndex(), 2);
+  EXPECT_EQ(f.ActualPage().mbCT_Ratio.Text(), "100 : 5");
   EXPECT_DOUBLE_EQ(f.ActCT_Ratio, 20.0);
   // After the load the send column is what the relay holds, whatever the editors show.
   for (int row = 1; row <= 51; ++row) EXPECT_EQ(Cell(2, row), Cell(1, row)) << "row " << row;
@@ -68,22 +71,24 @@ TEST_F(SettingsLoad, RowsLoadByTheirWay) {
 
 TEST_F(SettingsLoad, ControlBytesSetTheirBoxesAndKeepUnownedBits) {
   ASSERT_EQ(ReadSettings({{9, "016"}, {10, "004"}, {17, "129"}, {45, "225"}}), 1);
-  TCheckBox* byteA[] = {&f.cbMinLoad_Sel,  &f.cbUV_Sel,    &f.cbOV_Sel,       &f.cbVSym_Sel,
-                        &f.cbFailSave_Sel, &f.cbUnbal_Sel, &f.cbPhaseRot_Sel, &f.cbSCirc_Sel};
+  TCheckBox* byteA[] = {&f.SettingsPage().cbMinLoad_Sel,  &f.SettingsPage().cbUV_Sel,
+                        &f.SettingsPage().cbOV_Sel,       &f.SettingsPage().cbVSym_Sel,
+                        &f.SettingsPage().cbFailSave_Sel, &f.SettingsPage().cbUnbal_Sel,
+                        &f.SettingsPage().cbPhaseRot_Sel, &f.SettingsPage().cbSCirc_Sel};
   for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(byteA[bit]->Checked(), bit == 4) << "bit " << bit;
-  EXPECT_EQ(f.rgUC_PF_Select.ItemIndex(), 1);
-  EXPECT_FALSE(f.cbSP_Sel.Checked());
-  EXPECT_TRUE(f.cbStartsPerHr_Sel.Checked());
-  EXPECT_EQ(f.rgMTR_Select.ItemIndex(), 0);  // a clear bit is item 0
-  EXPECT_TRUE(f.cbRTD1_Sel.Checked());
-  EXPECT_FALSE(f.cbInsClass.Checked());
+  EXPECT_EQ(f.SettingsPage().rgUC_PF_Select.ItemIndex(), 1);
+  EXPECT_FALSE(f.SettingsPage().cbSP_Sel.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbStartsPerHr_Sel.Checked());
+  EXPECT_EQ(f.SettingsPage().rgMTR_Select.ItemIndex(), 0);  // a clear bit is item 0
+  EXPECT_TRUE(f.SettingsPage().cbRTD1_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbInsClass.Checked());
   EXPECT_EQ(f.ActControl_A, 16);
   EXPECT_EQ(f.ActControl_C, 129);
   EXPECT_EQ(f.ActControl_D, 225);
   // Unticking one box keeps the bits that no editor owns.
-  f.cbStartsPerHr_Sel.UserClick();
+  f.SettingsPage().cbStartsPerHr_Sel.UserClick();
   EXPECT_EQ(Cell(2, 17), "128");
-  f.cbRTD1_Sel.UserClick();
+  f.SettingsPage().cbRTD1_Sel.UserClick();
   EXPECT_EQ(Cell(2, 45), "224");
 }
 
@@ -100,9 +105,9 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
     SCOPED_TRACE(std::string(c.rev) + " code " + c.code);
     bool extended = wire::IsExtendedRevision(c.rev);
     SetRelayRevision(f, c.rev);
-    wire::FillVoltageList(f.cbVSelector, extended);
+    wire::FillVoltageList(f.SettingsPage().cbVSelector, extended);
     ASSERT_EQ(ReadSettings({{3, c.code}}), 1);
-    EXPECT_EQ(f.cbVSelector.ItemIndex(), c.item);
+    EXPECT_EQ(f.SettingsPage().cbVSelector.ItemIndex(), c.item);
   }
 }
 
@@ -110,7 +115,7 @@ TEST_F(SettingsLoad, NothingLoadedWithoutTheReadFlag) {
   relay.SetField(RecordId::Settings, 22, "055");
   f.UploadSettings = false;
   ASSERT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
-  EXPECT_EQ(f.seMLC.Text(), "100");
+  EXPECT_EQ(f.SettingsPage().seMLC.Text(), "100");
   EXPECT_EQ(Cell(1, 22), "055");
   EXPECT_EQ(Cell(2, 22), "000");
 }
@@ -121,18 +126,18 @@ TEST_F(SettingsLoad, CalibrationReadLoadsTheFrequencyEditorsOfBothPages) {
   relay.SetField(RecordId::Calibration, 10, "001");
   f.UploadCalibration = true;
   ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
-  EXPECT_EQ(f.cbFreqSelector.ItemIndex(), 1);
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 1);
-  EXPECT_EQ(f.mbFreqSelector.Text(), "60Hz");
-  EXPECT_EQ(f.ebFreqSelector.Text(), "60Hz");
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "70");
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "70");
-  EXPECT_EQ(f.seLowFreqLimit.Text(), "47");
-  EXPECT_EQ(f.seSetLowFreqLimit.Text(), "47");
+  EXPECT_EQ(f.CalibrationPage().cbFreqSelector.ItemIndex(), 1);
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);
+  EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "60Hz");
+  EXPECT_EQ(f.CalibrationPage().ebFreqSelector.Text(), "60Hz");
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "70");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "70");
+  EXPECT_EQ(f.CalibrationPage().seLowFreqLimit.Text(), "47");
+  EXPECT_EQ(f.SettingsPage().seSetLowFreqLimit.Text(), "47");
   auto& cal = w.vt().StringGridRelCalibrationRX;
   EXPECT_EQ(cal.Cell(2, 8), "080");  // the relay's value, copied after the editors
   relay.SetField(RecordId::Calibration, 10, "000");
   ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
-  EXPECT_EQ(f.mbFreqSelector.Text(), "50Hz");
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 0);
+  EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "50Hz");
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 0);
 }

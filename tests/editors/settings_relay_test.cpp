@@ -3,6 +3,7 @@
 // sequencer arms it: request flag set, request queued.
 #include <gtest/gtest.h>
 
+#include "main/pages/SettingsPage.h"
 #include "wire/Requests.h"
 #include "support/EditorWorld.h"
 #include "support/RelayRevision.h"
@@ -30,20 +31,20 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingsUploaded && f.CalibrationUploaded; }, 5000));
   f.UploadSettings = f.UploadCalibration = false;  // the read is over
 
-  EXPECT_EQ(f.seUnbalTripLev.Text(), "12");
-  EXPECT_EQ(f.seMLC.Text(), "75");
-  EXPECT_EQ(f.seDF_DelTime_1.Text(), "200");
-  EXPECT_TRUE(f.cbMinLoad_Sel.Checked());
-  EXPECT_FALSE(f.cbStartsPerHr_Sel.Checked());
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "62");
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 1);
+  EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "12");
+  EXPECT_EQ(f.SettingsPage().seMLC.Text(), "75");
+  EXPECT_EQ(f.SettingsPage().seDF_DelTime_1.Text(), "200");
+  EXPECT_TRUE(f.SettingsPage().cbMinLoad_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbStartsPerHr_Sel.Checked());
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "62");
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);
 
   const std::string settingsBefore = relay.Record(RecordId::Settings);
   const std::string calibrationBefore = relay.Record(RecordId::Calibration);
-  f.seUnbalTripLev.UserType("25");
-  f.cbSCirc_Sel.UserClick();
-  f.cbStartsPerHr_Sel.UserClick();
-  f.seDF_DelTime_1.UserType("330");
+  f.SettingsPage().seUnbalTripLev.UserType("25");
+  f.SettingsPage().cbSCirc_Sel.UserClick();
+  f.SettingsPage().cbStartsPerHr_Sel.UserClick();
+  f.SettingsPage().seDF_DelTime_1.UserType("330");
   f.UserLeave();  // brought to 350
   EXPECT_TRUE(w.hb.boxes.empty());
 
@@ -73,21 +74,21 @@ TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
   relay.SetField(RecordId::Settings, 3, "024");  // 600 V
   // What the live values do for an extended relay: its revision and the long list.
   SetRelayRevision(f, "Rev 4f");
-  f.cbVSelector.Items.Clear();
+  f.SettingsPage().cbVSelector.Items.Clear();
   for (const char* v :
        {"    110V", "    120V", "    127V",   "    190V",   "    208V",  "    220V", "    230V",
         "    240V", "    277V", "    347V",   "    380V",   "    400V",  "    415V", "    440V",
         "    460V", "    480V", "    525V",   "    550V",   "    600V",  "    680V", "    950V",
         "   1050V", "   1100V", "3k3 / 110V", "6k6 / 110V", "11k / 110V"})
-    f.cbVSelector.Items.Add(v);
+    f.SettingsPage().cbVSelector.Items.Add(v);
   w.Connect();
   f.UploadSettings = true;
   f2.AddToCommsQue(ReqUploadSettings);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingsUploaded; }, 5000));
   f.UploadSettings = false;
-  EXPECT_EQ(f.cbVSelector.Text(), "    600V");
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), "    600V");
 
-  f.cbVSelector.UserPick(22);  // 1100 V
+  f.SettingsPage().cbVSelector.UserPick(22);  // 1100 V
   f.DownloadSetting = true;
   f2.AddToCommsQue(ReqDownloadSetting);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingDownloaded; }, 5000));

@@ -3,6 +3,9 @@
 // the frequency editors mirrored with the Calibration page.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
 #include "support/EditorWorld.h"
 
 namespace {
@@ -16,45 +19,46 @@ struct SettingsRules : ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsRules, EarthLeakageModeShowsTheTripDelayOnlyForDefiniteTime) {
-  f.cbEL_Selector.UserPick(1);
-  EXPECT_FALSE(f.seEL_TripDelay.Visible());
-  EXPECT_FALSE(f.Label104.Visible());
-  EXPECT_FALSE(f.Label106.Visible());
-  f.cbEL_Selector.UserPick(0);
-  EXPECT_TRUE(f.seEL_TripDelay.Visible());
-  EXPECT_TRUE(f.Label106.Visible());
+  f.SettingsPage().cbEL_Selector.UserPick(1);
+  EXPECT_FALSE(f.SettingsPage().seEL_TripDelay.Visible());
+  EXPECT_FALSE(f.SettingsPage().Label104.Visible());
+  EXPECT_FALSE(f.SettingsPage().Label106.Visible());
+  f.SettingsPage().cbEL_Selector.UserPick(0);
+  EXPECT_TRUE(f.SettingsPage().seEL_TripDelay.Visible());
+  EXPECT_TRUE(f.SettingsPage().Label106.Visible());
   // No selection hides them and stores nothing.
   w.vt().StrGridRelSetRX.SetCell(2, 13, "xyz");
-  f.cbEL_Selector.SetItemIndex(-1);
-  f.cbEL_SelectorChange();
-  EXPECT_FALSE(f.Label104.Visible());
+  f.SettingsPage().cbEL_Selector.SetItemIndex(-1);
+  f.SettingsPage().cbEL_SelectorChange();
+  EXPECT_FALSE(f.SettingsPage().Label104.Visible());
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 13), "xyz");
 }
 
 TEST_F(SettingsRules, PtcDisablesTheChannelsTripLevels) {
-  TEdit& mbRTD3_Lev = f.mbRTD3_Lev;  // the channel's live temperature on the Actual page
-  f.cbRTD3_Type.UserPick(2);
-  EXPECT_FALSE(f.seRTD3Hi_TripLev.Enabled());
-  EXPECT_FALSE(f.seRTD3Lo_TripLev.Enabled());
-  EXPECT_TRUE(f.seRTD2Hi_TripLev.Enabled());
+  TEdit& mbRTD3_Lev =
+      f.ActualPage().mbRTD3_Lev;  // the channel's live temperature on the Actual page
+  f.SettingsPage().cbRTD3_Type.UserPick(2);
+  EXPECT_FALSE(f.SettingsPage().seRTD3Hi_TripLev.Enabled());
+  EXPECT_FALSE(f.SettingsPage().seRTD3Lo_TripLev.Enabled());
+  EXPECT_TRUE(f.SettingsPage().seRTD2Hi_TripLev.Enabled());
   EXPECT_TRUE(mbRTD3_Lev.Enabled());  // only when the page is next shown
   f.PageControl1.UserSelectTab(&f.tsSettings);
   EXPECT_FALSE(mbRTD3_Lev.Enabled());
-  f.cbRTD3_Type.UserPick(3);
-  EXPECT_TRUE(f.seRTD3Hi_TripLev.Enabled());
+  f.SettingsPage().cbRTD3_Type.UserPick(3);
+  EXPECT_TRUE(f.SettingsPage().seRTD3Hi_TripLev.Enabled());
   EXPECT_FALSE(mbRTD3_Lev.Enabled());
   f.tsSettingsShow();
   EXPECT_TRUE(mbRTD3_Lev.Enabled());
   // A type set in code without the handler is applied when the page is shown.
-  f.cbRTD1_Type.SetItemIndex(2);
-  EXPECT_TRUE(f.seRTD1Lo_TripLev.Enabled());
+  f.SettingsPage().cbRTD1_Type.SetItemIndex(2);
+  EXPECT_TRUE(f.SettingsPage().seRTD1Lo_TripLev.Enabled());
   f.tsSettingsShow();
-  EXPECT_FALSE(f.seRTD1Lo_TripLev.Enabled());
+  EXPECT_FALSE(f.SettingsPage().seRTD1Lo_TripLev.Enabled());
 }
 
 TEST_F(SettingsRules, StarterTypeSetsTheMotorGroups) {
-  EXPECT_EQ(f.gbHighSpeed.Caption(), " High Speed Motor Setting");
-  EXPECT_TRUE(f.gbLowSpeed.Visible());
+  EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " High Speed Motor Setting");
+  EXPECT_TRUE(f.SettingsPage().gbLowSpeed.Visible());
   const struct {
     int type;
     bool lowSpeed;
@@ -64,68 +68,68 @@ TEST_F(SettingsRules, StarterTypeSetsTheMotorGroups) {
                {9, false, " Motor Full Load Setting "}, {0, false, " Motor Full Load Setting "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    f.cbStarterType.UserPick(c.type);
-    EXPECT_EQ(f.gbLowSpeed.Visible(), c.lowSpeed);
-    EXPECT_EQ(f.gbHighSpeed.Caption(), c.caption);
+    f.SettingsPage().cbStarterType.UserPick(c.type);
+    EXPECT_EQ(f.SettingsPage().gbLowSpeed.Visible(), c.lowSpeed);
+    EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), c.caption);
   }
   // No selection leaves the groups as they are.
-  f.cbStarterType.SetItemIndex(-1);
+  f.SettingsPage().cbStarterType.SetItemIndex(-1);
   f.StarterTypeDisplay();
-  EXPECT_EQ(f.gbHighSpeed.Caption(), " Motor Full Load Setting ");
+  EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " Motor Full Load Setting ");
 }
 
 TEST_F(SettingsRules, EmptiedCtRatioShowsOneAtOnce) {
-  f.seCT_Prim.SetText("250");
-  f.seCT_Prim.UserKey(8);
-  f.seCT_Prim.UserKey(8);
-  EXPECT_EQ(f.seCT_Prim.Text(), "2");
-  f.seCT_Prim.UserKey(8);
-  EXPECT_EQ(f.seCT_Prim.Text(), "1");
+  f.SettingsPage().seCT_Prim.SetText("250");
+  f.SettingsPage().seCT_Prim.UserKey(8);
+  f.SettingsPage().seCT_Prim.UserKey(8);
+  EXPECT_EQ(f.SettingsPage().seCT_Prim.Text(), "2");
+  f.SettingsPage().seCT_Prim.UserKey(8);
+  EXPECT_EQ(f.SettingsPage().seCT_Prim.Text(), "1");
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 50), "00001");
 }
 
 TEST_F(SettingsRules, FrequencyLimitsTypedDigitByDigitFollowTheTwin) {
-  f.seSetHighFreqLimit.UserType("5");
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "5");  // not pulled to 40 while typing
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "5");
-  f.seSetHighFreqLimit.UserKey('8');
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "58");
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "58");
+  f.SettingsPage().seSetHighFreqLimit.UserType("5");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "5");  // not pulled to 40 while typing
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "5");
+  f.SettingsPage().seSetHighFreqLimit.UserKey('8');
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "58");
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "58");
   EXPECT_EQ(SendCal(8), "058");
   // Leaving it checks both.
-  f.seSetHighFreqLimit.UserType("80");
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "80");
+  f.SettingsPage().seSetHighFreqLimit.UserType("80");
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "80");
   EXPECT_EQ(SendCal(8), "080");
   f.UserLeave();
-  EXPECT_EQ(f.seSetHighFreqLimit.Text(), "70");
-  EXPECT_EQ(f.seHighFreqLimit.Text(), "70");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "70");
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "70");
   EXPECT_EQ(SendCal(8), "070");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
 
 TEST_F(SettingsRules, CalibrationTwinTypedAndLeft) {
-  f.seLowFreqLimit.UserType("3");
-  EXPECT_EQ(f.seSetLowFreqLimit.Text(), "3");
-  f.seLowFreqLimit.UserKey('2');
+  f.CalibrationPage().seLowFreqLimit.UserType("3");
+  EXPECT_EQ(f.SettingsPage().seSetLowFreqLimit.Text(), "3");
+  f.CalibrationPage().seLowFreqLimit.UserKey('2');
   f.UserLeave();
-  EXPECT_EQ(f.seLowFreqLimit.Text(), "40");
-  EXPECT_EQ(f.seSetLowFreqLimit.Text(), "40");
+  EXPECT_EQ(f.CalibrationPage().seLowFreqLimit.Text(), "40");
+  EXPECT_EQ(f.SettingsPage().seSetLowFreqLimit.Text(), "40");
   EXPECT_EQ(SendCal(9), "040");
   // The twin's check wants both limits to be numbers.
-  f.seHighFreqLimit.SetText("");
-  f.seLowFreqLimit.UserType("44");
+  f.CalibrationPage().seHighFreqLimit.SetText("");
+  f.CalibrationPage().seLowFreqLimit.UserType("44");
   f.UserLeave();
   ASSERT_EQ(w.BoxTexts(), std::vector<std::string>{"Please enter only digits !"});
-  EXPECT_EQ(f.ActiveControl(), &f.seLowFreqLimit);
+  EXPECT_EQ(f.ActiveControl(), &f.CalibrationPage().seLowFreqLimit);
   EXPECT_EQ(SendCal(9), "044");
 }
 
 TEST_F(SettingsRules, FrequencySelectorSelectsItsTwinWithoutItsHandler) {
   w.vt().StringGridRelCalibrationRX.SetCell(2, 10, "---");
-  f.cbSetFreqSelector.UserPick(1);
-  EXPECT_EQ(f.cbFreqSelector.ItemIndex(), 1);
+  f.SettingsPage().cbSetFreqSelector.UserPick(1);
+  EXPECT_EQ(f.CalibrationPage().cbFreqSelector.ItemIndex(), 1);
   EXPECT_EQ(SendCal(10), "001");
-  f.cbFreqSelector.UserPick(0);
-  EXPECT_EQ(f.cbSetFreqSelector.ItemIndex(), 0);
+  f.CalibrationPage().cbFreqSelector.UserPick(0);
+  EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 0);
   EXPECT_EQ(SendCal(10), "000");
 }

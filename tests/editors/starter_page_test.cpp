@@ -7,6 +7,10 @@
 #include <map>
 
 #include "editors/SettingsEditors.h"
+#include "main/ControlOf.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
@@ -44,16 +48,16 @@ TEST(StarterPages, TablesCoverEveryRowOnceWithTheReceivedWidth) {
     for (int row = 1; row <= t.rows; ++row) EXPECT_EQ(perRow[row], 1) << "row " << row;
   }
   // The signal selectors list the signal-name tables, names unpadded; nothing is chosen yet.
-  EXPECT_EQ(f.cbControlSelectorMsb.Items.Count(), 33);
-  EXPECT_EQ(f.cbLocStop.Items.Count(), 60);
-  EXPECT_EQ(f.cbFeedback.Items[0], "Zero ('0')");
-  EXPECT_EQ(f.cbLocStop.ItemIndex(), -1);
-  EXPECT_EQ(f.cbLocStop.Style, TComboBoxStyle::csDropDownList);
-  EXPECT_EQ(f.sePreWarnTime.Text(), "600");
-  EXPECT_FALSE(f.seFrozenContactTime.EditorEnabled);
-  EXPECT_TRUE(f.seTransitionTime.EditorEnabled);
-  EXPECT_FALSE(f.seDF_DelTime_15.EditorEnabled);
-  EXPECT_EQ(f.seDF_DelTime_15.Text(), "100");
+  EXPECT_EQ(f.StarterPage().cbControlSelectorMsb.Items.Count(), 33);
+  EXPECT_EQ(f.StarterPage().cbLocStop.Items.Count(), 60);
+  EXPECT_EQ(f.StarterPage().cbFeedback.Items[0], "Zero ('0')");
+  EXPECT_EQ(f.StarterPage().cbLocStop.ItemIndex(), -1);
+  EXPECT_EQ(f.StarterPage().cbLocStop.Style, TComboBoxStyle::csDropDownList);
+  EXPECT_EQ(f.StarterPage().sePreWarnTime.Text(), "600");
+  EXPECT_FALSE(f.StarterPage().seFrozenContactTime.EditorEnabled);
+  EXPECT_TRUE(f.StarterPage().seTransitionTime.EditorEnabled);
+  EXPECT_FALSE(f.ExtModulePage().seDF_DelTime_15.EditorEnabled);
+  EXPECT_EQ(f.ExtModulePage().seDF_DelTime_15.Text(), "100");
 }
 
 // One user action and the send-column cell it leaves, each on a freshly built window.
@@ -68,21 +72,21 @@ TEST(StarterPages, EditorActionsWriteTheirCell) {
     const char* cell;
     // clang-format off
   } cases[] = {
-      {"location lsb", [](TForm1& f) { f.cbControlSelectorLsb.UserPick(5); }, Q, 1, "005"},
-      {"location msb, last name", [](TForm1& f) { f.cbControlSelectorMsb.UserPick(32); }, Q, 2, "032"},
-      {"local slow reverse", [](TForm1& f) { f.cbLocStart_Rs.UserPick(2); }, Q, 6, "002"},
-      {"remote interlock", [](TForm1& f) { f.cbRemInterlock.UserPick(17); }, Q, 13, "017"},
-      {"auto stop", [](TForm1& f) { f.cbAutoStop.UserPick(59); }, Q, 20, "059"},
-      {"feedback signal", [](TForm1& f) { f.cbFeedback.UserPick(44); }, Q, 30, "044"},
-      {"pre-warning, five digits", [](TForm1& f) { f.sePreWarnTime.UserType("45"); }, Q, 21, "00045"},
-      {"execution, three digits", [](TForm1& f) { f.seExecTime.UserType("10"); }, Q, 22, "010"},
-      {"feedback steps by 50", [](TForm1& f) { f.seFeedbackTime.UserStep(1); }, Q, 23, "00250"},
-      {"DC braking above 2000", [](TForm1& f) { f.seDC_BreakTime.UserType("3000"); }, Q, 25, "03000"},
-      {"restart typed past 3 digits", [](TForm1& f) { f.seRestartTime.UserType("600"); }, Q, 26, "00600"},
-      {"star maximum", [](TForm1& f) { f.seStarMaxTime.UserType("1"); }, Q, 27, "001"},
-      {"unauthorised current by buttons", [](TForm1& f) { f.seFrozenContactTime.UserStep(-1); }, Q, 29, "01950"},
-      {"external input 12 up", [](TForm1& f) { f.seDF_DelTime_12.UserStep(1); }, O, 5, "00150"},
-      {"external input 15 down", [](TForm1& f) { f.seDF_DelTime_15.UserStep(-1); }, O, 8, "00050"},
+      {"location lsb", [](TForm1& f) { f.StarterPage().cbControlSelectorLsb.UserPick(5); }, Q, 1, "005"},
+      {"location msb, last name", [](TForm1& f) { f.StarterPage().cbControlSelectorMsb.UserPick(32); }, Q, 2, "032"},
+      {"local slow reverse", [](TForm1& f) { f.StarterPage().cbLocStart_Rs.UserPick(2); }, Q, 6, "002"},
+      {"remote interlock", [](TForm1& f) { f.StarterPage().cbRemInterlock.UserPick(17); }, Q, 13, "017"},
+      {"auto stop", [](TForm1& f) { f.StarterPage().cbAutoStop.UserPick(59); }, Q, 20, "059"},
+      {"feedback signal", [](TForm1& f) { f.StarterPage().cbFeedback.UserPick(44); }, Q, 30, "044"},
+      {"pre-warning, five digits", [](TForm1& f) { f.StarterPage().sePreWarnTime.UserType("45"); }, Q, 21, "00045"},
+      {"execution, three digits", [](TForm1& f) { f.StarterPage().seExecTime.UserType("10"); }, Q, 22, "010"},
+      {"feedback steps by 50", [](TForm1& f) { f.StarterPage().seFeedbackTime.UserStep(1); }, Q, 23, "00250"},
+      {"DC braking above 2000", [](TForm1& f) { f.StarterPage().seDC_BreakTime.UserType("3000"); }, Q, 25, "03000"},
+      {"restart typed past 3 digits", [](TForm1& f) { f.StarterPage().seRestartTime.UserType("600"); }, Q, 26, "00600"},
+      {"star maximum", [](TForm1& f) { f.StarterPage().seStarMaxTime.UserType("1"); }, Q, 27, "001"},
+      {"unauthorised current by buttons", [](TForm1& f) { f.StarterPage().seFrozenContactTime.UserStep(-1); }, Q, 29, "01950"},
+      {"external input 12 up", [](TForm1& f) { f.ExtModulePage().seDF_DelTime_12.UserStep(1); }, O, 5, "00150"},
+      {"external input 15 down", [](TForm1& f) { f.ExtModulePage().seDF_DelTime_15.UserStep(-1); }, O, 8, "00050"},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -95,29 +99,29 @@ TEST(StarterPages, EditorActionsWriteTheirCell) {
 
 TEST(StarterPages, TimerExitChecks) {
   const struct {
-    TSpinEdit TForm1::*editor;
+    FieldOf<TSpinEdit> editor;
     const char* typed;
     const char* shown;
     int row;
     const char* cell;
     // clang-format off
   } cases[] = {
-      {&TForm1::seTransitionTime, "", "1000", 28, "01000"},
-      {&TForm1::seTransitionTime, "1020", "1000", 28, "01000"},
-      {&TForm1::seTransitionTime, "1030", "1050", 28, "01050"},
-      {&TForm1::seFeedbackTime, "", "200", 23, "00200"},
-      {&TForm1::seFeedbackTime, "1975", "1950", 23, "01950"},
-      {&TForm1::seDC_BreakTime, "2990", "3000", 25, "03000"},
-      {&TForm1::seRestartTime, "", "30", 26, "00030"},
-      {&TForm1::sePreWarnTime, "", "30", 21, "00030"},
-      {&TForm1::seExecTime, "", "2", 22, "002"},
-      {&TForm1::seBackSpinTime, "", "30", 24, "00030"},
-      {&TForm1::seStarMaxTime, "", "20", 27, "020"},
+      {&ControlAt<&TStarterPage::seTransitionTime>, "", "1000", 28, "01000"},
+      {&ControlAt<&TStarterPage::seTransitionTime>, "1020", "1000", 28, "01000"},
+      {&ControlAt<&TStarterPage::seTransitionTime>, "1030", "1050", 28, "01050"},
+      {&ControlAt<&TStarterPage::seFeedbackTime>, "", "200", 23, "00200"},
+      {&ControlAt<&TStarterPage::seFeedbackTime>, "1975", "1950", 23, "01950"},
+      {&ControlAt<&TStarterPage::seDC_BreakTime>, "2990", "3000", 25, "03000"},
+      {&ControlAt<&TStarterPage::seRestartTime>, "", "30", 26, "00030"},
+      {&ControlAt<&TStarterPage::sePreWarnTime>, "", "30", 21, "00030"},
+      {&ControlAt<&TStarterPage::seExecTime>, "", "2", 22, "002"},
+      {&ControlAt<&TStarterPage::seBackSpinTime>, "", "30", 24, "00030"},
+      {&ControlAt<&TStarterPage::seStarMaxTime>, "", "20", 27, "020"},
   };
   // clang-format on
   for (const auto& c : cases) {
     EditorWorld w(false);
-    TSpinEdit& se = w.f1().*c.editor;
+    TSpinEdit& se = c.editor(w.f1());
     SCOPED_TRACE(se.Name() + " typed \"" + c.typed + "\"");
     se.UserType(c.typed);
     w.f1().UserLeave();
@@ -130,23 +134,23 @@ TEST(StarterPages, TimerExitChecks) {
 // held at that end (1000 typed into a box of three characters stops at 100).
 // clang-format off
 const RangeCase kStarterRanges[] = {
-  {&TForm1::sePreWarnTime,        0,  999,  1, RecordId::StartConf, 21, 5, 3},
-  {&TForm1::seExecTime,           0,   10,  1, RecordId::StartConf, 22, 3},
-  {&TForm1::seFeedbackTime,       0, 2000, 50, RecordId::StartConf, 23, 5},
-  {&TForm1::seBackSpinTime,       0,  999,  1, RecordId::StartConf, 24, 5, 3},
-  {&TForm1::seDC_BreakTime,       0, 3000, 50, RecordId::StartConf, 25, 5},
-  {&TForm1::seRestartTime,        0,  600,  1, RecordId::StartConf, 26, 5},
-  {&TForm1::seStarMaxTime,        1,   60,  1, RecordId::StartConf, 27, 3},
-  {&TForm1::seTransitionTime,     0, 2000, 50, RecordId::StartConf, 28, 5},
-  {&TForm1::seFrozenContactTime,  0, 2000, 50, RecordId::StartConf, 29, 5},
-  {&TForm1::seDF_DelTime_8,       0, 2000, 50, RecordId::ExtMod, 1, 5},
-  {&TForm1::seDF_DelTime_9,       0, 2000, 50, RecordId::ExtMod, 2, 5},
-  {&TForm1::seDF_DelTime_10,      0, 2000, 50, RecordId::ExtMod, 3, 5},
-  {&TForm1::seDF_DelTime_11,      0, 2000, 50, RecordId::ExtMod, 4, 5},
-  {&TForm1::seDF_DelTime_12,      0, 2000, 50, RecordId::ExtMod, 5, 5},
-  {&TForm1::seDF_DelTime_13,      0, 2000, 50, RecordId::ExtMod, 6, 5},
-  {&TForm1::seDF_DelTime_14,      0, 2000, 50, RecordId::ExtMod, 7, 5},
-  {&TForm1::seDF_DelTime_15,      0, 2000, 50, RecordId::ExtMod, 8, 5},
+  {&ControlAt<&TStarterPage::sePreWarnTime>,        0,  999,  1, RecordId::StartConf, 21, 5, 3},
+  {&ControlAt<&TStarterPage::seExecTime>,           0,   10,  1, RecordId::StartConf, 22, 3},
+  {&ControlAt<&TStarterPage::seFeedbackTime>,       0, 2000, 50, RecordId::StartConf, 23, 5},
+  {&ControlAt<&TStarterPage::seBackSpinTime>,       0,  999,  1, RecordId::StartConf, 24, 5, 3},
+  {&ControlAt<&TStarterPage::seDC_BreakTime>,       0, 3000, 50, RecordId::StartConf, 25, 5},
+  {&ControlAt<&TStarterPage::seRestartTime>,        0,  600,  1, RecordId::StartConf, 26, 5},
+  {&ControlAt<&TStarterPage::seStarMaxTime>,        1,   60,  1, RecordId::StartConf, 27, 3},
+  {&ControlAt<&TStarterPage::seTransitionTime>,     0, 2000, 50, RecordId::StartConf, 28, 5},
+  {&ControlAt<&TStarterPage::seFrozenContactTime>,  0, 2000, 50, RecordId::StartConf, 29, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_8>,       0, 2000, 50, RecordId::ExtMod, 1, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_9>,       0, 2000, 50, RecordId::ExtMod, 2, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_10>,      0, 2000, 50, RecordId::ExtMod, 3, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_11>,      0, 2000, 50, RecordId::ExtMod, 4, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_12>,      0, 2000, 50, RecordId::ExtMod, 5, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_13>,      0, 2000, 50, RecordId::ExtMod, 6, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_14>,      0, 2000, 50, RecordId::ExtMod, 7, 5},
+  {&ControlAt<&TExtModulePage::seDF_DelTime_15>,      0, 2000, 50, RecordId::ExtMod, 8, 5},
 };
 // clang-format on
 
@@ -194,35 +198,38 @@ TEST(StarterPages, StarterDisplayForEveryType) {
   // clang-format on
   EditorWorld w(false);
   TForm1& f = w.f1();
-  const std::array<TLabel*, 5> op = {&f.LabStarterOP_1, &f.LabStarterOP_2, &f.LabStarterOP_3,
-                                     &f.labStarterOP_4, &f.labStarterOP_5};
-  const std::array<TLabel*, 4> start = {&f.stS1, &f.stS2, &f.stS3, &f.stS4};
+  const std::array<TLabel*, 5> op = {
+      &f.StarterPage().LabStarterOP_1, &f.StarterPage().LabStarterOP_2,
+      &f.StarterPage().LabStarterOP_3, &f.StarterPage().labStarterOP_4,
+      &f.StarterPage().labStarterOP_5};
+  const std::array<TLabel*, 4> start = {&f.StarterPage().stS1, &f.StarterPage().stS2,
+                                        &f.StarterPage().stS3, &f.StarterPage().stS4};
   // From the fullest type to each other one, so that every text left behind would show.
   for (const auto& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
-    f.cbStarterType.UserPick(6);
-    f.cbStarterType.UserPick(c.type);
+    f.SettingsPage().cbStarterType.UserPick(6);
+    f.SettingsPage().cbStarterType.UserPick(c.type);
     for (size_t i = 0; i < op.size(); ++i) EXPECT_EQ(op[i]->Caption(), c.op[i]) << "OP_" << i + 1;
     for (size_t i = 0; i < start.size(); ++i)
       EXPECT_EQ(start[i]->Caption(), c.start[i]) << "stS" << i + 1;
-    EXPECT_EQ(f.gbLowSpeed.Visible(), c.lowSpeed);
-    EXPECT_EQ(f.gbHighSpeed.Caption(), c.caption);
-    EXPECT_EQ(f.gbStarterTripFlags.Visible(), c.type != 0);
-    EXPECT_EQ(f.gbActivityFlags.Visible(), c.type != 0);
-    EXPECT_EQ(f.mbStarterType.Text(), f.cbStarterType.Items[c.type]);
+    EXPECT_EQ(f.SettingsPage().gbLowSpeed.Visible(), c.lowSpeed);
+    EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), c.caption);
+    EXPECT_EQ(f.StarterPage().gbStarterTripFlags.Visible(), c.type != 0);
+    EXPECT_EQ(f.StarterPage().gbActivityFlags.Visible(), c.type != 0);
+    EXPECT_EQ(f.StarterPage().mbStarterType.Text(), f.SettingsPage().cbStarterType.Items[c.type]);
   }
   // No selection: reset texts and both flag groups shown; the Settings page groups keep their
   // state.
-  f.cbStarterType.UserPick(0);
-  f.cbStarterType.UserPick(7);
-  f.cbStarterType.SetItemIndex(-1);
+  f.SettingsPage().cbStarterType.UserPick(0);
+  f.SettingsPage().cbStarterType.UserPick(7);
+  f.SettingsPage().cbStarterType.SetItemIndex(-1);
   f.StarterTypeDisplay();
-  EXPECT_EQ(f.LabStarterOP_1.Caption(), N);
-  EXPECT_EQ(f.stS1.Caption(), B);
-  EXPECT_TRUE(f.gbStarterTripFlags.Visible());
-  EXPECT_TRUE(f.gbActivityFlags.Visible());
-  EXPECT_TRUE(f.gbLowSpeed.Visible());
-  EXPECT_EQ(f.gbHighSpeed.Caption(), kHigh);
+  EXPECT_EQ(f.StarterPage().LabStarterOP_1.Caption(), N);
+  EXPECT_EQ(f.StarterPage().stS1.Caption(), B);
+  EXPECT_TRUE(f.StarterPage().gbStarterTripFlags.Visible());
+  EXPECT_TRUE(f.StarterPage().gbActivityFlags.Visible());
+  EXPECT_TRUE(f.SettingsPage().gbLowSpeed.Visible());
+  EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), kHigh);
 }
 
 // Hand-written answers: each field at its place, so a wrong read position shows.
@@ -238,21 +245,21 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   ASSERT_EQ(q.size(), 99u);
   f.UploadStartConf = true;
   EXPECT_EQ(f2.PackStartConfData(q), 1);
-  EXPECT_EQ(f.cbControlSelectorLsb.ItemIndex(), 1);
-  EXPECT_EQ(f.cbControlSelectorMsb.ItemIndex(), 2);
-  EXPECT_EQ(f.cbLocStart_Ff.ItemIndex(), 3);
-  EXPECT_EQ(f.cbRemStop.ItemIndex(), 14);
-  EXPECT_EQ(f.cbAutoStop.ItemIndex(), 20);
-  EXPECT_EQ(f.sePreWarnTime.Value(), 45);
-  EXPECT_EQ(f.seExecTime.Value(), 7);
-  EXPECT_EQ(f.seFeedbackTime.Value(), 250);
-  EXPECT_EQ(f.seBackSpinTime.Value(), 120);
-  EXPECT_EQ(f.seDC_BreakTime.Value(), 3000);
-  EXPECT_EQ(f.seRestartTime.Value(), 600);
-  EXPECT_EQ(f.seStarMaxTime.Value(), 12);
-  EXPECT_EQ(f.seTransitionTime.Value(), 2000);
-  EXPECT_EQ(f.seFrozenContactTime.Value(), 150);
-  EXPECT_EQ(f.cbFeedback.ItemIndex(), 59);
+  EXPECT_EQ(f.StarterPage().cbControlSelectorLsb.ItemIndex(), 1);
+  EXPECT_EQ(f.StarterPage().cbControlSelectorMsb.ItemIndex(), 2);
+  EXPECT_EQ(f.StarterPage().cbLocStart_Ff.ItemIndex(), 3);
+  EXPECT_EQ(f.StarterPage().cbRemStop.ItemIndex(), 14);
+  EXPECT_EQ(f.StarterPage().cbAutoStop.ItemIndex(), 20);
+  EXPECT_EQ(f.StarterPage().sePreWarnTime.Value(), 45);
+  EXPECT_EQ(f.StarterPage().seExecTime.Value(), 7);
+  EXPECT_EQ(f.StarterPage().seFeedbackTime.Value(), 250);
+  EXPECT_EQ(f.StarterPage().seBackSpinTime.Value(), 120);
+  EXPECT_EQ(f.StarterPage().seDC_BreakTime.Value(), 3000);
+  EXPECT_EQ(f.StarterPage().seRestartTime.Value(), 600);
+  EXPECT_EQ(f.StarterPage().seStarMaxTime.Value(), 12);
+  EXPECT_EQ(f.StarterPage().seTransitionTime.Value(), 2000);
+  EXPECT_EQ(f.StarterPage().seFrozenContactTime.Value(), 150);
+  EXPECT_EQ(f.StarterPage().cbFeedback.ItemIndex(), 59);
   EXPECT_EQ(SendOf(RecordId::StartConf, 23), "00250");
   EXPECT_EQ(SendOf(RecordId::StartConf, 30), "059");
 
@@ -260,9 +267,11 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   ASSERT_EQ(o.size(), 27u);
   f.UploadExtModSet = true;
   EXPECT_EQ(f2.PackExtModSetData(o), 1);
-  const TSpinEdit* delays[] = {&f.seDF_DelTime_8,  &f.seDF_DelTime_9,  &f.seDF_DelTime_10,
-                               &f.seDF_DelTime_11, &f.seDF_DelTime_12, &f.seDF_DelTime_13,
-                               &f.seDF_DelTime_14, &f.seDF_DelTime_15};
+  const TSpinEdit* delays[] = {
+      &f.ExtModulePage().seDF_DelTime_8,  &f.ExtModulePage().seDF_DelTime_9,
+      &f.ExtModulePage().seDF_DelTime_10, &f.ExtModulePage().seDF_DelTime_11,
+      &f.ExtModulePage().seDF_DelTime_12, &f.ExtModulePage().seDF_DelTime_13,
+      &f.ExtModulePage().seDF_DelTime_14, &f.ExtModulePage().seDF_DelTime_15};
   const int expected[] = {50, 100, 150, 200, 250, 300, 350, 2000};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(delays[i]->Value(), expected[i]) << "input " << i + 8;
   EXPECT_EQ(SendOf(RecordId::ExtMod, 8), "02000");
@@ -294,9 +303,9 @@ TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
     const int result = c.starter ? f2.PackStartConfData(c.answer) : f2.PackExtModSetData(c.answer);
     EXPECT_EQ(result, 0);
   }
-  EXPECT_EQ(f.cbLocStart_Ff.ItemIndex(), -1);
-  EXPECT_EQ(f.sePreWarnTime.Value(), 600);
-  EXPECT_EQ(f.seDF_DelTime_8.Value(), 100);
+  EXPECT_EQ(f.StarterPage().cbLocStart_Ff.ItemIndex(), -1);
+  EXPECT_EQ(f.StarterPage().sePreWarnTime.Value(), 600);
+  EXPECT_EQ(f.ExtModulePage().seDF_DelTime_8.Value(), 100);
   EXPECT_EQ(FormVariableTable->Grid(RecordId::StartConf).Cell(1, 1), "000");
 }
 
@@ -305,8 +314,8 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   EditorWorld w(false);
   TForm1& f = w.f1();
   TForm2& f2 = w.f2();
-  f.sePreWarnTime.UserType("45");
-  f.cbFeedback.UserPick(3);
+  f.StarterPage().sePreWarnTime.UserType("45");
+  f.StarterPage().cbFeedback.UserPick(3);
   std::string message;
   wire::SendRefusal why;
   for (int row = 1; row <= 30; ++row)
@@ -323,7 +332,7 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   EXPECT_EQ(f2.PackStartConfData(changed), 0);
   f.DownloadStartConf = false;
 
-  f.seDF_DelTime_12.UserStep(1);
+  f.ExtModulePage().seDF_DelTime_12.UserStep(1);
   ASSERT_TRUE(wire::BuildWrite(wire::Layout(RecordId::ExtMod),
                                FormVariableTable->Grid(RecordId::ExtMod), message, why));
   // Delays go in units of 50 ms, followed by the read request; the rows not edited since the

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
@@ -32,7 +34,7 @@ struct ChainFixture : ::testing::Test {
 TEST_F(ChainFixture, FaultChainReadsDownToRecordOne) {
   f2.AddToCommsQue(ReqFirstFault);
   Answer(relay.FaultRecord(20));
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 36);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 36);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
   EXPECT_EQ(f2.FaultReadCount, 2);
   for (int n = 19; n >= 11; --n) Answer(relay.FaultRecord(n));
@@ -48,8 +50,8 @@ TEST_F(ChainFixture, FaultChainEndsAfterAFullPass) {
   for (int n = 35; n >= 1; --n) Answer(relay.FaultRecord(n));
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(f2.FaultReadCount, 35);
-  EXPECT_EQ(f1.sgFaultHist.Cell(0, 35), "  35");
-  EXPECT_EQ(f1.sgFaultHist.Cell(0, 1), "  1");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 35), "  35");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 1), "  1");
 }
 
 // A record read in an earlier pass is kept when a later pass passes over it (its answer refused
@@ -59,35 +61,35 @@ TEST_F(ChainFixture, LaterPassKeepsARecordAnEarlierPassRead) {
   for (int n = 20; n >= 18; --n) Answer(relay.FaultRecord(n));
   Answer(relay.FaultRecord(1));  // a short pass: 17 to 2 passed over, the chain starts over
   ASSERT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
-  EXPECT_EQ(f1.sgFaultHist.Cell(4, 17), "Record not received");
-  EXPECT_EQ(f1.sgFaultHist.Cell(4, 2), "Record not received");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(4, 17), "Record not received");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(4, 2), "Record not received");
   std::vector<std::string> read18;
-  for (int col = 0; col < 9; ++col) read18.push_back(f1.sgFaultHist.Cell(col, 18));
+  for (int col = 0; col < 9; ++col) read18.push_back(f1.FaultPage().sgFaultHist.Cell(col, 18));
   ASSERT_NE(read18[4], "Record not received");
 
   Answer(relay.FaultRecord(20));
   Answer(relay.FaultRecord(19));
   Answer(relay.FaultRecord(17));  // 18 passed over in this pass
   for (int col = 0; col < 9; ++col)
-    EXPECT_EQ(f1.sgFaultHist.Cell(col, 18), read18[static_cast<size_t>(col)]) << col;
+    EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(col, 18), read18[static_cast<size_t>(col)]) << col;
   // The records on either side of the gap are this pass's own.
-  EXPECT_EQ(f1.sgFaultHist.Cell(0, 19), "  19");
-  EXPECT_NE(f1.sgFaultHist.Cell(4, 17), "Record not received");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 19), "  19");
+  EXPECT_NE(f1.FaultPage().sgFaultHist.Cell(4, 17), "Record not received");
   Answer(relay.FaultRecord(15));  // 16 passed over: no pass read it
-  EXPECT_EQ(f1.sgFaultHist.Cell(0, 16), "  16");
-  EXPECT_EQ(f1.sgFaultHist.Cell(4, 16), "Record not received");
-  EXPECT_NE(f1.sgFaultHist.Cell(4, 15), "Record not received");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 16), "  16");
+  EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(4, 16), "Record not received");
+  EXPECT_NE(f1.FaultPage().sgFaultHist.Cell(4, 15), "Record not received");
 }
 
 TEST_F(ChainFixture, RefusedFaultRecordStillMovesTheChain) {
   f2.AddToCommsQue(ReqNextFault);
-  f1.pbFaultUpdate.SetPosition(40);
+  f1.FaultPage().pbFaultUpdate.SetPosition(40);
   std::string bad = relay.FaultRecord(10);
   bad[4] = 'x';
   Answer(bad);
   // Not accepted, so 16 stays at the head; queuing it again is refused as a duplicate.
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 40);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 40);
 }
 
 TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
@@ -99,14 +101,14 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
     return std::string();
   };
   f1.EventMassUploadAct = true;
-  f1.iLedEventMessage.SetActive(true);
+  f1.EventPage().iLedEventMessage.SetActive(true);
   f1.EventCntr = 1397;  // three events asked for: 3, 2, 1
   f1.EventsAsked = 3;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(3));
   EXPECT_EQ(f1.EventCntr, 1398);
-  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "33");  // one of three
-  EXPECT_EQ(f1.pbEventDownload.Position(), 33);
+  EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "33");  // one of three
+  EXPECT_EQ(f1.EventPage().pbEventDownload.Position(), 33);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   Answer(relay.EventRecord(2));
   EXPECT_EQ(f1.EventCntr, 1399);
@@ -114,10 +116,10 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   EXPECT_EQ(f1.EventCntr, 1399);
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(f1.iLedEventMessage.Active());
-  EXPECT_TRUE(f1.labEventMess.Visible());
-  EXPECT_EQ(f1.pbEventDownload.Position(), 100);
-  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "100");
+  EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
+  EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
+  EXPECT_EQ(f1.EventPage().pbEventDownload.Position(), 100);
+  EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "100");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(0, 5), "1397\t");
   EXPECT_EQ(lines[2].substr(0, 5), "1399\t");
@@ -149,7 +151,7 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
     return std::string();
   };
   f1.EventMassUploadAct = false;  // the user pressed stop
-  f1.iLedEventMessage.SetActive(true);
+  f1.EventPage().iLedEventMessage.SetActive(true);
   f1.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
   f1.EventsAsked = 1400;
   f1.EventsTaken = 699;
@@ -158,11 +160,12 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   EXPECT_EQ(lines.size(), 1u);  // the event under way is still written
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(Queue().empty());
-  EXPECT_FALSE(f1.iLedEventMessage.Active());
-  EXPECT_TRUE(f1.labEventMess.Visible());
+  EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
+  EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
   EXPECT_EQ(f1.EventCntr, 700);
-  EXPECT_EQ(f1.pbEventDownload.Position(), 50);         // the progress line runs after the stop
-  EXPECT_EQ(f1.mb_Events_Progress.Lines.Get(0), "50");  // and the number agrees with it
+  EXPECT_EQ(f1.EventPage().pbEventDownload.Position(),
+            50);  // the progress line runs after the stop
+  EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "50");  // and the number agrees with it
 }
 
 TEST_F(ChainFixture, QuickViewFillsTheLast200) {
@@ -177,11 +180,11 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
   }
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(f1.EventCntr, 1399);
-  EXPECT_EQ(f1.pbQuickEventView.Position(), 100);
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(0, 200), "200");
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(0, 1), "1");
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(0, 0), "");
-  EXPECT_FALSE(f1.labEventMess.Visible());  // the quick view simply ends
+  EXPECT_EQ(f1.EventPage().pbQuickEventView.Position(), 100);
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 200), "200");
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 1), "1");
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 0), "");
+  EXPECT_FALSE(f1.EventPage().labEventMess.Visible());  // the quick view simply ends
 }
 
 TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
@@ -192,7 +195,7 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
     return std::string();
   };
   f1.EventMassUploadAct = true;
-  f1.iLedEventMessage.SetActive(true);
+  f1.EventPage().iLedEventMessage.SetActive(true);
   f1.EventCntr = 100;
   f2.AddToCommsQue(ReqEvent);
   f2.AwaitingReply = true;
@@ -200,8 +203,8 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   EXPECT_FALSE(f2.AwaitingReply);
   EXPECT_TRUE(Queue().empty());  // not asked for again
   EXPECT_FALSE(f1.EventMassUploadAct);
-  EXPECT_FALSE(f1.iLedEventMessage.Active());
-  EXPECT_EQ(f1.labEventMess.Caption(),
+  EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
+  EXPECT_EQ(f1.EventPage().labEventMess.Caption(),
             "Upload ended: file not written (File I/O error), the events read are lost");
   EXPECT_EQ(closes, 1);
   w.hb.RunFor(1);
@@ -216,9 +219,9 @@ TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
   f1.EventCntr = 1399;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(1));
-  EXPECT_TRUE(f1.labEventMess.Visible());
+  EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
   // Never a success beside the error: the page says the file was not written, and why.
-  EXPECT_EQ(f1.labEventMess.Caption(),
+  EXPECT_EQ(f1.EventPage().labEventMess.Caption(),
             "Upload ended: file not written (medium gone), the events read are lost");
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);

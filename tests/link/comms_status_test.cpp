@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "main/ControlOf.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 
 namespace {
@@ -25,7 +28,7 @@ std::string StatusNA(std::initializer_list<int> fields) {
 }
 
 struct Shown {
-  TEdit TForm1::*memo;
+  FieldOf<TEdit> memo;
   const char* text;
 };
 
@@ -44,83 +47,83 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
   // clang-format off
   const StatusCase cases[] = {
       {"CANbus", false, 3, StatusN(123, 4, 5, 3, 0, 0, 0, 0, 0x3B),
-       {{&F::mbCyclicTime, "00123"}, {&F::mbCycTimePosDev, "004"}, {&F::mbCycTimeNegDev, "005"},
-        {&F::mbDummy0, "Tx & Rx"}, {&F::mbCommsRev, "3l"}, {&F::mbExtCyclicTime, "00123"},
-        {&F::mbExtDummy0, "Tx & Rx"}, {&F::mbExtCommsRev, "3l"}}},
+       {{&ControlAt<&TStatisticsPage::mbCyclicTime>, "00123"}, {&ControlAt<&TStatisticsPage::mbCycTimePosDev>, "004"}, {&ControlAt<&TStatisticsPage::mbCycTimeNegDev>, "005"},
+        {&ControlAt<&TStatisticsPage::mbDummy0>, "Tx & Rx"}, {&ControlAt<&TStatisticsPage::mbCommsRev>, "3l"}, {&ControlAt<&TCommsModulePage::mbExtCyclicTime>, "00123"},
+        {&ControlAt<&TCommsModulePage::mbExtDummy0>, "Tx & Rx"}, {&ControlAt<&TCommsModulePage::mbExtCommsRev>, "3l"}}},
       {"CANbus, unlisted state keeps the text", false, 3, StatusN(1, 0, 0, 4, 0, 0, 0, 0, 0x40),
-       {{&F::mbDummy0, "before"}, {&F::mbCommsRev, "4a"}}},
+       {{&ControlAt<&TStatisticsPage::mbDummy0>, "before"}, {&ControlAt<&TStatisticsPage::mbCommsRev>, "4a"}}},
       {"Profibus", false, 1, StatusN(10, 1, 2, 0xB5, 0x50, 0, 0, 0x21, 0x10),
-       {{&F::mbProfiDPCyclicTime, "00010"}, {&F::mbProfiDPCommsModStat_0, "187,5 kb "},
-        {&F::mbProfiDPCommsModStat_1, "Rev B"}, {&F::mbProfiDPCommsModStat_2, "Configuration needed"},
-        {&F::mbProfiDPCommsModStat_3, "Baud control"},
-        {&F::mbProfiDPCommsModStat_6, "02.01"}, {&F::mbProfiDPCommsModStat_7, "01.00"}}},
+       {{&ControlAt<&TStatisticsPage::mbProfiDPCyclicTime>, "00010"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_0>, "187,5 kb "},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_1>, "Rev B"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_2>, "Configuration needed"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_3>, "Baud control"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_6>, "02.01"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_7>, "01.00"}}},
       {"Profibus, codes without text", false, 1, StatusN(10, 1, 2, 0xA9, 0xF0, 0, 0, 0, 0),
-       {{&F::mbProfiDPCommsModStat_0, "before"}, {&F::mbProfiDPCommsModStat_1, "before"},
-        {&F::mbProfiDPCommsModStat_2, "before"}, {&F::mbProfiDPCommsModStat_3, "before"}}},
+       {{&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_0>, "before"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_1>, "before"},
+        {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_2>, "before"}, {&ControlAt<&TStatisticsPage::mbProfiDPCommsModStat_3>, "before"}}},
       {"Modbus", false, 2, StatusN(1234, 56, 1, 1, 2, 5, 2, 0, 7),
-       {{&F::edModCycTmr, "123.4"}, {&F::edHartBeatCntr, "5.6"}, {&F::edListenMode, "Enabled"},
-        {&F::edMessCntr, "258"}, {&F::edErrorCntr, "05C"}, {&F::edCRCCntr, "7"}}},
+       {{&ControlAt<&TStatisticsPage::edModCycTmr>, "123.4"}, {&ControlAt<&TStatisticsPage::edHartBeatCntr>, "5.6"}, {&ControlAt<&TStatisticsPage::edListenMode>, "Enabled"},
+        {&ControlAt<&TStatisticsPage::edMessCntr>, "258"}, {&ControlAt<&TStatisticsPage::edErrorCntr>, "05C"}, {&ControlAt<&TStatisticsPage::edCRCCntr>, "7"}}},
       {"Modbus revision letter beyond Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 26, 0, 0),
-       {{&F::edErrorCntr, "1226"}, {&F::edListenMode, "Disabled"}}},
-      {"Modbus revision letter Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 25, 0, 0), {{&F::edErrorCntr, "12Z"}}},
+       {{&ControlAt<&TStatisticsPage::edErrorCntr>, "1226"}, {&ControlAt<&TStatisticsPage::edListenMode>, "Disabled"}}},
+      {"Modbus revision letter Z", false, 2, StatusN(0, 0, 0, 0, 0, 12, 25, 0, 0), {{&ControlAt<&TStatisticsPage::edErrorCntr>, "12Z"}}},
       {"Profibus-DP, extended", true, 1, StatusNA({0x12, 3, 0x21, 10, 1, 2, 7, 8, 0xD0, 0x20}),
-       {{&F::mbExtProfiDPCommsModStat_7, "01C-03"}, {&F::mbExtProfiDPCommsModStat_6, "02B-10"},
-        {&F::mbExtProfiDPCyclicTime, "258"}, {&F::mbExtProfiDPCycTimePosDev, "7"},
-        {&F::mbExtProfiDPCycTimeNegDev, "8"}, {&F::mbExtProfiDPCommsModStat_0, "12 Mbits "},
-        {&F::mbExtProfiDPCommsModStat_1, "Rev D"}, {&F::mbExtProfiDPCommsModStat_2, "   Data exchange"},
-        {&F::mbExtProfiDPCommsModStat_3, "Baud search"}}},
+       {{&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_7>, "01C-03"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_6>, "02B-10"},
+        {&ControlAt<&TCommsModulePage::mbExtProfiDPCyclicTime>, "258"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCycTimePosDev>, "7"},
+        {&ControlAt<&TCommsModulePage::mbExtProfiDPCycTimeNegDev>, "8"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_0>, "12 Mbits "},
+        {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_1>, "Rev D"}, {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_2>, "   Data exchange"},
+        {&ControlAt<&TCommsModulePage::mbExtProfiDPCommsModStat_3>, "Baud search"}}},
       {"Modbus-RTU, extended", true, 2, StatusNA({0x1F, 99, 1, 0, 2, 1, 0, 255, 255, 0, 9}),
-       {{&F::memExtCommsStatModbusRTU_SoftRev, "01P-99"}, {&F::memExtCommsStatModbusRTU_CycleTime, "256"},
-        {&F::memExtCommsStatModbusRTU_LongCycleTime, "513"}, {&F::memExtCommsStatModbusRTU_ListenMode, "Disabled"},
-        {&F::memExtCommsStatModbusRTU_MsgCntr, "65535"}, {&F::memExtCommsStatModbusRTU_CRC_Cntr, "9"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_SoftRev>, "01P-99"}, {&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_CycleTime>, "256"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_LongCycleTime>, "513"}, {&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_ListenMode>, "Disabled"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_MsgCntr>, "65535"}, {&ControlAt<&TCommsModulePage::memExtCommsStatModbusRTU_CRC_Cntr>, "9"}}},
       {"PROFINET", true, 4, StatusNA({0x30, 1, 0, 0x1b, 0xac, 0xff, 1, 2, 0x45, 6, 3, 232, 4, 5, 6}),
-       {{&F::memExtCommsStatPROFINET_CommsRev, "03A-01"}, {&F::memExtCommsStatPROFINET_MAC, "00:1b:ac:ff:01:02"},
-        {&F::memExtCommsStatPROFINET_StackRev, "04F-06"}, {&F::memExtCommsStatPROFINET_CycleTime, "1000"},
-        {&F::memExtCommsStatPROFINET_CyclePosTimeDev, "4"}, {&F::memExtCommsStatPROFINET_CycleNegTimeDev, "5"},
-        {&F::memExtCommsStatPROFINET_State, "6"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_CommsRev>, "03A-01"}, {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_MAC>, "00:1b:ac:ff:01:02"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_StackRev>, "04F-06"}, {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_CycleTime>, "1000"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_CyclePosTimeDev>, "4"}, {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_CycleNegTimeDev>, "5"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_State>, "6"}}},
       {"PROFINET state text", true, 4, StatusNA({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}),
-       {{&F::memExtCommsStatPROFINET_State, "Exception"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatPROFINET_State>, "Exception"}}},
       {"Modbus/TCP", true, 5, StatusNA({0x21, 0, 10, 11, 12, 13, 14, 15, 1, 0, 0, 2, 3, 4}),
-       {{&F::memExtCommsStatModbusTCP_SoftRev, "02B-00"}, {&F::memExtCommsStatModbusTCP_MAC, "0a:0b:0c:0d:0e:0f"},
-        {&F::memExtCommsStatModbusTCP_CycleTime, "256"}, {&F::memExtCommsStatModbusTCP_LongCycleTime, "2"},
-        {&F::memExtCommsStatModbusTCP_MsgCntr, "772"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatModbusTCP_SoftRev>, "02B-00"}, {&ControlAt<&TCommsModulePage::memExtCommsStatModbusTCP_MAC>, "0a:0b:0c:0d:0e:0f"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatModbusTCP_CycleTime>, "256"}, {&ControlAt<&TCommsModulePage::memExtCommsStatModbusTCP_LongCycleTime>, "2"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatModbusTCP_MsgCntr>, "772"}}},
       {"EtherNet/IP", true, 6, StatusNA({0, 0, 1, 2, 3, 4, 5, 6, 0, 0, 6}),
-       {{&F::memExtCommsStatsEtherNetIP_SoftRev, "00A-00"}, {&F::memExtCommsStatsEtherNetIP_MAC, "01:02:03:04:05:06"},
-        {&F::memExtCommsStatsEtherNetIP_StackRev, "00A-00"}, {&F::memExtCommsStatsEtherNetIP_State, "Connection running"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatsEtherNetIP_SoftRev>, "00A-00"}, {&ControlAt<&TCommsModulePage::memExtCommsStatsEtherNetIP_MAC>, "01:02:03:04:05:06"},
+        {&ControlAt<&TCommsModulePage::memExtCommsStatsEtherNetIP_StackRev>, "00A-00"}, {&ControlAt<&TCommsModulePage::memExtCommsStatsEtherNetIP_State>, "Connection running"}}},
       {"EtherNet/IP unlisted state", true, 6, StatusNA({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40}),
-       {{&F::memExtCommsStatsEtherNetIP_State, "40"}}},
+       {{&ControlAt<&TCommsModulePage::memExtCommsStatsEtherNetIP_State>, "40"}}},
   };
   // clang-format on
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     CommsWorld w("Rev 4e", false);
     TForm1& f = w.f1();
-    for (const Shown& s : c.shown) (f.*s.memo).SetText("before");
+    for (const Shown& s : c.shown) s.memo(f).SetText("before");
     if (c.extended) {
-      f.cbExtCommsSelProt.SetItemIndex(c.protocol);
+      f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
       ASSERT_EQ(w.f2().PackCommsExtStatData(c.answer), 1);
     } else {
-      f.cbCommsProtocol.SetItemIndex(c.protocol);
+      f.StatisticsPage().cbCommsProtocol.SetItemIndex(c.protocol);
       ASSERT_EQ(w.f2().PackCommsStatData(c.answer), 1);
     }
-    for (const Shown& s : c.shown) EXPECT_EQ((f.*s.memo).Text(), s.text);
+    for (const Shown& s : c.shown) EXPECT_EQ(s.memo(f).Text(), s.text);
   }
 }
 
 TEST(CommsStatus, RefusedAnswersAndProtocolsWithoutFieldsChangeNothing) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbCommsProtocol.SetItemIndex(2);
-  f.edModCycTmr.SetText("before");
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(2);
+  f.StatisticsPage().edModCycTmr.SetText("before");
   std::string bad = StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0);
   bad[5] = 'x';
   EXPECT_EQ(w.f2().PackCommsStatData(bad), 0);
-  EXPECT_EQ(f.edModCycTmr.Text(), "before");
-  f.cbCommsProtocol.SetItemIndex(0);
+  EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(0);
   EXPECT_EQ(w.f2().PackCommsStatData(StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0)), 1);
-  EXPECT_EQ(f.edModCycTmr.Text(), "before");
-  f.cbExtCommsSelProt.SetItemIndex(3);
-  f.memExtCommsStatModbusRTU_CycleTime.SetText("before");
+  EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(3);
+  f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime.SetText("before");
   EXPECT_EQ(w.f2().PackCommsExtStatData(StatusNA({1, 2, 3})), 1);
-  EXPECT_EQ(f.memExtCommsStatModbusRTU_CycleTime.Text(), "before");
+  EXPECT_EQ(f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime.Text(), "before");
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
 #include "support/RecordingListener.h"
@@ -200,8 +202,9 @@ TEST_F(EndToEnd, FaultChainReadsTheWholeHistory) {
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }));
   EXPECT_EQ(CountSent("*?>#*?F#*?<#"), 1);
   EXPECT_EQ(CountSent("*?>#*?<#"), 34);
-  for (int n = 1; n <= 35; ++n) EXPECT_EQ(f1.sgFaultHist.Cell(0, n), "  " + std::to_string(n));
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 55);
+  for (int n = 1; n <= 35; ++n)
+    EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, n), "  " + std::to_string(n));
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 55);
 }
 
 TEST_F(EndToEnd, EventDownloadToTheFile) {
@@ -213,7 +216,7 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
     return std::string();
   };
   f1.EventMassUploadAct = true;
-  f1.iLedEventMessage.SetActive(true);
+  f1.EventPage().iLedEventMessage.SetActive(true);
   f1.EventCntr = 1400 - 12;
   relay.Misbehave.RefusedCharAnswers = 1;  // the first event is disturbed and read again
   f2.AddToCommsQue(ReqEvent);
@@ -221,7 +224,7 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
   ASSERT_EQ(lines.size(), 12u);
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(lines[i].substr(0, lines[i].find('\t')), std::to_string(1388 + i));
-  EXPECT_TRUE(f1.labEventMess.Visible());
+  EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
 }
 
 // On a real port a write returns at once and the message then takes its wire time to leave: the

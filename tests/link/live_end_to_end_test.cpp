@@ -16,6 +16,9 @@
 #include "main/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/TestPage.h"
 #include "main/uPassword.h"
 #include "support/TestRelay.h"
 #include "vartable/UnitVarTable.h"
@@ -59,29 +62,29 @@ TEST_F(LiveProgram, ActualPageFollowsTheRunningMotor) {
   std::set<std::string> red, earthLeakage;
   for (int i = 0; i < 20; ++i) {
     Poll();
-    red.insert(Form1->mbIR_Level.Text());
-    earthLeakage.insert(Form1->mbEarthLeakage.Text());
+    red.insert(Form1->ActualPage().mbIR_Level.Text());
+    earthLeakage.insert(Form1->ActualPage().mbEarthLeakage.Text());
   }
   TForm1& f = *Form1;
   EXPECT_GT(red.size(), 3u);  // the values move from record to record
   EXPECT_GT(earthLeakage.size(), 3u);
   EXPECT_FALSE(red.count(""));
-  EXPECT_EQ(f.mbSW_Rev.Text(), "Rev 4f");
+  EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev 4f");
   EXPECT_TRUE(Form2->ExtendedVoltSelEn);
-  EXPECT_EQ(f.cbVSelector.Items.Count(), 26);
-  EXPECT_EQ(f.mbVSelect.Text(), "400V");
-  EXPECT_EQ(f.LabelProdID.Caption(), "4");
-  EXPECT_TRUE(f.ledInService.Active());
-  EXPECT_TRUE(f.ledVoltPresent.Active());
-  EXPECT_TRUE(f.iLedRL1.Active());
-  EXPECT_FALSE(f.mbIsolationResistance.Visible());  // not measured while running
-  EXPECT_EQ(f.mbTimeToTrip.Text(), "Infinite");
-  EXPECT_GE(f.iPlot2.GetChannel(0).Points.size(), 15u);
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 26);
+  EXPECT_EQ(f.ActualPage().mbVSelect.Text(), "400V");
+  EXPECT_EQ(f.ActualPage().LabelProdID.Caption(), "4");
+  EXPECT_TRUE(f.ActualPage().ledInService.Active());
+  EXPECT_TRUE(f.ActualPage().ledVoltPresent.Active());
+  EXPECT_TRUE(f.TestPage().iLedRL1.Active());
+  EXPECT_FALSE(f.ActualPage().mbIsolationResistance.Visible());  // not measured while running
+  EXPECT_EQ(f.ActualPage().mbTimeToTrip.Text(), "Infinite");
+  EXPECT_GE(f.ActualPage().iPlot2.GetChannel(0).Points.size(), 15u);
   // Without a settings read the current transformer ratio is 0: no true current, no power.
-  EXPECT_EQ(f.mbApPower.Text(), "0");
+  EXPECT_EQ(f.ActualPage().mbApPower.Text(), "0");
   // A relay of the older class on the same port switches the list back.
   relay.Model.Revision = "3b";
   Poll();
   EXPECT_FALSE(Form2->ExtendedVoltSelEn);
-  EXPECT_EQ(f.cbVSelector.Items.Count(), 11);
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 11);
 }

@@ -7,6 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/TestPage.h"
 #include "support/LiveWorld.h"
 
 namespace {
@@ -138,37 +142,37 @@ TEST_F(LiveStatus, LampsArePlacedOnTheirPages) {
     EXPECT_EQ(p, &(f1.*(c.page))) << c.lamp;
   }
   // The expansion module's lamps sit on the panels the page refresh shows and hides.
-  EXPECT_EQ(lamps["iLedDF_Inp8"]->Parent(), &f1.pExpF_Inputs);
-  EXPECT_EQ(lamps["iLedExtRL_8"]->Parent(), &f1.pExpRelays);
-  EXPECT_EQ(lamps["iLedExtRel_8"]->Parent(), &f1.pExpRelayCoils);
-  EXPECT_EQ(lamps["iLedInp15"]->Parent(), &f1.pExpDF_Inputs);
+  EXPECT_EQ(lamps["iLedDF_Inp8"]->Parent(), &f1.ActualPage().pExpF_Inputs);
+  EXPECT_EQ(lamps["iLedExtRL_8"]->Parent(), &f1.ActualPage().pExpRelays);
+  EXPECT_EQ(lamps["iLedExtRel_8"]->Parent(), &f1.LogicPage().pExpRelayCoils);
+  EXPECT_EQ(lamps["iLedInp15"]->Parent(), &f1.LogicPage().pExpDF_Inputs);
 }
 
 TEST_F(LiveStatus, SwitchLampsAreSetWithoutTheirClickHandlers) {
   int clicks = 0;
-  f1.islFieldInput1.OnClick = [&] { ++clicks; };
-  f1.islFieldInput8.OnClick = [&] { ++clicks; };
+  f1.TestPage().islFieldInput1.OnClick = [&] { ++clicks; };
+  f1.TestPage().islFieldInput8.OnClick = [&] { ++clicks; };
   ASSERT_EQ(FeedStatusValues({{9, 1}, {16, 1}}), 1);
-  EXPECT_TRUE(f1.islFieldInput1.Active());
-  EXPECT_TRUE(f1.islFieldInput8.Active());
+  EXPECT_TRUE(f1.TestPage().islFieldInput1.Active());
+  EXPECT_TRUE(f1.TestPage().islFieldInput8.Active());
   ASSERT_EQ(FeedStatusValues({}), 1);
-  EXPECT_FALSE(f1.islFieldInput1.Active());
+  EXPECT_FALSE(f1.TestPage().islFieldInput1.Active());
   EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(LiveStatus, AllZeros) {
-  f1.sgPLC_lsb.SetCell(1, 3, "1");
-  f1.mbActCntA.SetText("9");
+  f1.ActualPage().sgPLC_lsb.SetCell(1, 3, "1");
+  f1.LogicPage().mbActCntA.SetText("9");
   ASSERT_EQ(FeedStatusValues({}), 1);
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(f1.sgPLC_lsb.Cell(1, k), "0");
-    EXPECT_EQ(f1.sgPLC_msb.Cell(1, k), "0");
+    EXPECT_EQ(f1.ActualPage().sgPLC_lsb.Cell(1, k), "0");
+    EXPECT_EQ(f1.ActualPage().sgPLC_msb.Cell(1, k), "0");
   }
-  for (int c = 0; c < 16; ++c) EXPECT_EQ(f1.sgPLC_inputs.Cell(c, 1), "0");
-  EXPECT_EQ(f1.mbActCntA.Text(), "0");
-  EXPECT_EQ(f1.mbActCntB.Text(), "0");
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(f1.LogicPage().sgPLC_inputs.Cell(c, 1), "0");
+  EXPECT_EQ(f1.LogicPage().mbActCntA.Text(), "0");
+  EXPECT_EQ(f1.LogicPage().mbActCntB.Text(), "0");
   EXPECT_EQ(f1.ActLocSelector, 0);
-  EXPECT_TRUE(f1.mbIsolationResistance.Visible());
+  EXPECT_TRUE(f1.ActualPage().mbIsolationResistance.Visible());
 }
 
 TEST_F(LiveStatus, PlcColumnsReversedOnTheLogicPage) {
@@ -187,20 +191,21 @@ TEST_F(LiveStatus, PlcColumnsReversedOnTheLogicPage) {
       {300, 0, "00110100", "00000000", "0000000000101100"},  // 300 kept as 44
   };
   // clang-format on
-  const std::string caption = f1.sgPLC_inputs.Cell(0, 0);
+  const std::string caption = f1.LogicPage().sgPLC_inputs.Cell(0, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.e);
     ASSERT_EQ(FeedStatusValues({{11, c.e}, {12, c.f}}), 1);
     std::string lsb, msb, inputs;
     for (int k = 0; k < 8; ++k) {
-      lsb += f1.sgPLC_lsb.Cell(1, k);
-      msb += f1.sgPLC_msb.Cell(1, k);
+      lsb += f1.ActualPage().sgPLC_lsb.Cell(1, k);
+      msb += f1.ActualPage().sgPLC_msb.Cell(1, k);
     }
-    for (int col = 0; col < 16; ++col) inputs += f1.sgPLC_inputs.Cell(col, 1);
+    for (int col = 0; col < 16; ++col) inputs += f1.LogicPage().sgPLC_inputs.Cell(col, 1);
     EXPECT_EQ(lsb, c.lsb);
     EXPECT_EQ(msb, c.msb);
     EXPECT_EQ(inputs, c.inputs);
-    EXPECT_EQ(f1.sgPLC_inputs.Cell(0, 0), caption);  // the caption row is not the record's
+    EXPECT_EQ(f1.LogicPage().sgPLC_inputs.Cell(0, 0),
+              caption);  // the caption row is not the record's
   }
 }
 
@@ -222,10 +227,10 @@ TEST_F(LiveStatus, CountersAndLocationSelector) {
     SCOPED_TRACE(c.d);
     ASSERT_EQ(FeedStatusValues({{10, c.d}, {17, c.a}, {18, c.b}}), 1);
     EXPECT_EQ(f1.ActLocSelector, c.location);
-    EXPECT_EQ(f1.mbActCntA.Text(), c.textA);
-    EXPECT_EQ(f1.mbActCntB.Text(), c.textB);
+    EXPECT_EQ(f1.LogicPage().mbActCntA.Text(), c.textA);
+    EXPECT_EQ(f1.LogicPage().mbActCntB.Text(), c.textB);
     EXPECT_EQ(std::to_string(f1.ActCounterACount), c.textA);
-    EXPECT_EQ(f1.iLedStarterOP_1.Active(), c.starterOutput1);
+    EXPECT_EQ(f1.StarterPage().iLedStarterOP_1.Active(), c.starterOutput1);
   }
 }
 
@@ -263,24 +268,24 @@ TEST_F(LiveStatus, InsulationDisplay) {
     SCOPED_TRACE(c.resistance);
     f1.ActIsolation = c.resistance;
     ASSERT_EQ(FeedStatusValues({{0, c.alarmA}}), 1);
-    EXPECT_EQ(f1.mbIsolationResistance.Visible(), c.shown);
-    EXPECT_EQ(f1.Label188.Visible(), c.shown);
-    EXPECT_EQ(f1.Label170.Visible(), c.shown);
-    EXPECT_EQ(f1.mbIsolationResistance.Color(), c.colour);
+    EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Visible(), c.shown);
+    EXPECT_EQ(f1.ActualPage().Label188.Visible(), c.shown);
+    EXPECT_EQ(f1.ActualPage().Label170.Visible(), c.shown);
+    EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Color(), c.colour);
   }
-  EXPECT_EQ(f1.Label188.Caption(), "Insulation Resistance");
-  EXPECT_EQ(f1.Label170.Caption(), " kOhm");
+  EXPECT_EQ(f1.ActualPage().Label188.Caption(), "Insulation Resistance");
+  EXPECT_EQ(f1.ActualPage().Label170.Caption(), " kOhm");
 }
 
 TEST_F(LiveStatus, InsulationColourFollowsTheActualRecord) {
   relay.Actual.Insulation = 300;  // 76.72 kOhm
   ASSERT_EQ(FeedActual(), 1);
   ASSERT_EQ(FeedStatusValues({}), 1);
-  EXPECT_EQ(f1.mbIsolationResistance.Color(), clLime);
+  EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Color(), clLime);
   relay.Actual.Insulation = 440;  // 19.43 kOhm
   ASSERT_EQ(FeedActual(), 1);
   ASSERT_EQ(FeedStatusValues({}), 1);
-  EXPECT_EQ(f1.mbIsolationResistance.Color(), clRed);
+  EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Color(), clRed);
 }
 
 TEST_F(LiveStatus, HighestVoltageColour) {
@@ -294,9 +299,9 @@ TEST_F(LiveStatus, HighestVoltageColour) {
                         {0xF9, "0", clWindow}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.alarmB);
-    f1.mbVmaxLevel.SetText(c.vmax);
+    f1.ActualPage().mbVmaxLevel.SetText(c.vmax);
     ASSERT_EQ(FeedStatusValues({{1, c.alarmB}}), 1);
-    EXPECT_EQ(f1.mbVmaxLevel.Color(), c.colour);
+    EXPECT_EQ(f1.ActualPage().mbVmaxLevel.Color(), c.colour);
   }
 }
 
@@ -310,14 +315,14 @@ TEST_F(LiveStatus, NonDigitRefusesAndChangesNothing) {
     bad[static_cast<size_t>(pos - 1)] = ' ';
     EXPECT_EQ(f2.PackActualStatusData(bad), 0);
     EXPECT_EQ(f1.ActAlarmF_A, 1);
-    EXPECT_TRUE(f1.ledInService.Active());
-    EXPECT_TRUE(f1.iLedRL1.Active());
-    EXPECT_EQ(f1.sgPLC_lsb.Cell(1, 0), "1");
-    EXPECT_EQ(f1.mbActCntA.Text(), "5");
-    EXPECT_FALSE(f1.mbIsolationResistance.Visible());
+    EXPECT_TRUE(f1.ActualPage().ledInService.Active());
+    EXPECT_TRUE(f1.TestPage().iLedRL1.Active());
+    EXPECT_EQ(f1.ActualPage().sgPLC_lsb.Cell(1, 0), "1");
+    EXPECT_EQ(f1.LogicPage().mbActCntA.Text(), "5");
+    EXPECT_FALSE(f1.ActualPage().mbIsolationResistance.Visible());
   }
   ShowActualStatus(f1, zeros.substr(0, 30));
-  EXPECT_TRUE(f1.ledInService.Active());
+  EXPECT_TRUE(f1.ActualPage().ledInService.Active());
 }
 
 TEST_F(LiveStatus, BitTests) {

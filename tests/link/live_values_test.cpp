@@ -3,6 +3,10 @@
 // to trip, powers), temperature boxes by sensor type, model code, product number, and refusal.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/VoltageLists.h"
 #include "platform/rtl/SysUtils.h"
@@ -30,27 +34,29 @@ TEST_F(LiveValues, RevisionGateSwitchesTheVoltageList) {
     SCOPED_TRACE(c.rev);
     relay.Revision = c.rev;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.mbSW_Rev.Text(), std::string("Rev ") + c.rev);
+    EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), std::string("Rev ") + c.rev);
     EXPECT_EQ(f2.ExtendedVoltSelEn, c.extended);
-    ASSERT_EQ(f1.cbVSelector.Items.Count(), c.extended ? 26 : 11);
-    EXPECT_EQ(f1.cbVSelector.Items[c.extended ? 22 : 7], c.extended ? "   1100V" : "    1k1V");
+    ASSERT_EQ(f1.SettingsPage().cbVSelector.Items.Count(), c.extended ? 26 : 11);
+    EXPECT_EQ(f1.SettingsPage().cbVSelector.Items[c.extended ? 22 : 7],
+              c.extended ? "   1100V" : "    1k1V");
   }
 }
 
 TEST_F(LiveValues, SameClassTwiceRebuildsNothing) {
   relay.Revision = "4e";
   ASSERT_EQ(FeedActual(), 1);
-  f1.cbVSelector.SetItemIndex(16);
+  f1.SettingsPage().cbVSelector.SetItemIndex(16);
   relay.Revision = "5a";  // another revision of the same class
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.cbVSelector.ItemIndex(), 16);  // a rebuild would have dropped the selection
+  EXPECT_EQ(f1.SettingsPage().cbVSelector.ItemIndex(),
+            16);  // a rebuild would have dropped the selection
   relay.Revision = "3b";
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.cbVSelector.ItemIndex(), -1);
-  EXPECT_EQ(f1.cbVSelector.Items.Count(), 11);
-  f1.cbVSelector.SetItemIndex(3);
+  EXPECT_EQ(f1.SettingsPage().cbVSelector.ItemIndex(), -1);
+  EXPECT_EQ(f1.SettingsPage().cbVSelector.Items.Count(), 11);
+  f1.SettingsPage().cbVSelector.SetItemIndex(3);
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.cbVSelector.ItemIndex(), 3);
+  EXPECT_EQ(f1.SettingsPage().cbVSelector.ItemIndex(), 3);
 }
 
 TEST_F(LiveValues, SecondRevisionCharacterIsNotChecked) {
@@ -58,7 +64,7 @@ TEST_F(LiveValues, SecondRevisionCharacterIsNotChecked) {
     std::string a = relay.ActualRecord();
     a[100] = c;
     EXPECT_EQ(f2.PackActualData(a), 1);
-    EXPECT_EQ(f1.mbSW_Rev.Text(), std::string("Rev 3") + c);
+    EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), std::string("Rev 3") + c);
   }
 }
 
@@ -75,14 +81,14 @@ TEST_F(LiveValues, NonDigitRefusesAndChangesNothing) {
     std::string bad = changed;
     bad[static_cast<size_t>(pos - 1)] = 'x';
     EXPECT_EQ(f2.PackActualData(bad), 0);
-    EXPECT_EQ(f1.mbSW_Rev.Text(), "Rev 3b");
+    EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), "Rev 3b");
     EXPECT_FALSE(f2.ExtendedVoltSelEn);
-    EXPECT_EQ(f1.mbIR_Level.Text(), "80");
+    EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
   }
   // Shorter or longer texts handed over directly are ignored as well.
   ShowActualValues(f2, f1, good.substr(0, 60));
   ShowActualValues(f2, f1, good + "0");
-  EXPECT_EQ(f1.mbIR_Level.Text(), "80");
+  EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
 }
 
 TEST_F(LiveValues, ThermalCapacityColours) {
@@ -99,9 +105,11 @@ TEST_F(LiveValues, ThermalCapacityColours) {
     SCOPED_TRACE(c.capacity);
     relay.Actual.ThermalCap = c.capacity;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.mbThermalCap.Color(), c.colour);  // above 100 the colour stays as it was
-    EXPECT_EQ(f1.iagThermalCap.Position(), c.gauge);
-    EXPECT_EQ(f1.mbThermalCap.Text(), c.capacity == 300 ? "44" : std::to_string(c.capacity));
+    EXPECT_EQ(f1.ActualPage().mbThermalCap.Color(),
+              c.colour);  // above 100 the colour stays as it was
+    EXPECT_EQ(f1.ActualPage().iagThermalCap.Position(), c.gauge);
+    EXPECT_EQ(f1.ActualPage().mbThermalCap.Text(),
+              c.capacity == 300 ? "44" : std::to_string(c.capacity));
   }
 }
 
@@ -141,13 +149,13 @@ TEST_F(LiveValues, HighestCurrentScaleColourAndTimeToTrip) {
     ASSERT_EQ(FeedActual(), 1);
     const int kept = c.current & 0xFFFF;
     EXPECT_EQ(f1.ActI_Load, kept);
-    EXPECT_EQ(f1.mbImaxLevel.Text(), std::to_string(kept));
-    EXPECT_EQ(f1.mbImaxLevel.Color(), c.boxColour) << c.boxColourName;
-    EXPECT_EQ(f1.iAgI_Load.PositionMax, c.gaugeMax);
-    EXPECT_EQ(f1.iAgI_Load.TickMajorCount, c.ticks);
-    EXPECT_EQ(f1.iAgI_Load.Position(), std::min<double>(kept, c.gaugeMax));
-    EXPECT_EQ(f1.mbTimeToTrip.Text(), c.timeToTrip);
-    EXPECT_EQ(f1.mbTimeToTrip.Color(), c.tripColour);
+    EXPECT_EQ(f1.ActualPage().mbImaxLevel.Text(), std::to_string(kept));
+    EXPECT_EQ(f1.ActualPage().mbImaxLevel.Color(), c.boxColour) << c.boxColourName;
+    EXPECT_EQ(f1.ActualPage().iAgI_Load.PositionMax, c.gaugeMax);
+    EXPECT_EQ(f1.ActualPage().iAgI_Load.TickMajorCount, c.ticks);
+    EXPECT_EQ(f1.ActualPage().iAgI_Load.Position(), std::min<double>(kept, c.gaugeMax));
+    EXPECT_EQ(f1.ActualPage().mbTimeToTrip.Text(), c.timeToTrip);
+    EXPECT_EQ(f1.ActualPage().mbTimeToTrip.Color(), c.tripColour);
   }
 }
 
@@ -163,27 +171,31 @@ TEST_F(LiveValues, PhaseCurrentsReachCalibrationEditsAndTrend) {
   ASSERT_EQ(FeedActual(), 1);
   SetNowProvider(nullptr);
   const std::pair<TEdit*, TEdit*> pairs[] = {
-      {&f1.mbIR_Level, &f1.ebIR_Level}, {&f1.mbIW_Level, &f1.ebIW_Level},
-      {&f1.mbIB_Level, &f1.ebIB_Level}, {&f1.mbVR_Level, &f1.ebActVr},
-      {&f1.mbVW_Level, &f1.ebActVw},    {&f1.mbVB_Level, &f1.ebActVb},
-      {&f1.mbEarthLeakage, &f1.ebActEL}};
+      {&f1.ActualPage().mbIR_Level, &f1.CalibrationPage().ebIR_Level},
+      {&f1.ActualPage().mbIW_Level, &f1.CalibrationPage().ebIW_Level},
+      {&f1.ActualPage().mbIB_Level, &f1.CalibrationPage().ebIB_Level},
+      {&f1.ActualPage().mbVR_Level, &f1.CalibrationPage().ebActVr},
+      {&f1.ActualPage().mbVW_Level, &f1.CalibrationPage().ebActVw},
+      {&f1.ActualPage().mbVB_Level, &f1.CalibrationPage().ebActVb},
+      {&f1.ActualPage().mbEarthLeakage, &f1.CalibrationPage().ebActEL}};
   const char* expected[] = {"99999", "0", "123", "401", "402", "403", "2500"};
   for (size_t i = 0; i < std::size(pairs); ++i) {
     EXPECT_EQ(pairs[i].first->Text(), expected[i]);
     EXPECT_EQ(pairs[i].second->Text(), expected[i]);
   }
-  ASSERT_EQ(f1.iPlot2.ChannelCount(), 3);
+  ASSERT_EQ(f1.ActualPage().iPlot2.ChannelCount(), 3);
   const double y[] = {99999, 0, 123};
   for (int ch = 0; ch < 3; ++ch) {
-    const auto& pts = f1.iPlot2.GetChannel(ch).Points;
+    const auto& pts = f1.ActualPage().iPlot2.GetChannel(ch).Points;
     ASSERT_EQ(pts.size(), 1u);
     EXPECT_EQ(pts.back().first, 45000.5);
     EXPECT_EQ(pts.back().second, y[ch]);
   }
-  EXPECT_EQ(f1.iPlot2.GetChannel(0).Title, "Red");
-  EXPECT_EQ(f1.iPlot2.GetChannel(2).Title, "Blue");
+  EXPECT_EQ(f1.ActualPage().iPlot2.GetChannel(0).Title, "Red");
+  EXPECT_EQ(f1.ActualPage().iPlot2.GetChannel(2).Title, "Blue");
   // Its time axis is labelled with the clock time of the samples, not their day numbers.
-  EXPECT_EQ(FormatDateTime(f1.iPlot2.XLabelFormat, 46367.0 + (14 * 3600 + 3 * 60 + 27) / 86400.0),
+  EXPECT_EQ(FormatDateTime(f1.ActualPage().iPlot2.XLabelFormat,
+                           46367.0 + (14 * 3600 + 3 * 60 + 27) / 86400.0),
             "14:03:27");
 }
 
@@ -196,14 +208,14 @@ TEST_F(LiveValues, PlainBoxesAndKeptWidths) {
   relay.Actual.RunHours = 65536;  // whole
   relay.Actual.MLC = 256 + 90;    // 8 bits: 90 (the field is 3 digits: 346)
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.mbThermalCurve.Text(), "44");
+  EXPECT_EQ(f1.ActualPage().mbThermalCurve.Text(), "44");
   EXPECT_EQ(f1.ActThermalCurve, 44);
-  EXPECT_EQ(f1.mbUnbalance.Text(), "999");
-  EXPECT_EQ(f1.mbVSym.Text(), "7");
-  EXPECT_EQ(f1.mbPowerFactor.Text(), "1");
+  EXPECT_EQ(f1.ActualPage().mbUnbalance.Text(), "999");
+  EXPECT_EQ(f1.ActualPage().mbVSym.Text(), "7");
+  EXPECT_EQ(f1.ActualPage().mbPowerFactor.Text(), "1");
   EXPECT_EQ(f1.ActPowerFactor, 1);
-  EXPECT_EQ(f1.mbFrequency.Text(), "60");
-  EXPECT_EQ(f1.mbMotorRunHrCntr.Text(), "65536");
+  EXPECT_EQ(f1.ActualPage().mbFrequency.Text(), "60");
+  EXPECT_EQ(f1.ActualPage().mbMotorRunHrCntr.Text(), "65536");
   EXPECT_EQ(f1.ActMLC, 90);
 }
 
@@ -226,26 +238,27 @@ TEST_F(LiveValues, VoltageCodeSetsScalesOfGaugeAndSliders) {
     SCOPED_TRACE(c.code);
     relay.VoltageCode = c.code;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.mbVSelect.Text(), c.text);
-    for (TiSlider* s : {&f1.isSimVred, &f1.isSimVwhite, &f1.isSimVblue})
+    EXPECT_EQ(f1.ActualPage().mbVSelect.Text(), c.text);
+    for (TiSlider* s :
+         {&f1.TestPage().isSimVred, &f1.TestPage().isSimVwhite, &f1.TestPage().isSimVblue})
       EXPECT_EQ(s->PositionMax(), c.maximum);
-    EXPECT_EQ(f1.iAgPhaseVolt.PositionMax, c.maximum);
-    EXPECT_EQ(f1.iAgPhaseVolt.TickMajorCount, c.ticks);
-    ASSERT_GE(f1.iAgPhaseVolt.Sections.size(), 2u);
-    EXPECT_EQ(f1.iAgPhaseVolt.Sections[0].End, c.end1);
-    EXPECT_EQ(f1.iAgPhaseVolt.Sections[1].End, c.end2);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.PositionMax, c.maximum);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.TickMajorCount, c.ticks);
+    ASSERT_GE(f1.ActualPage().iAgPhaseVolt.Sections.size(), 2u);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Sections[0].End, c.end1);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Sections[1].End, c.end2);
   }
   // An unknown code leaves everything as the last known one set it; 256 is kept as 0.
   for (int code : {26, 255}) {
     relay.VoltageCode = code;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.mbVSelect.Text(), "1050V");
-    EXPECT_EQ(f1.isSimVred.PositionMax(), 800);
-    EXPECT_EQ(f1.iAgPhaseVolt.PositionMax, 800);
+    EXPECT_EQ(f1.ActualPage().mbVSelect.Text(), "1050V");
+    EXPECT_EQ(f1.TestPage().isSimVred.PositionMax(), 800);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.PositionMax, 800);
   }
   relay.VoltageCode = 256;
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.mbVSelect.Text(), "110V");
+  EXPECT_EQ(f1.ActualPage().mbVSelect.Text(), "110V");
 }
 
 TEST_F(LiveValues, HighestVoltageAndLineVoltage) {
@@ -268,10 +281,10 @@ TEST_F(LiveValues, HighestVoltageAndLineVoltage) {
     relay.VoltageCode = c.code;
     relay.Actual.VMax = c.vmax;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.mbVmaxLevel.Text(), std::to_string(c.vmax & 0xFFFF));
+    EXPECT_EQ(f1.ActualPage().mbVmaxLevel.Text(), std::to_string(c.vmax & 0xFFFF));
     EXPECT_EQ(f1.ActMaxVolt, c.vmax & 0xFFFF);
-    EXPECT_EQ(f1.iAgPhaseVolt.Position(), c.gauge);
-    EXPECT_EQ(f1.mbLineVoltMax.Text(), c.line);
+    EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Position(), c.gauge);
+    EXPECT_EQ(f1.ActualPage().mbLineVoltMax.Text(), c.line);
   }
 }
 
@@ -294,7 +307,7 @@ TEST_F(LiveValues, InsulationResistance) {
     ASSERT_EQ(FeedActual(), 1);
     EXPECT_NEAR(f1.ActIsolation, c.resistance, 1e-9);
     EXPECT_GE(f1.ActIsolation, 0);
-    EXPECT_EQ(f1.mbIsolationResistance.Text(), c.text);
+    EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Text(), c.text);
   }
 }
 
@@ -311,7 +324,7 @@ TEST_F(LiveValues, ModelCodeFallsBackToFive) {
     relay.Actual.ModelCode = c.code;
     ASSERT_EQ(FeedActual(), 1);
     EXPECT_EQ(f1.ActRelayModalNum, c.rating);
-    EXPECT_EQ(f1.mbRelModel.Text(), c.text);
+    EXPECT_EQ(f1.ActualPage().mbRelModel.Text(), c.text);
   }
 }
 
@@ -329,8 +342,10 @@ TEST_F(LiveValues, TemperatureBoxesBySensorType) {
       {2, 55, "", clWindow},   {-1, 250, "", clWindow},
   };
   // clang-format on
-  TComboBox* types[] = {&f1.cbRTD1_Type, &f1.cbRTD2_Type, &f1.cbRTD3_Type, &f1.cbRTD4_Type};
-  TEdit* boxes[] = {&f1.mbRTD1_Lev, &f1.mbRTD2_Lev, &f1.mbRTD3_Lev, &f1.mbRTD4_Lev};
+  TComboBox* types[] = {&f1.SettingsPage().cbRTD1_Type, &f1.SettingsPage().cbRTD2_Type,
+                        &f1.SettingsPage().cbRTD3_Type, &f1.SettingsPage().cbRTD4_Type};
+  TEdit* boxes[] = {&f1.ActualPage().mbRTD1_Lev, &f1.ActualPage().mbRTD2_Lev,
+                    &f1.ActualPage().mbRTD3_Lev, &f1.ActualPage().mbRTD4_Lev};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.raw);
     SCOPED_TRACE(c.type);
@@ -353,8 +368,8 @@ TEST_F(LiveValues, ProductNumberKeptForTheProductCheck) {
   for (auto [sent, shown] : {std::pair{4, "4"}, {5, "5"}, {0, "0"}, {260, "4"}}) {
     relay.ProductId = sent;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.LabelProdID.Caption(), shown);
-    EXPECT_FALSE(f1.LabelProdID.Visible());
+    EXPECT_EQ(f1.ActualPage().LabelProdID.Caption(), shown);
+    EXPECT_FALSE(f1.ActualPage().LabelProdID.Visible());
   }
 }
 
@@ -394,10 +409,10 @@ TEST_F(LiveValues, TrueCurrentAndPowers) {
     relay.VoltageCode = 2;
     ASSERT_EQ(FeedActual(), 1);
     EXPECT_DOUBLE_EQ(f1.ActTrueCurrent, c.trueCurrent);
-    EXPECT_EQ(f1.iadTrueCurrent.Value(), f1.ActTrueCurrent);
-    EXPECT_EQ(f1.iadTrueCurrent.Precision, c.precision);
-    EXPECT_EQ(f1.mbApPower.Text(), c.apparent);
-    EXPECT_EQ(f1.mbRealPower.Text(), c.real);
+    EXPECT_EQ(f1.ActualPage().iadTrueCurrent.Value(), f1.ActTrueCurrent);
+    EXPECT_EQ(f1.ActualPage().iadTrueCurrent.Precision, c.precision);
+    EXPECT_EQ(f1.ActualPage().mbApPower.Text(), c.apparent);
+    EXPECT_EQ(f1.ActualPage().mbRealPower.Text(), c.real);
   }
 }
 
@@ -412,7 +427,7 @@ TEST_F(LiveValues, PowersUseTheCurrentDecimalSeparator) {
   FormatSettings.DecimalSeparator = ',';
   ASSERT_EQ(FeedActual(), 1);
   FormatSettings.DecimalSeparator = saved;
-  EXPECT_EQ(f1.mbApPower.Text(), "3,4");
+  EXPECT_EQ(f1.ActualPage().mbApPower.Text(), "3,4");
 }
 
 TEST(VoltageLists, CodesAndItemsTranslateBothWays) {
@@ -448,22 +463,22 @@ TEST_F(LiveValues, TheActualPagesOwnDisplaysWaitWhileItIsNotShown) {
   relay.Actual.PowerFactor = 85;
   relay.Actual.VMax = 231;
   ASSERT_EQ(FeedActual(), 1);
-  ASSERT_EQ(f1.mbLineVoltMax.Text(), "400");
+  ASSERT_EQ(f1.ActualPage().mbLineVoltMax.Text(), "400");
 
   f1.PageControl1.SetActivePage(&f1.tsSettings);
   relay.Actual.VMax = 400;
   relay.Actual.IMax = 120;
   ASSERT_EQ(FeedActual(), 1);
   ASSERT_EQ(FeedActual(), 1);
-  EXPECT_EQ(f1.mbVmaxLevel.Text(), "400");  // read by the recorder
-  EXPECT_EQ(f1.mbLineVoltMax.Text(), "400");
-  EXPECT_EQ(f1.iAgPhaseVolt.Position(), 231);
-  EXPECT_EQ(f1.mbApPower.Text(), "34.6");
+  EXPECT_EQ(f1.ActualPage().mbVmaxLevel.Text(), "400");  // read by the recorder
+  EXPECT_EQ(f1.ActualPage().mbLineVoltMax.Text(), "400");
+  EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Position(), 231);
+  EXPECT_EQ(f1.ActualPage().mbApPower.Text(), "34.6");
 
   f1.PageControl1.SetActivePage(&f1.tsActual);
-  EXPECT_EQ(f1.mbLineVoltMax.Text(), "693");
-  EXPECT_EQ(f1.iAgPhaseVolt.Position(), 300);
-  EXPECT_EQ(f1.iAgI_Load.Position(), 120);
-  EXPECT_EQ(f1.mbTimeToTrip.Color(), clYellow);
-  EXPECT_EQ(f1.mbApPower.Text(), "72");
+  EXPECT_EQ(f1.ActualPage().mbLineVoltMax.Text(), "693");
+  EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Position(), 300);
+  EXPECT_EQ(f1.ActualPage().iAgI_Load.Position(), 120);
+  EXPECT_EQ(f1.ActualPage().mbTimeToTrip.Color(), clYellow);
+  EXPECT_EQ(f1.ActualPage().mbApPower.Text(), "72");
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "main/pages/ClockPage.h"
+#include "main/pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
@@ -109,11 +111,11 @@ TEST(MessageBuilder, EveryRequestMessage) {
            Zeros(3) + "002#"},
       {24,
        [](TForm1& f) {
-         f.seYear.SetValue(2099);
-         f.seMonth.SetValue(12);
-         f.seDate.SetValue(31);
-         f.seHour.SetValue(23);
-         f.seMinute.SetValue(59);
+         f.ClockPage().seYear.SetValue(2099);
+         f.ClockPage().seMonth.SetValue(12);
+         f.ClockPage().seDate.SetValue(31);
+         f.ClockPage().seHour.SetValue(23);
+         f.ClockPage().seMinute.SetValue(59);
        },
        "*R099012031023059#"},
       {25, [](TForm1&) { SetSend(RecordId::Calibration, 11, "-005"); SetSend(RecordId::Calibration, 1, "105"); },
@@ -145,21 +147,21 @@ TEST(MessageBuilder, EveryRequestMessage) {
       {32,
        [](TForm1& f) {
          f.SimFlag = true;
-         f.isSimIred.SetPosition(100.5);  // halves to even: 100
-         f.isSimIwhite.SetPosition(101.5);  // 102
-         f.isSimIblue.SetPosition(999.4);
-         f.isSimVred.SetPosition(400);
-         f.isSimVwhite.SetPosition(0);
-         f.isSimVblue.SetPosition(230);
-         f.isSimFrequency.SetPosition(50);
-         f.isSimPowerFactor.SetPosition(85);
-         f.isSimEL.SetPosition(3000);
+         f.TestPage().isSimIred.SetPosition(100.5);  // halves to even: 100
+         f.TestPage().isSimIwhite.SetPosition(101.5);  // 102
+         f.TestPage().isSimIblue.SetPosition(999.4);
+         f.TestPage().isSimVred.SetPosition(400);
+         f.TestPage().isSimVwhite.SetPosition(0);
+         f.TestPage().isSimVblue.SetPosition(230);
+         f.TestPage().isSimFrequency.SetPosition(50);
+         f.TestPage().isSimPowerFactor.SetPosition(85);
+         f.TestPage().isSimEL.SetPosition(3000);
          f.SimFieldInputs = 5;
          f.SimExtFldInputs = 255;
-         f.seSimRTD1.SetValue(-30);
-         f.seSimRTD2.SetValue(0);
-         f.seSimRTD3.SetValue(25);
-         f.seSimRTD4.SetValue(220);
+         f.TestPage().seSimRTD1.SetValue(-30);
+         f.TestPage().seSimRTD2.SetValue(0);
+         f.TestPage().seSimRTD3.SetValue(25);
+         f.TestPage().seSimRTD4.SetValue(220);
        },
        "*Z00100001020099900400000000023005008503000005255000030055250#"},
       {33, [](TForm1&) { SetSend(RecordId::ExtMod, 1, "00500"); SetSend(RecordId::ExtMod, 8, "12750"); },
@@ -206,18 +208,18 @@ TEST(MessageBuilder, EmptyQueueOrBadHeadBuildsNothing) {
 
 TEST(MessageBuilder, PcClockWriteTakesThePcTime) {
   LinkWorld w(false);
-  w.f1().cbRTC_UpdatePC.SetChecked(true);
+  w.f1().ClockPage().cbRTC_UpdatePC.SetChecked(true);
   int dateChanges = 0;
-  w.f1().seDate.OnChange = [&] { ++dateChanges; };
-  w.f1().seDate.SetText("");  // any day the PC shows differs from an empty text
+  w.f1().ClockPage().seDate.OnChange = [&] { ++dateChanges; };
+  w.f1().ClockPage().seDate.SetText("");  // any day the PC shows differs from an empty text
   dateChanges = 0;
   std::string msg = BuildFor(w, ReqDownloadRTC);
   ASSERT_EQ(msg.size(), 18u);
   EXPECT_EQ(msg.substr(0, 2), "*R");
   EXPECT_TRUE(DigitsAt(msg, 3, 17));
   EXPECT_EQ(dateChanges, 1);
-  EXPECT_EQ(w.f1().seYear.Text().size(), 4u);
-  EXPECT_EQ(w.f1().seHour.Text().size(), 2u);
+  EXPECT_EQ(w.f1().ClockPage().seYear.Text().size(), 4u);
+  EXPECT_EQ(w.f1().ClockPage().seHour.Text().size(), 2u);
 }
 
 // A write whose value does not fit is never put on the wire: it leaves the queue, its transfer
@@ -252,7 +254,7 @@ TEST(MessageBuilder, HalfTypedSimulationValueIsDropped) {
   LinkWorld w(false);
   w.Connect();
   w.f1().SimFlag = true;
-  w.f1().seSimRTD2.SetText("-45");  // typed, not yet clamped on leaving the field
+  w.f1().TestPage().seSimRTD2.SetText("-45");  // typed, not yet clamped on leaving the field
   w.f2().AddToCommsQue(ReqSimulation);
   w.f2().AddToCommsQue(ReqUploadActual);
   w.hb.RunFor(25);

@@ -3,6 +3,10 @@
 // records.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
@@ -231,23 +235,23 @@ TEST_F(ParserFixture, StatisticsPollRules) {
 
 TEST_F(ParserFixture, ClockRecord) {
   int dayChanges = 0;
-  f1.seDate.OnChange = [&] { ++dayChanges; };
+  f1.ClockPage().seDate.OnChange = [&] { ++dayChanges; };
   EXPECT_EQ(f2.PackRTCData("*R024001031023059058#"), 1);
-  EXPECT_EQ(f1.seYear.Value(), 2024);
-  EXPECT_EQ(f1.seMonth.Text(), "1");
-  EXPECT_EQ(f1.seDate.Text(), "31");
-  EXPECT_EQ(f1.seHour.Text(), "23");
-  EXPECT_EQ(f1.seMinute.Text(), "59");
+  EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
+  EXPECT_EQ(f1.ClockPage().seMonth.Text(), "1");
+  EXPECT_EQ(f1.ClockPage().seDate.Text(), "31");
+  EXPECT_EQ(f1.ClockPage().seHour.Text(), "23");
+  EXPECT_EQ(f1.ClockPage().seMinute.Text(), "59");
   EXPECT_EQ(dayChanges, 1);
-  EXPECT_EQ(f1.mbDate.Text(), "2024/01/31");
-  EXPECT_EQ(f1.mbTime.Text(), "23h59m58s");
+  EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2024/01/31");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "23h59m58s");
   f1.PageControl1.SetActivePage(&f1.tsRealTimeClock);
   EXPECT_EQ(f2.PackRTCData("*R025002003004005006#"), 1);
-  EXPECT_EQ(f1.seYear.Value(), 2024);
-  EXPECT_EQ(f1.mbDate.Text(), "2025/02/03");
-  EXPECT_EQ(f1.mbTime.Text(), "04h05m06s");
+  EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
+  EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2025/02/03");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
   EXPECT_EQ(f2.PackRTCData("*R02500200300400500x#"), 0);
-  EXPECT_EQ(f1.mbTime.Text(), "04h05m06s");
+  EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
 }
 
 TEST_F(ParserFixture, DescriptionAndBluetooth) {
@@ -354,7 +358,7 @@ TEST_F(ParserFixture, LogicReadSetsTableBytes) {
 }
 
 TEST_F(ParserFixture, FaultRecords) {
-  auto& g = f1.sgFaultHist;
+  auto& g = f1.FaultPage().sgFaultHist;
   for (int c = 0; c < 9; ++c) g.SetCell(c, 0, "head" + std::to_string(c));
   EXPECT_EQ(f2.PackFaultData(Fault(3, 1, 1, 4, 0, 0)), 1);
   EXPECT_EQ(g.Cell(0, 3), "  3");
@@ -366,7 +370,7 @@ TEST_F(ParserFixture, FaultRecords) {
   EXPECT_EQ(g.Cell(6, 3), "120");
   EXPECT_EQ(g.Cell(7, 3), "380");
   EXPECT_EQ(g.Cell(8, 3), "120ms");
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 53);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 53);
 
   EXPECT_EQ(f2.PackFaultData(Fault(4, 2, 0, 0, 128, 0)), 1);
   EXPECT_EQ(g.Cell(4, 4), "");  // no text for that bit, but the row is written
@@ -380,15 +384,15 @@ TEST_F(ParserFixture, FaultRecords) {
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(g.Cell(c, 3), "");
 
   EXPECT_EQ(f2.PackFaultData(Fault(20, 0, 1, 0, 0, 0)), 1);
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 36);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 36);
   EXPECT_EQ(f2.PackFaultData(Fault(1, 0, 1, 0, 0, 0)), 1);
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 55);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 55);
   EXPECT_EQ(f2.PackFaultData(Fault(99, 0, 1, 0, 0, 0)), 1);
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 0);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 0);
   // Record 0, with or without flags, never touches the heading row.
   EXPECT_EQ(f2.PackFaultData(Fault(0, 0, 0, 0, 0, 0)), 1);
   EXPECT_EQ(f2.PackFaultData(Fault(0, 0, 1, 0, 0, 0)), 1);
-  EXPECT_EQ(f1.pbFaultUpdate.Position(), 55);
+  EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 55);
   for (int c = 0; c < 9; ++c) EXPECT_EQ(g.Cell(c, 0), "head" + std::to_string(c));
 
   std::string bad = Fault(6, 0, 1, 0, 0, 0);
@@ -421,9 +425,9 @@ TEST_F(ParserFixture, EventRecords) {
   f1.QuickEventViewFlag = true;
   f1.EventCntr = 1250;
   EXPECT_EQ(f2.PackEventData(Event(150, 2, 0, 0, 0, 0, 0, 0, 0)), 1);
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(0, 150), "150");
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(1, 150), "Stop");
-  EXPECT_EQ(f1.sgQuickEventViewer.Cell(8, 150), "390");
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 150), "150");
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(1, 150), "Stop");
+  EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(8, 150), "390");
   EXPECT_EQ(lines.size(), 5u);
 
   std::string bad = Event(5, 1, 0, 0, 0, 0, 0, 0, 0);

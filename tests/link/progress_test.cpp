@@ -2,6 +2,8 @@
 // the transfer flags it owns, and an automatic close never reaching a later transfer.
 #include <gtest/gtest.h>
 
+#include "main/pages/ClockPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
 
@@ -95,11 +97,11 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   };
   // clang-format on
   for (const Flag& fl : flags) f.*fl.flag = true;
-  f.iLedClockStatus.SetActiveColor(clRed);
-  f.iLedClockStatus.SetCaption("Off Line");
-  f.bRTC_Setting.SetCaption("Transmit setting to relay");
-  f.iLedStatsStatus.SetActiveColor(clRed);
-  f.bTxStatistics.SetCaption("Transmit setting to relay");
+  f.ClockPage().iLedClockStatus.SetActiveColor(clRed);
+  f.ClockPage().iLedClockStatus.SetCaption("Off Line");
+  f.ClockPage().bRTC_Setting.SetCaption("Transmit setting to relay");
+  f.StatisticsPage().iLedStatsStatus.SetActiveColor(clRed);
+  f.StatisticsPage().bTxStatistics.SetCaption("Transmit setting to relay");
   w.f2().AddToCommsQue(ReqDownloadSetting);
   w.f2().AddToCommsQue(ReqUploadActual);
   w.f2().AddToCommsQue(ReqUploadLogic);
@@ -112,12 +114,12 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
     size_t i = &fl - flags;
     EXPECT_EQ(f.*fl.flag, !fl.cleared) << "flag " << i;
   }
-  EXPECT_EQ(f.iLedClockStatus.ActiveColor(), clLime);
-  EXPECT_EQ(f.iLedClockStatus.Caption(), "On Line");
-  EXPECT_EQ(f.bRTC_Setting.Caption(), "Set the real time clock");
-  EXPECT_EQ(f.iLedStatsStatus.ActiveColor(), clLime);
-  EXPECT_EQ(f.iLedStatsStatus.Caption(), "On Line");
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.ClockPage().iLedClockStatus.ActiveColor(), clLime);
+  EXPECT_EQ(f.ClockPage().iLedClockStatus.Caption(), "On Line");
+  EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
+  EXPECT_EQ(f.StatisticsPage().iLedStatsStatus.ActiveColor(), clLime);
+  EXPECT_EQ(f.StatisticsPage().iLedStatsStatus.Caption(), "On Line");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   // The transfer's requests leave the queue; the poll stays.
   EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
   EXPECT_EQ(w.f2().CommsQueSpaceLeft, TForm2::kQueueSlots - 1);

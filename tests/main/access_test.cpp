@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "main/Access.h"
+#include "main/pages/CalibrationPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "support/EditorWorld.h"
@@ -203,12 +204,12 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
       fPassword->ePSW.UserType(c.entry);
       fPassword->bOk.UserClick();
     });
-    form.bCalbLock.UserClick();
+    form.CalibrationPage().bCalbLock.UserClick();
     EXPECT_EQ(CalibLocked, !c.unlocked);
     EXPECT_EQ(fPassword->ePSW.Text(), "");
-    EXPECT_EQ(form.bCalbLock.Caption(),
+    EXPECT_EQ(form.CalibrationPage().bCalbLock.Caption(),
               c.unlocked ? "Lock calibration facility !" : "Unlock calibration facility");
-    EXPECT_EQ(form.panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
+    EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
     if (c.box) {
       ASSERT_EQ(world.hb.boxes.size(), 1u);
       EXPECT_EQ(world.hb.boxes[0].kind, BoxKind::Error);
@@ -218,10 +219,10 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
     }
     if (c.unlocked) {
       // The same button locks again without asking (no dialog is scheduled to answer).
-      form.bCalbLock.UserClick();
+      form.CalibrationPage().bCalbLock.UserClick();
       EXPECT_TRUE(CalibLocked);
-      EXPECT_EQ(form.bCalbLock.Caption(), "Unlock calibration facility");
-      EXPECT_EQ(form.panelLockCalb.Color(), clBtnFace);
+      EXPECT_EQ(form.CalibrationPage().bCalbLock.Caption(), "Unlock calibration facility");
+      EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), clBtnFace);
     }
   }
 }

@@ -2,6 +2,7 @@
 // held, the comms record and every byte of the data block, whatever the protocol.
 #include <gtest/gtest.h>
 
+#include "main/pages/CommsModulePage.h"
 #include "support/CommsWorld.h"
 #include "support/ShellWorld.h"
 
@@ -21,7 +22,7 @@ TEST(CommsWriteBack, ReadThenWriteLeavesTheRelayAsItWas) {
     const auto blockBefore = relay.CommsBlock;
 
     w.f1().Connect1Click();
-    ASSERT_EQ(w.f1().cbExtCommsSelProt.ItemIndex(), p);
+    ASSERT_EQ(w.f1().CommsModulePage().cbExtCommsSelProt.ItemIndex(), p);
     const size_t from = w.line.written.size();
     w.f1().bCommSettingsClick();
     EXPECT_EQ(w.ChainRequests(from), (std::vector<int>{ReqDownloadComm, ReqDownloadCommExtBlock0,

@@ -3,6 +3,12 @@
 // disconnect routine), and the way out of a connect read that gets nowhere.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/TestPage.h"
 #include "model/RequestFlags.h"
 #include "support/ShellWorld.h"
 
@@ -103,7 +109,7 @@ TEST(Connect, FullReadOrderForEachRevisionClass) {
     EXPECT_FALSE(w.prog().Visible());
     EXPECT_EQ(w.Queue().front(), ReqUploadActual);
     EXPECT_TRUE(w.f2().ComPort1.Connected());
-    EXPECT_EQ(w.f1().mbSW_Rev.Text(), std::string("Rev ") + c.revision);
+    EXPECT_EQ(w.f1().ActualPage().mbSW_Rev.Text(), std::string("Rev ") + c.revision);
   }
 }
 
@@ -118,7 +124,7 @@ TEST(Connect, ProductOtherThanFourIsDroppedAtOnce) {
   EXPECT_LE(w.hb.boxes[0].atMs, 300);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
   EXPECT_EQ(w.f1().Connect1.Caption(), "&Connect");
-  EXPECT_EQ(w.f1().LabelProdID.Caption(), "4");
+  EXPECT_EQ(w.f1().ActualPage().LabelProdID.Caption(), "4");
   EXPECT_EQ(w.CountWritten("*z#"), 0);
 }
 
@@ -171,7 +177,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     w.hb.RunFor(300);
     // A running simulation and a transfer under way, its dialog shown.
     f.SimFlag = true;
-    f.bSimTestStart.SetCaption("Stop Simulation");
+    f.TestPage().bSimTestStart.SetCaption("Stop Simulation");
     w.model().Misbehave.RefusedCharAnswers = 1000000;
     w.hb.After(300, [&] {
       switch (c.way) {
@@ -206,7 +212,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_FALSE(f.SimFlag);
-    EXPECT_EQ(f.bSimTestStart.Caption(), "Start Simulation");
+    EXPECT_EQ(f.TestPage().bSimTestStart.Caption(), "Start Simulation");
     EXPECT_FALSE(f.UploadLogic);
     EXPECT_FALSE(w.prog().Visible());
     EXPECT_EQ(link.CommsTimeOutCntr, 0);
@@ -327,8 +333,8 @@ TEST(Connect, ClosedPortTicksSleepOnlyWhileNothingIsOutOfPlace) {
   const std::vector<Case> cases = {
       {"clock edit mode", [](TForm1& f) { f.ClockChangeFlag = true; }},
       {"statistics edit mode", [](TForm1& f) { f.StatsChangeFlag = true; }},
-      {"clock lamp caption", [](TForm1& f) { f.iLedClockStatus.SetCaption("Editing"); }},
-      {"statistics button caption", [](TForm1& f) { f.bTxStatistics.SetCaption("Send"); }},
+      {"clock lamp caption", [](TForm1& f) { f.ClockPage().iLedClockStatus.SetCaption("Editing"); }},
+      {"statistics button caption", [](TForm1& f) { f.StatisticsPage().bTxStatistics.SetCaption("Send"); }},
       {"a request flag", [](TForm1& f) { f.*transfers::kRequestFlags[3].Request = true; }},
       {"a done flag", [](TForm1& f) { f.*transfers::kRequestFlags[0].Done = true; }},
       {"full read", [](TForm1& f) { f.UploadAll = true; }},
@@ -336,7 +342,7 @@ TEST(Connect, ClosedPortTicksSleepOnlyWhileNothingIsOutOfPlace) {
       {"menu item", [](TForm1& f) { f.Communication1.SetEnabled(false); }},
       {"gated button", [](TForm1& f) { f.FindControl("bTxSettings")->SetEnabled(true); }},
       {"front end lock", [](TForm1& f) { f.FrontendLocked = !f.FrontendLocked; }},
-      {"event download lamp", [](TForm1& f) { f.iLedEventMessage.SetActive(true); }},
+      {"event download lamp", [](TForm1& f) { f.EventPage().iLedEventMessage.SetActive(true); }},
   };
   // clang-format on
   ShellWorld w(false);
@@ -359,13 +365,13 @@ TEST(Connect, ClosedPortTicksSleepOnlyWhileNothingIsOutOfPlace) {
 
   // The fail-safe box follows the relay 1 choice even without a link.
   for (int relay1 : {0, 1}) {
-    f.rgMTR_Select.SetItemIndex(relay1);
+    f.SettingsPage().rgMTR_Select.SetItemIndex(relay1);
     f.Timer2Timer();
     EXPECT_TRUE(f.Timer2.Idle());
-    f.cbFailSave_Sel.SetEnabled(relay1 == 1);
+    f.SettingsPage().cbFailSave_Sel.SetEnabled(relay1 == 1);
     EXPECT_FALSE(f.Timer2.Idle());
     f.Timer2Timer();
-    EXPECT_EQ(f.cbFailSave_Sel.Enabled(), relay1 == 0);
+    EXPECT_EQ(f.SettingsPage().cbFailSave_Sel.Enabled(), relay1 == 0);
     EXPECT_TRUE(f.Timer2.Idle());
   }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"
 #include "support/FileSizeLimit.h"
@@ -67,9 +69,9 @@ struct EventRelayTest : ::testing::Test {
     w.hb.RunFor(200);  // the sequencer enables the page's buttons
   }
   void Start(int quantity) {
-    f.seEventNumber.SetValue(quantity);
+    f.EventPage().seEventNumber.SetValue(quantity);
     w.hb.dialogAnswers.push_back(path);
-    f.bEventRecDownLoad.UserClick();
+    f.EventPage().bEventRecDownLoad.UserClick();
   }
   int EventRequests() const {
     int n = 0;
@@ -81,16 +83,17 @@ struct EventRelayTest : ::testing::Test {
 }  // namespace
 
 TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
-  f.seEventNumber.SetValue(3);
+  f.EventPage().seEventNumber.SetValue(3);
   w.hb.dialogAnswers.push_back(path);
   f.bEventRecDownLoadClick();
   ASSERT_EQ(w.Queue(), std::vector<int>{wire::ReqEvent});
   w.f2().PackTXBuffer();
   EXPECT_EQ(w.f2().TXBuffer, "*?>#*?E00003#*?<#");
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as events.xls");
-  EXPECT_TRUE(f.labEventMess.Visible());
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload successful completed, saved as events.xls");
+  EXPECT_TRUE(f.EventPage().labEventMess.Visible());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
 
   std::vector<std::string> expected = kHead;
   for (const EventCase& e : kEvents)
@@ -102,15 +105,15 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
   for (size_t i = 0; i < std::size(kEvents); ++i)
     for (int col = 0; col < 9; ++col)
-      EXPECT_EQ(f.sgQuickEventViewer.Cell(col, 200 - static_cast<int>(i)),
+      EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(col, 200 - static_cast<int>(i)),
                 kEvents[i].row[static_cast<size_t>(col)])
           << "row " << 200 - i << " col " << col;
-  EXPECT_EQ(f.sgQuickEventViewer.Cell(4, 0), " Alarm Condition");
+  EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(4, 0), " Alarm Condition");
 
-  f.bClrQuickViewer.UserClick();
-  EXPECT_EQ(f.sgQuickEventViewer.Cell(0, 200), "");
-  EXPECT_EQ(f.sgQuickEventViewer.Cell(5, 199), "");
-  EXPECT_EQ(f.sgQuickEventViewer.Cell(0, 0), " Rec Nr");
+  f.EventPage().bClrQuickViewer.UserClick();
+  EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(0, 200), "");
+  EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(5, 199), "");
+  EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(0, 0), " Rec Nr");
 }
 
 TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
@@ -126,17 +129,17 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
                         {1, 1399, "0", "*?>#*?E00001#*?<#"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
-    f.iLedEventMessage.SetActive(false);
+    f.EventPage().iLedEventMessage.SetActive(false);
     w.f2().ResetCommsQue();
     f.QuickEventViewFlag = true;
-    f.seEventNumber.SetValue(c.quantity);
+    f.EventPage().seEventNumber.SetValue(c.quantity);
     w.hb.dialogAnswers.push_back(path);
     f.bEventRecDownLoadClick();
     EXPECT_EQ(f.EventCntr, c.counter);
-    EXPECT_EQ(f.mb_Events_Progress.Lines.Get(0), c.percent);
+    EXPECT_EQ(f.EventPage().mb_Events_Progress.Lines.Get(0), c.percent);
     EXPECT_FALSE(f.QuickEventViewFlag);
     EXPECT_TRUE(f.EventMassUploadAct);
-    EXPECT_TRUE(f.iLedEventMessage.Active());
+    EXPECT_TRUE(f.EventPage().iLedEventMessage.Active());
     w.f2().PackTXBuffer();
     EXPECT_EQ(w.f2().TXBuffer, c.message);
   }
@@ -150,13 +153,13 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
 // The bar and the number count the events taken against the quantity asked, for a download of
 // four and for the quick view's 200.
 TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
-  f.seEventNumber.SetValue(4);
+  f.EventPage().seEventNumber.SetValue(4);
   w.hb.dialogAnswers.push_back(path);
   f.bEventRecDownLoadClick();
   std::vector<std::string> shown;
   const auto note = [&] {
-    shown.push_back(f.mb_Events_Progress.Lines.Get(0) + "/" +
-                    std::to_string(f.pbEventDownload.Position()));
+    shown.push_back(f.EventPage().mb_Events_Progress.Lines.Get(0) + "/" +
+                    std::to_string(f.EventPage().pbEventDownload.Position()));
   };
   note();
   for (int k = 0; k < 4; ++k) {
@@ -164,20 +167,21 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
     note();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"0/0", "25/25", "50/50", "75/75", "100/100"}));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as events.xls");
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload successful completed, saved as events.xls");
 
   f.bQuickEventUploadClick();
-  std::vector<int> quick{f.pbQuickEventView.Position()};
+  std::vector<int> quick{f.EventPage().pbQuickEventView.Position()};
   for (int k = 0; k < 3; ++k) {
     w.f2().ComDataPacket1Packet(kEvents[1].record);
-    quick.push_back(f.pbQuickEventView.Position());
+    quick.push_back(f.EventPage().pbQuickEventView.Position());
   }
   EXPECT_EQ(quick, (std::vector<int>{0, 0, 1, 2}));  // halves to even: 0.5 -> 0, 1.5 -> 2
   // The view counts what came, keeps its last row filled current (so in sight) and does not
   // stand beside the download's end message.
-  EXPECT_EQ(f.labQuickEventCount.Caption(), "3 of 200 events received");
-  EXPECT_EQ(f.sgQuickEventViewer.Row(), 198);
-  EXPECT_FALSE(f.labEventMess.Visible());
+  EXPECT_EQ(f.EventPage().labQuickEventCount.Caption(), "3 of 200 events received");
+  EXPECT_EQ(f.EventPage().sgQuickEventViewer.Row(), 198);
+  EXPECT_FALSE(f.EventPage().labEventMess.Visible());
 }
 
 TEST_F(EventPageTest, FileThatCannotBeCreated) {
@@ -188,8 +192,8 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   f.bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
-  EXPECT_FALSE(f.iLedEventMessage.Active());
-  EXPECT_FALSE(f.labEventMess.Visible());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.EventCntr, 1400);
   EXPECT_TRUE(w.Queue().empty());
   std::filesystem::remove(blocked);
@@ -202,18 +206,19 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
 
 TEST_F(EventPageTest, EmptyQuantityBecomesOne) {
   f.PageControl1.SetActivePage(&f.tsEvents);
-  ASSERT_TRUE(f.seEventNumber.TakeUserFocus());
-  f.seEventNumber.UserSetText("");
-  f.bClrQuickViewer.UserClick();
-  EXPECT_EQ(f.seEventNumber.Text(), "1");
+  ASSERT_TRUE(f.EventPage().seEventNumber.TakeUserFocus());
+  f.EventPage().seEventNumber.UserSetText("");
+  f.EventPage().bClrQuickViewer.UserClick();
+  EXPECT_EQ(f.EventPage().seEventNumber.Text(), "1");
 }
 
 TEST_F(EventRelayTest, DownloadOf50EventsRunsToTheEnd) {
   Start(50);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
-  EXPECT_FALSE(f.iLedEventMessage.Active());
-  EXPECT_EQ(f.pbEventDownload.Position(), 100);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 30000));
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload successful completed, saved as relay_events.xls");
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
+  EXPECT_EQ(f.EventPage().pbEventDownload.Position(), 100);
   const std::vector<std::string> lines = ReadCrLfLines(path);
   ASSERT_EQ(lines.size(), 5u + 50u);
   // Events 50 down to 1, each numbered 1400 minus its own number.
@@ -221,18 +226,19 @@ TEST_F(EventRelayTest, DownloadOf50EventsRunsToTheEnd) {
   EXPECT_EQ(lines[54].substr(0, 5), "1399\t");
   w.hb.RunFor(1000);
   EXPECT_EQ(EventRequests(), 50);
-  EXPECT_TRUE(f.bEventRecDownLoad.Enabled());
-  EXPECT_FALSE(f.bStopEventDownLoad.Enabled());
+  EXPECT_TRUE(f.EventPage().bEventRecDownLoad.Enabled());
+  EXPECT_FALSE(f.EventPage().bStopEventDownLoad.Enabled());
 }
 
 TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
   Start(1400);
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
-  EXPECT_TRUE(f.bStopEventDownLoad.Enabled());
-  f.bStopEventDownLoad.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload stopped, file incomplete, saved as relay_events.xls");
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_TRUE(f.EventPage().bStopEventDownLoad.Enabled());
+  f.EventPage().bStopEventDownLoad.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload stopped, file incomplete, saved as relay_events.xls");
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   const int asked = EventRequests();
   w.hb.RunFor(2000);
   EXPECT_EQ(EventRequests(), asked);  // nothing asked for after the stop
@@ -240,8 +246,9 @@ TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
 
   // The next download that completes says so again.
   Start(2);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload successful completed, saved as relay_events.xls");
 }
 
 TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
@@ -249,10 +256,11 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
   f.Connect1Click();  // disconnect
   w.hb.RunFor(300);
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventMassUploadAct);
-  EXPECT_TRUE(f.labEventMess.Visible());
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  EXPECT_TRUE(f.EventPage().labEventMess.Visible());
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
   EXPECT_FALSE(f.EventExportFile.IsOpen());
   const std::vector<std::string> lines = ReadCrLfLines(path);
   EXPECT_GE(lines.size(), 5u + 9u);
@@ -266,10 +274,11 @@ TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 5; }, 30000));
   const std::string faults = MapPath("c:\\faults_meanwhile.xls");
   w.hb.dialogAnswers.push_back(faults);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
-  EXPECT_EQ(f.labEventMess.Caption(), "Upload successful completed, saved as relay_events.xls");
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 30000));
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload successful completed, saved as relay_events.xls");
   EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 40u);
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
 }
@@ -294,7 +303,7 @@ TEST_F(EventRelayTest, FullDiskKeepsTheOlderFileWhole) {
   FileSizeLimit full(4096);  // about 60 events
   ASSERT_TRUE(full.Set());
   Start(1400);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return !f.iLedEventMessage.Active(); }, 60000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 60000));
   w.hb.RunFor(300);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
@@ -310,7 +319,7 @@ TEST_F(EventRelayTest, WriteProtectedFileIsRefused) {
   Start(5);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   w.hb.RunFor(500);
   EXPECT_EQ(EventRequests(), 0);
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
@@ -330,9 +339,9 @@ TEST_F(EventRelayTest, StoppedDownloadKeepsTheOlderFileAndTheCutOneBeside) {
                                          std::filesystem::perms::owner_write);
   Start(1400);
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
-  f.bStopEventDownLoad.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 5000));
-  EXPECT_EQ(f.labEventMess.Caption(),
+  f.EventPage().bStopEventDownLoad.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload stopped, file incomplete, saved as relay_events (incomplete).xls");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
   EXPECT_GE(ReadCrLfLines(kept).size(), 5u + 9u);
@@ -378,7 +387,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     std::filesystem::remove(path);
     { std::ofstream(path, std::ios::binary) << "old\r\n"; }
     w.hb.boxes.clear();
-    f.labEventMess.SetVisible(false);
+    f.EventPage().labEventMess.SetVisible(false);
     std::optional<FileSizeLimit> full;
     if (c.diskFull) {
       full.emplace(100);
@@ -391,13 +400,13 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
       std::filesystem::remove(path);
       ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     }
-    if (c.end == End::Stop) f.bStopEventDownLoad.UserClick();
+    if (c.end == End::Stop) f.EventPage().bStopEventDownLoad.UserClick();
     if (c.end == End::LinkLost) f.Connect1Click();  // disconnect
-    ASSERT_TRUE(w.hb.RunUntil([&] { return f.labEventMess.Visible(); }, 30000));
+    ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 30000));
     w.hb.RunFor(300);
     full.reset();
-    EXPECT_EQ(f.labEventMess.Caption(), c.caption);
-    EXPECT_FALSE(f.iLedEventMessage.Active());
+    EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
+    EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
     if (c.boxes) {
       EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
@@ -422,8 +431,8 @@ TEST_F(EventRelayTest, LinkDropKeepsTheOlderFileAndTheCutOneBeside) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return EventRequests() >= 10; }, 30000));
   f.Connect1Click();  // disconnect
   w.hb.RunFor(300);
-  EXPECT_FALSE(f.iLedEventMessage.Active());
-  EXPECT_EQ(f.labEventMess.Caption(),
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload ended, communication lost: file incomplete, saved as "
             "relay_events (incomplete).xls");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
@@ -445,9 +454,9 @@ TEST(EventDownloadLeaving, ProgramEndKeepsTheOlderFileAndLeavesNoTemporaryFile) 
     { std::ofstream(path, std::ios::binary) << "old\r\n"; }
     w.OpenIdle();
     w.hb.RunFor(200);
-    f.seEventNumber.SetValue(1400);
+    f.EventPage().seEventNumber.SetValue(1400);
     w.hb.dialogAnswers.push_back(path);
-    f.bEventRecDownLoad.UserClick();
+    f.EventPage().bEventRecDownLoad.UserClick();
     ASSERT_TRUE(w.hb.RunUntil(
         [&] {
           return std::count_if(w.line.written.begin(), w.line.written.end(),

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"
 #include "support/ShellWorld.h"
@@ -24,7 +27,7 @@ struct FaultPageTest : ::testing::Test {
   }
   std::vector<std::string> Export() {
     w.hb.dialogAnswers.push_back(path);
-    f.bSaveFaultRecs.UserClick();
+    f.FaultPage().bSaveFaultRecs.UserClick();
     return ReadCrLfLines(path);
   }
 };
@@ -68,7 +71,7 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     for (int col = 0; col < 9; ++col)
-      EXPECT_EQ(f.sgFaultHist.Cell(col, c.row), c.cells[static_cast<size_t>(col)]);
+      EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, c.row), c.cells[static_cast<size_t>(col)]);
     EXPECT_EQ(lines[static_cast<size_t>(kFirstRecordLine + c.row - 1)], c.line);
   }
   // Rows without a record, and the 25 lines past the grid's last row, are empty cells.
@@ -80,23 +83,23 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
 
 TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   w.OpenIdle();
-  f.mbDriveID.SetText("PUMP_07");
-  f.mbUserName.SetText("Main water pump");
-  f.mbSerialNum.SetText("00012345");
-  f.seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
-  f.ebTC_ResetThreshold.SetText("45");
-  f.cbVSelector.SetItemIndex(2);
-  f.seV_SymTripLev.SetText("7");
-  f.seUnbalTripLev.SetText("25");
-  f.seUnbalTripDelay.SetText("3");
-  f.seML_CurrentTripLev.SetText("40");
-  f.seML_SuTripDelay.SetText("12");
-  f.seML_TripDelay.SetText("2");
-  f.ebEL_TripLev.SetText("0300");
-  f.seEL_TripDelay.SetText("0150");
-  f.cbEL_Selector.SetItemIndex(0);
-  f.seStartsPerHrLim.SetText("6");
-  f.seConsecStartsLim.SetText("03");
+  f.ActualPage().mbDriveID.SetText("PUMP_07");
+  f.ActualPage().mbUserName.SetText("Main water pump");
+  f.ActualPage().mbSerialNum.SetText("00012345");
+  f.SettingsPage().seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
+  f.SettingsPage().ebTC_ResetThreshold.SetText("45");
+  f.SettingsPage().cbVSelector.SetItemIndex(2);
+  f.SettingsPage().seV_SymTripLev.SetText("7");
+  f.SettingsPage().seUnbalTripLev.SetText("25");
+  f.SettingsPage().seUnbalTripDelay.SetText("3");
+  f.SettingsPage().seML_CurrentTripLev.SetText("40");
+  f.SettingsPage().seML_SuTripDelay.SetText("12");
+  f.SettingsPage().seML_TripDelay.SetText("2");
+  f.SettingsPage().ebEL_TripLev.SetText("0300");
+  f.SettingsPage().seEL_TripDelay.SetText("0150");
+  f.SettingsPage().cbEL_Selector.SetItemIndex(0);
+  f.SettingsPage().seStartsPerHrLim.SetText("6");
+  f.SettingsPage().seConsecStartsLim.SetText("03");
   // The control bytes as the relay sent them.
   f.ActControl_A = 0x81;  // minimum load, short circuit
   f.ActControl_B = 0x04;  // power factor instead of undercurrent
@@ -114,7 +117,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
       " ",
       "RELAY SETTINGS :",
       "================",
-      "Thermal Cap Curve Class (Sec): \t" + std::to_string(f.seThrmlCurveSel.MinValue()),
+      "Thermal Cap Curve Class (Sec): \t" + std::to_string(f.SettingsPage().seThrmlCurveSel.MinValue()),
       "T Cap Reset Threshold (%): \t45",
       "Voltage selection (V): \t400V",
       "Volt Symmetry Level (%): \t7",
@@ -154,7 +157,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 
   // The inverse-time characteristic has no delay line; no byte set gives "[x]" only where the
   // line is inverted.
-  f.cbEL_Selector.SetItemIndex(1);
+  f.SettingsPage().cbEL_Selector.SetItemIndex(1);
   f.ActControl_A = f.ActControl_B = f.ActControl_C = 0;
   lines = Export();
   ASSERT_EQ(lines.size(), 103u);
@@ -164,14 +167,14 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 }
 
 TEST_F(FaultPageTest, NothingWrittenWhenDisconnectedOrCancelled) {
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Please connect first !");
   EXPECT_TRUE(w.hb.dialogs.empty());
 
   w.OpenIdle();
   w.hb.dialogAnswers.push_back(std::nullopt);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].title, "Save fault records to disk");
   EXPECT_EQ(w.hb.dialogs[0].filter, "Faults|*.xls");
@@ -185,7 +188,7 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   const std::string blocked = MapPath("c:\\not_a_folder");
   { std::ofstream(blocked) << "a file"; }
   w.hb.dialogAnswers.push_back(blocked + "/faults.xls");
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
   std::filesystem::remove(blocked);
@@ -211,13 +214,13 @@ TEST_F(FaultPageTest, UpdateEmptiesTheGridAndAsksForTheFirstRecord) {
                                  "012"
                                  "#"),
             1);
-  f.sgFaultHist.SetCell(8, 35, "10ms");
+  f.FaultPage().sgFaultHist.SetCell(8, 35, "10ms");
   w.OpenIdle();
-  f.bFaultUpDate.UserClick();
+  f.FaultPage().bFaultUpDate.UserClick();
   for (int row = 1; row <= 35; ++row)
     for (int col = 0; col < 9; ++col)
-      EXPECT_EQ(f.sgFaultHist.Cell(col, row), "") << col << "," << row;
-  EXPECT_EQ(f.sgFaultHist.Cell(4, 0), " Fault Description");
+      EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, row), "") << col << "," << row;
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(4, 0), " Fault Description");
   EXPECT_EQ(w.Queue().back(), wire::ReqFirstFault);
 }
 
@@ -228,18 +231,18 @@ TEST(FaultPageRelay, ReadThenExport) {
   TForm1& f = w.f1();
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-  f.bFaultUpDate.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
+  f.FaultPage().bFaultUpDate.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.FaultPage().sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
   w.hb.RunFor(1000);
   EXPECT_EQ(w.CountWritten("*?>#*?F#*?<#"), 1);  // one full pass: no restart
   for (int row = 1; row <= 35; ++row)
-    EXPECT_EQ(f.sgFaultHist.Cell(0, row), "  " + std::to_string(row));
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, row), "  " + std::to_string(row));
   const std::string path = MapPath("c:\\relay_faults.xls");
   w.hb.dialogAnswers.push_back(path);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   const std::vector<std::string> lines = ReadCrLfLines(path);
   // The delay line only with the definite-time characteristic selected.
-  ASSERT_EQ(lines.size(), f.cbEL_Selector.ItemIndex() == 0 ? 104u : 103u);
+  ASSERT_EQ(lines.size(), f.SettingsPage().cbEL_Selector.ItemIndex() == 0 ? 104u : 103u);
   EXPECT_EQ(lines[2], "Drive ID .... : \tDRIVE 07");
   EXPECT_EQ(lines[3], "Drive Name .. : \tTest motor 7");
   EXPECT_EQ(lines[4], "Serial Number : \t01234567");
@@ -255,22 +258,22 @@ TEST(FaultPageRelay, RefusedRecordLeavesAVisibleGap) {
   TForm1& f = w.f1();
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-  f.bFaultUpDate.UserClick();
+  f.FaultPage().bFaultUpDate.UserClick();
   w.relay->Misbehave().RefusedFault = 20;
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.FaultPage().sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
   w.hb.RunFor(1000);
   EXPECT_EQ(w.CountWritten("*?>#*?F#*?<#"), 1);  // the pass still counts 35 answers: no restart
   const std::vector<std::string> row20 = {"  20", "", "", "", "Record not received", "", "", "", ""};
   for (int col = 0; col < 9; ++col)
-    EXPECT_EQ(f.sgFaultHist.Cell(col, 20), row20[static_cast<size_t>(col)]) << col;
-  EXPECT_EQ(f.sgFaultHist.Cell(0, 19), "  19");
-  EXPECT_EQ(f.sgFaultHist.Cell(0, 21), "  21");
-  EXPECT_NE(f.sgFaultHist.Cell(1, 19), "");
-  EXPECT_NE(f.sgFaultHist.Cell(1, 21), "");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, 20), row20[static_cast<size_t>(col)]) << col;
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 19), "  19");
+  EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 21), "  21");
+  EXPECT_NE(f.FaultPage().sgFaultHist.Cell(1, 19), "");
+  EXPECT_NE(f.FaultPage().sgFaultHist.Cell(1, 21), "");
 
   const std::string path = MapPath("c:\\relay_faults_gap.xls");
   w.hb.dialogAnswers.push_back(path);
-  f.bSaveFaultRecs.UserClick();
+  f.FaultPage().bSaveFaultRecs.UserClick();
   const std::vector<std::string> lines = ReadCrLfLines(path);
   ASSERT_GE(lines.size(), static_cast<size_t>(kFirstRecordLine + 35));
   EXPECT_EQ(lines[kFirstRecordLine + 19], "  20\t \t   \t \t Record not received\t\t\t");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/HarmonicAnalyser.h"
+#include "main/pages/AnalyserPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -92,13 +93,13 @@ struct SpectrumPage : ::testing::Test {
   void Tick() { w.hb.RunFor(500); }
   std::vector<std::string> Column() const {
     std::vector<std::string> c;
-    for (int row = 1; row <= 10; ++row) c.push_back(f.sgCurrentLevels.Cell(1, row));
+    for (int row = 1; row <= 10; ++row) c.push_back(f.AnalyserPage().sgCurrentLevels.Cell(1, row));
     return c;
   }
   void DemoOn(int signal) {
     f.ActAlarmF_A = 0;
-    f.rgSimSpectrum.SetItemIndex(signal);
-    f.isLedSimSpectrum.UserClick();
+    f.AnalyserPage().rgSimSpectrum.SetItemIndex(signal);
+    f.AnalyserPage().isLedSimSpectrum.UserClick();
   }
 };
 
@@ -118,20 +119,20 @@ TEST_F(SpectrumPage, DemonstrationWaves) {
   };
   // clang-format on
   DemoOn(0);
-  EXPECT_TRUE(f.isLedSimSpectrum.Active());
-  EXPECT_EQ(f.isLedSimSpectrum.Caption(), "Stop demo");
+  EXPECT_TRUE(f.AnalyserPage().isLedSimSpectrum.Active());
+  EXPECT_EQ(f.AnalyserPage().isLedSimSpectrum.Caption(), "Stop demo");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal * 10 + c.attenuator);
-    f.rgSimSpectrum.SetItemIndex(c.signal);
-    f.seAttenuator.SetValue(c.attenuator);
+    f.AnalyserPage().rgSimSpectrum.SetItemIndex(c.signal);
+    f.AnalyserPage().seAttenuator.SetValue(c.attenuator);
     Tick();
     EXPECT_EQ(Column(), c.rows);
-    EXPECT_NEAR(f.iAdTHD.Value(), c.thd, 0.01);
-    EXPECT_NEAR(f.iAdTHD_sum.Value(), c.thdSum, 0.01);
+    EXPECT_NEAR(f.AnalyserPage().iAdTHD.Value(), c.thd, 0.01);
+    EXPECT_NEAR(f.AnalyserPage().iAdTHD_sum.Value(), c.thdSum, 0.01);
   }
-  EXPECT_GT(f.iSpecDisp.Bar(1), 19.7);
-  f.isLedSimSpectrum.UserClick();
-  EXPECT_EQ(f.isLedSimSpectrum.Caption(), "Start demo");
+  EXPECT_GT(f.AnalyserPage().iSpecDisp.Bar(1), 19.7);
+  f.AnalyserPage().isLedSimSpectrum.UserClick();
+  EXPECT_EQ(f.AnalyserPage().isLedSimSpectrum.Caption(), "Start demo");
 }
 
 TEST_F(SpectrumPage, IdleMotorWithoutDemonstrationShowsZero) {
@@ -139,9 +140,9 @@ TEST_F(SpectrumPage, IdleMotorWithoutDemonstrationShowsZero) {
   f.Current.fill(900);
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, "0"));
-  EXPECT_EQ(f.iAdTHD.Value(), 0);
-  EXPECT_EQ(f.iAdTHD_sum.Value(), 0);
-  EXPECT_EQ(f.iSpecDisp.Bar(0), 0);
+  EXPECT_EQ(f.AnalyserPage().iAdTHD.Value(), 0);
+  EXPECT_EQ(f.AnalyserPage().iAdTHD_sum.Value(), 0);
+  EXPECT_EQ(f.AnalyserPage().iSpecDisp.Bar(0), 0);
 }
 
 // The relay's samples of a running motor; a tick without a new record shows the same levels.
@@ -156,21 +157,21 @@ TEST_F(SpectrumPage, RunningMotorSamplesAndStaleSamples) {
   const std::vector<std::string> expected = {"40",   "102.3", "0",  "35.2", "0",
                                              "22.6", "0",     "18", "0",    "16.2"};
   EXPECT_EQ(Column(), expected);
-  EXPECT_NEAR(f.iAdTHD.Value(), 47.28, 0.01);
-  EXPECT_NEAR(f.iAdTHD_sum.Value(), 42.75, 0.01);
-  EXPECT_TRUE(f.iAdTHD.Enabled());
-  EXPECT_NEAR(f.iSpecDisp.Bar(0), 40, 1e-6);
+  EXPECT_NEAR(f.AnalyserPage().iAdTHD.Value(), 47.28, 0.01);
+  EXPECT_NEAR(f.AnalyserPage().iAdTHD_sum.Value(), 42.75, 0.01);
+  EXPECT_TRUE(f.AnalyserPage().iAdTHD.Enabled());
+  EXPECT_NEAR(f.AnalyserPage().iSpecDisp.Bar(0), 40, 1e-6);
   Tick();
   Tick();
   EXPECT_EQ(Column(), expected);
   EXPECT_EQ(f.Current, raw);  // the stored samples are left as the relay sent them
 
   // A running motor turns the demonstration off at the next tick.
-  f.isLedSimSpectrum.UserClick();
-  EXPECT_EQ(f.isLedSimSpectrum.Caption(), "Stop demo");
+  f.AnalyserPage().isLedSimSpectrum.UserClick();
+  EXPECT_EQ(f.AnalyserPage().isLedSimSpectrum.Caption(), "Stop demo");
   Tick();
-  EXPECT_FALSE(f.isLedSimSpectrum.Active());
-  EXPECT_EQ(f.isLedSimSpectrum.Caption(), "Start demo");
+  EXPECT_FALSE(f.AnalyserPage().isLedSimSpectrum.Active());
+  EXPECT_EQ(f.AnalyserPage().isLedSimSpectrum.Caption(), "Start demo");
   EXPECT_EQ(Column(), expected);
 }
 
@@ -180,33 +181,33 @@ TEST_F(SpectrumPage, FiguresWithoutADivisor) {
   f.Current.fill(512);
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, "0"));
-  EXPECT_FALSE(f.iAdTHD.Enabled());
-  EXPECT_FALSE(f.iAdTHD_sum.Enabled());
-  EXPECT_EQ(f.iAdTHD.Value(), 0);
+  EXPECT_FALSE(f.AnalyserPage().iAdTHD.Enabled());
+  EXPECT_FALSE(f.AnalyserPage().iAdTHD_sum.Enabled());
+  EXPECT_EQ(f.AnalyserPage().iAdTHD.Value(), 0);
 
   for (int n = 0; n < 20; ++n) f.Current[static_cast<size_t>(n)] = n < 10 ? 552 : 472;
-  f.seAttenuator.SetText("0");
+  f.AnalyserPage().seAttenuator.SetText("0");
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, ""));
-  EXPECT_EQ(f.iSpecDisp.Bar(1), 0);
-  EXPECT_FALSE(f.iAdTHD.Enabled());
+  EXPECT_EQ(f.AnalyserPage().iSpecDisp.Bar(1), 0);
+  EXPECT_FALSE(f.AnalyserPage().iAdTHD.Enabled());
 
-  f.seAttenuator.SetText("1");
+  f.AnalyserPage().seAttenuator.SetText("1");
   Tick();
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 2), "102.3");
-  EXPECT_TRUE(f.iAdTHD.Enabled());
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "102.3");
+  EXPECT_TRUE(f.AnalyserPage().iAdTHD.Enabled());
 }
 
 TEST_F(SpectrumPage, NothingChangesWhileClosedOrOnAnotherPage) {
   DemoOn(0);
   f.PageControl1.SetActivePage(&f.tsActual);
   Tick();
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 2), "");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
   f.PageControl1.SetActivePage(&f.tsSpectrum);
   w.f2().ComPort1.Close();
   Tick();
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 2), "");
-  EXPECT_TRUE(f.isLedSimSpectrum.Active());
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
+  EXPECT_TRUE(f.AnalyserPage().isLedSimSpectrum.Active());
 }
 
 // The test relay's phase current through the poll: a fundamental of 50 with a 3rd of 10 and a 5th
@@ -216,16 +217,16 @@ TEST(SpectrumRelay, PolledPhaseShowsTheRelayHarmonics) {
   TForm1& f = w.f1();
   w.OpenIdle();
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.cbI_Selector.ItemIndex(), 0);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 2), " f1  (50Hz)");
+  EXPECT_EQ(f.AnalyserPage().cbI_Selector.ItemIndex(), 0);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 2), " f1  (50Hz)");
   w.hb.RunFor(1500);
   EXPECT_GE(w.CountWritten("*Hr#"), 3);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 2), "99.4");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 4), "20");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 6), "10");
-  EXPECT_NEAR(f.iAdTHD.Value(), 22.53, 0.01);
-  f.cbI_Selector.UserPick(2);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "99.4");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 4), "20");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 6), "10");
+  EXPECT_NEAR(f.AnalyserPage().iAdTHD.Value(), 22.53, 0.01);
+  f.AnalyserPage().cbI_Selector.UserPick(2);
   w.hb.RunFor(1000);
   EXPECT_GE(w.CountWritten("*Hb#"), 2);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(1, 4), "20");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 4), "20");
 }

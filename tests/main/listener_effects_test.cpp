@@ -11,6 +11,17 @@
 
 #include "link_alone/Answers.h"
 #include "main/ControlOf.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "model/Records.h"
 #include "support/ShellWorld.h"
 #include "wire/Requests.h"
@@ -68,84 +79,84 @@ void None(F&) {}
 const std::vector<Told>& Cases() {
   static const std::vector<Told> cases = {
     {"LoadActualData", ReqUploadActual, None, kActual,
-     {{Field<&F::mbSW_Rev>, "Rev 3b"}, {Field<&F::mbThermalCap>, "45"}, {Field<&F::mbThermalCurve>, "10"},
-      {Field<&F::mbImaxLevel>, "150"}, {Field<&F::mbIR_Level>, "80"}, {Field<&F::mbIW_Level>, "81"},
-      {Field<&F::mbIB_Level>, "82"}, {Field<&F::mbUnbalance>, "3"}, {Field<&F::mbVSelect>, "400V"},
-      {Field<&F::mbVmaxLevel>, "231"}, {Field<&F::mbVR_Level>, "230"}, {Field<&F::mbVW_Level>, "231"},
-      {Field<&F::mbVB_Level>, "229"}, {Field<&F::mbVSym>, "2"}, {Field<&F::mbPowerFactor>, "85"},
-      {Field<&F::mbFrequency>, "50"}, {Field<&F::mbEarthLeakage>, "40"}, {Field<&F::mbIsolationResistance>, "77"},
-      {Field<&F::mbMotorRunHrCntr>, "12345"}, {Field<&F::mbRelModel>, "010"}, {Field<&F::ebActVw>, "231"},
-      {Field<&F::ebIB_Level>, "82"}, {Field<&F::ebActEL>, "40"}}},
+     {{Field<&TActualPage::mbSW_Rev>, "Rev 3b"}, {Field<&TActualPage::mbThermalCap>, "45"}, {Field<&TActualPage::mbThermalCurve>, "10"},
+      {Field<&TActualPage::mbImaxLevel>, "150"}, {Field<&TActualPage::mbIR_Level>, "80"}, {Field<&TActualPage::mbIW_Level>, "81"},
+      {Field<&TActualPage::mbIB_Level>, "82"}, {Field<&TActualPage::mbUnbalance>, "3"}, {Field<&TActualPage::mbVSelect>, "400V"},
+      {Field<&TActualPage::mbVmaxLevel>, "231"}, {Field<&TActualPage::mbVR_Level>, "230"}, {Field<&TActualPage::mbVW_Level>, "231"},
+      {Field<&TActualPage::mbVB_Level>, "229"}, {Field<&TActualPage::mbVSym>, "2"}, {Field<&TActualPage::mbPowerFactor>, "85"},
+      {Field<&TActualPage::mbFrequency>, "50"}, {Field<&TActualPage::mbEarthLeakage>, "40"}, {Field<&TActualPage::mbIsolationResistance>, "77"},
+      {Field<&TActualPage::mbMotorRunHrCntr>, "12345"}, {Field<&TActualPage::mbRelModel>, "010"}, {Field<&TCalibrationPage::ebActVw>, "231"},
+      {Field<&TCalibrationPage::ebIB_Level>, "82"}, {Field<&TCalibrationPage::ebActEL>, "40"}}},
     {"LoadActualData, extended revision", ReqUploadActual, None, ExtendedActual(),
-     {{Field<&F::mbSW_Rev>, "Rev 4e"}}},
+     {{Field<&TActualPage::mbSW_Rev>, "Rev 4e"}}},
     {"LoadActualStatusData", ReqUploadActualStatus, None, kStatus,
-     {{Field<&F::ledInService>, "lit"}, {Field<&F::ledOV_af>, "lit"}, {Field<&F::iLedRTD1_af>, "lit"},
-      {Field<&F::ledSinglePhase_tf>, "lit"}, {Field<&F::iLedRel_1>, "lit"}, {Field<&F::iLedDF_Inp8>, "lit"},
-      {Field<&F::iLedDF_Inp10>, "dark"}, {Field<&F::mbActCntA>, "12"}, {Field<&F::mbActCntB>, "44"},
-      {Field<&F::iLedStarterOP_2>, "lit"}, {Field<&F::iLedStarterOP_3>, "dark"}}},
-    {"LoadCommsExtStatData", ReqUploadCommsExtStat, [](F& f) { f.cbExtCommsSelProt.SetItemIndex(1); }, kCommsExtStat,
-     {{Field<&F::mbExtProfiDPCyclicTime>, "59959"}, {Field<&F::mbExtProfiDPCycTimePosDev>, "122"},
-      {Field<&F::mbExtProfiDPCycTimeNegDev>, "123"}, {Field<&F::mbExtProfiDPCommsModStat_1>, "Rev C"},
-      {Field<&F::mbExtProfiDPCommsModStat_2>, "Configuration needed"}}},
+     {{Field<&TActualPage::ledInService>, "lit"}, {Field<&TActualPage::ledOV_af>, "lit"}, {Field<&TActualPage::iLedRTD1_af>, "lit"},
+      {Field<&TActualPage::ledSinglePhase_tf>, "lit"}, {Field<&TActualPage::iLedRel_1>, "lit"}, {Field<&TActualPage::iLedDF_Inp8>, "lit"},
+      {Field<&TActualPage::iLedDF_Inp10>, "dark"}, {Field<&TLogicPage::mbActCntA>, "12"}, {Field<&TLogicPage::mbActCntB>, "44"},
+      {Field<&TStarterPage::iLedStarterOP_2>, "lit"}, {Field<&TStarterPage::iLedStarterOP_3>, "dark"}}},
+    {"LoadCommsExtStatData", ReqUploadCommsExtStat, [](F& f) { f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1); }, kCommsExtStat,
+     {{Field<&TCommsModulePage::mbExtProfiDPCyclicTime>, "59959"}, {Field<&TCommsModulePage::mbExtProfiDPCycTimePosDev>, "122"},
+      {Field<&TCommsModulePage::mbExtProfiDPCycTimeNegDev>, "123"}, {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_1>, "Rev C"},
+      {Field<&TCommsModulePage::mbExtProfiDPCommsModStat_2>, "Configuration needed"}}},
     {"LoadCommsExtBlockEditors", ReqUploadCommsExtBlock1,
      [](F& f) {
-       f.cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
+       f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
        f.UploadCommsExtBlock0 = true;
        Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
        f.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,
-     {{Field<&F::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&F::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
-      {Field<&F::speditExtComms_ModbusRTU_TimeOut>, "1029"}}},
+     {{Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
+      {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, "1029"}}},
     {"DescWriteConfirmed", ReqDownloadDesc,
      [](F& f) {
-       f.ebUserName.SetText("PUMP STATION NORTH 7");
-       f.ebDriveID.SetText("DRIVE_07");
+       f.StatisticsPage().ebUserName.SetText("PUMP STATION NORTH 7");
+       f.StatisticsPage().ebDriveID.SetText("DRIVE_07");
        f.DownloadDesc = true;
      },
-     kDesc, {{Field<&F::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&F::mbDriveID>, "DRIVE_07"}}},
+     kDesc, {{Field<&TActualPage::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&TActualPage::mbDriveID>, "DRIVE_07"}}},
     {"LoadRelayIDEditors", ReqUploadDevID, None, kIdentity,
-     {{Field<&F::cbRelayModel>, "item 1"}, {Field<&F::ebSerialNumber>, "00000002"}, {Field<&F::mbSerialNum>, "00000002"}}},
+     {{Field<&TCalibrationPage::cbRelayModel>, "item 1"}, {Field<&TCalibrationPage::ebSerialNumber>, "00000002"}, {Field<&TActualPage::mbSerialNum>, "00000002"}}},
     {"LoadSettingsEditors", ReqUploadSettings, [](F& f) { f.UploadSettings = true; }, kSettings,
-     {{Field<&F::ebThermalCap>, "1"}, {Field<&F::seMLC>, "22"}, {Field<&F::seMLC_sec>, "35"},
-      {Field<&F::seUnbalTripLev>, "5"}, {Field<&F::seML_PwrFacTripLev>, "21"}, {Field<&F::ebEL_TripLev>, "11"},
-      {Field<&F::seEL_TripDelay>, "600"}, {Field<&F::seStartsPerHrLim>, "14"}, {Field<&F::ebRS_HoldOffDelay>, "23"},
-      {Field<&F::seDF_DelTime_1>, "1200"}, {Field<&F::seDF_DelTime_7>, "1500"}, {Field<&F::seRTD1Hi_TripLev>, "7"},
-      {Field<&F::seRTD4Lo_TripLev>, "14"}, {Field<&F::seCT_Prim>, "50"}, {Field<&F::mbCT_Ratio>, "50 : 5"},
-      {Field<&F::cbMinLoad_Sel>, "ticked"}, {Field<&F::cbUV_Sel>, "clear"}, {Field<&F::cbSCirc_Sel>, "ticked"},
-      {Field<&F::cbRunStall_Sel>, "ticked"}, {Field<&F::cbFLED_Connect>, "ticked"}, {Field<&F::cbRTD2_Sel>, "clear"},
-      {Field<&F::cbRTD3_Sel>, "ticked"}}},
+     {{Field<&TSettingsPage::ebThermalCap>, "1"}, {Field<&TSettingsPage::seMLC>, "22"}, {Field<&TSettingsPage::seMLC_sec>, "35"},
+      {Field<&TSettingsPage::seUnbalTripLev>, "5"}, {Field<&TSettingsPage::seML_PwrFacTripLev>, "21"}, {Field<&TSettingsPage::ebEL_TripLev>, "11"},
+      {Field<&TSettingsPage::seEL_TripDelay>, "600"}, {Field<&TSettingsPage::seStartsPerHrLim>, "14"}, {Field<&TSettingsPage::ebRS_HoldOffDelay>, "23"},
+      {Field<&TSettingsPage::seDF_DelTime_1>, "1200"}, {Field<&TSettingsPage::seDF_DelTime_7>, "1500"}, {Field<&TSettingsPage::seRTD1Hi_TripLev>, "7"},
+      {Field<&TSettingsPage::seRTD4Lo_TripLev>, "14"}, {Field<&TSettingsPage::seCT_Prim>, "50"}, {Field<&TActualPage::mbCT_Ratio>, "50 : 5"},
+      {Field<&TSettingsPage::cbMinLoad_Sel>, "ticked"}, {Field<&TSettingsPage::cbUV_Sel>, "clear"}, {Field<&TSettingsPage::cbSCirc_Sel>, "ticked"},
+      {Field<&TSettingsPage::cbRunStall_Sel>, "ticked"}, {Field<&TSettingsPage::cbFLED_Connect>, "ticked"}, {Field<&TSettingsPage::cbRTD2_Sel>, "clear"},
+      {Field<&TSettingsPage::cbRTD3_Sel>, "ticked"}}},
     {"LoadCalibrationEditors", ReqUploadCalibration, [](F& f) { f.UploadCalibration = true; }, kCalibration,
-     {{Field<&F::seRTD1_PT100_Offset>, "11"}, {Field<&F::seRTD2_PT1000_Offset>, "14"},
-      {Field<&F::seRTD4_PT1000_Offset>, "18"}, {Field<&F::seHighFreqLimit>, "40"}, {Field<&F::seSetHighFreqLimit>, "40"}}},
+     {{Field<&TCalibrationPage::seRTD1_PT100_Offset>, "11"}, {Field<&TCalibrationPage::seRTD2_PT1000_Offset>, "14"},
+      {Field<&TCalibrationPage::seRTD4_PT1000_Offset>, "18"}, {Field<&TCalibrationPage::seHighFreqLimit>, "40"}, {Field<&TSettingsPage::seSetHighFreqLimit>, "40"}}},
     {"LoadStatisticsEditors", ReqUploadStat, None, kStatistics,
-     {{Field<&F::ebStartUpCntr>, "1"}, {Field<&F::ebTripCntr>, "2"}, {Field<&F::ebMotorRunHrCntr>, "3"},
-      {Field<&F::ebRelayRunHrCntr>, "4"}, {Field<&F::ebPwrConsume>, "15"}, {Field<&F::ebRealPwrConsume>, "16"},
-      {Field<&F::ebFL_RunHrCntr>, "17"}, {Field<&F::mbRunHrCntr>, "23"}, {Field<&F::mbStartUpTime>, "2018/19/20    21:22"}}},
+     {{Field<&TStatisticsPage::ebStartUpCntr>, "1"}, {Field<&TStatisticsPage::ebTripCntr>, "2"}, {Field<&TStatisticsPage::ebMotorRunHrCntr>, "3"},
+      {Field<&TStatisticsPage::ebRelayRunHrCntr>, "4"}, {Field<&TStatisticsPage::ebPwrConsume>, "15"}, {Field<&TStatisticsPage::ebRealPwrConsume>, "16"},
+      {Field<&TStatisticsPage::ebFL_RunHrCntr>, "17"}, {Field<&TStatisticsPage::mbRunHrCntr>, "23"}, {Field<&TStatisticsPage::mbStartUpTime>, "2018/19/20    21:22"}}},
     {"LoadExtModEditors", ReqUploadExtModSet, [](F& f) { f.UploadExtModSet = true; }, kExtMod,
-     {{Field<&F::seDF_DelTime_8>, "50"}, {Field<&F::seDF_DelTime_11>, "200"}, {Field<&F::seDF_DelTime_15>, "400"}}},
+     {{Field<&TExtModulePage::seDF_DelTime_8>, "50"}, {Field<&TExtModulePage::seDF_DelTime_11>, "200"}, {Field<&TExtModulePage::seDF_DelTime_15>, "400"}}},
     {"LoadDescEditors", ReqUploadDesc,
      [](F& f) {
-       f.ebUserName.SetText("");
-       f.ebDriveID.SetText("");
+       f.StatisticsPage().ebUserName.SetText("");
+       f.StatisticsPage().ebDriveID.SetText("");
        f.UploadDesc = true;
      },
      kDesc,
-     {{Field<&F::ebUserName>, "PUMP STATION NORTH 7"}, {Field<&F::ebDriveID>, "DRIVE_07"},
-      {Field<&F::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&F::mbDriveID>, "DRIVE_07"}}},
+     {{Field<&TStatisticsPage::ebUserName>, "PUMP STATION NORTH 7"}, {Field<&TStatisticsPage::ebDriveID>, "DRIVE_07"},
+      {Field<&TActualPage::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&TActualPage::mbDriveID>, "DRIVE_07"}}},
     {"LoadBluetoothEditors", ReqUploadBluetooth, [](F& f) { f.UploadBluetooth = true; }, kBluetooth,
-     {{Field<&F::ebPinCode>, "0001"}}},
+     {{Field<&TStatisticsPage::ebPinCode>, "0001"}}},
     {"LoadLogicEditors", ReqUploadLogic, [](F& f) { f.UploadLogic = true; }, kLogic,
-     {{Field<&F::ebLF1_Table>, "170"}, {Field<&F::cbLF1_InputA>, "item 2"}, {Field<&F::cbLF2_InputC>, "item 8"},
-      {Field<&F::ebLF5_Table>, "174"}, {Field<&F::cbExtReset>, "item 52"}, {Field<&F::seRTD4_WarnLoLev>, "35"}}},
+     {{Field<&TLogicPage::ebLF1_Table>, "170"}, {Field<&TLogicPage::cbLF1_InputA>, "item 2"}, {Field<&TLogicPage::cbLF2_InputC>, "item 8"},
+      {Field<&TLogicPage::ebLF5_Table>, "174"}, {Field<&TLogicPage::cbExtReset>, "item 52"}, {Field<&TLogicPage::seRTD4_WarnLoLev>, "35"}}},
     {"LoadStartConfEditors", ReqUploadStartConf, [](F& f) { f.UploadStartConf = true; }, kStartConf,
-     {{Field<&F::cbControlSelectorLsb>, "item 1"}, {Field<&F::cbControlSelectorMsb>, "item 2"},
-      {Field<&F::cbLocStop>, "item 8"}, {Field<&F::cbRemStart_Ff>, "item 9"}, {Field<&F::cbAutoStop>, "item 20"},
-      {Field<&F::sePreWarnTime>, "21"}, {Field<&F::seFeedbackTime>, "1150"}, {Field<&F::seStarMaxTime>, "27"},
-      {Field<&F::cbFeedback>, "item 30"}}},
+     {{Field<&TStarterPage::cbControlSelectorLsb>, "item 1"}, {Field<&TStarterPage::cbControlSelectorMsb>, "item 2"},
+      {Field<&TStarterPage::cbLocStop>, "item 8"}, {Field<&TStarterPage::cbRemStart_Ff>, "item 9"}, {Field<&TStarterPage::cbAutoStop>, "item 20"},
+      {Field<&TStarterPage::sePreWarnTime>, "21"}, {Field<&TStarterPage::seFeedbackTime>, "1150"}, {Field<&TStarterPage::seStarMaxTime>, "27"},
+      {Field<&TStarterPage::cbFeedback>, "item 30"}}},
     {"ClockRead", ReqUploadRTC, None, kClock,
-     {{Field<&F::mbDate>, "2023/05/09"}, {Field<&F::mbTime>, "07h30m45s"}, {Field<&F::seYear>, "2023"},
-      {Field<&F::seMonth>, "5"}, {Field<&F::seDate>, "9"}, {Field<&F::seHour>, "7"}, {Field<&F::seMinute>, "30"}}},
+     {{Field<&TActualPage::mbDate>, "2023/05/09"}, {Field<&TActualPage::mbTime>, "07h30m45s"}, {Field<&TClockPage::seYear>, "2023"},
+      {Field<&TClockPage::seMonth>, "5"}, {Field<&TClockPage::seDate>, "9"}, {Field<&TClockPage::seHour>, "7"}, {Field<&TClockPage::seMinute>, "30"}}},
   };
   return cases;
 }
@@ -185,25 +196,25 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
     w.Answer(ReqUploadComms, kComms);
     EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);  // no block on this relay
-    EXPECT_EQ(Shown(f.cbCommsProtocol), "item 2");
-    EXPECT_EQ(Shown(f.seCommsAddr), "1");
-    EXPECT_EQ(Shown(f.cbModbusBaudRate), "item 3");
-    EXPECT_EQ(Shown(f.seModbusTimeOut), "4");
+    EXPECT_EQ(Shown(f.StatisticsPage().cbCommsProtocol), "item 2");
+    EXPECT_EQ(Shown(f.StatisticsPage().seCommsAddr), "1");
+    EXPECT_EQ(Shown(f.StatisticsPage().cbModbusBaudRate), "item 3");
+    EXPECT_EQ(Shown(f.StatisticsPage().seModbusTimeOut), "4");
   }
   {
     SCOPED_TRACE("LoadCommsStatData");
     w.Answer(ReqUploadCommsStat, kCommsStat);
-    EXPECT_EQ(f.edModCycTmr.Text(), "1234.5");
-    EXPECT_EQ(f.edHartBeatCntr.Text(), "67.8");
-    EXPECT_EQ(f.edMessCntr.Text(), "59959");
-    EXPECT_EQ(f.edErrorCntr.Text(), "456V");  // the module's revision
-    EXPECT_EQ(f.edCRCCntr.Text(), "3161");
-    EXPECT_EQ(f.edListenMode.Text(), "Enabled");
+    EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "1234.5");
+    EXPECT_EQ(f.StatisticsPage().edHartBeatCntr.Text(), "67.8");
+    EXPECT_EQ(f.StatisticsPage().edMessCntr.Text(), "59959");
+    EXPECT_EQ(f.StatisticsPage().edErrorCntr.Text(), "456V");  // the module's revision
+    EXPECT_EQ(f.StatisticsPage().edCRCCntr.Text(), "3161");
+    EXPECT_EQ(f.StatisticsPage().edListenMode.Text(), "Enabled");
   }
   {
     SCOPED_TRACE("FaultRead");
     w.Answer(ReqFirstFault, kFault7);
-    EXPECT_EQ(Row(f.sgFaultHist, 7),
+    EXPECT_EQ(Row(f.FaultPage().sgFaultHist, 7),
               (std::vector<std::string>{"  7", "Actual", "2023/05/09", "07h30", " Voltage Symmetry",
                                         "1234", "120", "380", "120ms"}));
   }
@@ -215,26 +226,27 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     f.EventsAsked = 4;
     f.EventsTaken = 0;
     w.Answer(ReqEvent, kAlarmEvent);
-    EXPECT_EQ(Row(f.sgQuickEventViewer, 3),
-              (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "", "321",
-                                        "100", "390"}));
-    EXPECT_EQ(f.pbQuickEventView.Position(), 25);  // one of the four asked
+    EXPECT_EQ(Row(f.EventPage().sgQuickEventViewer, 3),
+              (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "",
+                                        "321", "100", "390"}));
+    EXPECT_EQ(f.EventPage().pbQuickEventView.Position(), 25);  // one of the four asked
   }
   {
     SCOPED_TRACE("StatisticsPageShown");
     f.PageControl1.UserSelectTab(&f.tsStatistics);
-    f.ebStartUpCntr.SetText("77");
+    f.StatisticsPage().ebStartUpCntr.SetText("77");
     w.Answer(ReqUploadStat, kStatistics);
-    EXPECT_EQ(f.ebStartUpCntr.Text(), "77");  // the page's editors belong to the user
+    EXPECT_EQ(f.StatisticsPage().ebStartUpCntr.Text(),
+              "77");  // the page's editors belong to the user
   }
   {
     SCOPED_TRACE("ClockToWrite, SimulationToWrite");
-    f.cbRTC_UpdatePC.SetChecked(false);
-    f.seYear.SetValue(2024);
-    f.seMonth.SetValue(1);
-    f.seDate.SetValue(31);
-    f.seHour.SetValue(23);
-    f.seMinute.SetValue(59);
+    f.ClockPage().cbRTC_UpdatePC.SetChecked(false);
+    f.ClockPage().seYear.SetValue(2024);
+    f.ClockPage().seMonth.SetValue(1);
+    f.ClockPage().seDate.SetValue(31);
+    f.ClockPage().seHour.SetValue(23);
+    f.ClockPage().seMinute.SetValue(59);
     link.ResetCommsQue();
     link.AddToCommsQue(ReqDownloadRTC);
     link.PackTXBuffer();
@@ -273,7 +285,7 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
     Window w;
     TForm1& f = w.f1();
     f.Live.Revision = extended ? "4e" : "3b";
-    f.mbSW_Rev.SetText(extended ? "Rev 3b" : "Rev 4e");
+    f.ActualPage().mbSW_Rev.SetText(extended ? "Rev 3b" : "Rev 4e");
     f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
     w.Answer(ReqUploadComms, kComms);
     // Only a relay of the extended revision has the block to read.
@@ -286,7 +298,7 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
   ASSERT_TRUE(w.f2().ComPort1.Connected());
   w.f2().CommsTimeOutCntr = TForm2::kWatchdogTicks;  // a relay that answers
   f.Live.ProductId = 5;
-  f.LabelProdID.SetCaption("4");
+  f.ActualPage().LabelProdID.SetCaption("4");
   w.hb.RunFor(300);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
   ASSERT_EQ(w.hb.boxes.size(), 1u);

@@ -11,6 +11,14 @@
 
 #include "editors/SettingsEditors.h"
 #include "main/LiveRecords.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/RecorderPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/TestPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -61,7 +69,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     TForm1& f = w.f1();
     f.Connect1Click();
     ASSERT_TRUE(w.f2().ComPort1.Connected());
-    f.cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
 
     // Every page that shows live values, with every lamp lit and then dark again; each page is
     // shown once before, so that what its preparation writes once does not count.
@@ -89,8 +97,10 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     // The lamps of the Actual, Control Logic, Starter and Test pages, the Test page's gauge, the
     // recorder, the spectrum and the module's statistics: the look follows the records.
     for (TControl* d : std::initializer_list<TControl*>{
-             &f.ledOC_tf, &f.iLedInp3, &f.iLedStarterOP_2, &f.islFieldInput4, &f.iagTCap, &f.iPlot1,
-             &f.iSpecDisp, &f.mbExtProfiDPCyclicTime, &f.mbIR_Level})
+             &f.ActualPage().ledOC_tf, &f.LogicPage().iLedInp3, &f.StarterPage().iLedStarterOP_2,
+             &f.TestPage().islFieldInput4, &f.TestPage().iagTCap, &f.RecorderPage().iPlot1,
+             &f.AnalyserPage().iSpecDisp, &f.CommsModulePage().mbExtProfiDPCyclicTime,
+             &f.ActualPage().mbIR_Level})
       EXPECT_TRUE(live.count(d)) << d->Name();
 
     // The spectrum's figures without a divisor: the spectrum page greys them itself.
@@ -98,7 +108,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     w.model().SpectrumWave.fill(0);
     f.PageControl1.UserSelectTab(&f.tsSpectrum);
     w.hb.RunFor(1200);
-    ASSERT_FALSE(f.iAdTHD.Enabled());
+    ASSERT_FALSE(f.AnalyserPage().iAdTHD.Enabled());
     f.PageControl1.UserSelectTab(&f.tsActual);
     w.hb.RunFor(300);
     ASSERT_GT(f.ActivityWidth, 0);
@@ -140,8 +150,9 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     }
     // The relay's clock on its page: spin edits, no displays by their kind, yet they show the
     // relay's reading.
-    const std::set<TControl*> relayClock = {&f.seYear, &f.seMonth, &f.seDate, &f.seHour,
-                                            &f.seMinute};
+    const std::set<TControl*> relayClock = {&f.ClockPage().seYear, &f.ClockPage().seMonth,
+                                            &f.ClockPage().seDate, &f.ClockPage().seHour,
+                                            &f.ClockPage().seMinute};
     for (TControl* x : relayClock) {
       EXPECT_TRUE(x->Stale()) << x->Name();
       EXPECT_FALSE(x->LooksEnabled()) << x->Name();
@@ -161,8 +172,9 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
       shown[x] = TextOf(*x);
     }
     // The commands beside the Test page's displays are no displays.
-    for (TControl* command : std::initializer_list<TControl*>{&f.bResetFieldInputs, &f.bAT_Reset,
-                                                              &f.bSimTestStart, &f.bSimMode})
+    for (TControl* command :
+         std::initializer_list<TControl*>{&f.TestPage().bResetFieldInputs, &f.TestPage().bAT_Reset,
+                                          &f.TestPage().bSimTestStart, &f.TestPage().bSimMode})
       EXPECT_FALSE(command->Stale()) << command->Name();
     // Nothing moves while the link is down.
     w.hb.RunFor(2000);
@@ -197,7 +209,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
         EXPECT_EQ(x->Enabled(), enabled[x]) << x->Name();
       }
     }
-    EXPECT_FALSE(f.iAdTHD.LooksEnabled());
+    EXPECT_FALSE(f.AnalyserPage().iAdTHD.LooksEnabled());
     w.hb.RunFor(300);
     EXPECT_GT(f.ActivityWidth, 0);
   }
@@ -218,7 +230,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   TForm1& f = w.f1();
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
-  f.cbExtCommsSelProt.SetItemIndex(1);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
   std::vector<TTabSheet*> pages;
   for (TControl* c : f.PageControl1.Children())
     if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);

@@ -8,6 +8,12 @@
 #include <stdexcept>
 
 #include "main/PageRefresh.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
 
@@ -41,26 +47,26 @@ struct PageRefreshTest : ::testing::Test, RefreshWorld {};
 
 TEST_F(PageRefreshTest, PortClosedOnlyTheFailSafeStepRuns) {
   Show(f.tsTest);
-  f.iagThermalCap.SetPosition(55);
+  f.ActualPage().iagThermalCap.SetPosition(55);
   f.ActAlarmF_B = 0x02;
   f.ActTripF_A = 0x01;
-  f.rgMTR_Select.UserPick(1);
+  f.SettingsPage().rgMTR_Select.UserPick(1);
   Tick();
-  EXPECT_FALSE(f.cbFailSave_Sel.Enabled());
-  EXPECT_EQ(f.mbTCap.Text(), "");
-  EXPECT_FALSE(f.iLedAlarm.Active());
-  EXPECT_FALSE(f.iLedTrip.Active());
+  EXPECT_FALSE(f.SettingsPage().cbFailSave_Sel.Enabled());
+  EXPECT_EQ(f.TestPage().mbTCap.Text(), "");
+  EXPECT_FALSE(f.TestPage().iLedAlarm.Active());
+  EXPECT_FALSE(f.TestPage().iLedTrip.Active());
   EXPECT_FALSE(AlarmLedOn);
   EXPECT_FALSE(TripLedOn);
 
   Show(f.tsRealTimeClock);
   Tick();
-  EXPECT_EQ(f.mbClock.Text(), "");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "");
   EXPECT_EQ(FormatSettings.ShortDateFormat, savedFormat.ShortDateFormat);
   Show(f.tsActual);
   Tick();
-  EXPECT_TRUE(f.pExpF_Inputs.Visible());
-  EXPECT_TRUE(f.pExpRelays.Visible());
+  EXPECT_TRUE(f.ActualPage().pExpF_Inputs.Visible());
+  EXPECT_TRUE(f.ActualPage().pExpRelays.Visible());
 }
 
 // Each case from the window as it opens (no item selected, the box enabled and unchecked).
@@ -74,39 +80,39 @@ TEST(PageRefreshFailSafe, BoxFollowsChangesOfTheRelay1Choice) {
   auto tick = [](RefreshWorld& t) { t.Tick(); };
   // clang-format off
   const Case cases[] = {
-      {"no selection: nothing", [&](RefreshWorld& t) { t.f.cbFailSave_Sel.UserClick(), tick(t); }, true, true,
+      {"no selection: nothing", [&](RefreshWorld& t) { t.f.SettingsPage().cbFailSave_Sel.UserClick(), tick(t); }, true, true,
        "016"},
-      {"first choice item 0 leaves it unchecked", [&](RefreshWorld& t) { t.f.rgMTR_Select.UserPick(0), tick(t); },
+      {"first choice item 0 leaves it unchecked", [&](RefreshWorld& t) { t.f.SettingsPage().rgMTR_Select.UserPick(0), tick(t); },
        true, false, "000"},
       {"item 1 disables, unchecks and clears the bit",
-       [&](RefreshWorld& t) { t.f.cbFailSave_Sel.UserClick(), t.f.rgMTR_Select.UserPick(1), tick(t); }, false,
+       [&](RefreshWorld& t) { t.f.SettingsPage().cbFailSave_Sel.UserClick(), t.f.SettingsPage().rgMTR_Select.UserPick(1), tick(t); }, false,
        false, "000"},
       {"item 1 then item 0 enables, checks and sets the bit",
-       [&](RefreshWorld& t) { t.f.rgMTR_Select.UserPick(1), tick(t), t.f.rgMTR_Select.UserPick(0), tick(t); },
+       [&](RefreshWorld& t) { t.f.SettingsPage().rgMTR_Select.UserPick(1), tick(t), t.f.SettingsPage().rgMTR_Select.UserPick(0), tick(t); },
        true, true, "016"},
       {"the user may uncheck while item 0 stays",
        [&](RefreshWorld& t) {
-         t.f.rgMTR_Select.UserPick(1), tick(t), t.f.rgMTR_Select.UserPick(0), tick(t);
-         t.f.cbFailSave_Sel.UserClick(), tick(t), tick(t);
+         t.f.SettingsPage().rgMTR_Select.UserPick(1), tick(t), t.f.SettingsPage().rgMTR_Select.UserPick(0), tick(t);
+         t.f.SettingsPage().cbFailSave_Sel.UserClick(), tick(t), tick(t);
        },
        true, false, "000"},
       {"a read of item 1 with the bit while enabled: off at the next tick",
        [&](RefreshWorld& t) { t.ReadSettings(0x10, 0x10), tick(t); }, false, false, "000"},
       {"a read of item 1 with the bit while disabled: kept",
-       [&](RefreshWorld& t) { t.f.rgMTR_Select.UserPick(1), tick(t), t.ReadSettings(0x10, 0x10), tick(t); },
+       [&](RefreshWorld& t) { t.f.SettingsPage().rgMTR_Select.UserPick(1), tick(t), t.ReadSettings(0x10, 0x10), tick(t); },
        false, true, "016"},
       {"a read of item 0 without the bit while disabled: on again",
-       [&](RefreshWorld& t) { t.f.rgMTR_Select.UserPick(1), tick(t), t.ReadSettings(0x00, 0x00), tick(t); },
+       [&](RefreshWorld& t) { t.f.SettingsPage().rgMTR_Select.UserPick(1), tick(t), t.ReadSettings(0x00, 0x00), tick(t); },
        true, true, "016"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RefreshWorld t;
-    EXPECT_TRUE(t.f.cbFailSave_Sel.Enabled());
+    EXPECT_TRUE(t.f.SettingsPage().cbFailSave_Sel.Enabled());
     c.steps(t);
-    EXPECT_EQ(t.f.cbFailSave_Sel.Enabled(), c.enabled);
-    EXPECT_EQ(t.f.cbFailSave_Sel.Checked(), c.checked);
+    EXPECT_EQ(t.f.SettingsPage().cbFailSave_Sel.Enabled(), c.enabled);
+    EXPECT_EQ(t.f.SettingsPage().cbFailSave_Sel.Checked(), c.checked);
     EXPECT_EQ(t.SendControlA(), c.sendA);
   }
 }
@@ -130,15 +136,16 @@ TEST_F(PageRefreshTest, ExpansionPanelsFollowBit5OfTheRelaysControlByteCOnTheirO
   w.OpenIdle();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (TPanel* p : {&f.pExpF_Inputs, &f.pExpRelays, &f.pExpRelayCoils, &f.pExpDF_Inputs})
+    for (TPanel* p : {&f.ActualPage().pExpF_Inputs, &f.ActualPage().pExpRelays,
+                      &f.LogicPage().pExpRelayCoils, &f.LogicPage().pExpDF_Inputs})
       p->SetVisible(true);
     f.ActControl_C = c.controlC;
     Show(f.*c.page);
     Tick();
-    EXPECT_EQ(f.pExpF_Inputs.Visible(), c.actual);
-    EXPECT_EQ(f.pExpRelays.Visible(), c.actual);
-    EXPECT_EQ(f.pExpRelayCoils.Visible(), c.logic);
-    EXPECT_EQ(f.pExpDF_Inputs.Visible(), c.logic);
+    EXPECT_EQ(f.ActualPage().pExpF_Inputs.Visible(), c.actual);
+    EXPECT_EQ(f.ActualPage().pExpRelays.Visible(), c.actual);
+    EXPECT_EQ(f.LogicPage().pExpRelayCoils.Visible(), c.logic);
+    EXPECT_EQ(f.LogicPage().pExpDF_Inputs.Visible(), c.logic);
   }
 }
 
@@ -147,31 +154,31 @@ TEST_F(PageRefreshTest, Relay1InputShownUnlessTheMainTripRelayIsChosen) {
   Show(f.tsLogic);
   Tick();
   // Before any read the page shows the main trip relay, as a save would write it.
-  EXPECT_EQ(f.rgMTR_Select.ItemIndex(), 0);
-  EXPECT_FALSE(f.cbRelay_1_Input.Visible());
-  f.rgMTR_Select.UserPick(1);
+  EXPECT_EQ(f.SettingsPage().rgMTR_Select.ItemIndex(), 0);
+  EXPECT_FALSE(f.LogicPage().cbRelay_1_Input.Visible());
+  f.SettingsPage().rgMTR_Select.UserPick(1);
   Tick();
-  EXPECT_TRUE(f.cbRelay_1_Input.Visible());
-  EXPECT_TRUE(f.labRelay_1_Input.Visible());
-  f.rgMTR_Select.UserPick(0);
+  EXPECT_TRUE(f.LogicPage().cbRelay_1_Input.Visible());
+  EXPECT_TRUE(f.LogicPage().labRelay_1_Input.Visible());
+  f.SettingsPage().rgMTR_Select.UserPick(0);
   Tick();
-  EXPECT_FALSE(f.cbRelay_1_Input.Visible());
-  EXPECT_FALSE(f.labRelay_1_Input.Visible());
+  EXPECT_FALSE(f.LogicPage().cbRelay_1_Input.Visible());
+  EXPECT_FALSE(f.LogicPage().labRelay_1_Input.Visible());
 }
 
 TEST_F(PageRefreshTest, LocationSwitchFollowsTheSelectorOnTheStarterPage) {
-  EXPECT_EQ(f.issLocationSelect.PositionCaption(2), " Auto (PLC)");
+  EXPECT_EQ(f.StarterPage().issLocationSelect.PositionCaption(2), " Auto (PLC)");
   w.OpenIdle();
   Show(f.tsStarters);
   for (int sel : {3, 1, 0, 2}) {
     f.ActLocSelector = static_cast<uint8_t>(sel);
     Tick();
-    EXPECT_EQ(f.issLocationSelect.Position(), sel);
+    EXPECT_EQ(f.StarterPage().issLocationSelect.Position(), sel);
   }
   Show(f.tsActual);
   f.ActLocSelector = 3;
   Tick();
-  EXPECT_EQ(f.issLocationSelect.Position(), 2);
+  EXPECT_EQ(f.StarterPage().issLocationSelect.Position(), 2);
 }
 
 TEST_F(PageRefreshTest, ThermalGaugeOnTheTestPageRoundsHalvesToEven) {
@@ -181,10 +188,10 @@ TEST_F(PageRefreshTest, ThermalGaugeOnTheTestPageRoundsHalvesToEven) {
   Show(f.tsTest);
   for (const auto& [pos, shown] : cases) {
     SCOPED_TRACE(pos);
-    f.iagThermalCap.SetPosition(pos);
+    f.ActualPage().iagThermalCap.SetPosition(pos);
     Tick();
-    EXPECT_EQ(f.mbTCap.Text(), shown);
-    EXPECT_EQ(f.iagTCap.Position(), pos);
+    EXPECT_EQ(f.TestPage().mbTCap.Text(), shown);
+    EXPECT_EQ(f.TestPage().iagTCap.Position(), pos);
   }
 }
 
@@ -214,10 +221,10 @@ TEST_F(PageRefreshTest, TestPageLampsAndTheirFlags) {
     f.ActTripF_A = c.trips[0], f.ActTripF_B = c.trips[1], f.ActTripF_C = c.trips[2],
     f.ActTripF_D = c.trips[3];
     Tick();
-    EXPECT_EQ(f.iLedCurrentStatus.Active(), c.inService);
-    EXPECT_EQ(f.iLedAlarm.Active(), c.alarm);
+    EXPECT_EQ(f.TestPage().iLedCurrentStatus.Active(), c.inService);
+    EXPECT_EQ(f.TestPage().iLedAlarm.Active(), c.alarm);
     EXPECT_EQ(AlarmLedOn, c.alarm);
-    EXPECT_EQ(f.iLedTrip.Active(), c.trip);
+    EXPECT_EQ(f.TestPage().iLedTrip.Active(), c.trip);
     EXPECT_EQ(TripLedOn, c.trip);
   }
 }
@@ -236,7 +243,7 @@ TEST_F(PageRefreshTest, LampFlagsKeepTheirValuesOffTheTestPage) {
   Tick();
   EXPECT_TRUE(AlarmLedOn);
   EXPECT_TRUE(TripLedOn);
-  EXPECT_TRUE(f.iLedAlarm.Active());
+  EXPECT_TRUE(f.TestPage().iLedAlarm.Active());
   // The port closed: still kept, even on the Test page.
   w.f2().ComPort1.Close();
   Show(f.tsTest);
@@ -246,7 +253,7 @@ TEST_F(PageRefreshTest, LampFlagsKeepTheirValuesOffTheTestPage) {
   Tick();
   EXPECT_FALSE(AlarmLedOn);
   EXPECT_FALSE(TripLedOn);
-  EXPECT_FALSE(f.iLedAlarm.Active());
+  EXPECT_FALSE(f.TestPage().iLedAlarm.Active());
 }
 
 TEST_F(PageRefreshTest, ClockPageShowsThePcTimeAndSetsTheDateFormat) {
@@ -254,13 +261,13 @@ TEST_F(PageRefreshTest, ClockPageShowsThePcTimeAndSetsTheDateFormat) {
   w.OpenIdle();
   Show(f.tsActual);
   Tick();
-  EXPECT_EQ(f.mbClock.Text(), "");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "");
   EXPECT_EQ(FormatSettings.ShortDateFormat, savedFormat.ShortDateFormat);
 
   Show(f.tsRealTimeClock);
   f.ClockChangeFlag = true;  // the page's edit mode changes nothing here
   Tick();
-  EXPECT_EQ(f.mbClock.Text(), "14:05:09");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "14:05:09");
   EXPECT_EQ(FormatSettings.DateSeparator, '-');
   EXPECT_EQ(FormatSettings.TimeSeparator, ':');
   EXPECT_EQ(FormatSettings.LongTimeFormat, "hh:mm:ss");
@@ -270,7 +277,7 @@ TEST_F(PageRefreshTest, ClockPageShowsThePcTimeAndSetsTheDateFormat) {
 
   SetNowProvider([] { return EncodeDate(2024, 5, 17) + EncodeTime(23, 59, 58, 0); });
   Tick();
-  EXPECT_EQ(f.mbClock.Text(), "23:59:58");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "23:59:58");
 }
 
 // A step of the tick that fails: the PC clock read of the Real Time Clock page. A failed
@@ -284,13 +291,13 @@ TEST_F(PageRefreshTest, FailedConversionEndsTheTickQuietly) {
     if (throwsLeft-- > 0) throw EConvertError("'x' is not a valid date");
     return EncodeDate(2024, 5, 17) + EncodeTime(14, 5, 9, 0);
   });
-  f.rgMTR_Select.UserPick(1);
+  f.SettingsPage().rgMTR_Select.UserPick(1);
   Tick();
   EXPECT_TRUE(w.hb.boxes.empty());
-  EXPECT_FALSE(f.cbFailSave_Sel.Enabled());  // step 1 ran before the guard
-  EXPECT_EQ(f.mbClock.Text(), "");           // the clock step did not finish
+  EXPECT_FALSE(f.SettingsPage().cbFailSave_Sel.Enabled());  // step 1 ran before the guard
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "");              // the clock step did not finish
   Tick();
-  EXPECT_EQ(f.mbClock.Text(), "14:05:09");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "14:05:09");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
 
@@ -305,9 +312,9 @@ TEST_F(PageRefreshTest, OtherFailuresReachTheStandardErrorBox) {
   Tick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Access violation.");
-  EXPECT_EQ(f.mbClock.Text(), "");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "");
   Tick();  // the timer goes on
-  EXPECT_EQ(f.mbClock.Text(), "14:05:09");
+  EXPECT_EQ(f.ClockPage().mbClock.Text(), "14:05:09");
   EXPECT_EQ(w.hb.boxes.size(), 1u);
 }
 
@@ -323,13 +330,13 @@ TEST(PageRefreshWithRelay, StatusFlagsFromTheRelayLightTheTestPageLamps) {
   w.ConnectAndRead();
   w.f1().PageControl1.SetActivePage(&w.f1().tsTest);
   w.hb.RunFor(2000);
-  EXPECT_TRUE(w.f1().iLedCurrentStatus.Active());
-  EXPECT_TRUE(w.f1().iLedAlarm.Active());
+  EXPECT_TRUE(w.f1().TestPage().iLedCurrentStatus.Active());
+  EXPECT_TRUE(w.f1().TestPage().iLedAlarm.Active());
   EXPECT_TRUE(AlarmLedOn);
   EXPECT_FALSE(TripLedOn);
   w.model().Status[1] = 0x01;
   w.hb.RunFor(2000);
-  EXPECT_FALSE(w.f1().iLedAlarm.Active());
+  EXPECT_FALSE(w.f1().TestPage().iLedAlarm.Active());
   EXPECT_FALSE(AlarmLedOn);
   AlarmLedOn = TripLedOn = false;
 }

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "main/PageRefresh.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/RecorderPage.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -14,7 +17,7 @@ namespace {
 struct RecorderWorld {
   ShellWorld w{false};
   TForm1& f = w.f1();
-  TiPlot& plot = f.iPlot1;
+  TiPlot& plot = f.RecorderPage().iPlot1;
   RecorderWorld() { w.OpenIdle(60000); }
   void Tick() { w.hb.RunFor(500); }
   size_t Points(int channel) const { return plot.GetChannel(channel).Points.size(); }
@@ -68,23 +71,23 @@ TEST(Recorder, TheFirstConnectedTickArmsThenEachTickAddsOneSample) {
 TEST(Recorder, OneSampleReadsEachKindOfSource) {
   RecorderWorld r;
   TForm1& f = r.f;
-  f.mbVR_Level.SetText("230");
-  f.mbThermalCap.SetText("45");
-  f.mbEarthLeakage.SetText("1200\r\nmA");  // the first line only
-  f.mbActCntB.SetText("17");
-  f.mbFrequency.SetText("50");
-  f.mbRTD1_Lev.SetText("");  // empty: 0, no failure
-  f.mbRTD4_Lev.SetText("-12");
-  f.iLedDF_Inp3.SetActive(true);
-  f.iLedExtRL_6.SetActive(true);
-  f.iLedLatch.SetActive(true);
-  f.ledOC_tf.SetActive(true);
-  f.iLedLimStartsPerHr_tf.SetActive(true);
-  f.iLedFeedBack_tf.SetActive(true);
+  f.ActualPage().mbVR_Level.SetText("230");
+  f.ActualPage().mbThermalCap.SetText("45");
+  f.ActualPage().mbEarthLeakage.SetText("1200\r\nmA");  // the first line only
+  f.LogicPage().mbActCntB.SetText("17");
+  f.ActualPage().mbFrequency.SetText("50");
+  f.ActualPage().mbRTD1_Lev.SetText("");  // empty: 0, no failure
+  f.ActualPage().mbRTD4_Lev.SetText("-12");
+  f.ActualPage().iLedDF_Inp3.SetActive(true);
+  f.ActualPage().iLedExtRL_6.SetActive(true);
+  f.LogicPage().iLedLatch.SetActive(true);
+  f.ActualPage().ledOC_tf.SetActive(true);
+  f.ActualPage().iLedLimStartsPerHr_tf.SetActive(true);
+  f.ActualPage().iLedFeedBack_tf.SetActive(true);
   // PLC bit n is column 16 - n of row 1; only a first character "1" counts.
   const std::pair<int, const char*> plc[] = {{15, "1"}, {14, "10"}, {13, "0"},
                                              {12, ""},  {11, " 1"}, {0, "1"}};
-  for (const auto& [col, text] : plc) f.sgPLC_inputs.SetCell(col, 1, text);
+  for (const auto& [col, text] : plc) f.LogicPage().sgPLC_inputs.SetCell(col, 1, text);
   r.Tick();
   r.Tick();
   // clang-format off
@@ -103,15 +106,15 @@ TEST(Recorder, OneSampleReadsEachKindOfSource) {
 TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
   RecorderWorld r;
   r.Tick();
-  r.f.mbActCntA.SetText("12a");          // read in the counters group
-  r.f.cb_RecDF_InpVis.SetChecked(true);  // a group before it
-  r.f.cb_RecAFVis.SetChecked(true);      // a group after it
+  r.f.LogicPage().mbActCntA.SetText("12a");             // read in the counters group
+  r.f.RecorderPage().cb_RecDF_InpVis.SetChecked(true);  // a group before it
+  r.f.RecorderPage().cb_RecAFVis.SetChecked(true);      // a group after it
   r.Tick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.plot.GetChannel(9).Visible);
   EXPECT_FALSE(r.plot.GetChannel(68).Visible);
   EXPECT_TRUE(r.w.hb.boxes.empty());
-  r.f.mbActCntA.SetText("12");
+  r.f.LogicPage().mbActCntA.SetText("12");
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   EXPECT_TRUE(r.plot.GetChannel(68).Visible);
@@ -119,7 +122,7 @@ TEST(Recorder, ABoxWithoutANumberSkipsTheSampleAndTheLaterGroups) {
 
 TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   struct Case {
-    TCheckBox TForm1::*box;
+    TCheckBox TRecorderPage::*box;
     std::vector<int> channels;
   };
   std::vector<int> alarms, trips;
@@ -132,13 +135,13 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   };
   // clang-format off
   const Case cases[] = {
-      {&TForm1::cb_RecDF_InpVis, range(9, 15)},   {&TForm1::cb_RecExtDF_InpVis, range(16, 23)},
-      {&TForm1::cb_RecRelVis, range(24, 27)},     {&TForm1::cb_RecExtRelVis, range(28, 31)},
-      {&TForm1::cb_RecPLC_InpVis, range(32, 47)}, {&TForm1::cb_RecCntrVis, range(48, 51)},
-      {&TForm1::cb_RecTmrVis, range(52, 55)},     {&TForm1::cb_RecLF_Vis, range(56, 61)},
-      {&TForm1::cb_RecLatchVis, range(62, 63)},   {&TForm1::cb_RecOtherVis, range(64, 67)},
-      {&TForm1::cb_RecAFVis, alarms},             {&TForm1::cb_RecTFVis, trips},
-      {&TForm1::cb_RecRTDVis, range(116, 119)},
+      {&TRecorderPage::cb_RecDF_InpVis, range(9, 15)},   {&TRecorderPage::cb_RecExtDF_InpVis, range(16, 23)},
+      {&TRecorderPage::cb_RecRelVis, range(24, 27)},     {&TRecorderPage::cb_RecExtRelVis, range(28, 31)},
+      {&TRecorderPage::cb_RecPLC_InpVis, range(32, 47)}, {&TRecorderPage::cb_RecCntrVis, range(48, 51)},
+      {&TRecorderPage::cb_RecTmrVis, range(52, 55)},     {&TRecorderPage::cb_RecLF_Vis, range(56, 61)},
+      {&TRecorderPage::cb_RecLatchVis, range(62, 63)},   {&TRecorderPage::cb_RecOtherVis, range(64, 67)},
+      {&TRecorderPage::cb_RecAFVis, alarms},             {&TRecorderPage::cb_RecTFVis, trips},
+      {&TRecorderPage::cb_RecRTDVis, range(116, 119)},
   };
   // clang-format on
   EXPECT_EQ(alarms.size(), 20u);
@@ -146,8 +149,8 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
   RecorderWorld r;
   r.Tick();
   for (const Case& c : cases) {
-    SCOPED_TRACE((r.f.*c.box).Caption());
-    (r.f.*c.box).SetChecked(true);
+    SCOPED_TRACE((r.f.RecorderPage().*c.box).Caption());
+    (r.f.RecorderPage().*c.box).SetChecked(true);
     r.Tick();
     for (int i = 0; i < 120; ++i) {
       const bool mine = std::find(c.channels.begin(), c.channels.end(), i) != c.channels.end();
@@ -155,7 +158,7 @@ TEST(Recorder, EachCheckBoxShowsAndHidesItsGroup) {
       EXPECT_EQ(r.plot.GetChannel(i).Visible, shown) << i;
       EXPECT_EQ(r.plot.GetChannel(i).VisibleInLegend, shown) << i;
     }
-    (r.f.*c.box).SetChecked(false);
+    (r.f.RecorderPage().*c.box).SetChecked(false);
     r.Tick();
     for (int i : c.channels) EXPECT_FALSE(r.plot.GetChannel(i).Visible) << i;
   }
@@ -167,19 +170,19 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   RecorderWorld r;
   r.Tick();
   for (int i = 0; i < 3005; ++i) {
-    r.f.mbIR_Level.SetText(std::to_string(i));
+    r.f.ActualPage().mbIR_Level.SetText(std::to_string(i));
     r.f.RecorderStep();
   }
   for (int channel : {0, 5, 62, 119}) EXPECT_EQ(r.Points(channel), 3000u);
   EXPECT_EQ(r.plot.GetChannel(5).Points.front().second, 5);
   EXPECT_EQ(r.Last(5), 3004);
-  r.f.bClearScrnSwitch.UserClick();
+  r.f.RecorderPage().bClearScrnSwitch.UserClick();
   for (int i = 0; i < 120; ++i) EXPECT_EQ(r.Points(i), 0u);
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   // The clear works with the port closed too and leaves the recorder armed.
   r.w.f2().ComPort1.Close();
-  r.f.bClearScrnSwitch.UserClick();
+  r.f.RecorderPage().bClearScrnSwitch.UserClick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.f.RecorderArmed);
 }
@@ -200,7 +203,7 @@ TEST(Recorder, TracesOnShowHaveDistinctColours) {
   };
   EXPECT_TRUE(distinct());
   EXPECT_NE(r.plot.GetChannel(3).Color, r.plot.GetChannel(115).Color);
-  r.f.cb_RecRTDVis.SetChecked(true);
+  r.f.RecorderPage().cb_RecRTDVis.SetChecked(true);
   r.Tick();
   r.Tick();
   EXPECT_TRUE(r.plot.GetChannel(119).Visible);

@@ -10,6 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/TestPage.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -25,9 +29,9 @@ struct Save {
 // clang-format off
 const Save kSaves[] = {
     {"settings file", [](TForm1& f) { f.ExportNCSettings1.UserClick(); }, nullptr},
-    {"sequence", [](TForm1& f) { f.bSaveSimSeq.UserClick(); }, nullptr},
-    {"calibration", [](TForm1& f) { f.bWriteCalbDisk.UserClick(); }, nullptr},
-    {"fault export", [](TForm1& f) { f.bSaveFaultRecs.UserClick(); }, "File I/O error."},
+    {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, nullptr},
+    {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, nullptr},
+    {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, "File I/O error."},
     {"event download", [](TForm1& f) { f.bEventRecDownLoadClick(); }, "File I/O error."},
 };
 // clang-format on
@@ -41,7 +45,7 @@ struct SavesTest : ::testing::Test {
     fs::create_directories(dir);
     w.OpenIdle();
     w.f2().ResetCommsQue();
-    f.iLedEventMessage.SetActive(false);
+    f.EventPage().iLedEventMessage.SetActive(false);
   }
   ~SavesTest() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
@@ -70,7 +74,7 @@ TEST_F(SavesTest, OnlyARegularFileIsReplaced) {
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
     }
   }
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
 }
 
 TEST_F(SavesTest, AMissingFolderIsNamed) {
@@ -103,7 +107,7 @@ TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
       SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
       EXPECT_EQ(Box(s, t.path), s.message ? s.message : t.reason);
       EXPECT_TRUE(w.Queue().empty());
-      EXPECT_FALSE(f.iLedEventMessage.Active());
+      EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
     }
   }

@@ -6,6 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 #include "support/RelayRevision.h"
 
@@ -48,9 +53,9 @@ TEST(Sequencer, PollsByPageAndMode) {
     SetRelayRevision(f, c.revision);
     f.ClockChangeFlag = c.clockEdit;
     f.StatsChangeFlag = c.statsEdit;
-    f.cbExtCommsSelProt.SetItemIndex(c.protocol);
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
     if (c.spectrum) f.PageControl1.SetActivePage(&f.tsSpectrum);
-    f.cbI_Selector.SetItemIndex(c.phase);
+    f.AnalyserPage().cbI_Selector.SetItemIndex(c.phase);
     f.SimFlag = c.simulating;
     w.OpenIdle();
     w.hb.RunFor(100);
@@ -92,7 +97,7 @@ TEST(Sequencer, GatesTheRelayButtons) {
     TForm1& f = w.f1();
     f.FrontendLocked = c.frontendLocked;
     CalibLocked = c.calibLocked;
-    f.iLedEventMessage.SetActive(c.eventRunning);
+    f.EventPage().iLedEventMessage.SetActive(c.eventRunning);
     f.EventFileClose = [](bool) { return std::string(); };
     if (c.open) w.OpenIdle();
     w.hb.RunFor(100);
@@ -124,11 +129,11 @@ TEST(Sequencer, LinkLostDuringAnEventDownloadClosesItsFile) {
   const std::string path = MapPath("c:\\sequencer_events.xls");
   f.EventExportFile.Assign(path);
   f.EventExportFile.Rewrite();
-  f.iLedEventMessage.SetActive(true);
+  f.EventPage().iLedEventMessage.SetActive(true);
   w.hb.RunFor(200);
   EXPECT_FALSE(f.EventExportFile.IsOpen());
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_FALSE(f.iLedEventMessage.Active());
+  EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_TRUE(w.hb.boxes.empty());
   std::filesystem::remove(path);
 }
@@ -143,31 +148,31 @@ TEST(SequencerPageWrites, ClockThenStatisticsReachTheRelay) {
   w.OpenIdle();
   w.hb.RunFor(1000);
   f.PageControl1.SetActivePage(&f.tsRealTimeClock);
-  f.bRTC_Setting.UserClick();
+  f.ClockPage().bRTC_Setting.UserClick();
   const size_t sent = w.relay->Model.Messages.size();
   w.hb.RunFor(500);
-  f.seYear.SetValue(2031);
-  f.seMonth.SetValue(7);
-  f.seDate.SetValue(4);
+  f.ClockPage().seYear.SetValue(2031);
+  f.ClockPage().seMonth.SetValue(7);
+  f.ClockPage().seDate.SetValue(4);
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bRTC_Setting.UserClick();
-  EXPECT_EQ(f.bRTC_Setting.Caption(), "Set the real time clock");
+  f.ClockPage().bRTC_Setting.UserClick();
+  EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
   EXPECT_EQ((std::array<int, 3>{w.relay->Model.Clock[0], w.relay->Model.Clock[1],
                                 w.relay->Model.Clock[2]}),
             (std::array<int, 3>{31, 7, 4}));
 
   f.PageControl1.SetActivePage(&f.tsStatistics);
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   w.hb.RunFor(500);
-  f.ebTripCntr.UserType("0");
+  f.StatisticsPage().ebTripCntr.UserType("0");
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   EXPECT_EQ(w.relay->Model.Field(wire::RecordId::Statistics, 2), "00000");
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   // Each write went out once.
   size_t writes = 0;
   for (size_t i = sent; i < w.relay->Model.Messages.size(); ++i) {
@@ -193,14 +198,14 @@ TEST(SequencerPageWrites, StatisticsWriteBehindAWaitingPoll) {
   };
   ASSERT_TRUE(w.hb.RunUntil(pollWaits, 1000));
   // Both presses and the typing before the poll is answered.
-  f.bTxStatistics.UserClick();
-  f.ebTripCntr.UserType("0");
+  f.StatisticsPage().bTxStatistics.UserClick();
+  f.StatisticsPage().ebTripCntr.UserType("0");
   ASSERT_TRUE(pollWaits());
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });
-  f.bTxStatistics.UserClick();
+  f.StatisticsPage().bTxStatistics.UserClick();
   EXPECT_EQ(w.model().Field(wire::RecordId::Statistics, 2), "00000");
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading complete");
 }

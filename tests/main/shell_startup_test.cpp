@@ -2,6 +2,14 @@
 // its menu and tool bar, the page change preparation and the activity bar.
 #include <gtest/gtest.h>
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Canvas.h"
 #include "support/ShellWorld.h"
 
@@ -43,26 +51,27 @@ TEST(ShellStartUp, CreateAndShowRunBeforeTheOtherWindowsExist) {
     EXPECT_EQ(f.FrontendLocked, c.locked);
     EXPECT_FALSE(f.SiteModeActive);
     EXPECT_EQ(f.PageControl1.ActivePage(), &f.tsActual);
-    EXPECT_EQ(f.cbRelayModel.ItemIndex(), 0);
-    EXPECT_EQ(f.cbRelayModel.Text(), "005");
-    EXPECT_EQ(f.cbFreqSelector.Text(), "50Hz");
+    EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 0);
+    EXPECT_EQ(f.CalibrationPage().cbRelayModel.Text(), "005");
+    EXPECT_EQ(f.CalibrationPage().cbFreqSelector.Text(), "50Hz");
     // Grid captions of creation and of showing.
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 0), "Bit");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(2, 0), "Config Bits 1");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 1), "00");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(0, 16), "15");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.Cell(1, 16), "Zero('0')");
-    EXPECT_EQ(f.strgridExtCommsConfigBits.ColWidths, (std::vector<int>{25, 215, 215}));
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(0, 0), "Word 00");
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(0, 19), "Word 19");
-    EXPECT_EQ(f.strgridExtCommsConfigWords.Cell(1, 7), "Status word");
-    EXPECT_EQ(f.sgFaultHist.Cell(0, 0), " Grp");
-    EXPECT_EQ(f.sgFaultHist.Cell(4, 0), " Fault Description");
-    EXPECT_EQ(f.sgFaultHist.Cell(8, 0), " Brkr Clr");
-    EXPECT_EQ(f.sgCurrentLevels.Cell(0, 0), "      Fx");
-    EXPECT_EQ(f.sgCurrentLevels.Cell(1, 0), "    Ix %");
-    EXPECT_EQ(f.sgStartup_TC_Req.Cell(0, 0), "0");
-    EXPECT_EQ(f.sgStartup_TC_Req.Cell(0, 9), "9");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 0), "Bit");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(2, 0), "Config Bits 1");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 1), "00");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(0, 16), "15");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 16), "Zero('0')");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigBits.ColWidths,
+              (std::vector<int>{25, 215, 215}));
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(0, 0), "Word 00");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(0, 19), "Word 19");
+    EXPECT_EQ(f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 7), "Status word");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(0, 0), " Grp");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(4, 0), " Fault Description");
+    EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(8, 0), " Brkr Clr");
+    EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 0), "      Fx");
+    EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 0), "    Ix %");
+    EXPECT_EQ(f.StarterPage().sgStartup_TC_Req.Cell(0, 0), "0");
+    EXPECT_EQ(f.StarterPage().sgStartup_TC_Req.Cell(0, 9), "9");
     // Nothing has ticked.
     EXPECT_EQ(w.hb.NowMs(), 0);
     EXPECT_TRUE(w.hb.boxes.empty());
@@ -132,10 +141,10 @@ TEST(ShellStartUp, FirstTicksShowTheDisconnectedState) {
   ShellWorld w(false);
   TForm1& f = w.f1();
   w.hb.RunFor(100);
-  EXPECT_EQ(f.bTxStatistics.Caption(), "Change relay settings");
+  EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   EXPECT_TRUE(f.Communication1.Enabled());
   EXPECT_FALSE(f.SButClosePort.Enabled());
-  EXPECT_FALSE(f.bRelayResetAct.Enabled());
+  EXPECT_FALSE(f.ActualPage().bRelayResetAct.Enabled());
   // The front end starts unlocked (no password file), so the menu item to unlock it is off.
   EXPECT_FALSE(f.Frm1MMenUnlockFrontend.Enabled());
   f.FrontendLocked = true;
@@ -181,23 +190,23 @@ TEST(ShellActivityBar, GrowsInElevenStatesAndStandsStillWithoutTheLink) {
 TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   ShellWorld w(false);
   TForm1& f = w.f1();
-  f.cbFreqSelector.SetItemIndex(1);
-  f.cbI_Selector.SetItemIndex(-1);
+  f.CalibrationPage().cbFreqSelector.SetItemIndex(1);
+  f.AnalyserPage().cbI_Selector.SetItemIndex(-1);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 2), "");
-  EXPECT_EQ(f.cbI_Selector.ItemIndex(), -1);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 2), "");
+  EXPECT_EQ(f.AnalyserPage().cbI_Selector.ItemIndex(), -1);
 
   w.OpenIdle();
   f.PageControl1.UserSelectTab(&f.tsActual);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 1), " f0   (0Hz)");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 2), " f1  (60Hz)");
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 10), " f9 (540Hz)");
-  EXPECT_EQ(f.cbI_Selector.ItemIndex(), 0);
-  f.cbFreqSelector.SetItemIndex(0);
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 1), " f0   (0Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 2), " f1  (60Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 10), " f9 (540Hz)");
+  EXPECT_EQ(f.AnalyserPage().cbI_Selector.ItemIndex(), 0);
+  f.CalibrationPage().cbFreqSelector.SetItemIndex(0);
   f.PageControl1.UserSelectTab(&f.tsActual);
   f.PageControl1.UserSelectTab(&f.tsSpectrum);
-  EXPECT_EQ(f.sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
+  EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
 
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
   f.TxRTC_Click();
@@ -205,12 +214,12 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   ASSERT_TRUE(f.ClockChangeFlag);
   f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
   EXPECT_FALSE(f.ClockChangeFlag);
-  EXPECT_EQ(f.iLedClockStatus.Caption(), "On Line");
-  EXPECT_EQ(f.iLedClockStatus.ActiveColor(), clLime);
-  EXPECT_EQ(f.bRTC_Setting.Caption(), "Set the real time clock");
-  EXPECT_GT(f.mcCalendar.Date(), 40000);
+  EXPECT_EQ(f.ClockPage().iLedClockStatus.Caption(), "On Line");
+  EXPECT_EQ(f.ClockPage().iLedClockStatus.ActiveColor(), clLime);
+  EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
+  EXPECT_GT(f.ClockPage().mcCalendar.Date(), 40000);
   f.PageControl1.UserSelectTab(&f.tsStatistics);
-  EXPECT_TRUE(f.iLedStatsStatus.Active());
+  EXPECT_TRUE(f.StatisticsPage().iLedStatsStatus.Active());
   EXPECT_TRUE(f.StatsChangeFlag);
 
   // The earth-leakage delay shows for the instantaneous definite-time characteristic only.
@@ -240,7 +249,7 @@ TEST(ShellCommands, ExitAndCommsSetupAndPrinterSetup) {
   f.miPrinterSetup.UserClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].kind, DialogKind::PrinterSetup);
-  f.BtVarTable.UserClick();
+  f.CalibrationPage().BtVarTable.UserClick();
   EXPECT_TRUE(FormVariableTable->Visible());
   EXPECT_FALSE(FormVariableTable->IsModal());
   f.Exit1.UserClick();

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "support/ShellWorld.h"
@@ -36,27 +37,28 @@ struct PlayerWorld {
     w.model().LiveMoving = false;
     w.ConnectAndRead();
     f.PageControl1.UserSelectTab(&f.tsTest);
-    f.bSimMode.UserClick();
+    f.TestPage().bSimMode.UserClick();
     auto tick = f.Timer4.OnTimer;
     f.Timer4.OnTimer = [this, tick] {
       tick();
-      if (visited.empty() || visited.back() != f.sgSimAuto.Row())
-        visited.push_back(f.sgSimAuto.Row());
+      if (visited.empty() || visited.back() != f.TestPage().sgSimAuto.Row())
+        visited.push_back(f.TestPage().sgSimAuto.Row());
     };
   }
   void Fill(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
-      f.sgSimAuto.SetCell(1, r.number, r.time);
+      f.TestPage().sgSimAuto.SetCell(1, r.number, r.time);
       std::istringstream in(r.values);
       std::string v;
-      for (int col = 2; col <= 14 && in >> v; ++col) f.sgSimAuto.SetCell(col, r.number, v);
+      for (int col = 2; col <= 14 && in >> v; ++col)
+        f.TestPage().sgSimAuto.SetCell(col, r.number, v);
     }
   }
   // The simulation first, so the relay reports the simulated inputs before the player starts.
   void Start() {
-    f.bSimTestStart.UserClick();
+    f.TestPage().bSimTestStart.UserClick();
     w.hb.RunFor(600);
-    f.bSimQue.UserClick();
+    f.TestPage().bSimQue.UserClick();
   }
   std::vector<std::string> Boxes() const {
     std::vector<std::string> out;
@@ -95,9 +97,9 @@ void RunSequences(const std::vector<Sequence>& cases) {
     if (!c.running) {
       EXPECT_EQ(p.visited.size(), c.visited.size());
     }
-    EXPECT_EQ(p.f.bSimQue.Caption(), c.running ? "Stop queing" : "Start queing");
+    EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), c.running ? "Stop queing" : "Start queing");
     EXPECT_EQ(p.f.Timer4.Enabled(), c.running);
-    EXPECT_EQ(p.f.sgSimAuto.Editing, !c.running);
+    EXPECT_EQ(p.f.TestPage().sgSimAuto.Editing, !c.running);
     EXPECT_EQ(p.Boxes(), c.boxes);
     EXPECT_TRUE(p.f.SimFlag);  // the player never ends the simulation itself
   }
@@ -275,10 +277,10 @@ TEST(SimPlayer, HoldsEachRowForItsTimeThenZeroesAtTheEnd) {
   EXPECT_EQ(p.LastSimulation(),
             "*Z" "00150" "00151" "00152" "00230" "00231" "00232" "050" "085" "00300" "000" "000" "050" "051" "052" "053" "#");
   // clang-format on
-  EXPECT_EQ(p.f.mbSimIred.Text(), "150");
-  EXPECT_EQ(p.f.bSimQue.Caption(), "Stop queing");
+  EXPECT_EQ(p.f.TestPage().mbSimIred.Text(), "150");
+  EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Stop queing");
   p.w.hb.RunFor(400);
-  EXPECT_EQ(p.f.bSimQue.Caption(), "Start queing");
+  EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Start queing");
   // clang-format off
   EXPECT_EQ(p.LastSimulation(),
             "*Z" "00000" "00000" "00000" "00000" "00000" "00000" "000" "000" "00000" "000" "000" "030" "030" "030" "030" "#");
@@ -299,52 +301,52 @@ TEST(SimPlayer, ValuesAreClampedToEachInputsRange) {
 
 TEST(SimPlayer, StopButtonEndsQuietlyAndStartNeedsASimulation) {
   PlayerWorld p;
-  p.f.bSimQue.UserClick();
+  p.f.TestPage().bSimQue.UserClick();
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Start simulation first !"});
-  EXPECT_EQ(p.f.bSimQue.Caption(), "Start queing");
+  EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Start queing");
   EXPECT_FALSE(p.f.Timer4.Enabled());
 
   p.Fill({{1, "5000", kSomeValues}});
-  p.f.iSLedVoltage.UserClick();
+  p.f.TestPage().iSLedVoltage.UserClick();
   p.Start();
-  EXPECT_FALSE(p.f.iSLedVoltage.Active());  // the player unlinks the sliders
-  EXPECT_TRUE(p.f.sgSimAuto.RowSelect);
+  EXPECT_FALSE(p.f.TestPage().iSLedVoltage.Active());  // the player unlinks the sliders
+  EXPECT_TRUE(p.f.TestPage().sgSimAuto.RowSelect);
   p.w.hb.RunFor(500);
-  EXPECT_EQ(p.f.mbSimVred.Text(), "230");
-  p.f.bSimQue.UserClick();
-  EXPECT_EQ(p.f.bSimQue.Caption(), "Start queing");
+  EXPECT_EQ(p.f.TestPage().mbSimVred.Text(), "230");
+  p.f.TestPage().bSimQue.UserClick();
+  EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Start queing");
   EXPECT_FALSE(p.f.Timer4.Enabled());
-  EXPECT_TRUE(p.f.sgSimAuto.Editing);
-  EXPECT_EQ(p.f.mbSimVred.Text(), "0");
+  EXPECT_TRUE(p.f.TestPage().sgSimAuto.Editing);
+  EXPECT_EQ(p.f.TestPage().mbSimVred.Text(), "0");
   EXPECT_EQ(p.Boxes().size(), 1u);
   // Stopping the simulation leaves the player running; its values then go out as "*z#".
-  p.f.bSimQue.UserClick();
-  p.f.bSimTestStart.UserClick();
-  EXPECT_EQ(p.f.bSimQue.Caption(), "Stop queing");
+  p.f.TestPage().bSimQue.UserClick();
+  p.f.TestPage().bSimTestStart.UserClick();
+  EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Stop queing");
 }
 
 TEST(SimPlayer, EditingButtonsWorkOnTheSelectedCellWhileIdle) {
   ShellWorld w;
   TForm1& f = w.f1();
-  TStringGrid& g = f.sgSimAuto;
+  TStringGrid& g = f.TestPage().sgSimAuto;
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 14; ++c) g.SetCell(c, r, std::to_string(r * 100 + c));
   auto select = [&](int c, int r) { g.SetCol(c), g.SetRow(r); };
 
   select(3, 4);
-  f.bCopyCell.UserClick();
+  f.TestPage().bCopyCell.UserClick();
   select(5, 6);
-  f.bPasteCell.UserClick();
+  f.TestPage().bPasteCell.UserClick();
   EXPECT_EQ(g.Cell(5, 6), "403");
   select(2, 2);
-  f.bCutCell.UserClick();
+  f.TestPage().bCutCell.UserClick();
   EXPECT_EQ(g.Cell(2, 2), "");
   select(7, 9);
-  f.bPasteCell.UserClick();
+  f.TestPage().bPasteCell.UserClick();
   EXPECT_EQ(g.Cell(7, 9), "202");
 
   select(1, 5);
-  f.bDeleteLine.UserClick();
+  f.TestPage().bDeleteLine.UserClick();
   EXPECT_EQ(g.Cell(1, 4), "401");
   EXPECT_EQ(g.Cell(1, 5), "601");
   EXPECT_EQ(g.Cell(14, 19), "2014");
@@ -352,19 +354,20 @@ TEST(SimPlayer, EditingButtonsWorkOnTheSelectedCellWhileIdle) {
   EXPECT_EQ(g.Cell(14, 20), "");
 
   select(1, 3);
-  f.bInsertLine.UserClick();
+  f.TestPage().bInsertLine.UserClick();
   EXPECT_EQ(g.Cell(1, 3), "");
   EXPECT_EQ(g.Cell(1, 4), "301");
   EXPECT_EQ(g.Cell(14, 20), "2014");  // the old row 19 (former row 20) moved down
   select(1, 20);
-  f.bInsertLine.UserClick();
+  f.TestPage().bInsertLine.UserClick();
   EXPECT_EQ(g.Cell(1, 20), "");
   EXPECT_EQ(g.Cell(1, 19), "1901");
 
-  f.bSimQue.SetCaption("Stop queing");  // the player's running state as the buttons see it
+  f.TestPage().bSimQue.SetCaption(
+      "Stop queing");  // the player's running state as the buttons see it
   select(1, 4);
-  f.bCutCell.UserClick();
-  f.bDeleteLine.UserClick();
+  f.TestPage().bCutCell.UserClick();
+  f.TestPage().bDeleteLine.UserClick();
   EXPECT_EQ(g.Cell(1, 4), "301");
 }
 
@@ -372,12 +375,12 @@ TEST(SimPlayer, TableHeadingsAndStepNumbersWhenThePageShows) {
   ShellWorld w;
   TForm1& f = w.f1();
   f.PageControl1.UserSelectTab(&f.tsTest);
-  EXPECT_EQ(f.sgSimAuto.Cell(0, 0), "State");
-  EXPECT_EQ(f.sgSimAuto.Cell(1, 0), " Time (ms)");
-  EXPECT_EQ(f.sgSimAuto.Cell(10, 0), " EL(mA)");
-  EXPECT_EQ(f.sgSimAuto.Cell(14, 0), "RTD 4");
-  EXPECT_EQ(f.sgSimAuto.Cell(0, 1), "1");
-  EXPECT_EQ(f.sgSimAuto.Cell(0, 20), "20");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(0, 0), "State");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(1, 0), " Time (ms)");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(10, 0), " EL(mA)");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(14, 0), "RTD 4");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(0, 1), "1");
+  EXPECT_EQ(f.TestPage().sgSimAuto.Cell(0, 20), "20");
 }
 
 // ---- The sequence file ----
@@ -396,7 +399,7 @@ struct FileWorld : PlayerWorld {
 
 TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   FileWorld p;
-  TStringGrid& g = p.f.sgSimAuto;
+  TStringGrid& g = p.f.TestPage().sgSimAuto;
   g.SetCell(1, 1, "1000");
   g.SetCell(14, 1, "-30");
   g.SetCell(1, 2, "  loop  5 ");
@@ -405,7 +408,7 @@ TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   g.SetCell(14, 20, "220");
   const std::string path = p.Path("round.sim");
   p.w.hb.dialogAnswers.push_back(path);
-  p.f.bSaveSimSeq.UserClick();
+  p.f.TestPage().bSaveSimSeq.UserClick();
   ASSERT_EQ(p.w.hb.dialogs.size(), 1u);
   EXPECT_EQ(p.w.hb.dialogs[0].title, "Save simulation sequences in disc file");
   EXPECT_EQ(p.w.hb.dialogs[0].filter, "Simulation|*.sim");
@@ -425,7 +428,7 @@ TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 14; ++c) saved[{c, r}] = g.Cell(c, r), g.SetCell(c, r, "?");
   p.w.hb.dialogAnswers.push_back(path);
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(p.w.hb.dialogs.back().title, "Open simulation state sequence in disc file");
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 14; ++c) EXPECT_EQ(g.Cell(c, r), (saved[{c, r}])) << c << "," << r;
@@ -434,7 +437,7 @@ TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
 
 TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   FileWorld p;
-  TStringGrid& g = p.f.sgSimAuto;
+  TStringGrid& g = p.f.TestPage().sgSimAuto;
   auto fillAll = [&] {
     for (int r = 1; r <= 20; ++r)
       for (int c = 1; c <= 14; ++c) g.SetCell(c, r, "old");
@@ -446,7 +449,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   std::ofstream(p.Path("short.sim"), std::ios::binary) << shortFile;
   fillAll();
   p.w.hb.dialogAnswers.push_back(p.Path("short.sim"));
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(g.Cell(1, 1), "v1");
   EXPECT_EQ(g.Cell(14, 1), "v14");
   EXPECT_EQ(g.Cell(1, 2), "");
@@ -457,21 +460,21 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   for (int i = 1; i <= 300; ++i) longFile += std::to_string(i) + "\n";
   std::ofstream(p.Path("long.sim"), std::ios::binary) << longFile;
   p.w.hb.dialogAnswers.push_back(p.Path("long.sim"));
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(g.Cell(1, 1), "1");
   EXPECT_EQ(g.Cell(14, 20), "280");
   EXPECT_TRUE(p.Boxes().empty());
 
   // A missing file: the message, the table as it was.
   p.w.hb.dialogAnswers.push_back(p.Path("missing.sim"));
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"I/O error or File does not exist."});
   EXPECT_EQ(g.Cell(14, 20), "280");
 
   // A file larger than a sequence can be (one line of 1 MB): refused unread, the table as it was.
   std::ofstream(p.Path("huge.sim"), std::ios::binary) << std::string(1 << 20, '7');
   p.w.hb.dialogAnswers.push_back(p.Path("huge.sim"));
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"I/O error or File does not exist.",
                                                  "File too large for a simulation sequence."}));
   EXPECT_EQ(g.Cell(1, 1), "1");
@@ -487,7 +490,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
     std::ofstream(p.Path("limit.sim"), std::ios::binary) << text;
     fillAll();
     p.w.hb.dialogAnswers.push_back(p.Path("limit.sim"));
-    p.f.bLoadSimSeq.UserClick();
+    p.f.TestPage().bLoadSimSeq.UserClick();
     if (bytes == 65536) {
       EXPECT_TRUE(p.Boxes().empty());
       EXPECT_EQ(g.Cell(14, 1), "v14");
@@ -498,7 +501,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   }
   std::filesystem::remove(p.Path("limit.sim"));
   p.w.hb.dialogAnswers.push_back(p.Path("long.sim"));
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
 
   // A folder that is not there: the save fails and leaves no file behind.
   const std::string nowhere = p.Path("no_such_folder/seq.sim");
@@ -508,15 +511,15 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
 
   // Cancelled dialogs change nothing.
   p.w.hb.dialogAnswers.push_back(std::nullopt);
-  p.f.bLoadSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(g.Cell(1, 1), "1");
 
   p.f.Connect1Click();
   p.w.hb.RunFor(100);
   p.w.hb.boxes.clear();
   const size_t dialogs = p.w.hb.dialogs.size();
-  p.f.bLoadSimSeq.UserClick();
-  p.f.bSaveSimSeq.UserClick();
+  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.f.TestPage().bSaveSimSeq.UserClick();
   EXPECT_EQ(p.Boxes(),
             (std::vector<std::string>{"Please connect first !", "Please connect first !"}));
   EXPECT_EQ(p.w.hb.dialogs.size(), dialogs);

@@ -2,6 +2,7 @@
 // counters as read leaves the relay's record as it was.
 #include <gtest/gtest.h>
 
+#include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -19,10 +20,14 @@ TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
 
   w.ConnectAndRead();
   w.hb.RunFor(1000);  // the statistics poll loads the page while it is not shown
-  const std::pair<TEdit*, const char*> shown[] = {
-      {&f.ebStartUpCntr, "70000"},    {&f.ebTripCntr, "7"},       {&f.ebMotorRunHrCntr, "65536"},
-      {&f.ebRelayRunHrCntr, "12345"}, {&f.ebPwrConsume, "99999"}, {&f.ebRealPwrConsume, "0"},
-      {&f.ebFL_RunHrCntr, "65535"},   {&f.mbRunHrCntr, "80000"}};
+  const std::pair<TEdit*, const char*> shown[] = {{&f.StatisticsPage().ebStartUpCntr, "70000"},
+                                                  {&f.StatisticsPage().ebTripCntr, "7"},
+                                                  {&f.StatisticsPage().ebMotorRunHrCntr, "65536"},
+                                                  {&f.StatisticsPage().ebRelayRunHrCntr, "12345"},
+                                                  {&f.StatisticsPage().ebPwrConsume, "99999"},
+                                                  {&f.StatisticsPage().ebRealPwrConsume, "0"},
+                                                  {&f.StatisticsPage().ebFL_RunHrCntr, "65535"},
+                                                  {&f.StatisticsPage().mbRunHrCntr, "80000"}};
   for (auto [box, text] : shown) EXPECT_EQ(box->Text(), text) << box->Name();
 
   const size_t from = w.line.written.size();
@@ -47,21 +52,22 @@ TEST(StatisticsWriteBack, TheRelaysCounterPassesItsRangeCheckWhileUnchanged) {
   w.hb.RunFor(1000);
   f.PageControl1.UserSelectTab(&f.tsStatistics);
   f.bTxStatisticsClick();  // the edit mode
-  for (TEdit* box : {&f.ebStartUpCntr, &f.ebPwrConsume, &f.ebTripCntr}) {
+  for (TEdit* box : {&f.StatisticsPage().ebStartUpCntr, &f.StatisticsPage().ebPwrConsume,
+                     &f.StatisticsPage().ebTripCntr}) {
     SCOPED_TRACE(box->Name());
     box->UserClick();
     f.UserLeave();
     EXPECT_TRUE(w.hb.boxes.empty());
     EXPECT_EQ(f.ActiveControl(), nullptr);
   }
-  EXPECT_EQ(f.ebStartUpCntr.Text(), "70000");
+  EXPECT_EQ(f.StatisticsPage().ebStartUpCntr.Text(), "70000");
 
-  f.ebStartUpCntr.UserType("70001");
+  f.StatisticsPage().ebStartUpCntr.UserType("70001");
   f.UserLeave();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Value is out of range !\rRange = 0 to 65535");
-  EXPECT_EQ(f.ActiveControl(), &f.ebStartUpCntr);
-  f.ebStartUpCntr.UserType("65535");
+  EXPECT_EQ(f.ActiveControl(), &f.StatisticsPage().ebStartUpCntr);
+  f.StatisticsPage().ebStartUpCntr.UserType("65535");
   f.UserLeave();
   EXPECT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(f.ActiveControl(), nullptr);

@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "main/PageRefresh.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/TestPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -49,41 +52,41 @@ TEST(SimulationMessage, EachInputLandsInItsFieldByteForByte) {
       {"every analogue input and temperature",
        [](SimWorld& s) {
          TForm1& f = s.f;
-         f.isSimIred.UserMove(150), f.isSimIwhite.UserMove(120), f.isSimIblue.UserMove(90);
-         f.isSimVred.UserMove(230), f.isSimVwhite.UserMove(231), f.isSimVblue.UserMove(229);
-         f.isSimFrequency.UserMove(50), f.isSimPowerFactor.UserMove(85), f.isSimEL.UserMove(300);
-         f.seSimRTD1.SetValue(25), f.seSimRTD2.SetValue(-30), f.seSimRTD3.SetValue(220), f.seSimRTD4.SetValue(0);
+         f.TestPage().isSimIred.UserMove(150), f.TestPage().isSimIwhite.UserMove(120), f.TestPage().isSimIblue.UserMove(90);
+         f.TestPage().isSimVred.UserMove(230), f.TestPage().isSimVwhite.UserMove(231), f.TestPage().isSimVblue.UserMove(229);
+         f.TestPage().isSimFrequency.UserMove(50), f.TestPage().isSimPowerFactor.UserMove(85), f.TestPage().isSimEL.UserMove(300);
+         f.TestPage().seSimRTD1.SetValue(25), f.TestPage().seSimRTD2.SetValue(-30), f.TestPage().seSimRTD3.SetValue(220), f.TestPage().seSimRTD4.SetValue(0);
        },
        "*Z" "00150" "00120" "00090" "00230" "00231" "00229" "050" "085" "00300" "000" "000" "055" "000" "250" "030" "#"},
       {"positions round half to even",
-       [](SimWorld& s) { s.f.isSimIred.SetPosition(72.5), s.f.isSimIwhite.SetPosition(73.5), s.f.isSimEL.SetPosition(2999.6); },
+       [](SimWorld& s) { s.f.TestPage().isSimIred.SetPosition(72.5), s.f.TestPage().isSimIwhite.SetPosition(73.5), s.f.TestPage().isSimEL.SetPosition(2999.6); },
        "*Z" "00072" "00074" "00000" "00000" "00000" "00000" "000" "000" "03000" "000" "000" "030" "030" "030" "030" "#"},
       {"field inputs 3, 9 and 15 in their two bytes",
-       [](SimWorld& s) { s.f.islFieldInput3.UserClick(), s.f.islFieldInput9.UserClick(), s.f.islFieldInput15.UserClick(); },
+       [](SimWorld& s) { s.f.TestPage().islFieldInput3.UserClick(), s.f.TestPage().islFieldInput9.UserClick(), s.f.TestPage().islFieldInput15.UserClick(); },
        "*Z" "00000" "00000" "00000" "00000" "00000" "00000" "000" "000" "00000" "004" "130" "030" "030" "030" "030" "#"},
       {"input clicked twice is off again; the mode switch sets bit 7",
        [](SimWorld& s) {
-         s.f.islFieldInput1.UserClick(), s.f.islFieldInput1.UserClick(), s.f.islFieldInput2.UserClick();
-         s.f.isDF_InputMode.UserFlip();
+         s.f.TestPage().islFieldInput1.UserClick(), s.f.TestPage().islFieldInput1.UserClick(), s.f.TestPage().islFieldInput2.UserClick();
+         s.f.TestPage().isDF_InputMode.UserFlip();
        },
        "*Z" "00000" "00000" "00000" "00000" "00000" "00000" "000" "000" "00000" "130" "000" "030" "030" "030" "030" "#"},
       {"reset clears all fifteen inputs and keeps the mode",
        [](SimWorld& s) {
-         s.f.islFieldInput7.UserClick(), s.f.islFieldInput8.UserClick(), s.f.isDF_InputMode.UserFlip();
-         s.f.bResetFieldInputs.UserClick();
+         s.f.TestPage().islFieldInput7.UserClick(), s.f.TestPage().islFieldInput8.UserClick(), s.f.TestPage().isDF_InputMode.UserFlip();
+         s.f.TestPage().bResetFieldInputs.UserClick();
        },
        "*Z" "00000" "00000" "00000" "00000" "00000" "00000" "000" "000" "00000" "128" "000" "030" "030" "030" "030" "#"},
       {"linked voltage sliders follow the one moved",
-       [](SimWorld& s) { s.f.iSLedVoltage.UserClick(), s.f.isSimVwhite.UserMove(230), s.f.isSimIred.UserMove(10); },
+       [](SimWorld& s) { s.f.TestPage().iSLedVoltage.UserClick(), s.f.TestPage().isSimVwhite.UserMove(230), s.f.TestPage().isSimIred.UserMove(10); },
        "*Z" "00010" "00000" "00000" "00230" "00230" "00230" "000" "000" "00000" "000" "000" "030" "030" "030" "030" "#"},
-      {"stopping sends the simulation-off message", [](SimWorld& s) { s.f.bSimTestStart.UserClick(); }, "*z#"},
+      {"stopping sends the simulation-off message", [](SimWorld& s) { s.f.TestPage().bSimTestStart.UserClick(); }, "*z#"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SimWorld s;
-    s.f.bSimTestStart.UserClick();
-    EXPECT_EQ(s.f.bSimTestStart.Caption(), "Stop Simulation");
+    s.f.TestPage().bSimTestStart.UserClick();
+    EXPECT_EQ(s.f.TestPage().bSimTestStart.Caption(), "Stop Simulation");
     c.set(s);
     const size_t from = s.w.line.written.size();
     s.w.hb.RunFor(150);
@@ -97,7 +100,7 @@ TEST(SimulationMessage, SentEveryTenthOfASecondOnlyWhileSimulating) {
   size_t from = s.w.line.written.size();
   s.w.hb.RunFor(1000);
   EXPECT_EQ(s.LastSimulation(from), "");
-  s.f.bSimTestStart.UserClick();
+  s.f.TestPage().bSimTestStart.UserClick();
   from = s.w.line.written.size();
   s.w.hb.RunFor(1000);
   // Every tick queues it; the request leaves the queue when built, so it shares the line with the
@@ -107,10 +110,10 @@ TEST(SimulationMessage, SentEveryTenthOfASecondOnlyWhileSimulating) {
     sent += s.w.line.written[i].compare(0, 2, "*Z") == 0;
   EXPECT_GE(sent, 2);
   EXPECT_TRUE(s.w.model().Simulating);
-  s.f.bSimTestStart.UserClick();
+  s.f.TestPage().bSimTestStart.UserClick();
   s.w.hb.RunFor(300);
   EXPECT_FALSE(s.w.model().Simulating);
-  EXPECT_EQ(s.f.bSimTestStart.Caption(), "Start Simulation");
+  EXPECT_EQ(s.f.TestPage().bSimTestStart.Caption(), "Start Simulation");
 }
 
 TEST(TestPage, CommandsThatNeedThePortSayConnectFirstAndSendNothing) {
@@ -121,13 +124,13 @@ TEST(TestPage, CommandsThatNeedThePortSayConnectFirstAndSendNothing) {
   };
   // clang-format off
   const Case cases[] = {
-      {"current slider", [](TForm1& f) { f.isSimIblue.UserMove(40); }, true},
-      {"voltage slider", [](TForm1& f) { f.isSimVred.UserMove(40); }, true},
-      {"field input lamp", [](TForm1& f) { f.islFieldInput12.UserClick(); }, true},
-      {"field input reset", [](TForm1& f) { f.bResetFieldInputs.UserClick(); }, true},
-      {"input mode switch", [](TForm1& f) { f.isDF_InputMode.UserFlip(); }, true},
-      {"frequency slider does not look at the port", [](TForm1& f) { f.isSimFrequency.UserMove(40); }, false},
-      {"temperature input does not look at the port", [](TForm1& f) { f.seSimRTD2.SetValue(40); }, false},
+      {"current slider", [](TForm1& f) { f.TestPage().isSimIblue.UserMove(40); }, true},
+      {"voltage slider", [](TForm1& f) { f.TestPage().isSimVred.UserMove(40); }, true},
+      {"field input lamp", [](TForm1& f) { f.TestPage().islFieldInput12.UserClick(); }, true},
+      {"field input reset", [](TForm1& f) { f.TestPage().bResetFieldInputs.UserClick(); }, true},
+      {"input mode switch", [](TForm1& f) { f.TestPage().isDF_InputMode.UserFlip(); }, true},
+      {"frequency slider does not look at the port", [](TForm1& f) { f.TestPage().isSimFrequency.UserMove(40); }, false},
+      {"temperature input does not look at the port", [](TForm1& f) { f.TestPage().seSimRTD2.SetValue(40); }, false},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -146,8 +149,8 @@ TEST(TestPage, CommandsThatNeedThePortSayConnectFirstAndSendNothing) {
 
 TEST(TestPage, FieldInputLampWhileNotSimulatingOnlyGoesDark) {
   SimWorld s;
-  s.f.islFieldInput3.UserClick();
-  EXPECT_FALSE(s.f.islFieldInput3.Active());
+  s.f.TestPage().islFieldInput3.UserClick();
+  EXPECT_FALSE(s.f.TestPage().islFieldInput3.Active());
   EXPECT_EQ(s.f.SimFieldInputs, 0);
   s.w.hb.RunFor(200);
   EXPECT_EQ(s.LastSimulation(), "");
@@ -157,23 +160,23 @@ TEST(TestPage, FieldInputLampWhileNotSimulatingOnlyGoesDark) {
 TEST(TestPage, ManualAndAutomaticViews) {
   ShellWorld w;
   TForm1& f = w.f1();
-  EXPECT_FALSE(f.pSimAuto.Visible());
-  f.bSimMode.UserClick();
-  EXPECT_EQ(f.bSimMode.Caption(), "Manual");
-  EXPECT_TRUE(f.pSimAuto.Visible());
-  for (TControl* p : {(TControl*)&f.pSimCurrents, (TControl*)&f.pSimVoltages,
-                      (TControl*)&f.pSimParam, (TControl*)&f.pSimRTDs})
+  EXPECT_FALSE(f.TestPage().pSimAuto.Visible());
+  f.TestPage().bSimMode.UserClick();
+  EXPECT_EQ(f.TestPage().bSimMode.Caption(), "Manual");
+  EXPECT_TRUE(f.TestPage().pSimAuto.Visible());
+  for (TControl* p : {(TControl*)&f.TestPage().pSimCurrents, (TControl*)&f.TestPage().pSimVoltages,
+                      (TControl*)&f.TestPage().pSimParam, (TControl*)&f.TestPage().pSimRTDs})
     EXPECT_FALSE(p->Visible());
-  f.bSimMode.UserClick();
-  EXPECT_EQ(f.bSimMode.Caption(), "Automatic");
-  EXPECT_FALSE(f.pSimAuto.Visible());
-  EXPECT_TRUE(f.pSimRTDs.Visible());
+  f.TestPage().bSimMode.UserClick();
+  EXPECT_EQ(f.TestPage().bSimMode.Caption(), "Automatic");
+  EXPECT_FALSE(f.TestPage().pSimAuto.Visible());
+  EXPECT_TRUE(f.TestPage().pSimRTDs.Visible());
 }
 
 TEST(TestPage, RelayCommandsQueueTheirRequests) {
   SimWorld s;
-  s.f.bThermalCapReset.UserClick();
-  s.f.bResetRelay.UserClick();
+  s.f.TestPage().bThermalCapReset.UserClick();
+  s.f.TestPage().bResetRelay.UserClick();
   s.w.hb.RunFor(1000);
   EXPECT_EQ(s.w.CountWritten("*?-#"), 1);
   EXPECT_EQ(s.w.CountWritten("*?+#"), 1);
@@ -186,51 +189,52 @@ TEST(TestPage, RelayCommandsQueueTheirRequests) {
 TEST(TestPage, OvercurrentShowsAlarmThenTripAndTheTimeBetween) {
   SimWorld s;
   s.w.model().OvercurrentTripDelayMs = 2500;
-  s.f.bSimTestStart.UserClick();
-  s.f.isSimVred.UserMove(230);
-  s.f.isSimIred.UserMove(150);
-  ASSERT_TRUE(s.w.hb.RunUntil([&] { return s.f.iLedAlarm.Active(); }, 2000));
-  EXPECT_FALSE(s.f.iLedTrip.Active());
-  EXPECT_TRUE(s.f.ledOC_af.Active());
-  EXPECT_TRUE(s.f.iLedRL1.Active());
-  ASSERT_TRUE(s.w.hb.RunUntil([&] { return s.f.iLedTrip.Active(); }, 5000));
-  EXPECT_TRUE(s.f.ledOC_tf.Active());
-  EXPECT_FALSE(s.f.iLedRL1.Active());  // the trip relay dropped out
-  EXPECT_TRUE(s.f.iLedCurrentStatus.Active());
-  EXPECT_TRUE(s.f.iLedSimIndication.Active());
+  s.f.TestPage().bSimTestStart.UserClick();
+  s.f.TestPage().isSimVred.UserMove(230);
+  s.f.TestPage().isSimIred.UserMove(150);
+  ASSERT_TRUE(s.w.hb.RunUntil([&] { return s.f.TestPage().iLedAlarm.Active(); }, 2000));
+  EXPECT_FALSE(s.f.TestPage().iLedTrip.Active());
+  EXPECT_TRUE(s.f.ActualPage().ledOC_af.Active());
+  EXPECT_TRUE(s.f.TestPage().iLedRL1.Active());
+  ASSERT_TRUE(s.w.hb.RunUntil([&] { return s.f.TestPage().iLedTrip.Active(); }, 5000));
+  EXPECT_TRUE(s.f.ActualPage().ledOC_tf.Active());
+  EXPECT_FALSE(s.f.TestPage().iLedRL1.Active());  // the trip relay dropped out
+  EXPECT_TRUE(s.f.TestPage().iLedCurrentStatus.Active());
+  EXPECT_TRUE(s.f.TestPage().iLedSimIndication.Active());
   // The lamps are sampled every half second, so the time is the delay give or take one sample.
-  const double shown = s.f.iaAlarm2Trip.Value();
+  const double shown = s.f.TestPage().iaAlarm2Trip.Value();
   EXPECT_GE(shown, 2.0);
   EXPECT_LE(shown, 3.0);
   s.w.hb.RunFor(2000);
-  EXPECT_EQ(s.f.iaAlarm2Trip.Value(), shown);
-  s.f.bAT_Reset.UserClick();
-  EXPECT_EQ(s.f.iaAlarm2Trip.Value(), 0);
+  EXPECT_EQ(s.f.TestPage().iaAlarm2Trip.Value(), shown);
+  s.f.TestPage().bAT_Reset.UserClick();
+  EXPECT_EQ(s.f.TestPage().iaAlarm2Trip.Value(), 0);
   EXPECT_EQ(s.f.AlarmToTripTicks, 0);
   // The current back to normal and the relay reset: trip and alarm go.
-  s.f.isSimIred.UserMove(80);
+  s.f.TestPage().isSimIred.UserMove(80);
   s.w.hb.RunFor(300);
-  s.f.bResetRelay.UserClick();
-  EXPECT_TRUE(
-      s.w.hb.RunUntil([&] { return !s.f.iLedTrip.Active() && !s.f.iLedAlarm.Active(); }, 2000));
+  s.f.TestPage().bResetRelay.UserClick();
+  EXPECT_TRUE(s.w.hb.RunUntil(
+      [&] { return !s.f.TestPage().iLedTrip.Active() && !s.f.TestPage().iLedAlarm.Active(); },
+      2000));
 }
 
 TEST(TestPage, SimulatedValuesComeBackInTheLiveRecords) {
   SimWorld s;
-  s.f.bSimTestStart.UserClick();
-  s.f.isSimIwhite.UserMove(95);
-  s.f.isSimVblue.UserMove(220);
-  s.f.isSimEL.UserMove(450);
-  s.f.cbRTD3_Type.SetItemIndex(1);  // a sensor fitted: the box shows its temperature
-  s.f.seSimRTD3.SetValue(75);
-  s.f.islFieldInput5.UserClick();
+  s.f.TestPage().bSimTestStart.UserClick();
+  s.f.TestPage().isSimIwhite.UserMove(95);
+  s.f.TestPage().isSimVblue.UserMove(220);
+  s.f.TestPage().isSimEL.UserMove(450);
+  s.f.SettingsPage().cbRTD3_Type.SetItemIndex(1);  // a sensor fitted: the box shows its temperature
+  s.f.TestPage().seSimRTD3.SetValue(75);
+  s.f.TestPage().islFieldInput5.UserClick();
   s.w.hb.RunFor(2000);
-  EXPECT_EQ(s.f.mbIW_Level.Text(), "95");
-  EXPECT_EQ(s.f.mbVB_Level.Text(), "220");
-  EXPECT_EQ(s.f.mbEarthLeakage.Text(), "450");
-  EXPECT_EQ(s.f.mbRTD3_Lev.Text(), "75");
-  EXPECT_TRUE(s.f.islFieldInput5.Active());
-  EXPECT_TRUE(s.f.iLedDF_Inp5.Active());
+  EXPECT_EQ(s.f.ActualPage().mbIW_Level.Text(), "95");
+  EXPECT_EQ(s.f.ActualPage().mbVB_Level.Text(), "220");
+  EXPECT_EQ(s.f.ActualPage().mbEarthLeakage.Text(), "450");
+  EXPECT_EQ(s.f.ActualPage().mbRTD3_Lev.Text(), "75");
+  EXPECT_TRUE(s.f.TestPage().islFieldInput5.Active());
+  EXPECT_TRUE(s.f.ActualPage().iLedDF_Inp5.Active());
 }
 
 // However the link drops, the simulation ends with it, and the next connection sends no values.
@@ -262,18 +266,18 @@ TEST(TestPage, ADroppedLinkLeavesNoSimulationToResume) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SimWorld s;
-    s.f.bSimTestStart.UserClick();
-    s.f.bSimMode.UserClick();
-    s.f.sgSimAuto.SetCell(1, 1, "1000");
-    for (int col = 2; col <= 14; ++col) s.f.sgSimAuto.SetCell(col, 1, "5");
-    s.f.sgSimAuto.SetCell(1, 2, "loop 1");
-    s.f.bSimQue.UserClick();
+    s.f.TestPage().bSimTestStart.UserClick();
+    s.f.TestPage().bSimMode.UserClick();
+    s.f.TestPage().sgSimAuto.SetCell(1, 1, "1000");
+    for (int col = 2; col <= 14; ++col) s.f.TestPage().sgSimAuto.SetCell(col, 1, "5");
+    s.f.TestPage().sgSimAuto.SetCell(1, 2, "loop 1");
+    s.f.TestPage().bSimQue.UserClick();
     s.w.hb.RunFor(300);
     c.drop(s);
     ASSERT_FALSE(s.w.f2().ComPort1.Connected());
     EXPECT_FALSE(s.f.SimFlag);
-    EXPECT_EQ(s.f.bSimTestStart.Caption(), "Start Simulation");
-    EXPECT_EQ(s.f.bSimQue.Caption(), "Start queing");
+    EXPECT_EQ(s.f.TestPage().bSimTestStart.Caption(), "Start Simulation");
+    EXPECT_EQ(s.f.TestPage().bSimQue.Caption(), "Start queing");
     EXPECT_FALSE(s.f.Timer4.Enabled());
     s.w.hb.RunFor(100);
     const size_t from = s.w.line.written.size();

@@ -3,6 +3,12 @@
 // the two-step clock and statistics writes, and the reset buttons.
 #include <gtest/gtest.h>
 
+#include "main/ControlOf.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -133,9 +139,9 @@ TEST(TransferCommands, SettingsWriteGoesOutWholeUnderAFloodOfUnsolicitedRecords)
   };
   // clang-format off
   const Case cases[] = {
-      {"calibration records", RecordId::Calibration, [](TForm1& f) { f.seUnbalTripLev.UserType("25"); },
+      {"calibration records", RecordId::Calibration, [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("25"); },
        RecordId::Settings, 5, "025"},
-      {"settings records", RecordId::Settings, [](TForm1& f) { f.cbSetFreqSelector.UserPick(1); },
+      {"settings records", RecordId::Settings, [](TForm1& f) { f.SettingsPage().cbSetFreqSelector.UserPick(1); },
        RecordId::Calibration, 10, "001"},
   };
   // clang-format on
@@ -339,8 +345,8 @@ TEST(TransferCommands, ClearingCommands) {
 
 TEST(TransferCommands, ResetButtonsQueueTheirRequestDirectly) {
   Connected k;
-  k.w.f1().bRelayResetAct.UserClick();
-  k.w.f1().bTC_ResetAct.UserClick();
+  k.w.f1().ActualPage().bRelayResetAct.UserClick();
+  k.w.f1().ActualPage().bTC_ResetAct.UserClick();
   k.w.hb.RunFor(1000);
   EXPECT_EQ(k.Requests(), (std::vector<int>{ReqRelayReset, ReqThermalCapReset}));
   EXPECT_EQ(k.w.model().RelayResets, 1);
@@ -369,7 +375,7 @@ TEST(TransferCommands, UngatedCommandWhileDisconnectedEndsWithinATick) {
   ShellWorld w(true);
   w.hb.RunFor(50);
   int64_t start = w.hb.NowMs();
-  w.f1().Button2.UserClick();
+  w.f1().CommsModulePage().Button2.UserClick();
   EXPECT_LE(w.hb.NowMs() - start, 100);
   EXPECT_TRUE(w.line.written.empty());
   EXPECT_FALSE(w.f1().UploadComms);
@@ -382,8 +388,8 @@ TEST(EditModes, TwoStepWrites) {
     const char* name;
     Command press;
     bool TForm1::*mode;
-    TiLedRectangle TForm1::*lamp;
-    TButton TForm1::*button;
+    FieldOf<TiLedRectangle> lamp;
+    FieldOf<TButton> button;
     const char* caption;
     int poll;
     int request;
@@ -391,10 +397,10 @@ TEST(EditModes, TwoStepWrites) {
   };
   // clang-format off
   const Case cases[] = {
-      {"clock", &TForm1::TxRTC_Click, &TForm1::ClockChangeFlag, &TForm1::iLedClockStatus, &TForm1::bRTC_Setting,
+      {"clock", &TForm1::TxRTC_Click, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
        "Set the real time clock", ReqUploadRTC, ReqDownloadRTC, "Downloading RTC"},
-      {"statistics", &TForm1::bTxStatisticsClick, &TForm1::StatsChangeFlag, &TForm1::iLedStatsStatus,
-       &TForm1::bTxStatistics, "Change relay settings", ReqUploadStat, ReqDownloadStat, "Downloading statistical data"},
+      {"statistics", &TForm1::bTxStatisticsClick, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
+       &ControlAt<&TStatisticsPage::bTxStatistics>, "Change relay settings", ReqUploadStat, ReqDownloadStat, "Downloading statistical data"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -404,9 +410,9 @@ TEST(EditModes, TwoStepWrites) {
     TForm1& f = w.f1();
     (f.*c.press)();
     EXPECT_TRUE(f.*c.mode);
-    EXPECT_EQ((f.*c.lamp).ActiveColor(), clYellow);
-    EXPECT_EQ((f.*c.lamp).Caption(), "Off Line");
-    EXPECT_EQ((f.*c.button).Caption(), "Transmit setting to relay");
+    EXPECT_EQ(c.lamp(f).ActiveColor(), clYellow);
+    EXPECT_EQ(c.lamp(f).Caption(), "Off Line");
+    EXPECT_EQ(c.button(f).Caption(), "Transmit setting to relay");
     EXPECT_FALSE(w.prog().Visible());
     size_t before = w.line.written.size();
     w.hb.RunFor(1000);
@@ -419,17 +425,17 @@ TEST(EditModes, TwoStepWrites) {
     EXPECT_EQ(k.trace->states.front(), (State{c.text, 0, 1}));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
     EXPECT_FALSE(f.*c.mode);
-    EXPECT_EQ((f.*c.lamp).ActiveColor(), clLime);
-    EXPECT_EQ((f.*c.lamp).Caption(), "On Line");
-    EXPECT_EQ((f.*c.button).Caption(), c.caption);
+    EXPECT_EQ(c.lamp(f).ActiveColor(), clLime);
+    EXPECT_EQ(c.lamp(f).Caption(), "On Line");
+    EXPECT_EQ(c.button(f).Caption(), c.caption);
 
     // An edit mode left open ends when the port closes.
     (f.*c.press)();
     f.Connect1Click();
     w.hb.RunFor(100);
     EXPECT_FALSE(f.*c.mode);
-    EXPECT_EQ((f.*c.lamp).Caption(), "On Line");
-    EXPECT_EQ((f.*c.button).Caption(), c.caption);
+    EXPECT_EQ(c.lamp(f).Caption(), "On Line");
+    EXPECT_EQ(c.button(f).Caption(), c.caption);
   }
 }
 

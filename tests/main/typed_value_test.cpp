@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/SettingsPage.h"
 #include "platform/rtl/StringList.h"
 #include "support/ShellWorld.h"
 
@@ -32,7 +33,7 @@ const Command kCommands[] = {
     {"print from the tool bar", [](TForm1& f) { f.SButPrintSet.UserClick(); }},
     {"verify", [](TForm1& f) { f.VerifySettings.UserClick(); }},
     {"mass download", [](TForm1& f) { f.SButWriteSetToRelay.SetEnabled(true); f.SButWriteSetToRelay.UserClick(); }},
-    {"settings write", [](TForm1& f) { f.bTxSettings.UserClick(); }},
+    {"settings write", [](TForm1& f) { f.SettingsPage().bTxSettings.UserClick(); }},
 };
 // clang-format on
 
@@ -66,14 +67,14 @@ struct TypedValueTest : ::testing::Test {
 TEST_F(TypedValueTest, ARefusedValueStopsEveryCommandThatTakesTheEditors) {
   for (const Command& c : kCommands) {
     SCOPED_TRACE(c.name);
-    f.ebTC_ResetThreshold.UserType("99");
+    f.SettingsPage().ebTC_ResetThreshold.UserType("99");
     w.hb.dialogAnswers.push_back(path);
     Run(c.run);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kResetRange});
     EXPECT_TRUE(w.hb.dialogs.empty());  // no file, print or selection dialog opened
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(FrmProgress->Visible());
-    EXPECT_EQ(f.ActiveControl(), &f.ebTC_ResetThreshold);
+    EXPECT_EQ(f.ActiveControl(), &f.SettingsPage().ebTC_ResetThreshold);
     w.hb.dialogAnswers.clear();
   }
 }
@@ -87,13 +88,13 @@ TEST_F(TypedValueTest, ACheckedValueIsSavedAsTheCheckLeavesIt) {
   };
   // clang-format off
   const Case cases[] = {
-      {"TC reset threshold", [](TForm1& f) -> TCustomEdit& { return f.ebTC_ResetThreshold; }, "55",
+      {"TC reset threshold", [](TForm1& f) -> TCustomEdit& { return f.SettingsPage().ebTC_ResetThreshold; }, "55",
        " TC reset threshold... : 55 %                 Under voltage........ : Disabled"},
       // brought to the nearest multiple of 50, as on Tab
-      {"Field input 2 delay", [](TForm1& f) -> TCustomEdit& { return f.seDF_DelTime_2; }, "125",
+      {"Field input 2 delay", [](TForm1& f) -> TCustomEdit& { return f.SettingsPage().seDF_DelTime_2; }, "125",
        " Field input 2 delay.. : 0100 mSec            Temperature 4........ : Disabled"},
       // limited to the box's range
-      {"Volt. sym. trip level", [](TForm1& f) -> TCustomEdit& { return f.seV_SymTripLev; }, "120",
+      {"Volt. sym. trip level", [](TForm1& f) -> TCustomEdit& { return f.SettingsPage().seV_SymTripLev; }, "120",
        " Volt. sym. trip level : 100 %                Minimum load......... : Disabled"},
   };
   // clang-format on

@@ -8,6 +8,9 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/ReaderSections.h"
@@ -33,43 +36,46 @@ struct ReaderWorld : EditorWorld {
   // Values away from the rows' defaults, then every handler so the send column follows.
   void SetBaselineEditors() {
     TForm1& f = f1();
-    f.seMLC.SetValue(55);
-    f.seThrmlCurveSel.SetValue(7);
-    f.seMLC_sec.SetValue(45);
-    f.seThrmlCurveSel_sec.SetValue(9);
-    f.ebTC_ResetThreshold.SetText("40");
-    f.cbEL_Selector.SetItemIndex(1);
-    f.ebEL_TripLev.SetText("5");
-    f.seEL_TripDelay.SetValue(450);
-    f.seCT_Prim.SetValue(200);
-    f.seCT_Sec.SetValue(5);
-    f.cbML_TimeSelector.SetItemIndex(7);
-    f.seML_CurrentTripLev.SetValue(35);
-    f.seML_PwrFacTripLev.SetValue(65);
-    f.seML_SuTripDelay.SetValue(120);
-    f.seML_TripDelay.SetValue(7);
-    f.seRunStallTripLev.SetValue(450);
-    f.seSR_DelayTime.SetValue(2500);
-    f.ebRS_HoldOffDelay.SetText("012");
-    f.seUnbalTripLev.SetValue(33);
-    f.seUnbalTripDelay.SetValue(4);
-    f.cbVSelector.SetItemIndex(7);
-    f.seV_LimHi.SetValue(12);
-    f.seV_LimLo.SetValue(8);
-    f.seV_SymTripLev.SetValue(75);
-    f.seStartsPerHrLim.SetValue(12);
-    f.seConsecStartsLim.SetValue(2);
-    f.cbStarterType.SetItemIndex(8);
-    TSpinEdit* field[] = {&f.seDF_DelTime_1, &f.seDF_DelTime_2, &f.seDF_DelTime_3,
-                          &f.seDF_DelTime_4, &f.seDF_DelTime_5, &f.seDF_DelTime_6,
-                          &f.seDF_DelTime_7};
+    f.SettingsPage().seMLC.SetValue(55);
+    f.SettingsPage().seThrmlCurveSel.SetValue(7);
+    f.SettingsPage().seMLC_sec.SetValue(45);
+    f.SettingsPage().seThrmlCurveSel_sec.SetValue(9);
+    f.SettingsPage().ebTC_ResetThreshold.SetText("40");
+    f.SettingsPage().cbEL_Selector.SetItemIndex(1);
+    f.SettingsPage().ebEL_TripLev.SetText("5");
+    f.SettingsPage().seEL_TripDelay.SetValue(450);
+    f.SettingsPage().seCT_Prim.SetValue(200);
+    f.SettingsPage().seCT_Sec.SetValue(5);
+    f.SettingsPage().cbML_TimeSelector.SetItemIndex(7);
+    f.SettingsPage().seML_CurrentTripLev.SetValue(35);
+    f.SettingsPage().seML_PwrFacTripLev.SetValue(65);
+    f.SettingsPage().seML_SuTripDelay.SetValue(120);
+    f.SettingsPage().seML_TripDelay.SetValue(7);
+    f.SettingsPage().seRunStallTripLev.SetValue(450);
+    f.SettingsPage().seSR_DelayTime.SetValue(2500);
+    f.SettingsPage().ebRS_HoldOffDelay.SetText("012");
+    f.SettingsPage().seUnbalTripLev.SetValue(33);
+    f.SettingsPage().seUnbalTripDelay.SetValue(4);
+    f.SettingsPage().cbVSelector.SetItemIndex(7);
+    f.SettingsPage().seV_LimHi.SetValue(12);
+    f.SettingsPage().seV_LimLo.SetValue(8);
+    f.SettingsPage().seV_SymTripLev.SetValue(75);
+    f.SettingsPage().seStartsPerHrLim.SetValue(12);
+    f.SettingsPage().seConsecStartsLim.SetValue(2);
+    f.SettingsPage().cbStarterType.SetItemIndex(8);
+    TSpinEdit* field[] = {&f.SettingsPage().seDF_DelTime_1, &f.SettingsPage().seDF_DelTime_2,
+                          &f.SettingsPage().seDF_DelTime_3, &f.SettingsPage().seDF_DelTime_4,
+                          &f.SettingsPage().seDF_DelTime_5, &f.SettingsPage().seDF_DelTime_6,
+                          &f.SettingsPage().seDF_DelTime_7};
     for (int i = 0; i < 7; ++i) field[i]->SetValue(200 + 50 * i);
-    TSpinEdit* hi[] = {&f.seRTD1Hi_TripLev, &f.seRTD2Hi_TripLev, &f.seRTD3Hi_TripLev,
-                       &f.seRTD4Hi_TripLev};
-    TSpinEdit* lo[] = {&f.seRTD1Lo_TripLev, &f.seRTD2Lo_TripLev, &f.seRTD3Lo_TripLev,
-                       &f.seRTD4Lo_TripLev};
-    TComboBox* type[] = {&f.cbRTD1_Type, &f.cbRTD2_Type, &f.cbRTD3_Type, &f.cbRTD4_Type};
-    TCheckBox* sel[] = {&f.cbRTD1_Sel, &f.cbRTD2_Sel, &f.cbRTD3_Sel, &f.cbRTD4_Sel};
+    TSpinEdit* hi[] = {&f.SettingsPage().seRTD1Hi_TripLev, &f.SettingsPage().seRTD2Hi_TripLev,
+                       &f.SettingsPage().seRTD3Hi_TripLev, &f.SettingsPage().seRTD4Hi_TripLev};
+    TSpinEdit* lo[] = {&f.SettingsPage().seRTD1Lo_TripLev, &f.SettingsPage().seRTD2Lo_TripLev,
+                       &f.SettingsPage().seRTD3Lo_TripLev, &f.SettingsPage().seRTD4Lo_TripLev};
+    TComboBox* type[] = {&f.SettingsPage().cbRTD1_Type, &f.SettingsPage().cbRTD2_Type,
+                         &f.SettingsPage().cbRTD3_Type, &f.SettingsPage().cbRTD4_Type};
+    TCheckBox* sel[] = {&f.SettingsPage().cbRTD1_Sel, &f.SettingsPage().cbRTD2_Sel,
+                        &f.SettingsPage().cbRTD3_Sel, &f.SettingsPage().cbRTD4_Sel};
     for (int i = 0; i < 4; ++i) {
       hi[i]->SetValue(100 + i);
       lo[i]->SetValue(-20 + i);
@@ -77,18 +83,21 @@ struct ReaderWorld : EditorWorld {
       sel[i]->SetChecked(i % 2 == 0);
     }
     // Switches: every other one ticked; the radio groups away from their defaults.
-    TCheckBox* checks[] = {&f.cbExpModConnect,     &f.cbOV_Sel,         &f.cbVSym_Sel,
-                           &f.cbV_PhaseRotReverse, &f.cbIsoLockOut_Dis, &f.cbSCirc_Sel,
-                           &f.cbRunStall_Sel,      &f.cbFailSave_Sel,   &f.cbLowPassFilter_Sel,
-                           &f.cbStartsPerHr_Sel,   &f.cbInsClass,       &f.cbAutoThermalReset};
+    TCheckBox* checks[] = {
+        &f.SettingsPage().cbExpModConnect,     &f.SettingsPage().cbOV_Sel,
+        &f.SettingsPage().cbVSym_Sel,          &f.SettingsPage().cbV_PhaseRotReverse,
+        &f.SettingsPage().cbIsoLockOut_Dis,    &f.SettingsPage().cbSCirc_Sel,
+        &f.SettingsPage().cbRunStall_Sel,      &f.SettingsPage().cbFailSave_Sel,
+        &f.SettingsPage().cbLowPassFilter_Sel, &f.SettingsPage().cbStartsPerHr_Sel,
+        &f.SettingsPage().cbInsClass,          &f.SettingsPage().cbAutoThermalReset};
     for (TCheckBox* c : checks) c->SetChecked(true);
-    f.rgMTR_Select.SetItemIndex(0);
-    f.rgUC_PF_Select.SetItemIndex(1);
-    f.ebPinCode.SetText("4711");
-    f.ebDriveID.SetText("PUMP_07");
-    f.ebUserName.SetText("Cooling water pump");
+    f.SettingsPage().rgMTR_Select.SetItemIndex(0);
+    f.SettingsPage().rgUC_PF_Select.SetItemIndex(1);
+    f.StatisticsPage().ebPinCode.SetText("4711");
+    f.StatisticsPage().ebDriveID.SetText("PUMP_07");
+    f.StatisticsPage().ebUserName.SetText("Cooling water pump");
     for (const editors::settings::EditorSpec& e : editors::settings::Editors())
-      f.SettingChange(e.Control(f));
+      editors::settings::SettingChange(f, e.Control(f));
     SetBaselineStarterEditors();
   }
 
@@ -104,17 +113,17 @@ struct ReaderWorld : EditorWorld {
         code += 7;
       }
     }
-    f.cbControlSelectorMsb.SetItemIndex(32);
-    f.cbAutoStop.SetItemIndex(59);
-    f.sePreWarnTime.SetValue(600);
-    f.seExecTime.SetValue(10);
-    f.seFeedbackTime.SetValue(50);
-    f.seBackSpinTime.SetValue(75);
-    f.seDC_BreakTime.SetValue(3000);
-    f.seRestartTime.SetValue(5);
-    f.seStarMaxTime.SetValue(1);
-    f.seTransitionTime.SetValue(1250);
-    f.seFrozenContactTime.SetValue(2000);
+    f.StarterPage().cbControlSelectorMsb.SetItemIndex(32);
+    f.StarterPage().cbAutoStop.SetItemIndex(59);
+    f.StarterPage().sePreWarnTime.SetValue(600);
+    f.StarterPage().seExecTime.SetValue(10);
+    f.StarterPage().seFeedbackTime.SetValue(50);
+    f.StarterPage().seBackSpinTime.SetValue(75);
+    f.StarterPage().seDC_BreakTime.SetValue(3000);
+    f.StarterPage().seRestartTime.SetValue(5);
+    f.StarterPage().seStarMaxTime.SetValue(1);
+    f.StarterPage().seTransitionTime.SetValue(1250);
+    f.StarterPage().seFrozenContactTime.SetValue(2000);
     int delay = 150;
     for (const editors::settings::EditorSpec& e : editors::settings::ExtModuleEditors()) {
       static_cast<TSpinEdit&>(e.Control(f)).SetValue(delay);
@@ -122,7 +131,8 @@ struct ReaderWorld : EditorWorld {
     }
     for (std::span<const editors::settings::EditorSpec> table :
          {editors::settings::StarterEditors(), editors::settings::ExtModuleEditors()})
-      for (const editors::settings::EditorSpec& e : table) f.SettingChange(e.Control(f));
+      for (const editors::settings::EditorSpec& e : table)
+        editors::settings::SettingChange(f, e.Control(f));
   }
 
   // The Control Logic page away from its initial values: every selector, spin edit and mask its
@@ -145,7 +155,7 @@ struct ReaderWorld : EditorWorld {
           editors::logic::TableByte(f, e.Function) = static_cast<uint8_t>(e.Function * 37 % 256);
           break;
       }
-      f.LogicChange(c);
+      editors::logic::LogicChange(f, c);
     }
   }
 

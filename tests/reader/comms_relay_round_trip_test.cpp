@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "main/UnitFileDialog.h"
+#include "main/pages/CommsModulePage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/CommsWorld.h"
@@ -57,7 +58,7 @@ TEST(CommsRelayRoundTrip, SaveOpenWithThePortClosedSaveGivesTheSameFileForEveryT
 
       w.ConnectAndRead();
       ASSERT_TRUE(w.f2().ComPort1.Connected());
-      ASSERT_EQ(w.f1().cbExtCommsSelProt.ItemIndex(), type);
+      ASSERT_EQ(w.f1().CommsModulePage().cbExtCommsSelProt.ItemIndex(), type);
       const std::string first = DriveCRoot() + "/first.set", second = DriveCRoot() + "/second.set";
       w.SaveCloseOpenSave(first, second);
       ASSERT_FALSE(w.f2().ComPort1.Connected());

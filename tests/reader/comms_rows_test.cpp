@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "editors/CommsLayout.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "reader/ReaderWorld.h"
 #include "report/CommsSection.h"
 #include "support/CommsWorld.h"
@@ -62,16 +64,17 @@ Lines ExtendedPage(TForm1& f, int type) {
   const editors::comms::ProtocolGroups& g = editors::comms::GroupsOf(type);
   Lines out =
       Page({g.Settings ? &g.Settings(f) : nullptr, g.Statistics ? &g.Statistics(f) : nullptr,
-            g.Registers ? &f.grpboxExtCommsConfigBitsAndWords : nullptr});
-  out.push_back("type=" + std::to_string(f.cbExtCommsSelProt.ItemIndex()));
+            g.Registers ? &f.CommsModulePage().grpboxExtCommsConfigBitsAndWords : nullptr});
+  out.push_back("type=" + std::to_string(f.CommsModulePage().cbExtCommsSelProt.ItemIndex()));
   return out;
 }
 // The older module's group of one protocol, its protocol and address.
 Lines ShortPage(TForm1& f, int protocol) {
-  TControl* groups[] = {nullptr, &f.gbProfibus, &f.gbModbus, &f.gbCANbus};
+  TControl* groups[] = {nullptr, &f.StatisticsPage().gbProfibus, &f.StatisticsPage().gbModbus,
+                        &f.StatisticsPage().gbCANbus};
   Lines out = Page({groups[protocol]});
-  out.push_back("protocol=" + std::to_string(f.cbCommsProtocol.ItemIndex()));
-  out.push_back("address=" + f.seCommsAddr.Text());
+  out.push_back("protocol=" + std::to_string(f.StatisticsPage().cbCommsProtocol.ItemIndex()));
+  out.push_back("address=" + f.StatisticsPage().seCommsAddr.Text());
   return out;
 }
 
@@ -79,7 +82,8 @@ Lines ShortPage(TForm1& f, int protocol) {
 // the type boxes stay.
 void Reset(TForm1& f, TControl& root) {
   for (TControl* k : root.Children()) {
-    if (k == &f.cbExtCommsSelProt || k == &f.cbCommsProtocol) continue;
+    if (k == &f.CommsModulePage().cbExtCommsSelProt || k == &f.StatisticsPage().cbCommsProtocol)
+      continue;
     if (auto* s = dynamic_cast<TSpinEdit*>(k))
       s->SetValue(s->MinValue());
     else if (auto* e = dynamic_cast<TCustomEdit*>(k))
@@ -101,13 +105,13 @@ struct CanValue {
 #define ED(n) [](TForm1& f) -> TControl& { return f.n; }
 // clang-format off
 const CanValue kCanValues[] = {
-    {ED(speditExtComms_CANbus_Address), ED(seCommsAddr), 99},
-    {ED(cbExtComms_CANbus_BaudRate), ED(cbBaudRate), 2},
-    {ED(cbExtComms_CANbus_StructTypeSel), ED(cbCommsStrucSel), 1},
-    {ED(cbExtComms_CANbus_IdentType), ED(cbCommsIdentifierType), 1},
-    {ED(speditExtComms_CANbus_CmdBaseAddr), ED(seCommsCommandBaseAddr), 4660},
-    {ED(speditExtComms_CANbus_ActBaseAddr), ED(seCommsActualBaseAddr), 22136},
-    {ED(speditExtComms_CANbus_SetBaseAddr), ED(seCommsSettingBaseAddr), 65535},
+    {ED(CommsModulePage().speditExtComms_CANbus_Address), ED(StatisticsPage().seCommsAddr), 99},
+    {ED(CommsModulePage().cbExtComms_CANbus_BaudRate), ED(StatisticsPage().cbBaudRate), 2},
+    {ED(CommsModulePage().cbExtComms_CANbus_StructTypeSel), ED(StatisticsPage().cbCommsStrucSel), 1},
+    {ED(CommsModulePage().cbExtComms_CANbus_IdentType), ED(StatisticsPage().cbCommsIdentifierType), 1},
+    {ED(CommsModulePage().speditExtComms_CANbus_CmdBaseAddr), ED(StatisticsPage().seCommsCommandBaseAddr), 4660},
+    {ED(CommsModulePage().speditExtComms_CANbus_ActBaseAddr), ED(StatisticsPage().seCommsActualBaseAddr), 22136},
+    {ED(CommsModulePage().speditExtComms_CANbus_SetBaseAddr), ED(StatisticsPage().seCommsSettingBaseAddr), 65535},
 };
 // clang-format on
 #undef ED
@@ -124,7 +128,7 @@ void UserSet(TControl& c, int value) {
 void EditExtendedPage(CommsReaderWorld& w, int type) {
   TForm1& f = w.f1();
   w.vt().CommsDataBlockRx1 = ValidBlock(f, type);
-  f.cbExtCommsSelProt.UserPick(type);
+  f.CommsModulePage().cbExtCommsSelProt.UserPick(type);
   for (const editors::comms::BlockCell& c : editors::comms::BlockLayout()) {
     if (c.Protocol != type) continue;
     const int b = c.FirstByte;
@@ -168,16 +172,16 @@ void EditExtendedPage(CommsReaderWorld& w, int type) {
 
 void EditShortPage(CommsReaderWorld& w, int protocol) {
   TForm1& f = w.f1();
-  f.cbCommsProtocol.UserPick(protocol);
+  f.StatisticsPage().cbCommsProtocol.UserPick(protocol);
   switch (protocol) {
     case 1:
-      f.seCommsAddr.SetValue(45);
-      f.cbProfiDPGSD.UserPick(1);
+      f.StatisticsPage().seCommsAddr.SetValue(45);
+      f.StatisticsPage().cbProfiDPGSD.UserPick(1);
       break;
     case 2:
-      f.seCommsAddr.SetValue(247);
-      f.cbModbusBaudRate.UserPick(4);
-      f.seModbusTimeOut.SetValue(150);
+      f.StatisticsPage().seCommsAddr.SetValue(247);
+      f.StatisticsPage().cbModbusBaudRate.UserPick(4);
+      f.StatisticsPage().seModbusTimeOut.SetValue(150);
       break;
     case 3:
       for (const CanValue& v : kCanValues) UserSet(v.old(f), v.value);
@@ -225,7 +229,7 @@ TEST(CommsRowsRoundTrip, EveryExtendedType) {
     const Lines send = w.Send();
     const Lines file = w.Baseline();
 
-    f.cbExtCommsSelProt.UserPick(type == 0 ? 2 : 0);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(type == 0 ? 2 : 0);
     Reset(f, f.tabsExtendedCommsSet);
     ASSERT_NE(ExtendedPage(f, type), page);
     EXPECT_EQ(w.Read(file), Lines{});
@@ -249,8 +253,8 @@ TEST(CommsRowsRoundTrip, EveryShortProtocol) {
     const Lines send = w.Send();
     const Lines file = w.Baseline();
 
-    f.cbCommsProtocol.UserPick(0);
-    Reset(f, f.gbOldCommsSet);
+    f.StatisticsPage().cbCommsProtocol.UserPick(0);
+    Reset(f, f.StatisticsPage().gbOldCommsSet);
     EXPECT_EQ(w.Read(file), Lines{});
     EXPECT_EQ(ShortPage(f, protocol), page);
     EXPECT_EQ(w.Send(), send);
@@ -268,7 +272,7 @@ TEST(CommsRowsLayout, ClosedPortFollowsTheFile) {
     const bool extended = std::string(revision) == "Rev 4e";
     f.ShowCommsLayout(!extended);
     w.Read(file);
-    EXPECT_EQ(f.gbOldCommsSet.Visible(), !extended);
+    EXPECT_EQ(f.StatisticsPage().gbOldCommsSet.Visible(), !extended);
     EXPECT_EQ(f.tsStatistics.Caption(), extended ? "Statistics" : "Comms + Statistics");
   }
 }
@@ -285,9 +289,10 @@ TEST(CommsRowsLayout, OtherLayoutThanTheConnectedRelaysIsNotRead) {
     else
       EditShortPage(w, 3);
     const Lines file = w.Baseline();
-    f.cbExtCommsSelProt.UserPick(1);
-    f.cbCommsProtocol.UserPick(1);
-    const Lines page = Page({&f.tabsExtendedCommsSet}), old = Page({&f.gbOldCommsSet});
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(1);
+    f.StatisticsPage().cbCommsProtocol.UserPick(1);
+    const Lines page = Page({&f.tabsExtendedCommsSet}),
+                old = Page({&f.StatisticsPage().gbOldCommsSet});
     SetRelayRevision(f, extended ? "Rev 4d" : "Rev 4e");
     w.Connect();
     const Lines log = w.Read(file);
@@ -295,7 +300,7 @@ TEST(CommsRowsLayout, OtherLayoutThanTheConnectedRelaysIsNotRead) {
                          "Communication module settings of another relay revision not read."),
               1);
     EXPECT_EQ(Page({&f.tabsExtendedCommsSet}), page);
-    EXPECT_EQ(Page({&f.gbOldCommsSet}), old);
+    EXPECT_EQ(Page({&f.StatisticsPage().gbOldCommsSet}), old);
   }
 }
 
@@ -313,16 +318,17 @@ TEST(CommsRowsLayout, ConnectedRelayOfTheSameLayoutReadsIt) {
     const Lines page = extended ? ExtendedPage(f, editors::comms::kCANbus) : ShortPage(f, 3);
     const Lines send = w.Send();
     const Lines file = w.Baseline();
-    f.cbExtCommsSelProt.UserPick(0);
-    f.cbCommsProtocol.UserPick(0);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(0);
+    f.StatisticsPage().cbCommsProtocol.UserPick(0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
-                      : static_cast<TControl&>(f.gbOldCommsSet));
+                      : static_cast<TControl&>(f.StatisticsPage().gbOldCommsSet));
     f.ShowCommsLayout(!extended);
     w.Connect();
     w.Read(file);
     EXPECT_EQ(extended ? ExtendedPage(f, editors::comms::kCANbus) : ShortPage(f, 3), page);
     EXPECT_EQ(w.Send(), send);
-    EXPECT_EQ(f.gbOldCommsSet.Visible(), extended) << "the layout stays as the relay set it";
+    EXPECT_EQ(f.StatisticsPage().gbOldCommsSet.Visible(), extended)
+        << "the layout stays as the relay set it";
   }
 }
 
@@ -348,11 +354,14 @@ std::string Dotted(TSpinEdit& a, TSpinEdit& b, TSpinEdit& c, TSpinEdit& d) {
 }
 // The extended page's type and the older module's protocol.
 std::string BothTypes(TForm1& f) {
-  return Item(f.cbExtCommsSelProt) + "/" + Item(f.cbCommsProtocol);
+  return Item(f.CommsModulePage().cbExtCommsSelProt) + "/" +
+         Item(f.StatisticsPage().cbCommsProtocol);
 }
 std::string ProfinetIp(TForm1& f) {
-  return Dotted(f.speditExtCommsPROFINET_IP_AddrV4, f.speditExtCommsPROFINET_IP_AddrV3,
-                f.speditExtCommsPROFINET_IP_AddrV2, f.speditExtCommsPROFINET_IP_AddrV1);
+  return Dotted(f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV4,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV3,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV2,
+                f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV1);
 }
 
 TEST(CommsRows, EachRuleByItsFileLine) {
@@ -362,44 +371,44 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       // Status boxes the writer puts as numbers take digits only; anything else keeps the box.
       {"cycle time not a number", "Rev 4e", 1, Row("| Cycle Time       |", "12a mSec"),
        {"Profibus cycle time 12a not a number, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       // More digits than the box holds: refused whole, never cut to the box.
       {"cycle time of six digits", "Rev 4e", 1, Row("| Cycle Time       |", "100000 mSec"),
        {"Profibus cycle time 100000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       {"counter of six digits", "Rev 4e", 2, Row("| Message Counter  |", "123456"),
        {"Modbus message counter 123456 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusRTU_MsgCntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusRTU_MsgCntr); }, "reset"},
       {"deviation of four digits", "Rev 4e", 3, Row("| Pos. Dev. Time   |", "1000 %"),
        {"CANbus positive deviation time 1000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtCycTimePosDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtCycTimePosDev); }, "reset"},
       {"deviation 2560 logged as read", "Rev 4e", 1, Row("| Neg. Dev. Time   |", "2560 %"),
        {"Profibus negative deviation time 2560 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCycTimeNegDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCycTimeNegDev); }, "reset"},
       {"deviation keeps three", "Rev 4e", 4, Row("| Pos. Dev. Time   |", "7 %"), {},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CyclePosTimeDev); }, "7"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CyclePosTimeDev); }, "7"},
       {"empty counter", "Rev 4e", 2, Row("| CRC Counter      |", ""),
        {"Modbus CRC counter  not a number, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusRTU_CRC_Cntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusRTU_CRC_Cntr); }, "reset"},
       // A value beyond the box's 16 or 8 bits is refused, never saved back wrapped.
       {"cycle time above 65535", "Rev 4e", 1, Row("| Cycle Time       |", "70000 mSec"),
        {"Profibus cycle time 70000 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCyclicTime); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCyclicTime); }, "reset"},
       {"cycle time 65535", "Rev 4e", 4, Row("| Cycle Time       |", "65535 mSec"), {},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CycleTime); }, "65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CycleTime); }, "65535"},
       {"deviation above 255", "Rev 4e", 4, Row("| Neg. Dev. Time   |", "256 %"),
        {"PROFINET negative deviation time 256 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatPROFINET_CycleNegTimeDev); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatPROFINET_CycleNegTimeDev); }, "reset"},
       {"counter above 65535", "Rev 4e", 5, Row("| Message Counter  |", "99999"),
        {"Modbus/TCP message counter 99999 out of range, status value not changed."},
-       [](TForm1& f) { return Text(f.memExtCommsStatModbusTCP_MsgCntr); }, "reset"},
+       [](TForm1& f) { return Text(f.CommsModulePage().memExtCommsStatModbusTCP_MsgCntr); }, "reset"},
       {"text status taken as it stands", "Rev 4e", 1, Row("| DP State         |", "  any text  "), {},
-       [](TForm1& f) { return Text(f.mbExtProfiDPCommsModStat_2); }, "any text"},
+       [](TForm1& f) { return Text(f.CommsModulePage().mbExtProfiDPCommsModStat_2); }, "any text"},
       // Register rows are found by their labels.
       {"register row without its label keeps its cell", "Rev 4e", 2,
        [](Lines& l) { DropLabel(l, "| Bit 05           |"); },
        {"Could not find configuration bits 0, bit 05."},
-       [](TForm1& f) { return f.strgridExtCommsConfigBits.Cell(1, 6) + "/" + f.strgridExtCommsConfigBits.Cell(2, 6); },
+       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigBits.Cell(1, 6) + "/" + f.CommsModulePage().strgridExtCommsConfigBits.Cell(2, 6); },
        "Zero('0')/Bit code 105"},
       {"register rows in another order", "Rev 4e", 5,
        [](Lines& l) {
@@ -407,11 +416,11 @@ TEST(CommsRows, EachRuleByItsFileLine) {
          auto b = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.find("| Word 19") != std::string::npos; });
          std::iter_swap(a, b);
        },
-       {}, [](TForm1& f) { return f.strgridExtCommsConfigWords.Cell(1, 0) + "/" + f.strgridExtCommsConfigWords.Cell(1, 19); },
+       {}, [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 0) + "/" + f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 19); },
        "Word code 066/Word code 019"},
       {"register table without its sub-header", "Rev 4e", 6,
        [](Lines& l) { DropLabel(l, "| Config Words     |"); }, {"Could not find configuration words."},
-       [](TForm1& f) { return f.strgridExtCommsConfigWords.Cell(1, 3); }, "Status word"},
+       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 3); }, "Status word"},
       // Addresses: all four groups or none.
       {"address without leading zeros", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1.10"), {}, ProfinetIp, "192.168.1.10"},
       {"address with zeros", "Rev 4e", 4, Row(kPfIpLabel, "010.020.030.040"), {}, ProfinetIp, "10.20.30.40"},
@@ -425,42 +434,42 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       // The extended CANbus address within its own editor's range, whatever the older one's.
       {"extended CANbus address above 126", "Rev 4e", 3, Row("| Address          |", "200"),
        {"CANbus address out of range 200 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "0/0"},
       {"extended CANbus address 126", "Rev 4e", 3, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "126/126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "126/126"},
       {"extended CANbus baud in capitals", "Rev 4e", 3, Row("| Baud Rate        |", "250 KBPS"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate); }, "1"},
       // Names as the edit's key filter lets them be typed.
       {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
       {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
       {"long name keeps 15", "Rev 4e", 6, Row("| Host Name        |", "abcdefghijklmnopqrst"), {},
-       [](TForm1& f) { return Text(f.editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
       {"empty name", "Rev 4e", 4, Row("| Device Name      |", ""), {},
-       [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, ""},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, ""},
       {"name row missing", "Rev 4e", 4, [](Lines& l) { DropLabel(l, "| Device Name      |"); },
-       {"Could not find device name."}, [](TForm1& f) { return Text(f.editExtCommsPROFINET_DeviceName); }, ""},
+       {"Could not find device name."}, [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, ""},
       // IP assignment and baud rate: the combo box's own texts as written.
       {"ip assignment in other case", "Rev 4e", 4, Row("| IP Assignment    |", "static ip"),
        {"IP assignment not in selection table."},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "0"},
       {"ip assignment dhcp", "Rev 4e", 4, Row("| IP Assignment    |", "Automatic (DHCP)"), {},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "1"},
       {"modbus baud unknown", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "1200"),
        {"Modbus baud rate out of range 1200 setting value changed to 19200."},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "3"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "3"},
       {"modbus/tcp time out too high", "Rev 4e", 5, Row("| Time Out         |", "65001 Sec"),
        {"Modbus time out out of range 65001 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "0"},
       {"profibus address 12a reads 12", "Rev 4e", 1, Row("| Address          |", "12a"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "12"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "12"},
       {"profibus address 1a2", "Rev 4e", 1, Row("| Address          |", "1a2"),
        {"Profibus address out of range 1 2 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       // The type row.
       {"type in small letters", "Rev 4e", 1, Row("| Comms Type       |", "profibus-dp"), {},
-       [](TForm1& f) { return Item(f.cbExtCommsSelProt); }, "1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtCommsSelProt); }, "1"},
       {"unknown type: both choices none", "Rev 4e", 2, Row("| Comms Type       |", "PROFIBUS DP"),
        {"Communication module type out of range PROFIBUS DP setting value changed to None."},
        BothTypes, "0/0"},
@@ -473,87 +482,87 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       // The short layout.
       {"short: profinet is no type there", "Rev 4d", 1, Row("| Comms Type       |", "PROFINET"),
        {"Communication module type out of range PROFINET setting value changed to None."},
-       [](TForm1& f) { return Item(f.cbCommsProtocol); }, "0"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbCommsProtocol); }, "0"},
       {"short: profibus address 127", "Rev 4d", 1, Row("| Address          |", "127"),
        {"Profibus address out of range 127 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "126"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "126"},
       {"short: modbus address 000", "Rev 4d", 2, Row("| Address          |", "000"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "0"},
       {"short: CANbus baud in capitals", "Rev 4d", 3, Row("| Baud Rate        |", "250 KBPS"), {},
-       [](TForm1& f) { return Item(f.cbBaudRate); }, "1"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbBaudRate); }, "1"},
       {"short: modbus time out above its editor", "Rev 4d", 2, Row("| Time Out         |", "201"),
        {"Modbus time out out of range 201 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.seModbusTimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seModbusTimeOut); }, "0"},
       // The edges of every range and list: the ends taken, one past each end refused.
       {"profibus address 1", "Rev 4e", 1, Row("| Address          |", "1"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "1"},
       {"profibus address 126", "Rev 4e", 1, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"profibus address 0", "Rev 4e", 1, Row("| Address          |", "0"),
        {"Profibus address out of range 0 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"profibus address 127", "Rev 4e", 1, Row("| Address          |", "127"),
        {"Profibus address out of range 127 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.speditCommsExt_ProfiDP_Address); }, "126"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditCommsExt_ProfiDP_Address); }, "126"},
       {"modbus address 1", "Rev 4e", 2, Row("| Address          |", "1"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus address 247", "Rev 4e", 2, Row("| Address          |", "247"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "247"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "247"},
       {"modbus address 0", "Rev 4e", 2, Row("| Address          |", "0"),
        {"Modbus address out of range 0 setting value changed to 1."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus address 248", "Rev 4e", 2, Row("| Address          |", "248"),
        {"Modbus address out of range 248 setting value changed to 1."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_Address); }, "1"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_Address); }, "1"},
       {"modbus baud 2400, the first", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "2400"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "0"},
       {"modbus baud 57600, the last", "Rev 4e", 2, Row("| Baud Rate (bps)  |", "57600"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_ModbusRTU_BaudRate); }, "5"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate); }, "5"},
       {"modbus time out 0", "Rev 4e", 2, Row("| Time Out         |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "0"},
       {"modbus time out 65000", "Rev 4e", 2, Row("| Time Out         |", "65000"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "65000"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "65000"},
       {"modbus time out 65001", "Rev 4e", 2, Row("| Time Out         |", "65001"),
        {"Modbus time out out of range 65001 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_ModbusRTU_TimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut); }, "0"},
       {"extended CANbus address 0", "Rev 4e", 3, Row("| Address          |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "0/0"},
       {"extended CANbus address 127", "Rev 4e", 3, Row("| Address          |", "127"),
        {"CANbus address out of range 127 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_Address) + "/" + Text(f.seCommsAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "0/0"},
       {"extended CANbus baud 125 kbps, the first", "Rev 4e", 3, Row("| Baud Rate        |", "125 kbps"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate) + "/" + Item(f.StatisticsPage().cbBaudRate); }, "0/0"},
       {"extended CANbus baud 500 kbps, the last", "Rev 4e", 3, Row("| Baud Rate        |", "500 kbps"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_BaudRate) + "/" + Item(f.cbBaudRate); }, "2/2"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate) + "/" + Item(f.StatisticsPage().cbBaudRate); }, "2/2"},
       {"extended CANbus structure VUMA, the first", "Rev 4e", 3, Row("| Structure Select |", "VUMA"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.StatisticsPage().cbCommsStrucSel); }, "0/0"},
       {"extended CANbus structure KORVEL, the last", "Rev 4e", 3, Row("| Structure Select |", "KORVEL"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.cbCommsStrucSel); }, "1/1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel) + "/" + Item(f.StatisticsPage().cbCommsStrucSel); }, "1/1"},
       {"extended CANbus identifier Standard, the first", "Rev 4e", 3, Row("| Ident. Type      |", "Standard"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "0/0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_IdentType) + "/" + Item(f.StatisticsPage().cbCommsIdentifierType); }, "0/0"},
       {"extended CANbus identifier Extended, the last", "Rev 4e", 3, Row("| Ident. Type      |", "Extended"), {},
-       [](TForm1& f) { return Item(f.cbExtComms_CANbus_IdentType) + "/" + Item(f.cbCommsIdentifierType); }, "1/1"},
+       [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_IdentType) + "/" + Item(f.StatisticsPage().cbCommsIdentifierType); }, "1/1"},
       {"extended CANbus command address 0", "Rev 4e", 3, Row("| Command Address  |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.StatisticsPage().seCommsCommandBaseAddr); }, "0/0"},
       {"extended CANbus command address 65535", "Rev 4e", 3, Row("| Command Address  |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.StatisticsPage().seCommsCommandBaseAddr); }, "65535/65535"},
       {"extended CANbus command address 65536", "Rev 4e", 3, Row("| Command Address  |", "65536"),
        {"CANbus command base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.seCommsCommandBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr) + "/" + Text(f.StatisticsPage().seCommsCommandBaseAddr); }, "0/0"},
       {"extended CANbus actual address 65535", "Rev 4e", 3, Row("| Actual Address   |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.StatisticsPage().seCommsActualBaseAddr); }, "65535/65535"},
       {"extended CANbus actual address 65536", "Rev 4e", 3, Row("| Actual Address   |", "65536"),
        {"CANbus actual base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.seCommsActualBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr) + "/" + Text(f.StatisticsPage().seCommsActualBaseAddr); }, "0/0"},
       {"extended CANbus setting address 65535", "Rev 4e", 3, Row("| Setting Address  |", "65535"), {},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "65535/65535"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.StatisticsPage().seCommsSettingBaseAddr); }, "65535/65535"},
       {"extended CANbus setting address 65536", "Rev 4e", 3, Row("| Setting Address  |", "65536"),
        {"CANbus setting base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.seCommsSettingBaseAddr); }, "0/0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr) + "/" + Text(f.StatisticsPage().seCommsSettingBaseAddr); }, "0/0"},
       {"modbus/tcp time out 0", "Rev 4e", 5, Row("| Time Out         |", "0"), {},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "0"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "0"},
       {"modbus/tcp time out 65000", "Rev 4e", 5, Row("| Time Out         |", "65000"), {},
-       [](TForm1& f) { return Text(f.speditExtCommsModbusTCP_Timeout); }, "65000"},
+       [](TForm1& f) { return Text(f.CommsModulePage().speditExtCommsModbusTCP_Timeout); }, "65000"},
       {"address of the lowest groups", "Rev 4e", 4, Row(kPfIpLabel, "0.0.0.0"), {}, ProfinetIp, "0.0.0.0"},
       {"address of the highest groups", "Rev 4e", 4, Row(kPfIpLabel, "255.255.255.255"), {}, ProfinetIp,
        "255.255.255.255"},
@@ -562,52 +571,52 @@ TEST(CommsRows, EachRuleByItsFileLine) {
       {"address of five groups", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1.10.5"),
        {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
       {"ip assignment static, the first", "Rev 4e", 4, Row("| IP Assignment    |", "Static IP"), {},
-       [](TForm1& f) { return Item(f.comboxExtCommsPROFINET_IP_Type); }, "0"},
+       [](TForm1& f) { return Item(f.CommsModulePage().comboxExtCommsPROFINET_IP_Type); }, "0"},
       {"short: profibus address 1", "Rev 4d", 1, Row("| Address          |", "1"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "1"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "1"},
       {"short: profibus address 126", "Rev 4d", 1, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "126"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "126"},
       {"short: profibus address 0", "Rev 4d", 1, Row("| Address          |", "0"),
        {"Profibus address out of range 0 setting value changed to 126."},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "126"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "126"},
       {"short: GSD ZYVOF880, the first", "Rev 4d", 1, Row("| GSD File         |", "ZYVOF880"), {},
-       [](TForm1& f) { return Item(f.cbProfiDPGSD); }, "0"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbProfiDPGSD); }, "0"},
       {"short: GSD ZYVOF877, the last", "Rev 4d", 1, Row("| GSD File         |", "ZYVOF877"), {},
-       [](TForm1& f) { return Item(f.cbProfiDPGSD); }, "1"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbProfiDPGSD); }, "1"},
       {"short: modbus address 255", "Rev 4d", 2, Row("| Address          |", "255"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "255"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "255"},
       {"short: modbus address 256", "Rev 4d", 2, Row("| Address          |", "256"),
        {"Modbus address out of range 256 setting value changed to 1."},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "1"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "1"},
       {"short: modbus baud 02400, the first", "Rev 4d", 2, Row("| Baud Rate (bps)  |", "02400"), {},
-       [](TForm1& f) { return Item(f.cbModbusBaudRate); }, "0"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbModbusBaudRate); }, "0"},
       {"short: modbus baud 57600, the last", "Rev 4d", 2, Row("| Baud Rate (bps)  |", "57600"), {},
-       [](TForm1& f) { return Item(f.cbModbusBaudRate); }, "5"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbModbusBaudRate); }, "5"},
       {"short: modbus time out 0", "Rev 4d", 2, Row("| Time Out         |", "0"), {},
-       [](TForm1& f) { return Text(f.seModbusTimeOut); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seModbusTimeOut); }, "0"},
       {"short: modbus time out 200", "Rev 4d", 2, Row("| Time Out         |", "200"), {},
-       [](TForm1& f) { return Text(f.seModbusTimeOut); }, "200"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seModbusTimeOut); }, "200"},
       {"short: CANbus address 0", "Rev 4d", 3, Row("| Address          |", "0"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "0"},
       {"short: CANbus address 126", "Rev 4d", 3, Row("| Address          |", "126"), {},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "126"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "126"},
       {"short: CANbus address 127", "Rev 4d", 3, Row("| Address          |", "127"),
        {"CANbus address out of range 127 setting value changed to 000."},
-       [](TForm1& f) { return Text(f.seCommsAddr); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsAddr); }, "0"},
       {"short: CANbus baud 500 kbps, the last", "Rev 4d", 3, Row("| Baud Rate        |", "500 kbps"), {},
-       [](TForm1& f) { return Item(f.cbBaudRate); }, "2"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbBaudRate); }, "2"},
       {"short: CANbus structure KORVEL, the last", "Rev 4d", 3, Row("| Structure Select |", "KORVEL"), {},
-       [](TForm1& f) { return Item(f.cbCommsStrucSel); }, "1"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbCommsStrucSel); }, "1"},
       {"short: CANbus identifier Extended, the last", "Rev 4d", 3, Row("| Ident. Type      |", "Extended"), {},
-       [](TForm1& f) { return Item(f.cbCommsIdentifierType); }, "1"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbCommsIdentifierType); }, "1"},
       {"short: CANbus command address 65535", "Rev 4d", 3, Row("| Command Address  |", "65535"), {},
-       [](TForm1& f) { return Text(f.seCommsCommandBaseAddr); }, "65535"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsCommandBaseAddr); }, "65535"},
       {"short: CANbus command address 65536", "Rev 4d", 3, Row("| Command Address  |", "65536"),
        {"CANbus command base address out of range 65536 setting value changed to 00000."},
-       [](TForm1& f) { return Text(f.seCommsCommandBaseAddr); }, "0"},
+       [](TForm1& f) { return Text(f.StatisticsPage().seCommsCommandBaseAddr); }, "0"},
       {"short: GSD file missing", "Rev 4d", 1, [](Lines& l) { DropLabel(l, "| GSD File         |"); },
        {"Profibus GSD not found. Setting value changed to ZYVOF880."},
-       [](TForm1& f) { return Item(f.cbProfiDPGSD) + "/" + FormVariableTable->Grid(wire::RecordId::Comms).Cell(2, 1); }, "0/045"},
+       [](TForm1& f) { return Item(f.StatisticsPage().cbProfiDPGSD) + "/" + FormVariableTable->Grid(wire::RecordId::Comms).Cell(2, 1); }, "0/045"},
   };
   // clang-format on
   for (const EditCase& c : cases) {
@@ -622,10 +631,10 @@ TEST(CommsRows, EachRuleByItsFileLine) {
     Lines file = w.Baseline();
     c.edit(file);
     // Both type boxes away from none, the older module's on Modbus (addresses 0 to 255).
-    f.cbExtCommsSelProt.UserPick(extended ? 5 : 2);
-    f.cbCommsProtocol.UserPick(extended ? 2 : 0);
+    f.CommsModulePage().cbExtCommsSelProt.UserPick(extended ? 5 : 2);
+    f.StatisticsPage().cbCommsProtocol.UserPick(extended ? 2 : 0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
-                      : static_cast<TControl&>(f.gbOldCommsSet));
+                      : static_cast<TControl&>(f.StatisticsPage().gbOldCommsSet));
     if (extended && !c.keepBlock) w.vt().CommsDataBlockRx1 = {};
     EXPECT_EQ(w.Read(file), c.log);
     EXPECT_EQ(c.got(f), c.expected);

@@ -4,6 +4,8 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "reader/ReaderWorld.h"
 #include "support/LegacyFiles.h"
 #include "wire/VoltageLists.h"
@@ -36,7 +38,7 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   ReaderWorld w;
   TForm1& f = w.f1();
   f.ActControl_D = 0xE0;  // bits 5 to 7 of D: no switch of the older form touches them
-  f.cbInsClass.SetChecked(false);
+  f.SettingsPage().cbInsClass.SetChecked(false);
 
   EXPECT_EQ(w.Read(kLegacyFile), kOpened);
   EXPECT_TRUE(w.logShown);
@@ -79,24 +81,24 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
     SCOPED_TRACE(std::to_string(e.row));
     EXPECT_EQ(Cell(w, e.grid, e.row), e.cell);
   }
-  EXPECT_EQ(f.cbVSelector.Text(), "    525V");
+  EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), "    525V");
   EXPECT_EQ(f.ActLF1_Table, 170);
   EXPECT_EQ(f.ActLF6_Table, 128);
 
   // Control bytes: the switches follow the file's low eight bits, bits without one keep theirs.
-  EXPECT_TRUE(f.cbMinLoad_Sel.Checked());
-  EXPECT_FALSE(f.cbUV_Sel.Checked());
-  EXPECT_TRUE(f.cbOV_Sel.Checked());
-  EXPECT_FALSE(f.cbSCirc_Sel.Checked());
-  EXPECT_TRUE(f.cbSP_Sel.Checked());
-  EXPECT_EQ(f.rgUC_PF_Select.ItemIndex(), 1);
-  EXPECT_TRUE(f.cbDynTC_ResetTH_Adj_Sel.Checked());
-  EXPECT_TRUE(f.cbV_PhaseRotReverse.Checked());
-  EXPECT_EQ(f.rgMTR_Select.ItemIndex(), 1);
-  EXPECT_TRUE(f.cbRTD1_Sel.Checked());
-  EXPECT_FALSE(f.cbRTD2_Sel.Checked());
-  EXPECT_TRUE(f.cbRTD4_Sel.Checked());
-  EXPECT_FALSE(f.cbInsClass.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbMinLoad_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbUV_Sel.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbOV_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbSCirc_Sel.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbSP_Sel.Checked());
+  EXPECT_EQ(f.SettingsPage().rgUC_PF_Select.ItemIndex(), 1);
+  EXPECT_TRUE(f.SettingsPage().cbDynTC_ResetTH_Adj_Sel.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbV_PhaseRotReverse.Checked());
+  EXPECT_EQ(f.SettingsPage().rgMTR_Select.ItemIndex(), 1);
+  EXPECT_TRUE(f.SettingsPage().cbRTD1_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbRTD2_Sel.Checked());
+  EXPECT_TRUE(f.SettingsPage().cbRTD4_Sel.Checked());
+  EXPECT_FALSE(f.SettingsPage().cbInsClass.Checked());
   EXPECT_EQ(f.ActControl_A, 5);
   EXPECT_EQ(f.ActControl_B, 133);
   EXPECT_EQ(f.ActControl_C & 0x7F, 146 & 0x7F);
@@ -105,8 +107,8 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   EXPECT_EQ(Cell(w, wire::RecordId::Settings, 45), std::to_string(0xE0 | 9));
 
   // Starter type 7: two speeds.
-  EXPECT_TRUE(f.gbLowSpeed.Visible());
-  EXPECT_EQ(f.gbHighSpeed.Caption(), " High Speed Motor Setting ");
+  EXPECT_TRUE(f.SettingsPage().gbLowSpeed.Visible());
+  EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " High Speed Motor Setting ");
 }
 
 TEST(LegacyReader, ReadTwiceGivesTheSameEditors) {
@@ -141,13 +143,13 @@ TEST(LegacyReader, LineThatIsNoNumberRefusesTheWholeFile) {
     SCOPED_TRACE(c.index);
     ReaderWorld w;
     TForm1& f = w.f1();
-    f.cbMinLoad_Sel.SetChecked(false);  // the file's control byte A would tick it
+    f.SettingsPage().cbMinLoad_Sel.SetChecked(false);  // the file's control byte A would tick it
     const std::string mlc = Cell(w, wire::RecordId::Settings, 22);
     EXPECT_EQ(w.Read(With(kLegacyFile, c.index, c.text)), Lines{c.log});
     EXPECT_TRUE(w.logShown);
-    EXPECT_EQ(f.seMLC.Value(), 55);
+    EXPECT_EQ(f.SettingsPage().seMLC.Value(), 55);
     EXPECT_EQ(Cell(w, wire::RecordId::Settings, 22), mlc);
-    EXPECT_FALSE(f.cbMinLoad_Sel.Checked());
+    EXPECT_FALSE(f.SettingsPage().cbMinLoad_Sel.Checked());
   }
 }
 
@@ -192,7 +194,7 @@ TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {
       // Four digits in a two-digit field would make the next settings write malformed.
       {4, "1234", "Reset threshold out of range 1234 setting value changed to 70.",
        [](ReaderWorld& w) {
-         EXPECT_EQ(w.f1().ebTC_ResetThreshold.Text(), "70");
+         EXPECT_EQ(w.f1().SettingsPage().ebTC_ResetThreshold.Text(), "70");
          EXPECT_EQ(Cell(w, wire::RecordId::Settings, 16), "070");
        }},
       {21, "1,5", "EL trip lev out of range 1,5 setting value changed to 150.",
@@ -202,12 +204,12 @@ TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {
       {5, "11", "Voltage selection out of range 11 setting value changed to 110V.",
        [](ReaderWorld& w) { EXPECT_EQ(Cell(w, wire::RecordId::Settings, 3), "000"); }},
       {13, "-1", "ML restart delay out of range -1 setting value changed to Manual.",
-       [](ReaderWorld& w) { EXPECT_EQ(w.f1().cbML_TimeSelector.ItemIndex(), 0); }},
+       [](ReaderWorld& w) { EXPECT_EQ(w.f1().SettingsPage().cbML_TimeSelector.ItemIndex(), 0); }},
       {35, "12", "Starter type out of range 12 setting value changed to Protection Relay.",
        [](ReaderWorld& w) {
          EXPECT_EQ(Cell(w, wire::RecordId::Settings, 32), "000");
-         EXPECT_FALSE(w.f1().gbLowSpeed.Visible());
-         EXPECT_EQ(w.f1().gbHighSpeed.Caption(), " Motor Full Load Setting ");
+         EXPECT_FALSE(w.f1().SettingsPage().gbLowSpeed.Visible());
+         EXPECT_EQ(w.f1().SettingsPage().gbHighSpeed.Caption(), " Motor Full Load Setting ");
        }},
       {36, "256", "LF1 table out of range 256 setting value changed to 0.",
        [](ReaderWorld& w) {
@@ -224,7 +226,7 @@ TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {
        [](ReaderWorld& w) { EXPECT_EQ(Cell(w, wire::RecordId::Settings, 50), "00001"); }},
       // The address range follows the protocol of line 145: CANbus takes 0 to 126.
       {146, "200", "Comms addr out of range 200 setting value changed to 0.",
-       [](ReaderWorld& w) { EXPECT_EQ(w.f1().seCommsAddr.Value(), 0); }},
+       [](ReaderWorld& w) { EXPECT_EQ(w.f1().StatisticsPage().seCommsAddr.Value(), 0); }},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -234,8 +236,9 @@ TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {
     log.insert(log.end(), kOpened.begin(), kOpened.end());
     EXPECT_EQ(w.Read(With(kLegacyFile, c.index, c.text)), log);
     c.check(w);
-    EXPECT_EQ(w.f1().seMLC_sec.Value(), 64);  // the lines around it are read as usual
-    EXPECT_EQ(w.f1().seCommsSettingBaseAddr.Value(), 3000);
+    EXPECT_EQ(w.f1().SettingsPage().seMLC_sec.Value(),
+              64);  // the lines around it are read as usual
+    EXPECT_EQ(w.f1().StatisticsPage().seCommsSettingBaseAddr.Value(), 3000);
   }
 }
 
@@ -264,11 +267,11 @@ TEST(LegacyReader, VoltageLineIsMatchedByVoltageInEitherList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.extended ? "extended " : "older ") + c.line);
     ReaderWorld w(c.extended ? "Rev 4e" : "Rev 4d");
-    wire::FillVoltageList(w.f1().cbVSelector, c.extended);
+    wire::FillVoltageList(w.f1().SettingsPage().cbVSelector, c.extended);
     Form2->ExtendedVoltSelEn = c.extended;
     EXPECT_EQ(w.Read(With(kLegacyFile, editors::legacy::kVoltageLine, c.line)), kOpened);
-    EXPECT_EQ(w.f1().cbVSelector.ItemIndex(), c.item);
-    EXPECT_EQ(w.f1().cbVSelector.Text(), c.text);
+    EXPECT_EQ(w.f1().SettingsPage().cbVSelector.ItemIndex(), c.item);
+    EXPECT_EQ(w.f1().SettingsPage().cbVSelector.Text(), c.text);
     EXPECT_EQ(Cell(w, wire::RecordId::Settings, 3), c.code);
   }
 }
@@ -288,8 +291,8 @@ TEST(LegacyReader, SpeedGroupsFollowTheStarterType) {
     SCOPED_TRACE(c.type);
     ReaderWorld w;
     w.Read(With(kLegacyFile, 35, c.type));
-    EXPECT_EQ(w.f1().gbLowSpeed.Visible(), c.lowSpeed);
-    EXPECT_EQ(w.f1().gbHighSpeed.Caption(), c.caption);
+    EXPECT_EQ(w.f1().SettingsPage().gbLowSpeed.Visible(), c.lowSpeed);
+    EXPECT_EQ(w.f1().SettingsPage().gbHighSpeed.Caption(), c.caption);
   }
 }
 

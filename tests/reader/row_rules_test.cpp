@@ -2,6 +2,7 @@
 // line length; and the section finder on titles at the file's edges.
 #include <gtest/gtest.h>
 
+#include "main/pages/SettingsPage.h"
 #include "reader/ReaderWorld.h"
 #include "reader/SettingsReader.h"
 
@@ -56,7 +57,7 @@ TEST(RowRules, SiteModeAndLeastLineLength) {
     reader::ReadRow(ctx, TableRow(c.siteMode, c.minTrimmed));
     EXPECT_EQ(log.Lines(), c.log);
     EXPECT_EQ(ctx.logged, static_cast<int>(c.log.size()));
-    EXPECT_EQ(w.f1().seMLC.Value(), c.value);
+    EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), c.value);
   }
 }
 

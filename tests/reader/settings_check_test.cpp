@@ -7,6 +7,9 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
 #include "reader/ReaderWorld.h"
 #include "support/LegacyFiles.h"
@@ -92,11 +95,11 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
       {"control byte in the file", With(CheckFile(), {{16, "4"}, {19, "9"}}), nullptr, BoxKind::Error,
        Differ(2, "Control byte D")},
       // The file equals the last one read, but the relay's control byte no longer does.
-      {"switch changed since the read", CheckFile(), [](TForm1& f) { f.cbOV_Sel.SetChecked(false); },
+      {"switch changed since the read", CheckFile(), [](TForm1& f) { f.SettingsPage().cbOV_Sel.SetChecked(false); },
        BoxKind::Error, Differ(1, "Control byte A")},
       {"bit without a switch", CheckFile(), [](TForm1& f) { f.ActControl_C |= 0x80; }, BoxKind::Error,
        Differ(1, "Control byte C")},
-      {"comms editor", CheckFile(), [](TForm1& f) { f.seCommsActualBaseAddr.SetValue(7); }, BoxKind::Error,
+      {"comms editor", CheckFile(), [](TForm1& f) { f.StatisticsPage().seCommsActualBaseAddr.SetValue(7); }, BoxKind::Error,
        Differ(1, "Comms Act base addr")},
       // Lines after the 153rd are not looked at.
       {"longer file", [] { Lines l = CheckFile(); l.push_back("junk"); return l; }(), nullptr,
@@ -119,35 +122,37 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
 // The check changes nothing it compares; the switches stay those of the file read (byte A 5).
 TEST(SettingsCheck, LeavesEditorsAndSwitchesAlone) {
   CheckWorld w;
-  const std::string before = w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().seMLC.Text();
+  const std::string before =
+      w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().SettingsPage().seMLC.Text();
   w.Check(With(CheckFile(), {{0, "99"}, {16, "255"}}));
-  EXPECT_EQ(w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().seMLC.Text(), before);
-  EXPECT_TRUE(w.f1().cbMinLoad_Sel.Checked());
-  EXPECT_FALSE(w.f1().cbUV_Sel.Checked());
+  EXPECT_EQ(w.vt().Grid(wire::RecordId::Settings).Cell(2, 9) + w.f1().SettingsPage().seMLC.Text(),
+            before);
+  EXPECT_TRUE(w.f1().SettingsPage().cbMinLoad_Sel.Checked());
+  EXPECT_FALSE(w.f1().SettingsPage().cbUV_Sel.Checked());
 }
 
 // The older list's item is compared by voltage with the list the box holds.
 TEST(SettingsCheck, VoltageComparedByVoltageInTheExtendedList) {
   CheckWorld w;
   TForm1& f = w.f1();
-  wire::FillVoltageList(f.cbVSelector, true);
+  wire::FillVoltageList(f.SettingsPage().cbVSelector, true);
   Form2->ExtendedVoltSelEn = true;
-  f.cbVSelector.SetItemIndex(16);  // 525V in the longer list
+  f.SettingsPage().cbVSelector.SetItemIndex(16);  // 525V in the longer list
   EXPECT_EQ(w.Check(CheckFile())[0].text, "Relay settings are equal to File settings.");
-  f.cbVSelector.SetItemIndex(3);  // 190V: a voltage the older list lacks
+  f.SettingsPage().cbVSelector.SetItemIndex(3);  // 190V: a voltage the older list lacks
   EXPECT_EQ(w.Check(CheckFile())[0].text, Differ(1, "Voltage selection"));
 }
 
 TEST(SettingsCheck, StarterPageFollowsTheStarterType) {
   CheckWorld w;
   TForm1& f = w.f1();
-  f.cbStarterType.SetItemIndex(5);
-  f.gbLowSpeed.SetVisible(false);
-  f.mbStarterType.SetText("");
+  f.SettingsPage().cbStarterType.SetItemIndex(5);
+  f.SettingsPage().gbLowSpeed.SetVisible(false);
+  f.StarterPage().mbStarterType.SetText("");
   w.Check(CheckFile());
-  EXPECT_TRUE(f.gbLowSpeed.Visible());
-  EXPECT_EQ(f.gbHighSpeed.Caption(), " High Speed Motor Setting ");
-  EXPECT_EQ(f.mbStarterType.Text(), f.cbStarterType.Text());
+  EXPECT_TRUE(f.SettingsPage().gbLowSpeed.Visible());
+  EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " High Speed Motor Setting ");
+  EXPECT_EQ(f.StarterPage().mbStarterType.Text(), f.SettingsPage().cbStarterType.Text());
 }
 
 TEST(SettingsCheck, RefusalsAndBrokenFiles) {
@@ -182,7 +187,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {"'' is not a valid integer value."}},
       {"an edit that holds no number",
        [](CheckWorld& w) {
-         w.f1().ebRS_HoldOffDelay.SetText("1a");
+         w.f1().SettingsPage().ebRS_HoldOffDelay.SetText("1a");
          return w.Check(CheckFile());
        },
        {"'1a' is not a valid integer value."}},

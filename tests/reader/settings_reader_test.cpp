@@ -11,6 +11,8 @@
 
 #include "wire/VoltageLists.h"
 
+#include "main/pages/ActualPage.h"
+#include "main/pages/SettingsPage.h"
 #include "reader/SettingsReader.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
@@ -101,43 +103,43 @@ std::string SpinOf(const TSpinEdit& s) { return s.Text(); }
 #define ED(n) [](TForm1& f) -> TCustomEdit& { return f.n; }
 // clang-format off
 const NumberEdges kSettingsEdges[] = {
-    {"Max. load setting 01. :", "MLC 01 out of range %s setting value changed to 030.", 10, 100, true, ED(seMLC), 30, 22, 3},
-    {"TC curve 01.......... :", "TC curve 01 out of range %s setting value changed to 15.", 3, 40, true, ED(seThrmlCurveSel), 15, 2, 3},
-    {"Max. load setting 02. :", "MLC 02 out of range %s setting value changed to 030.", 10, 100, true, ED(seMLC_sec), 30, 35, 3},
-    {"TC curve 02.......... :", "TC curve 02 out of range %s setting value changed to 15.", 3, 40, true, ED(seThrmlCurveSel_sec), 15, 36, 3},
-    {"TC reset threshold... :", "TC reset threshold out of range %s setting value changed to 70.", 20, 80, true, ED(ebTC_ResetThreshold), 70, 16, 3},
+    {"Max. load setting 01. :", "MLC 01 out of range %s setting value changed to 030.", 10, 100, true, ED(SettingsPage().seMLC), 30, 22, 3},
+    {"TC curve 01.......... :", "TC curve 01 out of range %s setting value changed to 15.", 3, 40, true, ED(SettingsPage().seThrmlCurveSel), 15, 2, 3},
+    {"Max. load setting 02. :", "MLC 02 out of range %s setting value changed to 030.", 10, 100, true, ED(SettingsPage().seMLC_sec), 30, 35, 3},
+    {"TC curve 02.......... :", "TC curve 02 out of range %s setting value changed to 15.", 3, 40, true, ED(SettingsPage().seThrmlCurveSel_sec), 15, 36, 3},
+    {"TC reset threshold... :", "TC reset threshold out of range %s setting value changed to 70.", 20, 80, true, ED(SettingsPage().ebTC_ResetThreshold), 70, 16, 3},
     // 0 to 1000, the editor's own limits: every level the program saves reads back.
-    {"Earth leak. T. level. :", "Earth leakage trip level of range %s setting value changed to 150.", 0, 1000, false, ED(ebEL_TripLev), 150, 11, 5},
-    {"Earth leak. T. delay. :", "Earth leakage trip time out of range %s setting value changed to 0150.", 100, 1000, true, ED(seEL_TripDelay), 150, 12, 5},
-    {"Min. load I T. level. :", "Minimum load, load trip level out of range %s setting value changed to 050.", 10, 100, true, ED(seML_CurrentTripLev), 50, 7, 3},
-    {"Min. load P T. level. :", "Minimum load power trip level out of range %s setting value changed to 050.", 10, 100, true, ED(seML_PwrFacTripLev), 50, 21, 3},
-    {"Min. load startup del :", "Minimum load startup delay out of range %s setting value changed to 001.", 0, 200, false, ED(seML_SuTripDelay), 1, 15, 3},
-    {"Min. load trip delay. :", "Minimum load run time trip delay out of range %s setting value changed to 05.", 1, 10, true, ED(seML_TripDelay), 5, 8, 3},
-    {"Run-Stall trip level. :", "Running stall trip level out of range %s setting value changed to 300.", 110, 600, true, ED(seRunStallTripLev), 300, 19, 5},
-    {"Run-Stall trip delay. :", "Running stall trip delay out of range %s setting value changed to 0100.", 100, 4000, true, ED(seSR_DelayTime), 100, 31, 5},
-    {"Run-Stall hold delay. :", "Running stall hold off delay out of range %s setting value changed to 000.", 0, 200, false, ED(ebRS_HoldOffDelay), 0, 23, 3},
-    {"Unbalance trip level. :", "Unbalance load trip level out of range %s setting value changed to 20.", 0, 50, false, ED(seUnbalTripLev), 20, 5, 3},
-    {"Unbalance trip delay. :", "Unbalance load trip time out of range %s setting value changed to 10.", 1, 10, true, ED(seUnbalTripDelay), 10, 6, 3},
-    {"Voltage high limit... :", "Voltage high limit out of range %s setting value changed to 15.", 0, 25, false, ED(seV_LimHi), 15, 34, 3},
-    {"Voltage low limit.... :", "Voltage low limit out of range %s setting value changed to 15.", 0, 25, false, ED(seV_LimLo), 15, 33, 3},
-    {"Volt. sym. trip level :", "Voltage symmetry trip level out of range %s setting value changed to 098.", 60, 100, true, ED(seV_SymTripLev), 98, 4, 3},
-    {"Starts per hour...... :", "Starts per hour limit out of range %s setting value changed to 06.", 1, 60, true, ED(seStartsPerHrLim), 6, 14, 3},
-    {"Consecutive starts... :", "Consecutive starts out of range %s setting value changed to 3.", 1, 3, true, ED(seConsecStartsLim), 3, 18, 3},
-    {"Field input 1 delay.. :", "Field input 1 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_1), 100, 24, 5},
-    {"Field input 2 delay.. :", "Field input 2 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_2), 100, 25, 5},
-    {"Field input 3 delay.. :", "Field input 3 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_3), 100, 26, 5},
-    {"Field input 4 delay.. :", "Field input 4 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_4), 100, 27, 5},
-    {"Field input 5 delay.. :", "Field input 5 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_5), 100, 28, 5},
-    {"Field input 6 delay.. :", "Field input 6 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_6), 100, 29, 5},
-    {"Field input 7 delay.. :", "Field input 7 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(seDF_DelTime_7), 100, 30, 5},
-    {"T1 high trip level... :", "Temperature 1 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD1Hi_TripLev), 60, 37, 3},
-    {"T2 high trip level... :", "Temperature 2 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD2Hi_TripLev), 60, 38, 3},
-    {"T3 high trip level... :", "Temperature 3 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD3Hi_TripLev), 60, 39, 3},
-    {"T4 high trip level... :", "Temperature 4 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(seRTD4Hi_TripLev), 60, 40, 3},
-    {"T1 low trip level.... :", "Temperature 1 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD1Lo_TripLev), -10, 41, 3},
-    {"T2 low trip level.... :", "Temperature 2 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD2Lo_TripLev), -10, 42, 3},
-    {"T3 low trip level.... :", "Temperature 3 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD3Lo_TripLev), -10, 43, 3},
-    {"T4 low trip level.... :", "Temperature 4 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(seRTD4Lo_TripLev), -10, 44, 3},
+    {"Earth leak. T. level. :", "Earth leakage trip level of range %s setting value changed to 150.", 0, 1000, false, ED(SettingsPage().ebEL_TripLev), 150, 11, 5},
+    {"Earth leak. T. delay. :", "Earth leakage trip time out of range %s setting value changed to 0150.", 100, 1000, true, ED(SettingsPage().seEL_TripDelay), 150, 12, 5},
+    {"Min. load I T. level. :", "Minimum load, load trip level out of range %s setting value changed to 050.", 10, 100, true, ED(SettingsPage().seML_CurrentTripLev), 50, 7, 3},
+    {"Min. load P T. level. :", "Minimum load power trip level out of range %s setting value changed to 050.", 10, 100, true, ED(SettingsPage().seML_PwrFacTripLev), 50, 21, 3},
+    {"Min. load startup del :", "Minimum load startup delay out of range %s setting value changed to 001.", 0, 200, false, ED(SettingsPage().seML_SuTripDelay), 1, 15, 3},
+    {"Min. load trip delay. :", "Minimum load run time trip delay out of range %s setting value changed to 05.", 1, 10, true, ED(SettingsPage().seML_TripDelay), 5, 8, 3},
+    {"Run-Stall trip level. :", "Running stall trip level out of range %s setting value changed to 300.", 110, 600, true, ED(SettingsPage().seRunStallTripLev), 300, 19, 5},
+    {"Run-Stall trip delay. :", "Running stall trip delay out of range %s setting value changed to 0100.", 100, 4000, true, ED(SettingsPage().seSR_DelayTime), 100, 31, 5},
+    {"Run-Stall hold delay. :", "Running stall hold off delay out of range %s setting value changed to 000.", 0, 200, false, ED(SettingsPage().ebRS_HoldOffDelay), 0, 23, 3},
+    {"Unbalance trip level. :", "Unbalance load trip level out of range %s setting value changed to 20.", 0, 50, false, ED(SettingsPage().seUnbalTripLev), 20, 5, 3},
+    {"Unbalance trip delay. :", "Unbalance load trip time out of range %s setting value changed to 10.", 1, 10, true, ED(SettingsPage().seUnbalTripDelay), 10, 6, 3},
+    {"Voltage high limit... :", "Voltage high limit out of range %s setting value changed to 15.", 0, 25, false, ED(SettingsPage().seV_LimHi), 15, 34, 3},
+    {"Voltage low limit.... :", "Voltage low limit out of range %s setting value changed to 15.", 0, 25, false, ED(SettingsPage().seV_LimLo), 15, 33, 3},
+    {"Volt. sym. trip level :", "Voltage symmetry trip level out of range %s setting value changed to 098.", 60, 100, true, ED(SettingsPage().seV_SymTripLev), 98, 4, 3},
+    {"Starts per hour...... :", "Starts per hour limit out of range %s setting value changed to 06.", 1, 60, true, ED(SettingsPage().seStartsPerHrLim), 6, 14, 3},
+    {"Consecutive starts... :", "Consecutive starts out of range %s setting value changed to 3.", 1, 3, true, ED(SettingsPage().seConsecStartsLim), 3, 18, 3},
+    {"Field input 1 delay.. :", "Field input 1 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_1), 100, 24, 5},
+    {"Field input 2 delay.. :", "Field input 2 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_2), 100, 25, 5},
+    {"Field input 3 delay.. :", "Field input 3 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_3), 100, 26, 5},
+    {"Field input 4 delay.. :", "Field input 4 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_4), 100, 27, 5},
+    {"Field input 5 delay.. :", "Field input 5 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_5), 100, 28, 5},
+    {"Field input 6 delay.. :", "Field input 6 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_6), 100, 29, 5},
+    {"Field input 7 delay.. :", "Field input 7 delay out of range %s setting value changed to 100.", 0, 2000, false, ED(SettingsPage().seDF_DelTime_7), 100, 30, 5},
+    {"T1 high trip level... :", "Temperature 1 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(SettingsPage().seRTD1Hi_TripLev), 60, 37, 3},
+    {"T2 high trip level... :", "Temperature 2 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(SettingsPage().seRTD2Hi_TripLev), 60, 38, 3},
+    {"T3 high trip level... :", "Temperature 3 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(SettingsPage().seRTD3Hi_TripLev), 60, 39, 3},
+    {"T4 high trip level... :", "Temperature 4 high trip level out of range %s setting value changed to 60.", -30, 220, true, ED(SettingsPage().seRTD4Hi_TripLev), 60, 40, 3},
+    {"T1 low trip level.... :", "Temperature 1 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(SettingsPage().seRTD1Lo_TripLev), -10, 41, 3},
+    {"T2 low trip level.... :", "Temperature 2 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(SettingsPage().seRTD2Lo_TripLev), -10, 42, 3},
+    {"T3 low trip level.... :", "Temperature 3 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(SettingsPage().seRTD3Lo_TripLev), -10, 43, 3},
+    {"T4 low trip level.... :", "Temperature 4 low trip level out of range %s setting value changed to -10.", -30, 220, true, ED(SettingsPage().seRTD4Lo_TripLev), -10, 44, 3},
 };
 // clang-format on
 #undef ED
@@ -146,41 +148,41 @@ const NumberEdges kSettingsEdges[] = {
 #define TICK(n) [](TForm1& f) { return f.n.Checked() ? 1 : 0; }
 // clang-format off
 const ListEdges kSettingsListEdges[] = {
-    {"Earth leakage T.Type. :", "INST", "IDMT", 1, ITEM(cbEL_Selector), 13},
-    {"Min. load reset delay :", "Manual", "06 Hr", 9, ITEM(cbML_TimeSelector), 20},
-    {"Starter type......... :", "Protection relay", "OCBD starter", 11, ITEM(cbStarterType), 32},
-    {"Temperature 1 type... :", "PT100", "NTC", 3, ITEM(cbRTD1_Type), 46},
-    {"Temperature 2 type... :", "PT100", "NTC", 3, ITEM(cbRTD2_Type), 47},
-    {"Temperature 3 type... :", "PT100", "NTC", 3, ITEM(cbRTD3_Type), 48},
-    {"Temperature 4 type... :", "PT100", "NTC", 3, ITEM(cbRTD4_Type), 49},
-    {"IO expander connected :", "Disconnected", "Connected", 1, TICK(cbExpModConnect), 0},
-    {"FLED connected....... :", "Disconnected", "Connected", 1, TICK(cbFLED_Connect), 0},
-    {"Relay 1 configuration :", "Maintrip", "Config", 1, ITEM(rgMTR_Select), 0},
-    {"Over voltage......... :", "Disabled", "Enabled", 1, TICK(cbOV_Sel), 0},
-    {"Under voltage........ :", "Disabled", "Enabled", 1, TICK(cbUV_Sel), 0},
-    {"Voltage symmetry..... :", "Disabled", "Enabled", 1, TICK(cbVSym_Sel), 0},
-    {"Voltage phase rot.... :", "Disabled", "Enabled", 1, TICK(cbPhaseRot_Sel), 0},
-    {"Voltage rot sequence. :", "RWB", "BWR", 1, TICK(cbV_PhaseRotReverse), 0},
-    {"Earth leakage........ :", "Disabled", "Enabled", 1, TICK(cbEarthLeak_dis), 0},
-    {"Insulation lockout... :", "Disabled", "Enabled", 1, TICK(cbIsoLockOut_Dis), 0},
-    {"Current unbalance.... :", "Disabled", "Enabled", 1, TICK(cbUnbal_Sel), 0},
-    {"Short circuit........ :", "Disabled", "Enabled", 1, TICK(cbSCirc_Sel), 0},
-    {"Single phase......... :", "Disabled", "Enabled", 1, TICK(cbSP_Sel), 0},
-    {"Running stall........ :", "Disabled", "Enabled", 1, TICK(cbRunStall_Sel), 0},
-    {"Vectorial stall...... :", "Disabled", "Enabled", 1, TICK(cbVectorialStall_Sel), 0},
-    {"Fail safe............ :", "Disabled", "Enabled", 1, TICK(cbFailSave_Sel), 0},
-    {"Thermal reset........ :", "Manual", "Auto", 1, TICK(cbAutoThermalReset), 0},
-    {"Moving avarage filter :", "Disabled", "Enabled", 1, TICK(cbLowPassFilter_Sel), 0},
-    {"Dynamic thermal calc. :", "Disabled", "Enabled", 1, TICK(cbDynTC_ResetTH_Adj_Sel), 0},
-    {"Starts per hour sel.. :", "Disabled", "Enabled", 1, TICK(cbStartsPerHr_Sel), 0},
-    {"Frequency monitoring. :", "Disabled", "Enabled", 1, TICK(cbFrequency_Sel), 0},
-    {"Class F curve........ :", "Disabled", "Enabled", 1, TICK(cbInsClass), 0},
-    {"Minimum load......... :", "Disabled", "Enabled", 1, TICK(cbMinLoad_Sel), 0},
-    {"Minimum load source.. :", "Load", "Power", 1, ITEM(rgUC_PF_Select), 0},
-    {"Temperature 1........ :", "Disabled", "Enabled", 1, TICK(cbRTD1_Sel), 0},
-    {"Temperature 2........ :", "Disabled", "Enabled", 1, TICK(cbRTD2_Sel), 0},
-    {"Temperature 3........ :", "Disabled", "Enabled", 1, TICK(cbRTD3_Sel), 0},
-    {"Temperature 4........ :", "Disabled", "Enabled", 1, TICK(cbRTD4_Sel), 0},
+    {"Earth leakage T.Type. :", "INST", "IDMT", 1, ITEM(SettingsPage().cbEL_Selector), 13},
+    {"Min. load reset delay :", "Manual", "06 Hr", 9, ITEM(SettingsPage().cbML_TimeSelector), 20},
+    {"Starter type......... :", "Protection relay", "OCBD starter", 11, ITEM(SettingsPage().cbStarterType), 32},
+    {"Temperature 1 type... :", "PT100", "NTC", 3, ITEM(SettingsPage().cbRTD1_Type), 46},
+    {"Temperature 2 type... :", "PT100", "NTC", 3, ITEM(SettingsPage().cbRTD2_Type), 47},
+    {"Temperature 3 type... :", "PT100", "NTC", 3, ITEM(SettingsPage().cbRTD3_Type), 48},
+    {"Temperature 4 type... :", "PT100", "NTC", 3, ITEM(SettingsPage().cbRTD4_Type), 49},
+    {"IO expander connected :", "Disconnected", "Connected", 1, TICK(SettingsPage().cbExpModConnect), 0},
+    {"FLED connected....... :", "Disconnected", "Connected", 1, TICK(SettingsPage().cbFLED_Connect), 0},
+    {"Relay 1 configuration :", "Maintrip", "Config", 1, ITEM(SettingsPage().rgMTR_Select), 0},
+    {"Over voltage......... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbOV_Sel), 0},
+    {"Under voltage........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbUV_Sel), 0},
+    {"Voltage symmetry..... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbVSym_Sel), 0},
+    {"Voltage phase rot.... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbPhaseRot_Sel), 0},
+    {"Voltage rot sequence. :", "RWB", "BWR", 1, TICK(SettingsPage().cbV_PhaseRotReverse), 0},
+    {"Earth leakage........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbEarthLeak_dis), 0},
+    {"Insulation lockout... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbIsoLockOut_Dis), 0},
+    {"Current unbalance.... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbUnbal_Sel), 0},
+    {"Short circuit........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbSCirc_Sel), 0},
+    {"Single phase......... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbSP_Sel), 0},
+    {"Running stall........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbRunStall_Sel), 0},
+    {"Vectorial stall...... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbVectorialStall_Sel), 0},
+    {"Fail safe............ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbFailSave_Sel), 0},
+    {"Thermal reset........ :", "Manual", "Auto", 1, TICK(SettingsPage().cbAutoThermalReset), 0},
+    {"Moving avarage filter :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbLowPassFilter_Sel), 0},
+    {"Dynamic thermal calc. :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbDynTC_ResetTH_Adj_Sel), 0},
+    {"Starts per hour sel.. :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbStartsPerHr_Sel), 0},
+    {"Frequency monitoring. :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbFrequency_Sel), 0},
+    {"Class F curve........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbInsClass), 0},
+    {"Minimum load......... :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbMinLoad_Sel), 0},
+    {"Minimum load source.. :", "Load", "Power", 1, ITEM(SettingsPage().rgUC_PF_Select), 0},
+    {"Temperature 1........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbRTD1_Sel), 0},
+    {"Temperature 2........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbRTD2_Sel), 0},
+    {"Temperature 3........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbRTD3_Sel), 0},
+    {"Temperature 4........ :", "Disabled", "Enabled", 1, TICK(SettingsPage().cbRTD4_Sel), 0},
 };
 // clang-format on
 #undef ITEM
@@ -189,124 +191,124 @@ const ListEdges kSettingsListEdges[] = {
 TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
   // clang-format off
   std::vector<ReaderRowCase> cases = {
-      {"number", Value("Max. load setting 01. :", " 70 %"), {}, [](TForm1& f) { return SpinOf(f.seMLC); }, "70", 22, "070"},
+      {"number", Value("Max. load setting 01. :", " 70 %"), {}, [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "70", 22, "070"},
       {"number below limit", Value("Max. load setting 01. :", " 5"),
-       {"MLC 01 out of range 5 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 22, "030"},
+       {"MLC 01 out of range 5 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "30", 22, "030"},
       {"number too long", Value("Max. load setting 01. :", " 1030"),
-       {"MLC 01 out of range 1030 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 0, ""},
+       {"MLC 01 out of range 1030 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "30", 0, ""},
       // Leading zeros are read by the value they give; the log shows the number as written.
       {"leading zeros", Value("Max. load setting 01. :", " 0100 %"), {},
-       [](TForm1& f) { return SpinOf(f.seMLC); }, "100", 22, "100"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "100", 22, "100"},
       {"leading zeros before a value out of range", Value("Field input 3 delay.. :", " 0065535 mSec"),
        {"Field input 3 delay out of range 0065535 setting value changed to 100."},
-       [](TForm1& f) { return SpinOf(f.seDF_DelTime_3); }, "100", 26, "00100"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seDF_DelTime_3); }, "100", 26, "00100"},
       {"letter between digits", Value("Max. load setting 01. :", " 3x0 %"),
-       {"MLC 01 out of range 3 0 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 0, ""},
+       {"MLC 01 out of range 3 0 setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "30", 0, ""},
       {"not found", Gone("Max. load setting 01. :"),
-       {"MLC 01 not found. Setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.seMLC); }, "30", 22, "030"},
+       {"MLC 01 not found. Setting value changed to 030."}, [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); }, "30", 22, "030"},
       {"step 50 rounds down", Value("Earth leak. T. delay. :", " 0120 mSec"),
        {"Earth leakage trip time 0120 not a increment of 50 setting value changed to 0100."},
-       [](TForm1& f) { return SpinOf(f.seEL_TripDelay); }, "100", 12, "00100"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seEL_TripDelay); }, "100", 12, "00100"},
       {"step 50 field input", Value("Field input 3 delay.. :", " 0075 mSec"),
        {"Field input 3 delay 0075 not a increment of 50 setting value changed to 0050."},
-       [](TForm1& f) { return SpinOf(f.seDF_DelTime_3); }, "50", 26, "00050"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seDF_DelTime_3); }, "50", 26, "00050"},
       {"field input not found", Gone("Field input 3 delay.. :"),
        {"Field input 3 delay not found. Setting value changed to 100."},
-       [](TForm1& f) { return SpinOf(f.seDF_DelTime_3); }, "100", 26, "00100"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seDF_DelTime_3); }, "100", 26, "00100"},
       {"field input above limit", Value("Field input 3 delay.. :", " 2500"),
        {"Field input 3 delay out of range 2500 setting value changed to 100."},
-       [](TForm1& f) { return SpinOf(f.seDF_DelTime_3); }, "100", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seDF_DelTime_3); }, "100", 0, ""},
       {"earth leakage level 1000", Value("Earth leak. T. level. :", " 1000 mA"), {},
-       [](TForm1& f) { return f.ebEL_TripLev.Text(); }, "1000", 11, "01000"},
+       [](TForm1& f) { return f.SettingsPage().ebEL_TripLev.Text(); }, "1000", 11, "01000"},
       {"earth leakage level 1001", Value("Earth leak. T. level. :", " 1001 mA"),
        {"Earth leakage trip level of range 1001 setting value changed to 150."},
-       [](TForm1& f) { return f.ebEL_TripLev.Text(); }, "150", 11, "00150"},
+       [](TForm1& f) { return f.SettingsPage().ebEL_TripLev.Text(); }, "150", 11, "00150"},
       {"earth leakage level negative", Value("Earth leak. T. level. :", " -150 mA"),
        {"Earth leakage trip level of range -150 setting value changed to 150."},
-       [](TForm1& f) { return f.ebEL_TripLev.Text(); }, "150", 11, "00150"},
+       [](TForm1& f) { return f.SettingsPage().ebEL_TripLev.Text(); }, "150", 11, "00150"},
       {"hold-off delay keeps its leading zeros", Value("Run-Stall hold delay. :", " 010 Sec"), {},
-       [](TForm1& f) { return f.ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
+       [](TForm1& f) { return f.SettingsPage().ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
       {"hold-off delay with surplus zeros", Value("Run-Stall hold delay. :", " 00010 Sec"), {},
-       [](TForm1& f) { return f.ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
+       [](TForm1& f) { return f.SettingsPage().ebRS_HoldOffDelay.Text(); }, "010", 0, ""},
       {"hold-off delay not found", Gone("Run-Stall hold delay. :"),
        {"Running stall hold off delay not found. Setting value changed to 000."},
-       [](TForm1& f) { return f.ebRS_HoldOffDelay.Text(); }, "0", 0, ""},
+       [](TForm1& f) { return f.SettingsPage().ebRS_HoldOffDelay.Text(); }, "0", 0, ""},
       {"ct ratio", Value("CT ratio............. :", " 1000:5"), {},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1000:5", 50, "01000"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1000:5", 50, "01000"},
       {"ct ratio without colon", Value("CT ratio............. :", " 5"),
        {"CT primary ratio out of range  setting value changed to 1.",
         "CT secondary ratio out of range 5 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:1", 51, "001"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1:1", 51, "001"},
       {"ct primary 0 refuses both", Value("CT ratio............. :", " 0:1"),
        {"CT primary ratio out of range 0 setting value changed to 1.",
         "CT secondary ratio out of range 1 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:1", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1:1", 0, ""},
       {"ct secondary too long", Value("CT ratio............. :", " 5:12"),
        {"CT secondary ratio out of range 12 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "5:1", 0, ""},
       {"ct not found", Gone("CT ratio............. :"), {"CT ratio not found. Setting value changed to 1:1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:1", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1:1", 0, ""},
       {"word lower case", Value("Earth leakage T.Type. :", "  idmt "), {},
-       [](TForm1& f) { return std::to_string(f.cbEL_Selector.ItemIndex()); }, "1", 13, "001"},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbEL_Selector.ItemIndex()); }, "1", 13, "001"},
       {"word too long", Value("Earth leakage T.Type. :", " IDMT X"),
        {"Earth leakage type selection of range IDMT X setting value changed to INST."},
-       [](TForm1& f) { return std::to_string(f.cbEL_Selector.ItemIndex()); }, "0", 13, "000"},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbEL_Selector.ItemIndex()); }, "0", 13, "000"},
       {"reset time 1 Hr", Value("Min. load reset delay :", " 1 Hr"),
        {"Minimum load reset time out of range 1 HR setting value changed to Manual."},
-       [](TForm1& f) { return std::to_string(f.cbML_TimeSelector.ItemIndex()); }, "0", 0, ""},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbML_TimeSelector.ItemIndex()); }, "0", 0, ""},
       {"starter type", Value("Starter type......... :", " pole change revers "), {},
-       [](TForm1& f) { return std::to_string(f.cbStarterType.ItemIndex()); }, "8", 0, ""},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbStarterType.ItemIndex()); }, "8", 0, ""},
       {"high trip signed", Value("T1 high trip level... :", " -030 DegC"), {},
-       [](TForm1& f) { return SpinOf(f.seRTD1Hi_TripLev); }, "-30", 37, "-030"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD1Hi_TripLev); }, "-30", 37, "-030"},
       {"high trip below limit", Value("T1 high trip level... :", " -031"),
        {"Temperature 1 high trip level out of range -031 setting value changed to 60."},
-       [](TForm1& f) { return SpinOf(f.seRTD1Hi_TripLev); }, "60", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD1Hi_TripLev); }, "60", 0, ""},
       {"high trip minus after digit", Value("T1 high trip level... :", " 1-0"),
        {"Temperature 1 high trip level out of range 1-0 setting value changed to 60."},
-       [](TForm1& f) { return SpinOf(f.seRTD1Hi_TripLev); }, "60", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD1Hi_TripLev); }, "60", 0, ""},
       {"low trip letter O", Value("T2 low trip level.... :", " 1O0"),
        {"Temperature 2 low trip level out of range 1 0 setting value changed to -10."},
-       [](TForm1& f) { return SpinOf(f.seRTD2Lo_TripLev); }, "-10", 42, "-010"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD2Lo_TripLev); }, "-10", 42, "-010"},
       {"low trip not found", Gone("T2 low trip level.... :"),
        {"Temperature 2 low trip level not found. Setting value changed to -10."},
-       [](TForm1& f) { return SpinOf(f.seRTD2Lo_TripLev); }, "-10", 0, ""},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD2Lo_TripLev); }, "-10", 0, ""},
       {"switch any case", Value("Under voltage........ :", "  eNaBlEd"), {},
-       [](TForm1& f) { return std::string(f.cbUV_Sel.Checked() ? "1" : "0"); }, "1", 0, ""},
+       [](TForm1& f) { return std::string(f.SettingsPage().cbUV_Sel.Checked() ? "1" : "0"); }, "1", 0, ""},
       {"switch shortened", Value("Over voltage......... :", " Enable"),
        {"Over voltage out of range ENABLE setting value changed to Disabled."},
-       [](TForm1& f) { return std::string(f.cbOV_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
+       [](TForm1& f) { return std::string(f.SettingsPage().cbOV_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
       {"switch empty", Value("Over voltage......... :", ""),
        {"Over voltage out of range  setting value changed to Disabled."},
-       [](TForm1& f) { return std::string(f.cbOV_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
+       [](TForm1& f) { return std::string(f.SettingsPage().cbOV_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
       {"switch not found", Gone("Relay 1 configuration :"),
        {"Relay 1 configuration not found. Setting value changed to Config."},
-       [](TForm1& f) { return std::to_string(f.rgMTR_Select.ItemIndex()); }, "1", 0, ""},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().rgMTR_Select.ItemIndex()); }, "1", 0, ""},
       {"thermal reset auto", Value("Thermal reset........ :", " auto"), {},
-       [](TForm1& f) { return std::string(f.cbAutoThermalReset.Checked() ? "1" : "0"); }, "1", 0, ""},
+       [](TForm1& f) { return std::string(f.SettingsPage().cbAutoThermalReset.Checked() ? "1" : "0"); }, "1", 0, ""},
       {"sensor switch", Value("Temperature 2........ :", " Enabled X"),
        {"Temperature 2 out of range ENABLED X setting value changed to Disabled."},
-       [](TForm1& f) { return std::string(f.cbRTD2_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
+       [](TForm1& f) { return std::string(f.SettingsPage().cbRTD2_Sel.Checked() ? "1" : "0"); }, "0", 0, ""},
       {"sensor type ptc", Value("Temperature 1 type... :", " ptc"), {},
-       [](TForm1& f) { return std::to_string(f.cbRTD1_Type.ItemIndex()) + (f.seRTD1Lo_TripLev.Enabled() ? "e" : "d"); },
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbRTD1_Type.ItemIndex()) + (f.SettingsPage().seRTD1Lo_TripLev.Enabled() ? "e" : "d"); },
        "2d", 46, "002"},
       {"sensor type refused", Value("Temperature 3 type... :", " PT10"),
        {"Temperature 3 type out of range PT10 setting value changed to PT100."},
-       [](TForm1& f) { return std::to_string(f.cbRTD3_Type.ItemIndex()); }, "0", 48, "000"},
+       [](TForm1& f) { return std::to_string(f.SettingsPage().cbRTD3_Type.ItemIndex()); }, "0", 48, "000"},
       // The CT ratio's edges: primary 1 to 1000, secondary 1 to 5.
       {"ct lowest primary, highest secondary", Value("CT ratio............. :", " 1:5"), {},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:5", 51, "005"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1:5", 51, "005"},
       {"ct highest primary, lowest secondary", Value("CT ratio............. :", " 1000:1"), {},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1000:1", 50, "01000"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1000:1", 50, "01000"},
       {"ct primary above 1000", Value("CT ratio............. :", " 1001:1"),
        {"CT primary ratio out of range 1001 setting value changed to 1.",
         "CT secondary ratio out of range 1 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "1:1", 50, "00001"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "1:1", 50, "00001"},
       {"ct secondary 0", Value("CT ratio............. :", " 5:0"),
        {"CT secondary ratio out of range 0 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 51, "001"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "5:1", 51, "001"},
       {"ct secondary above 5", Value("CT ratio............. :", " 5:6"),
        {"CT secondary ratio out of range 6 setting value changed to 1."},
-       [](TForm1& f) { return SpinOf(f.seCT_Prim) + ":" + SpinOf(f.seCT_Sec); }, "5:1", 51, "001"},
+       [](TForm1& f) { return SpinOf(f.SettingsPage().seCT_Prim) + ":" + SpinOf(f.SettingsPage().seCT_Sec); }, "5:1", 51, "001"},
   };
   // clang-format on
   const EdgeWriter write = [](const char* label, int, const std::string& text) {
@@ -371,7 +373,7 @@ TEST(SettingsReaderHeader, RefusedHeadersLogTheirLinesAndReadNothing) {
     c.edit(file);
     EXPECT_EQ(w.Read(file), c.log);
     EXPECT_TRUE(w.logShown);
-    EXPECT_EQ(w.f1().seMLC.Value(), 55);
+    EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
   }
 }
 
@@ -419,7 +421,7 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
     EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
     EXPECT_TRUE(w.logShown);
     EXPECT_EQ(FrmFileDialog->MemFileTempFile.Lines.Lines(), linesBefore);
-    EXPECT_EQ(w.f1().seMLC.Value(), 55);
+    EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
   }
   std::filesystem::remove(pipe);
   std::filesystem::remove(huge);
@@ -442,10 +444,10 @@ TEST(SettingsReaderCommand, SizeLimitIsFourMebibytes) {
     const Lines log = w.ReadFile(w.FilePath());
     if (bytes == 4194304) {
       EXPECT_EQ(log, MissingSectionLines());
-      EXPECT_EQ(w.f1().seMLC.Value(), 70);
+      EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 70);
     } else {
       EXPECT_EQ(log, Lines{"Not a VUMA settings file"});
-      EXPECT_EQ(w.f1().seMLC.Value(), 55);
+      EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
     }
   }
 }
@@ -575,7 +577,7 @@ TEST(SettingsReaderCommand, LineEndsAndByteOrderMarks) {
     for (const auto& l : file) text += l + sep;
     std::ofstream(w.FilePath(), std::ios::binary) << text;
     EXPECT_EQ(w.ReadFile(w.FilePath()), MissingSectionLines());
-    EXPECT_EQ(w.f1().seMLC.Value(), 70);
+    EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 70);
     EXPECT_EQ(FrmFileDialog->LblFileDiagMemoLineCounter.Caption(), std::to_string(file.size()));
   }
 }
@@ -583,7 +585,7 @@ TEST(SettingsReaderCommand, LineEndsAndByteOrderMarks) {
 TEST(SettingsReaderCommand, UnreadableFileEndsWithoutTouchingTheEditors) {
   ReaderWorld w;
   EXPECT_ANY_THROW(w.ReadFile(w.FilePath() + ".missing"));
-  EXPECT_EQ(w.f1().seMLC.Value(), 55);
+  EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
   EXPECT_FALSE(w.logShown);
 }
 
@@ -633,7 +635,7 @@ TEST(SettingsReaderSections, ASectionTwiceIsReadFromItsFirstCopy) {
                   std::to_string(title + 1) + " was read, the one at line " +
                   std::to_string(again + 1) + " was not."},
                  MissingSectionLines()));
-  EXPECT_EQ(w.f1().seMLC.Value(), 55);
+  EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
 }
 
 TEST(SettingsReaderSections, NoSettingsTitleLeavesTheEditors) {
@@ -642,7 +644,7 @@ TEST(SettingsReaderSections, NoSettingsTitleLeavesTheEditors) {
   EditValue(file, "Max. load setting 01. :", " 70 %");
   ReplaceIn(file, "========", "=======-");
   EXPECT_EQ(w.Read(file), With({"Settings block not found."}, MissingSectionLines()));
-  EXPECT_EQ(w.f1().seMLC.Value(), 55);
+  EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
 }
 
 // Voltage selection: by the file's revision with the port closed, by the list the combo box holds
@@ -692,7 +694,7 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
     Lines file = w.Baseline();
     EditValue(file, "Voltage selection.... :", c.voltage);
     w.f2().ExtendedVoltSelEn = c.startExtended;
-    wire::FillVoltageList(w.f1().cbVSelector, c.startExtended);
+    wire::FillVoltageList(w.f1().SettingsPage().cbVSelector, c.startExtended);
     SetRelayRevision(w.f1(), c.startExtended ? "Rev 4e" : "Rev 4d");
     if (c.portOpen) w.Connect();
     Lines log = w.Read(file);
@@ -701,11 +703,11 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
     else
       log.resize(std::min(log.size(), c.log.size()));
     EXPECT_EQ(log, c.log);
-    EXPECT_EQ(w.f1().cbVSelector.ItemIndex(), c.item);
-    EXPECT_EQ(w.f1().cbVSelector.Items.Count(), c.items);
+    EXPECT_EQ(w.f1().SettingsPage().cbVSelector.ItemIndex(), c.item);
+    EXPECT_EQ(w.f1().SettingsPage().cbVSelector.Items.Count(), c.items);
     EXPECT_EQ(w.SendCell(3), c.code);
     if (!c.portOpen) {
-      EXPECT_EQ(w.f1().mbSW_Rev.Text(), c.fileRevision);
+      EXPECT_EQ(w.f1().ActualPage().mbSW_Rev.Text(), c.fileRevision);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/StarterPage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 
@@ -39,7 +41,7 @@ void ResetPages(TForm1& f) {
       TControl& c = e.Control(f);
       if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->SetItemIndex(0);
       if (auto* se = dynamic_cast<TSpinEdit*>(&c)) se->SetValue(se->MinValue());
-      f.SettingChange(c);
+      editors::settings::SettingChange(f, c);
     }
 }
 
@@ -83,42 +85,42 @@ TEST(StarterRows, RowRulesAndTheirLogLines) {
   } cases[] = {
       {"feedback 0230 rounds down", [](Lines& l) { Put(l, "| Feedback      |", 0, " 0230 mSec "); },
        {"Feedback timer 0230 not a increment of 50 setting value changed to 0200."},
-       [](TForm1& f) { return f.seFeedbackTime.Value(); }, 200, RecordId::StartConf, 23, "00200"},
+       [](TForm1& f) { return f.StarterPage().seFeedbackTime.Value(); }, 200, RecordId::StartConf, 23, "00200"},
       {"input 12 delay 0125", [](Lines& l) { Put(l, "| Input 12      |", 0, " 0125 mSec    "); },
        {"External input 12 delay timer 0125 not a increment of 50 setting value changed to 0100."},
-       [](TForm1& f) { return f.seDF_DelTime_12.Value(); }, 100, RecordId::ExtMod, 5, "00100"},
+       [](TForm1& f) { return f.ExtModulePage().seDF_DelTime_12.Value(); }, 100, RecordId::ExtMod, 5, "00100"},
       {"feedback above its limit", [](Lines& l) { Put(l, "| Feedback      |", 0, " 2100 mSec "); },
        {"Feedback timer out of range 2100 setting value changed to 0500."},
-       [](TForm1& f) { return f.seFeedbackTime.Value(); }, 500, RecordId::StartConf, 23, "00500"},
+       [](TForm1& f) { return f.StarterPage().seFeedbackTime.Value(); }, 500, RecordId::StartConf, 23, "00500"},
       {"star maximum below its limit", [](Lines& l) { Put(l, "| Star Maximum  |", 0, " 00 Sec    "); },
        {"Star maximum timer out of range 00 setting value changed to 01."},
-       [](TForm1& f) { return f.seStarMaxTime.Value(); }, 1, RecordId::StartConf, 27, "001"},
+       [](TForm1& f) { return f.StarterPage().seStarMaxTime.Value(); }, 1, RecordId::StartConf, 27, "001"},
       {"execution with three digits", [](Lines& l) { Put(l, "| Execution     |", 0, " 100 Sec   "); },
        {"Execution timer out of range 100 setting value changed to 01."},
-       [](TForm1& f) { return f.seExecTime.Value(); }, 1, RecordId::StartConf, 22, "001"},
+       [](TForm1& f) { return f.StarterPage().seExecTime.Value(); }, 1, RecordId::StartConf, 22, "001"},
       {"pre-warning with an inner blank", [](Lines& l) { Put(l, "| Pre Warning   |", 0, " 6 0 Sec   "); },
        {"Pre start warning timer out of range 6 0 setting value changed to 00."},
-       [](TForm1& f) { return f.sePreWarnTime.Value(); }, 0, RecordId::StartConf, 21, "00000"},
+       [](TForm1& f) { return f.StarterPage().sePreWarnTime.Value(); }, 0, RecordId::StartConf, 21, "00000"},
       {"external input 8 not a number", [](Lines& l) { Put(l, "| Input 8       |", 0, " abcd mSec    "); },
        {"External input 8 delay timer out of range  setting value changed to 0000."},
-       [](TForm1& f) { return f.seDF_DelTime_8.Value(); }, 0, RecordId::ExtMod, 1, "00000"},
+       [](TForm1& f) { return f.ExtModulePage().seDF_DelTime_8.Value(); }, 0, RecordId::ExtMod, 1, "00000"},
       {"names match whatever their case", [](Lines& l) { Put(l, "| Start >>      |", 0, "digfldinput_3   "); },
-       {}, [](TForm1& f) { return f.cbLocStart_Ff.ItemIndex(); }, 31, RecordId::StartConf, 3, "031"},
+       {}, [](TForm1& f) { return f.StarterPage().cbLocStart_Ff.ItemIndex(); }, 31, RecordId::StartConf, 3, "031"},
       {"unknown name in the Auto stop", [](Lines& l) { Put(l, "| Stop          |", 34, "Bogus           "); },
        {"Auto stop input out of range Bogus setting value changed to One."},
-       [](TForm1& f) { return f.cbAutoStop.ItemIndex(); }, 1, RecordId::StartConf, 20, "001"},
+       [](TForm1& f) { return f.StarterPage().cbAutoStop.ItemIndex(); }, 1, RecordId::StartConf, 20, "001"},
       {"only the Local column left",
        [](Lines& l) { Put(l, "| Start <<      |", 16, "|" + std::string(60, ' ')); },
        {"Remote start fast reverse input out of range  setting value changed to Zero.",
         "Auto start fast reverse input out of range  setting value changed to Zero."},
-       [](TForm1& f) { return f.cbAutoStart_Rf.ItemIndex(); }, 0, RecordId::StartConf, 17, "000"},
+       [](TForm1& f) { return f.StarterPage().cbAutoStart_Rf.ItemIndex(); }, 0, RecordId::StartConf, 17, "000"},
       {"MSB line without its closing bar", [](Lines& l) { Put(l, "| MSB           |", 16, " "); },
        {"MSB input not found. Setting value changed to Zero."},
-       [](TForm1& f) { return f.cbControlSelectorMsb.ItemIndex(); }, 0, RecordId::StartConf, 2, "000"},
+       [](TForm1& f) { return f.StarterPage().cbControlSelectorMsb.ItemIndex(); }, 0, RecordId::StartConf, 2, "000"},
       {"the feedback timer's label does not find the feedback signal",
        [](Lines& l) { Put(l, "| Feedback      |", -17, "#"); },
        {"Feedback timer not found. Setting value changed to 0500."},
-       [](TForm1& f) { return f.seFeedbackTime.Value(); }, 500, RecordId::StartConf, 23, "00500"},
+       [](TForm1& f) { return f.StarterPage().seFeedbackTime.Value(); }, 500, RecordId::StartConf, 23, "00500"},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -136,25 +138,25 @@ TEST(StarterRows, RowRulesAndTheirLogLines) {
 // The timers' edges, each value written as the writer does, with its leading zeros.
 // clang-format off
 const NumberEdges kStarterEdges[] = {
-    {"| Pre Warning   |", "Pre start warning timer out of range %s setting value changed to 00.", 0, 999, false, SE(sePreWarnTime), 0, 21, 5, 0, 3},
-    {"| Execution     |", "Execution timer out of range %s setting value changed to 01.", 0, 10, false, SE(seExecTime), 1, 22, 3, 0, 2},
-    {"| Feedback      |", "Feedback timer out of range %s setting value changed to 0500.", 0, 2000, false, SE(seFeedbackTime), 500, 23, 5, 0, 4},
-    {"| Back spin     |", "Back spin timer out of range %s setting value changed to 001.", 0, 999, false, SE(seBackSpinTime), 1, 24, 5, 0, 3},
-    {"| DC Braking    |", "DC braking timer out of range %s setting value changed to 0000.", 0, 3000, false, SE(seDC_BreakTime), 0, 25, 5, 0, 4},
-    {"| Restart       |", "Restart timer out of range %s setting value changed to 000.", 0, 600, false, SE(seRestartTime), 0, 26, 5, 0, 3},
-    {"| Star Maximum  |", "Star maximum timer out of range %s setting value changed to 01.", 1, 60, true, SE(seStarMaxTime), 1, 27, 3, 0, 2},
-    {"| Transition    |", "Transition timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seTransitionTime), 0, 28, 5, 0, 4},
-    {"| Unauthorized  |", "Unauthorized current timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seFrozenContactTime), 0, 29, 5, 0, 4},
+    {"| Pre Warning   |", "Pre start warning timer out of range %s setting value changed to 00.", 0, 999, false, SE(StarterPage().sePreWarnTime), 0, 21, 5, 0, 3},
+    {"| Execution     |", "Execution timer out of range %s setting value changed to 01.", 0, 10, false, SE(StarterPage().seExecTime), 1, 22, 3, 0, 2},
+    {"| Feedback      |", "Feedback timer out of range %s setting value changed to 0500.", 0, 2000, false, SE(StarterPage().seFeedbackTime), 500, 23, 5, 0, 4},
+    {"| Back spin     |", "Back spin timer out of range %s setting value changed to 001.", 0, 999, false, SE(StarterPage().seBackSpinTime), 1, 24, 5, 0, 3},
+    {"| DC Braking    |", "DC braking timer out of range %s setting value changed to 0000.", 0, 3000, false, SE(StarterPage().seDC_BreakTime), 0, 25, 5, 0, 4},
+    {"| Restart       |", "Restart timer out of range %s setting value changed to 000.", 0, 600, false, SE(StarterPage().seRestartTime), 0, 26, 5, 0, 3},
+    {"| Star Maximum  |", "Star maximum timer out of range %s setting value changed to 01.", 1, 60, true, SE(StarterPage().seStarMaxTime), 1, 27, 3, 0, 2},
+    {"| Transition    |", "Transition timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(StarterPage().seTransitionTime), 0, 28, 5, 0, 4},
+    {"| Unauthorized  |", "Unauthorized current timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(StarterPage().seFrozenContactTime), 0, 29, 5, 0, 4},
 };
 const NumberEdges kExtModuleEdges[] = {
-    {"| Input 8       |", "External input 8 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_8), 0, 1, 5, 0, 4},
-    {"| Input 9       |", "External input 9 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_9), 0, 2, 5, 0, 4},
-    {"| Input 10      |", "External input 10 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_10), 0, 3, 5, 0, 4},
-    {"| Input 11      |", "External input 11 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_11), 0, 4, 5, 0, 4},
-    {"| Input 12      |", "External input 12 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_12), 0, 5, 5, 0, 4},
-    {"| Input 13      |", "External input 13 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_13), 0, 6, 5, 0, 4},
-    {"| Input 14      |", "External input 14 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_14), 0, 7, 5, 0, 4},
-    {"| Input 15      |", "External input 15 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(seDF_DelTime_15), 0, 8, 5, 0, 4},
+    {"| Input 8       |", "External input 8 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_8), 0, 1, 5, 0, 4},
+    {"| Input 9       |", "External input 9 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_9), 0, 2, 5, 0, 4},
+    {"| Input 10      |", "External input 10 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_10), 0, 3, 5, 0, 4},
+    {"| Input 11      |", "External input 11 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_11), 0, 4, 5, 0, 4},
+    {"| Input 12      |", "External input 12 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_12), 0, 5, 5, 0, 4},
+    {"| Input 13      |", "External input 13 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_13), 0, 6, 5, 0, 4},
+    {"| Input 14      |", "External input 14 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_14), 0, 7, 5, 0, 4},
+    {"| Input 15      |", "External input 15 delay timer out of range %s setting value changed to 0000.", 0, 2000, false, SE(ExtModulePage().seDF_DelTime_15), 0, 8, 5, 0, 4},
 };
 // clang-format on
 #undef SE
@@ -164,27 +166,27 @@ const NumberEdges kExtModuleEdges[] = {
 // "PLC_Input_16" (code 59).
 // clang-format off
 const ListEdges kStarterListEdges[] = {
-    {"| MSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorMsb), 2},
-    {"| LSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(cbControlSelectorLsb), 1},
-    {"| Feedback Sig  |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbFeedback), 30},
-    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Ff), 3},
-    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Ff), 9, 17},
-    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Ff), 15, 34},
-    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Fs), 4},
-    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Fs), 10, 17},
-    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Fs), 16, 34},
-    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rf), 5},
-    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rf), 11, 17},
-    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rf), 17, 34},
-    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStart_Rs), 6},
-    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStart_Rs), 12, 17},
-    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStart_Rs), 18, 34},
-    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocInterlock), 7},
-    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemInterlock), 13, 17},
-    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoInterlock), 19, 34},
-    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbLocStop), 8},
-    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbRemStop), 14, 17},
-    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(cbAutoStop), 20, 34},
+    {"| MSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(StarterPage().cbControlSelectorMsb), 2},
+    {"| LSB           |", "Zero ('0')", "PLC_Input_16", 32, ITEM(StarterPage().cbControlSelectorLsb), 1},
+    {"| Feedback Sig  |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbFeedback), 30},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocStart_Ff), 3},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemStart_Ff), 9, 17},
+    {"| Start >>      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoStart_Ff), 15, 34},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocStart_Fs), 4},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemStart_Fs), 10, 17},
+    {"| Start >       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoStart_Fs), 16, 34},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocStart_Rf), 5},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemStart_Rf), 11, 17},
+    {"| Start <<      |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoStart_Rf), 17, 34},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocStart_Rs), 6},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemStart_Rs), 12, 17},
+    {"| Start <       |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoStart_Rs), 18, 34},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocInterlock), 7},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemInterlock), 13, 17},
+    {"| Interlock     |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoInterlock), 19, 34},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbLocStop), 8},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbRemStop), 14, 17},
+    {"| Stop          |", "Zero ('0')", "PLC_Input_16", 59, ITEM(StarterPage().cbAutoStop), 20, 34},
 };
 // clang-format on
 #undef ITEM
@@ -204,14 +206,14 @@ TEST(StarterRows, MissingSectionLeavesItsEditors) {
   Lines file = w.Baseline();
   for (std::string& l : file)
     if (Trim(l) == "Starter Timers") l = " Starter Tim#rs";
-  w.f1().seTransitionTime.SetValue(50);
-  w.f1().seTransitionTimeChange();
-  w.f1().cbFeedback.SetItemIndex(3);
-  w.f1().cbFeedbackChange();
+  w.f1().StarterPage().seTransitionTime.SetValue(50);
+  w.f1().StarterPage().seTransitionTimeChange();
+  w.f1().StarterPage().cbFeedback.SetItemIndex(3);
+  w.f1().StarterPage().cbFeedbackChange();
   const Lines log = w.Read(file);
   EXPECT_EQ(std::count(log.begin(), log.end(), "Starter timers not found."), 1);
   EXPECT_EQ(log.size(), MissingSectionLines().size() + 1);
-  EXPECT_EQ(w.f1().seTransitionTime.Value(), 50);
+  EXPECT_EQ(w.f1().StarterPage().seTransitionTime.Value(), 50);
   EXPECT_EQ(w.vt().Grid(RecordId::StartConf).Cell(2, 28), "00050");
-  EXPECT_NE(w.f1().cbFeedback.ItemIndex(), 3);  // the location section was read
+  EXPECT_NE(w.f1().StarterPage().cbFeedback.ItemIndex(), 3);  // the location section was read
 }

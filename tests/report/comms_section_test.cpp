@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "main/pages/CommsModulePage.h"
 #include "report/CommsSection.h"
 #include "report/SettingsReport.h"
 #include "support/CommsWorld.h"
@@ -123,7 +124,7 @@ TEST(CommsSection, LayoutByRevision) {
 TEST(CommsSection, PrintoutHoldsTheSameLines) {
   for (const char* revision : {"Rev 4e", "Rev 4d"}) {
     CommsWorld w(revision, false);
-    w.f1().cbExtCommsSelProt.SetItemIndex(3);
+    w.f1().CommsModulePage().cbExtCommsSelProt.SetItemIndex(3);
     w.SetSent(1, "003");
     const Lines saved = Section();
     TStringList printed;
@@ -138,7 +139,7 @@ TEST(CommsSection, PrintoutHoldsTheSameLines) {
 TEST(CommsSection, ExtendedNoneAndNoTypeSelected) {
   CommsWorld w("Rev 4e", false);
   for (int item : {-1, 0}) {
-    w.f1().cbExtCommsSelProt.SetItemIndex(item);
+    w.f1().CommsModulePage().cbExtCommsSelProt.SetItemIndex(item);
     EXPECT_EQ(Section(), ExtendedTable({Ext("| Comms Type       |", "None        ")})) << item;
   }
 }
@@ -146,17 +147,17 @@ TEST(CommsSection, ExtendedNoneAndNoTypeSelected) {
 TEST(CommsSection, ExtendedProfibus) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(1);
-  SetSpin(f.speditCommsExt_ProfiDP_Address, 17);
-  SetTexts({{&f.mbExtProfiDPCommsModStat_7, "01A-02"},
-            {&f.mbExtProfiDPCommsModStat_6, " V1.5"},
-            {&f.mbExtProfiDPCyclicTime, "70000"},   // low 16 bits
-            {&f.mbExtProfiDPCycTimePosDev, "300"},  // low 8 bits
-            {&f.mbExtProfiDPCycTimeNegDev, "-1"},
-            {&f.mbExtProfiDPCommsModStat_0, " 1.5M "},
-            {&f.mbExtProfiDPCommsModStat_1, "VPC3+C"},
-            {&f.mbExtProfiDPCommsModStat_2, "DATA_EX"},
-            {&f.mbExtProfiDPCommsModStat_3, "WD_ON"}});
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
+  SetSpin(f.CommsModulePage().speditCommsExt_ProfiDP_Address, 17);
+  SetTexts({{&f.CommsModulePage().mbExtProfiDPCommsModStat_7, "01A-02"},
+            {&f.CommsModulePage().mbExtProfiDPCommsModStat_6, " V1.5"},
+            {&f.CommsModulePage().mbExtProfiDPCyclicTime, "70000"},   // low 16 bits
+            {&f.CommsModulePage().mbExtProfiDPCycTimePosDev, "300"},  // low 8 bits
+            {&f.CommsModulePage().mbExtProfiDPCycTimeNegDev, "-1"},
+            {&f.CommsModulePage().mbExtProfiDPCommsModStat_0, " 1.5M "},
+            {&f.CommsModulePage().mbExtProfiDPCommsModStat_1, "VPC3+C"},
+            {&f.CommsModulePage().mbExtProfiDPCommsModStat_2, "DATA_EX"},
+            {&f.CommsModulePage().mbExtProfiDPCommsModStat_3, "WD_ON"}});
   const Lines got = Section();
   EXPECT_EQ(got.size(), 30u);
   EXPECT_EQ(got, ExtendedTable({
@@ -179,23 +180,23 @@ TEST(CommsSection, ExtendedProfibus) {
 TEST(CommsSection, ExtendedModbusRtuWithRegisterTables) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(2);
-  SetSpin(f.speditExtComms_ModbusRTU_Address, 247);
-  f.cbExtComms_ModbusRTU_BaudRate.SetItemIndex(4);
-  SetSpin(f.speditExtComms_ModbusRTU_TimeOut, 30);
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);
+  SetSpin(f.CommsModulePage().speditExtComms_ModbusRTU_Address, 247);
+  f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.SetItemIndex(4);
+  SetSpin(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut, 30);
   for (int r = 0; r < 17; ++r)
-    for (int c = 0; c < 3; ++c) f.strgridExtCommsConfigBits.SetCell(c, r, "");
-  for (int r = 0; r < 20; ++r) f.strgridExtCommsConfigWords.SetCell(1, r, "");
-  f.strgridExtCommsConfigBits.SetCell(1, 1, "Bit code 005");
-  f.strgridExtCommsConfigBits.SetCell(2, 16, " One('1') ");
-  f.strgridExtCommsConfigWords.SetCell(1, 0, "Word code 047");
-  f.strgridExtCommsConfigWords.SetCell(1, 19, "Word code 255");
-  SetTexts({{&f.memExtCommsStatModbusRTU_SoftRev, "01A-00"},
-            {&f.memExtCommsStatModbusRTU_CycleTime, "12"},
-            {&f.memExtCommsStatModbusRTU_LongCycleTime, "70000"},
-            {&f.memExtCommsStatModbusRTU_ListenMode, " On "},
-            {&f.memExtCommsStatModbusRTU_MsgCntr, "65535"},
-            {&f.memExtCommsStatModbusRTU_CRC_Cntr, "-1"}});
+    for (int c = 0; c < 3; ++c) f.CommsModulePage().strgridExtCommsConfigBits.SetCell(c, r, "");
+  for (int r = 0; r < 20; ++r) f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, r, "");
+  f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 1, "Bit code 005");
+  f.CommsModulePage().strgridExtCommsConfigBits.SetCell(2, 16, " One('1') ");
+  f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word code 047");
+  f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 19, "Word code 255");
+  SetTexts({{&f.CommsModulePage().memExtCommsStatModbusRTU_SoftRev, "01A-00"},
+            {&f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime, "12"},
+            {&f.CommsModulePage().memExtCommsStatModbusRTU_LongCycleTime, "70000"},
+            {&f.CommsModulePage().memExtCommsStatModbusRTU_ListenMode, " On "},
+            {&f.CommsModulePage().memExtCommsStatModbusRTU_MsgCntr, "65535"},
+            {&f.CommsModulePage().memExtCommsStatModbusRTU_CRC_Cntr, "-1"}});
 
   Lines rows = {Ext("| Comms Type       |", "Modbus-RTU  "), Ext("| Address          |", "247"),
                 Ext("| Baud Rate (bps)  |", "38400"), Ext("| Time Out         |", "00030 Sec"),
@@ -229,19 +230,20 @@ TEST(CommsSection, ExtendedModbusRtuWithRegisterTables) {
 TEST(CommsSection, ExtendedCanbus) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(3);
-  SetSpin(f.speditExtComms_CANbus_Address, 100);
-  f.cbExtComms_CANbus_BaudRate.SetItemIndex(1);
-  f.cbExtComms_CANbus_StructTypeSel.SetItemIndex(1);
-  f.cbExtComms_CANbus_IdentType.SetItemIndex(0);
-  SetSpin(f.speditExtComms_CANbus_CmdBaseAddr, 1000);
-  SetSpin(f.speditExtComms_CANbus_ActBaseAddr, 2000);
-  SetSpin(f.speditExtComms_CANbus_SetBaseAddr, 65535);
-  SetTexts({{&f.mbExtCommsRev, "02B-01"},
-            {&f.mbExtCyclicTime, "00123"},
-            {&f.mbExtCycTimePosDev, "7"},
-            {&f.mbExtCycTimeNegDev, "12a"},  // not a number: written as 0, the save goes on
-            {&f.mbExtDummy0, "Running"}});
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(3);
+  SetSpin(f.CommsModulePage().speditExtComms_CANbus_Address, 100);
+  f.CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(1);
+  f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(1);
+  f.CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(0);
+  SetSpin(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr, 1000);
+  SetSpin(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr, 2000);
+  SetSpin(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr, 65535);
+  SetTexts({{&f.CommsModulePage().mbExtCommsRev, "02B-01"},
+            {&f.CommsModulePage().mbExtCyclicTime, "00123"},
+            {&f.CommsModulePage().mbExtCycTimePosDev, "7"},
+            {&f.CommsModulePage().mbExtCycTimeNegDev,
+             "12a"},  // not a number: written as 0, the save goes on
+            {&f.CommsModulePage().mbExtDummy0, "Running"}});
   const Lines got = Section();
   EXPECT_EQ(got.size(), 34u);
   EXPECT_EQ(got, ExtendedTable({
@@ -261,7 +263,8 @@ TEST(CommsSection, ExtendedCanbus) {
                      Ext("| Comms Status     |", "Running"),
                  }));
   // No baud rate, structure or identifier chosen: their first words.
-  for (TComboBox* cb : {&f.cbExtComms_CANbus_BaudRate, &f.cbExtComms_CANbus_StructTypeSel})
+  for (TComboBox* cb : {&f.CommsModulePage().cbExtComms_CANbus_BaudRate,
+                        &f.CommsModulePage().cbExtComms_CANbus_StructTypeSel})
     cb->SetItemIndex(-1);
   const Lines none = Section();
   EXPECT_EQ(none.at(9), Ext("| Baud Rate        |", "125 kbps"));
@@ -294,7 +297,7 @@ TEST(CommsSection, StatusRowsBeforeAnyReport) {
   for (int type = 1; type < static_cast<int>(std::size(rows)); ++type) {
     SCOPED_TRACE(type);
     CommsWorld w("Rev 4e", false);
-    w.f1().cbExtCommsSelProt.SetItemIndex(type);
+    w.f1().CommsModulePage().cbExtCommsSelProt.SetItemIndex(type);
     const Lines got = Section();
     for (const auto& [label, value] : rows[type])
       EXPECT_NE(std::find(got.begin(), got.end(), Ext(label, value)), got.end())
@@ -305,29 +308,34 @@ TEST(CommsSection, StatusRowsBeforeAnyReport) {
 TEST(CommsSection, ExtendedProfinet) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.cbExtCommsSelProt.SetItemIndex(4);
-  f.comboxExtCommsPROFINET_IP_Type.SetItemIndex(1);
-  f.editExtCommsPROFINET_DeviceName.SetText("plc-07.line");
+  f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(4);
+  f.CommsModulePage().comboxExtCommsPROFINET_IP_Type.SetItemIndex(1);
+  f.CommsModulePage().editExtCommsPROFINET_DeviceName.SetText("plc-07.line");
   const int ip[] = {192, 168, 1, 10}, mask[] = {255, 255, 255, 0}, gw[] = {0, 0, 0, 0};
-  TSpinEdit* ipEd[] = {&f.speditExtCommsPROFINET_IP_AddrV4, &f.speditExtCommsPROFINET_IP_AddrV3,
-                       &f.speditExtCommsPROFINET_IP_AddrV2, &f.speditExtCommsPROFINET_IP_AddrV1};
-  TSpinEdit* maskEd[] = {&f.speditExtCommsPROFINET_MaskAddrV4, &f.speditExtCommsPROFINET_MaskAddrV3,
-                         &f.speditExtCommsPROFINET_MaskAddrV2,
-                         &f.speditExtCommsPROFINET_MaskAddrV1};
-  TSpinEdit* gwEd[] = {&f.speditExtCommsPROFINET_GatewayV4, &f.speditExtCommsPROFINET_GatewayV3,
-                       &f.speditExtCommsPROFINET_GatewayV2, &f.speditExtCommsPROFINET_GatewayV1};
+  TSpinEdit* ipEd[] = {&f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV4,
+                       &f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV3,
+                       &f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV2,
+                       &f.CommsModulePage().speditExtCommsPROFINET_IP_AddrV1};
+  TSpinEdit* maskEd[] = {&f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV4,
+                         &f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV3,
+                         &f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV2,
+                         &f.CommsModulePage().speditExtCommsPROFINET_MaskAddrV1};
+  TSpinEdit* gwEd[] = {&f.CommsModulePage().speditExtCommsPROFINET_GatewayV4,
+                       &f.CommsModulePage().speditExtCommsPROFINET_GatewayV3,
+                       &f.CommsModulePage().speditExtCommsPROFINET_GatewayV2,
+                       &f.CommsModulePage().speditExtCommsPROFINET_GatewayV1};
   for (int i = 0; i < 4; ++i) {
     SetSpin(*ipEd[i], ip[i]);
     SetSpin(*maskEd[i], mask[i]);
     SetSpin(*gwEd[i], gw[i]);
   }
-  SetTexts({{&f.memExtCommsStatPROFINET_MAC, "00:11:22:33:44:55"},
-            {&f.memExtCommsStatPROFINET_CommsRev, "00A-00"},
-            {&f.memExtCommsStatPROFINET_StackRev, "V3.1"},
-            {&f.memExtCommsStatPROFINET_CycleTime, "00123"},
-            {&f.memExtCommsStatPROFINET_CyclePosTimeDev, "7"},
-            {&f.memExtCommsStatPROFINET_CycleNegTimeDev, "300"},
-            {&f.memExtCommsStatPROFINET_State, "Online"}});
+  SetTexts({{&f.CommsModulePage().memExtCommsStatPROFINET_MAC, "00:11:22:33:44:55"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_CommsRev, "00A-00"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_StackRev, "V3.1"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_CycleTime, "00123"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_CyclePosTimeDev, "7"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_CycleNegTimeDev, "300"},
+            {&f.CommsModulePage().memExtCommsStatPROFINET_State, "Online"}});
   const Lines got = Section();
   EXPECT_EQ(got.size(), 34u);
   EXPECT_EQ(got, ExtendedTable({
@@ -346,8 +354,8 @@ TEST(CommsSection, ExtendedProfinet) {
                      Ext("| Neg. Dev. Time   |", "044 %"),
                      Ext("| PROFINET State   |", "Online"),
                  }));
-  f.comboxExtCommsPROFINET_IP_Type.SetItemIndex(-1);
-  f.editExtCommsPROFINET_DeviceName.SetText("");
+  f.CommsModulePage().comboxExtCommsPROFINET_IP_Type.SetItemIndex(-1);
+  f.CommsModulePage().editExtCommsPROFINET_DeviceName.SetText("");
   const Lines none = Section();
   EXPECT_EQ(none.at(7), Ext("| IP Assignment    |", ""));
   EXPECT_EQ(none.at(9), Ext("| Device Name      |", ""));
@@ -382,30 +390,32 @@ TEST(CommsSection, ExtendedModbusTcpAndEtherNetIp) {
     SCOPED_TRACE(c.type);
     CommsWorld w("Rev 4e", false);
     TForm1& f = w.f1();
-    f.cbExtCommsSelProt.SetItemIndex(c.type);
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.type);
     for (int r = 0; r < 17; ++r)
-      for (int col = 1; col < 3; ++col) f.strgridExtCommsConfigBits.SetCell(col, r, "b");
-    for (int r = 0; r < 20; ++r) f.strgridExtCommsConfigWords.SetCell(1, r, "w");
+      for (int col = 1; col < 3; ++col)
+        f.CommsModulePage().strgridExtCommsConfigBits.SetCell(col, r, "b");
+    for (int r = 0; r < 20; ++r) f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, r, "w");
     if (c.type == 5) {
-      f.comboxExtCommsModbusTCP_IP_Type.SetItemIndex(0);
-      f.editExtCommsModbusTCP_DeviceName.SetText("tcp");
-      SetSpin(f.speditExtCommsModbusTCP_IP_AddrV4, 10);
-      SetSpin(f.speditExtCommsModbusTCP_IP_AddrV1, 1);
-      SetSpin(f.speditExtCommsModbusTCP_Timeout, 65000);
-      SetTexts({{&f.memExtCommsStatModbusTCP_MAC, "aa"},
-                {&f.memExtCommsStatModbusTCP_SoftRev, "01A-00"},
-                {&f.memExtCommsStatModbusTCP_CycleTime, "9"},
-                {&f.memExtCommsStatModbusTCP_LongCycleTime, ""},  // emptied: written as 0
-                {&f.memExtCommsStatModbusTCP_MsgCntr, "42"}});
+      f.CommsModulePage().comboxExtCommsModbusTCP_IP_Type.SetItemIndex(0);
+      f.CommsModulePage().editExtCommsModbusTCP_DeviceName.SetText("tcp");
+      SetSpin(f.CommsModulePage().speditExtCommsModbusTCP_IP_AddrV4, 10);
+      SetSpin(f.CommsModulePage().speditExtCommsModbusTCP_IP_AddrV1, 1);
+      SetSpin(f.CommsModulePage().speditExtCommsModbusTCP_Timeout, 65000);
+      SetTexts({{&f.CommsModulePage().memExtCommsStatModbusTCP_MAC, "aa"},
+                {&f.CommsModulePage().memExtCommsStatModbusTCP_SoftRev, "01A-00"},
+                {&f.CommsModulePage().memExtCommsStatModbusTCP_CycleTime, "9"},
+                {&f.CommsModulePage().memExtCommsStatModbusTCP_LongCycleTime,
+                 ""},  // emptied: written as 0
+                {&f.CommsModulePage().memExtCommsStatModbusTCP_MsgCntr, "42"}});
     } else {
-      f.comboxExtCommsEtherNetIP_IP_Type.SetItemIndex(0);
-      f.editExtCommsEtherNetIP_DeviceName.SetText("eip");
-      SetSpin(f.speditExtCommsEtherNetIP_IP_AddrV4, 10);
-      SetSpin(f.speditExtCommsEtherNetIP_IP_AddrV1, 1);
-      SetTexts({{&f.memExtCommsStatsEtherNetIP_MAC, "bb"},
-                {&f.memExtCommsStatsEtherNetIP_SoftRev, "02A-00"},
-                {&f.memExtCommsStatsEtherNetIP_StackRev, "S1"},
-                {&f.memExtCommsStatsEtherNetIP_State, "Idle"}});
+      f.CommsModulePage().comboxExtCommsEtherNetIP_IP_Type.SetItemIndex(0);
+      f.CommsModulePage().editExtCommsEtherNetIP_DeviceName.SetText("eip");
+      SetSpin(f.CommsModulePage().speditExtCommsEtherNetIP_IP_AddrV4, 10);
+      SetSpin(f.CommsModulePage().speditExtCommsEtherNetIP_IP_AddrV1, 1);
+      SetTexts({{&f.CommsModulePage().memExtCommsStatsEtherNetIP_MAC, "bb"},
+                {&f.CommsModulePage().memExtCommsStatsEtherNetIP_SoftRev, "02A-00"},
+                {&f.CommsModulePage().memExtCommsStatsEtherNetIP_StackRev, "S1"},
+                {&f.CommsModulePage().memExtCommsStatsEtherNetIP_State, "Idle"}});
     }
     Lines rows = c.head;
     rows.push_back(

@@ -8,6 +8,7 @@
 
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
+#include "main/pages/CommsModulePage.h"
 #include "support/EditorWorld.h"
 #include "wire/Numeric.h"
 #include "wire/RecordLayouts.h"
@@ -65,5 +66,5 @@ struct CommsWorld : EditorWorld {
   void SetSent(int b, const std::string& s) { comms().SetCell(2, b + 1, s); }
   void SetReceived(int b, int v) { comms().SetCell(1, b + 1, wire::PadNum(v, 3)); }
   // Shows a protocol on the Communication Module page as a user's choice does.
-  void Show(int protocol) { f1().cbExtCommsSelProt.UserPick(protocol); }
+  void Show(int protocol) { f1().CommsModulePage().cbExtCommsSelProt.UserPick(protocol); }
 };

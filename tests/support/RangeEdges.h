@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "main/ControlOf.h"
 #include "support/EditorWorld.h"
 
 struct RangeEdge {
@@ -54,7 +55,7 @@ inline void EnterAtEdge(TForm1& f, TSpinEdit& se, const RangeEdge& e, int step,
 
 // A spin edit's range as its page gives it, and the send-column cell its handler writes.
 struct RangeCase {
-  TSpinEdit TForm1::*editor;
+  FieldOf<TSpinEdit> editor;
   int lo, hi, step;
   wire::RecordId grid;
   int row, digits;    // row 0: a box that writes no cell of its own (packed when sent)
@@ -68,7 +69,7 @@ inline void CheckRanges(std::span<const RangeCase> ranges) {
   for (const RangeCase& r : ranges) {
     for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step, r.maxLength)) {
       EditorWorld w(false);
-      TSpinEdit& se = w.f1().*r.editor;
+      TSpinEdit& se = r.editor(w.f1());
       SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
       EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);
       EXPECT_EQ(se.Text(), std::to_string(e.held));

@@ -1,30 +1,46 @@
 #pragma once
 // The "Actual" page's controls: identity, live readings, gauges, trends and lamps.
 
-#include "main/pages/MainFrame.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TActualPage : public TMainFrame {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TActualPage {
  public:
-  TActualPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TActualPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // ---- Relay identity shown on the Actual page ----
-  TLabel labSW_Rev{&tsActual, "labSW_Rev", "Software Revision"};
-  TEdit mbSW_Rev{&tsActual, "mbSW_Rev"};  // "Rev " and the relay's two revision characters
+  TLabel labSW_Rev{&Sheet, "labSW_Rev", "Software Revision"};
+  TEdit mbSW_Rev{&Sheet, "mbSW_Rev"};  // "Rev " and the relay's two revision characters
   // Hidden; the relay's product number, "4" until a record says otherwise.
-  TLabel LabelProdID{&tsActual, "LabelProdID", "4"};
+  TLabel LabelProdID{&Sheet, "LabelProdID", "4"};
 
   // ---- Relay clock (Actual page display, Real Time Clock page editors) ----
-  TLabel labRelayDate{&tsActual, "labRelayDate", "Relay Date"};
-  TEdit mbDate{&tsActual, "mbDate"};
-  TLabel labRelayTime{&tsActual, "labRelayTime", "Relay Time"};
-  TEdit mbTime{&tsActual, "mbTime"};
+  TLabel labRelayDate{&Sheet, "labRelayDate", "Relay Date"};
+  TEdit mbDate{&Sheet, "mbDate"};
+  TLabel labRelayTime{&Sheet, "labRelayTime", "Relay Time"};
+  TEdit mbTime{&Sheet, "mbTime"};
 
   // ---- Commands the sequencer gates ----
-  TButton bRelayResetAct{&tsActual, "bRelayResetAct", "Reset Trips"};
-  TButton bTC_ResetAct{&tsActual, "bTC_ResetAct", "Zero"};
+  TButton bRelayResetAct{&Sheet, "bRelayResetAct", "Reset Trips"};
+  TButton bTC_ResetAct{&Sheet, "bTC_ResetAct", "Zero"};
 
   // -- Actual page: thermal state --
-  TGroupBox gbActThermal{&tsActual, "gbActThermal", " Thermal Capacity "};
+  TGroupBox gbActThermal{&Sheet, "gbActThermal", " Thermal Capacity "};
   TiAngularGauge iagThermalCap{&gbActThermal, "iagThermalCap"};
   TLabel labActThermalCap{&gbActThermal, "labActThermalCap", "Thermal Capacity Used (%)"};
   TEdit mbThermalCap{&gbActThermal, "mbThermalCap"};
@@ -34,7 +50,7 @@ class TActualPage : public TMainFrame {
   TEdit mbTimeToTrip{&gbActThermal, "mbTimeToTrip"};
 
   // -- Actual page: currents --
-  TGroupBox gbActCurrents{&tsActual, "gbActCurrents", " Currents "};
+  TGroupBox gbActCurrents{&Sheet, "gbActCurrents", " Currents "};
   TiAngularGauge iAgI_Load{&gbActCurrents, "iAgI_Load"};
   TLabel labImaxLevel{&gbActCurrents, "labImaxLevel", "I max (% FLC)"};
   TEdit mbImaxLevel{&gbActCurrents, "mbImaxLevel"};
@@ -52,7 +68,7 @@ class TActualPage : public TMainFrame {
   TEdit mbEarthLeakage{&gbActCurrents, "mbEarthLeakage"};
 
   // -- Actual page: voltages --
-  TGroupBox gbActVoltages{&tsActual, "gbActVoltages", " Voltages "};
+  TGroupBox gbActVoltages{&Sheet, "gbActVoltages", " Voltages "};
   TiAngularGauge iAgPhaseVolt{&gbActVoltages, "iAgPhaseVolt"};
   TLabel labVSelect{&gbActVoltages, "labVSelect", "Voltage Selection"};
   TEdit mbVSelect{&gbActVoltages, "mbVSelect"};
@@ -72,14 +88,14 @@ class TActualPage : public TMainFrame {
   TEdit mbFrequency{&gbActVoltages, "mbFrequency"};
 
   // -- Actual page: power, motor, temperatures --
-  TGroupBox gbActPower{&tsActual, "gbActPower", " Power "};
+  TGroupBox gbActPower{&Sheet, "gbActPower", " Power "};
   TLabel labPowerFactor{&gbActPower, "labPowerFactor", "Power Factor (%)"};
   TEdit mbPowerFactor{&gbActPower, "mbPowerFactor"};
   TLabel labApPower{&gbActPower, "labApPower", "Apparent Power (kVA)"};
   TEdit mbApPower{&gbActPower, "mbApPower"};
   TLabel labRealPower{&gbActPower, "labRealPower", "Real Power (kW)"};
   TEdit mbRealPower{&gbActPower, "mbRealPower"};
-  TGroupBox gbActMotor{&tsActual, "gbActMotor", " Motor "};
+  TGroupBox gbActMotor{&Sheet, "gbActMotor", " Motor "};
   TLabel Label188{&gbActMotor, "Label188", "Insulation Resistance"};
   TEdit mbIsolationResistance{&gbActMotor, "mbIsolationResistance"};
   TLabel Label170{&gbActMotor, "Label170", " kOhm"};
@@ -87,7 +103,7 @@ class TActualPage : public TMainFrame {
   TEdit mbMotorRunHrCntr{&gbActMotor, "mbMotorRunHrCntr"};
   TLabel labRelModel{&gbActMotor, "labRelModel", "Relay Model"};
   TEdit mbRelModel{&gbActMotor, "mbRelModel"};
-  TGroupBox gbActRTD{&tsActual, "gbActRTD", " Temperatures (C) "};
+  TGroupBox gbActRTD{&Sheet, "gbActRTD", " Temperatures (C) "};
   TLabel labRTD1_Lev{&gbActRTD, "labRTD1_Lev", "T1"};
   TEdit mbRTD1_Lev{&gbActRTD, "mbRTD1_Lev"};
   TLabel labRTD2_Lev{&gbActRTD, "labRTD2_Lev", "T2"};
@@ -98,13 +114,13 @@ class TActualPage : public TMainFrame {
   TEdit mbRTD4_Lev{&gbActRTD, "mbRTD4_Lev"};
 
   // -- Actual page: phase current trends (channels "Red", "White", "Blue") --
-  TiPlot iPlot2{&tsActual, "iPlot2"};
+  TiPlot iPlot2{&Sheet, "iPlot2"};
 
   // -- Actual page: status, alarm and trip lamps --
-  TGroupBox gbActStatus{&tsActual, "gbActStatus", " Status "};
+  TGroupBox gbActStatus{&Sheet, "gbActStatus", " Status "};
   TiLedRectangle ledInService{&gbActStatus, "ledInService", "In Service"};
   TiLedRectangle ledVoltPresent{&gbActStatus, "ledVoltPresent", "Voltage Present"};
-  TGroupBox gbActAlarms{&tsActual, "gbActAlarms", " Alarms "};
+  TGroupBox gbActAlarms{&Sheet, "gbActAlarms", " Alarms "};
   TiLedRectangle ledEL_af{&gbActAlarms, "ledEL_af", "Earth Leakage"};
   TiLedRectangle ledOC_af{&gbActAlarms, "ledOC_af", "Overcurrent"};
   TiLedRectangle ledRunStal_af{&gbActAlarms, "ledRunStal_af", "Run Stall"};
@@ -125,7 +141,7 @@ class TActualPage : public TMainFrame {
   TiLedRectangle iLedRTD2_af{&gbActAlarms, "iLedRTD2_af", "T2 Temperature"};
   TiLedRectangle iLedRTD3_af{&gbActAlarms, "iLedRTD3_af", "T3 Temperature"};
   TiLedRectangle iLedRTD4_af{&gbActAlarms, "iLedRTD4_af", "T4 Temperature"};
-  TGroupBox gbActTrips{&tsActual, "gbActTrips", " Trips "};
+  TGroupBox gbActTrips{&Sheet, "gbActTrips", " Trips "};
   TiLedRectangle ledOC_tf{&gbActTrips, "ledOC_tf", "Overcurrent"};
   TiLedRectangle ledRunStal_tf{&gbActTrips, "ledRunStal_tf", "Run Stall"};
   TiLedRectangle ledUnbal_tf{&gbActTrips, "ledUnbal_tf", "Current Unbalance"};
@@ -153,7 +169,7 @@ class TActualPage : public TMainFrame {
   TiLedRectangle iLedRTD2_tf{&gbActTrips, "iLedRTD2_tf", "T2 Temperature"};
   TiLedRectangle iLedRTD3_tf{&gbActTrips, "iLedRTD3_tf", "T3 Temperature"};
   TiLedRectangle iLedRTD4_tf{&gbActTrips, "iLedRTD4_tf", "T4 Temperature"};
-  TGroupBox gbActRelays{&tsActual, "gbActRelays", " Relay Coils "};
+  TGroupBox gbActRelays{&Sheet, "gbActRelays", " Relay Coils "};
   TiLedRectangle iLedRel_1{&gbActRelays, "iLedRel_1", "Relay 1"};
   TiLedRectangle iLedRel_2{&gbActRelays, "iLedRel_2", "Relay 2"};
   TiLedRectangle iLedRel_3{&gbActRelays, "iLedRel_3", "Relay 3"};
@@ -163,7 +179,7 @@ class TActualPage : public TMainFrame {
   TiLedRectangle iLedExtRL_6{&pExpRelays, "iLedExtRL_6", "Relay 6"};
   TiLedRectangle iLedExtRL_7{&pExpRelays, "iLedExtRL_7", "Relay 7"};
   TiLedRectangle iLedExtRL_8{&pExpRelays, "iLedExtRL_8", "Relay 8"};
-  TGroupBox gbActInputs{&tsActual, "gbActInputs", " Digital Field Inputs "};
+  TGroupBox gbActInputs{&Sheet, "gbActInputs", " Digital Field Inputs "};
   TiLedRectangle iLedDF_Inp1{&gbActInputs, "iLedDF_Inp1", "Input 1"};
   TiLedRectangle iLedDF_Inp2{&gbActInputs, "iLedDF_Inp2", "Input 2"};
   TiLedRectangle iLedDF_Inp3{&gbActInputs, "iLedDF_Inp3", "Input 3"};
@@ -180,19 +196,18 @@ class TActualPage : public TMainFrame {
   TiLedRectangle iLedDF_Inp13{&pExpF_Inputs, "iLedDF_Inp13", "Input 13"};
   TiLedRectangle iLedDF_Inp14{&pExpF_Inputs, "iLedDF_Inp14", "Input 14"};
   TiLedRectangle iLedDF_Inp15{&pExpF_Inputs, "iLedDF_Inp15", "Input 15"};
-  TGroupBox gbActPLC{&tsActual, "gbActPLC", " PLC Inputs "};
+  TGroupBox gbActPLC{&Sheet, "gbActPLC", " PLC Inputs "};
   TStringGrid sgPLC_lsb{&gbActPLC, "sgPLC_lsb", 2,
                         8};  // column 0 the input number, column 1 its bit
   TStringGrid sgPLC_msb{&gbActPLC, "sgPLC_msb", 2, 8};
 
   // -- Shown elsewhere, written only by this page's loads --
-  TLabel labCT_Ratio{&tsActual, "labCT_Ratio", "Interposing CT Ratio"};
-  TEdit mbCT_Ratio{&tsActual, "mbCT_Ratio"};  // "primary : secondary" of the last settings read
-  TLabel labActFreqSelector{&tsActual, "labActFreqSelector", "Supply Frequency"};
-  TEdit mbFreqSelector{&tsActual,
-                       "mbFreqSelector"};  // "50Hz" or "60Hz" of the last calibration read
+  TLabel labCT_Ratio{&Sheet, "labCT_Ratio", "Interposing CT Ratio"};
+  TEdit mbCT_Ratio{&Sheet, "mbCT_Ratio"};  // "primary : secondary" of the last settings read
+  TLabel labActFreqSelector{&Sheet, "labActFreqSelector", "Supply Frequency"};
+  TEdit mbFreqSelector{&Sheet, "mbFreqSelector"};  // "50Hz" or "60Hz" of the last calibration read
   // -- Actual page: the drive and relay identity as last confirmed --
-  TGroupBox gbActIdentity{&tsActual, "gbActIdentity", " Drive "};
+  TGroupBox gbActIdentity{&Sheet, "gbActIdentity", " Drive "};
   TLabel labSerialNum{&gbActIdentity, "labSerialNum", "Serial Number"};
   TEdit mbSerialNum{&gbActIdentity, "mbSerialNum"};
   TLabel labUserNameAct{&gbActIdentity, "labUserNameAct", "Description"};

@@ -1,27 +1,42 @@
 #pragma once
 // The "Spectrum Analyser" page's controls.
 
-#include "main/pages/CalculatorPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TAnalyserPage : public TCalculatorPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TAnalyserPage {
  public:
-  TAnalyserPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TAnalyserPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TComboBox cbI_Selector{&tsSpectrum, "cbI_Selector"};
-  TStringGrid sgCurrentLevels{&tsSpectrum, "sgCurrentLevels", 2, 11};
-  TiSpectrumDisplay iSpecDisp{&tsSpectrum, "iSpecDisp"};
-  TLabel labCurrentLevels{&tsSpectrum, "labCurrentLevels", "Harmonic Amplitudes"};
-  TGroupBox gbAttenuator{&tsSpectrum, "gbAttenuator", " Signal Attenuator "};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TComboBox cbI_Selector{&Sheet, "cbI_Selector"};
+  TStringGrid sgCurrentLevels{&Sheet, "sgCurrentLevels", 2, 11};
+  TiSpectrumDisplay iSpecDisp{&Sheet, "iSpecDisp"};
+  TLabel labCurrentLevels{&Sheet, "labCurrentLevels", "Harmonic Amplitudes"};
+  TGroupBox gbAttenuator{&Sheet, "gbAttenuator", " Signal Attenuator "};
   TSpinEdit seAttenuator{&gbAttenuator, "seAttenuator", 1, 5, 1};
   TLabel labAttenuatorUnit{&gbAttenuator, "labAttenuatorUnit", "Times"};
-  TRadioGroup rgSimSpectrum{&tsSpectrum, "rgSimSpectrum", " Signal type "};
-  TiSwitchLed isLedSimSpectrum{&tsSpectrum, "isLedSimSpectrum", "Start demo"};
-  TLabel labTHD{&tsSpectrum, "labTHD",
-                "Total Harmonic Distortion w.r.t. the fundamental harmonic (f1)"};
-  TiAnalogDisplay iAdTHD{&tsSpectrum, "iAdTHD"};
-  TLabel labTHDUnit{&tsSpectrum, "labTHDUnit", "%"};
-  TLabel labTHD_sum{&tsSpectrum, "labTHD_sum",
+  TRadioGroup rgSimSpectrum{&Sheet, "rgSimSpectrum", " Signal type "};
+  TiSwitchLed isLedSimSpectrum{&Sheet, "isLedSimSpectrum", "Start demo"};
+  TLabel labTHD{&Sheet, "labTHD", "Total Harmonic Distortion w.r.t. the fundamental harmonic (f1)"};
+  TiAnalogDisplay iAdTHD{&Sheet, "iAdTHD"};
+  TLabel labTHDUnit{&Sheet, "labTHDUnit", "%"};
+  TLabel labTHD_sum{&Sheet, "labTHD_sum",
                     "Total Harmonic Distortion w.r.t. the sum of all the harmonics"};
-  TiAnalogDisplay iAdTHD_sum{&tsSpectrum, "iAdTHD_sum"};
-  TLabel labTHD_sumUnit{&tsSpectrum, "labTHD_sumUnit", "%"};
+  TiAnalogDisplay iAdTHD_sum{&Sheet, "iAdTHD_sum"};
+  TLabel labTHD_sumUnit{&Sheet, "labTHD_sumUnit", "%"};
 };

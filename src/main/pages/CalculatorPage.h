@@ -1,14 +1,30 @@
 #pragma once
 // The "Calculator" page's controls.
 
-#include "main/pages/EventPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TCalculatorPage : public TEventPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TCalculatorPage {
  public:
-  TCalculatorPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TCalculatorPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // -- Calculator page: thermal trip time and cooling time --
-  TGroupBox gbThermalCalc{&tsCalculator, "gbThermalCalc", " Thermal Calculator "};
+  TGroupBox gbThermalCalc{&Sheet, "gbThermalCalc", " Thermal Calculator "};
   TGroupBox gbTripTimeCalc{&gbThermalCalc, "gbTripTimeCalc", " Trip Time Calculation "};
   TLabel labCurrent{&gbTripTimeCalc, "labCurrent", "Motor load current :"};
   TEdit ebCurrent{&gbTripTimeCalc, "ebCurrent"};
@@ -38,7 +54,7 @@ class TCalculatorPage : public TEventPage {
   TLabel labCoolingTimeUnit{&gbCoolingTimeCalc, "labCoolingTimeUnit", "sec"};
 
   // -- Calculator page: line current --
-  TGroupBox gbCurrentCalc{&tsCalculator, "gbCurrentCalc", " Current Calculator (Delta Connection)"};
+  TGroupBox gbCurrentCalc{&Sheet, "gbCurrentCalc", " Current Calculator (Delta Connection)"};
   TLabel labPowerRating{&gbCurrentCalc, "labPowerRating", "Full load power rating :"};
   TEdit ebPowerRating{&gbCurrentCalc, "ebPowerRating"};
   TLabel labPowerRatingUnit{&gbCurrentCalc, "labPowerRatingUnit", "kWatt"};
@@ -56,7 +72,7 @@ class TCalculatorPage : public TEventPage {
   TLabel labLineCurrentUnit{&gbCurrentCalc, "labLineCurrentUnit", "A"};
 
   // -- Calculator page: earth leakage trip time --
-  TGroupBox gbEL_Calc{&tsCalculator, "gbEL_Calc", " Earth Leakage IDMT Calculator "};
+  TGroupBox gbEL_Calc{&Sheet, "gbEL_Calc", " Earth Leakage IDMT Calculator "};
   TLabel labActual_EL{&gbEL_Calc, "labActual_EL", "Actual leak current :"};
   TEdit ebActual_EL{&gbEL_Calc, "ebActual_EL"};
   TLabel labActual_ELUnit{&gbEL_Calc, "labActual_ELUnit", "milliampere"};
@@ -70,7 +86,7 @@ class TCalculatorPage : public TEventPage {
   TLabel labTripTimeELUnit{&gbEL_Calc, "labTripTimeELUnit", "sec"};
 
   // -- Calculator page: full load setting and thermal curve class --
-  TGroupBox gbMLC_Calc{&tsCalculator, "gbMLC_Calc", " Motor Full Load Setting "};
+  TGroupBox gbMLC_Calc{&Sheet, "gbMLC_Calc", " Motor Full Load Setting "};
   TLabel labFullLoad{&gbMLC_Calc, "labFullLoad", "Full load phase current :"};
   TEdit ebFullLoad{&gbMLC_Calc, "ebFullLoad"};
   TLabel labFullLoadUnit{&gbMLC_Calc, "labFullLoadUnit", "A"};
@@ -79,7 +95,7 @@ class TCalculatorPage : public TEventPage {
   TButton bCalc_MLC{&gbMLC_Calc, "bCalc_MLC", "Calculate MLC setting "};
   TEdit ebMLC_set{&gbMLC_Calc, "ebMLC_set"};
   TLabel labMLC_setUnit{&gbMLC_Calc, "labMLC_setUnit", "%"};
-  TGroupBox gbCurveClassCalc{&tsCalculator, "gbCurveClassCalc", " Thermal Curve Class Setting "};
+  TGroupBox gbCurveClassCalc{&Sheet, "gbCurveClassCalc", " Thermal Curve Class Setting "};
   TLabel labLockRotorCurrentLev{&gbCurveClassCalc, "labLockRotorCurrentLev",
                                 "Max current level (lock rotor) :"};
   TEdit ebLockRotorCurrentLev{&gbCurveClassCalc, "ebLockRotorCurrentLev"};
@@ -92,7 +108,7 @@ class TCalculatorPage : public TEventPage {
   TEdit ebCurveClassValue{&gbCurveClassCalc, "ebCurveClassValue"};
 
   // -- Calculator page: RMS current of a load pattern of four stages --
-  TGroupBox gbRMS_Calc{&tsCalculator, "gbRMS_Calc", " RMS Load Pattern Calculation "};
+  TGroupBox gbRMS_Calc{&Sheet, "gbRMS_Calc", " RMS Load Pattern Calculation "};
   TLabel labLoad_1{&gbRMS_Calc, "labLoad_1", "Current Level "};
   TEdit ebLoad_1{&gbRMS_Calc, "ebLoad_1"};
   TLabel labLoad_1Unit{&gbRMS_Calc, "labLoad_1Unit", "%"};

@@ -1,21 +1,37 @@
 #pragma once
 // The "Calibration" page's controls: correction factors, identity, live values and commands.
 
-#include "main/pages/ClockPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TCalibrationPage : public TClockPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TCalibrationPage {
  public:
-  TCalibrationPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TCalibrationPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TButton bTxCalibration{&tsCalibration, "bTxCalibration", "Transmit calibration to relay"};
-  TButton bRxCalibration{&tsCalibration, "bRxCalibration", "Read calibration from relay"};
-  TButton bRelayID{&tsCalibration, "bRelayID", "Write data to relay"};
-  TButton bRxRelayID{&tsCalibration, "bRxRelayID", "Read data from relay"};
-  TButton bClrEventRecs{&tsCalibration, "bClrEventRecs", "Erase event records in relay"};
-  TButton BtVarTable{&tsCalibration, "BtVarTable", "Variable Table"};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TButton bTxCalibration{&Sheet, "bTxCalibration", "Transmit calibration to relay"};
+  TButton bRxCalibration{&Sheet, "bRxCalibration", "Read calibration from relay"};
+  TButton bRelayID{&Sheet, "bRelayID", "Write data to relay"};
+  TButton bRxRelayID{&Sheet, "bRxRelayID", "Read data from relay"};
+  TButton bClrEventRecs{&Sheet, "bClrEventRecs", "Erase event records in relay"};
+  TButton BtVarTable{&Sheet, "BtVarTable", "Variable Table"};
 
   // -- Calibration page: live values beside the correction factors (read-only) --
-  TGroupBox gbCalLive{&tsCalibration, "gbCalLive", " Actual Values "};
+  TGroupBox gbCalLive{&Sheet, "gbCalLive", " Actual Values "};
   TLabel labActVr{&gbCalLive, "labActVr", "V red (V)"};
   TEdit ebActVr{&gbCalLive, "ebActVr"};
   TLabel labActVw{&gbCalLive, "labActVw", "V white (V)"};
@@ -32,7 +48,7 @@ class TCalibrationPage : public TClockPage {
   TEdit ebActEL{&gbCalLive, "ebActEL"};
 
   // -- The Calibration page twins of the frequency editors --
-  TGroupBox gbSupplyFrequency{&tsCalibration, "gbSupplyFrequency", " Supply Frequency "};
+  TGroupBox gbSupplyFrequency{&Sheet, "gbSupplyFrequency", " Supply Frequency "};
   TLabel labHighFreqLimit{&gbSupplyFrequency, "labHighFreqLimit", "High Limit :"};
   TSpinEdit seHighFreqLimit{&gbSupplyFrequency, "seHighFreqLimit"};
   TLabel labHighFreqLimitUnit{&gbSupplyFrequency, "labHighFreqLimitUnit", "Hz"};
@@ -43,7 +59,7 @@ class TCalibrationPage : public TClockPage {
   TComboBox cbFreqSelector{&gbSupplyFrequency, "cbFreqSelector"};
   TEdit ebFreqSelector{&gbSupplyFrequency, "ebFreqSelector"};
   // -- Calibration page --
-  TGroupBox gbCalFactors{&tsCalibration, "gbCalFactors", " Correction Factors (%) "};
+  TGroupBox gbCalFactors{&Sheet, "gbCalFactors", " Correction Factors (%) "};
   TLabel labVredCorrectFact{&gbCalFactors, "labVredCorrectFact", "V_red Correction Factor"};
   TSpinEdit seVredCorrectFact{&gbCalFactors, "seVredCorrectFact"};
   TLabel labVwhiteCorrectFact{&gbCalFactors, "labVwhiteCorrectFact", "V_white Correction Factor"};
@@ -59,7 +75,7 @@ class TCalibrationPage : public TClockPage {
   TLabel labEarthLeakCorrectFact{&gbCalFactors, "labEarthLeakCorrectFact",
                                  "Earth Leak Correction Factor"};
   TSpinEdit seEarthLeakCorrectFact{&gbCalFactors, "seEarthLeakCorrectFact"};
-  TGroupBox gbRTDOffsets{&tsCalibration, "gbRTDOffsets", " RTD Channel Offsets "};
+  TGroupBox gbRTDOffsets{&Sheet, "gbRTDOffsets", " RTD Channel Offsets "};
   TLabel labRTD1_PT100_Offset{&gbRTDOffsets, "labRTD1_PT100_Offset", "RTD 1 (PT100) Offset"};
   TSpinEdit seRTD1_PT100_Offset{&gbRTDOffsets, "seRTD1_PT100_Offset"};
   TLabel labRTD1_PT1000_Offset{&gbRTDOffsets, "labRTD1_PT1000_Offset", "RTD 1 (PT1000) Offset"};
@@ -76,14 +92,14 @@ class TCalibrationPage : public TClockPage {
   TSpinEdit seRTD4_PT100_Offset{&gbRTDOffsets, "seRTD4_PT100_Offset"};
   TLabel labRTD4_PT1000_Offset{&gbRTDOffsets, "labRTD4_PT1000_Offset", "RTD 4 (PT1000) Offset"};
   TSpinEdit seRTD4_PT1000_Offset{&gbRTDOffsets, "seRTD4_PT1000_Offset"};
-  TGroupBox gbRelayID{&tsCalibration, "gbRelayID", " Relay ID "};
+  TGroupBox gbRelayID{&Sheet, "gbRelayID", " Relay ID "};
   TLabel labRelayModel{&gbRelayID, "labRelayModel", "Relay Model Number"};
   TComboBox cbRelayModel{&gbRelayID, "cbRelayModel"};
   TLabel labSerialNumber{&gbRelayID, "labSerialNumber", "Relay Serial Number"};
   TEdit ebSerialNumber{&gbRelayID, "ebSerialNumber"};
-  TButton bWriteCalbDisk{&tsCalibration, "bWriteCalbDisk", "Write calibration data to disk"};
-  TButton bReadCalbData{&tsCalibration, "bReadCalbData", "Read calibration data from disk"};
-  TPanel panelLockCalb{&tsCalibration, "panelLockCalb"};
+  TButton bWriteCalbDisk{&Sheet, "bWriteCalbDisk", "Write calibration data to disk"};
+  TButton bReadCalbData{&Sheet, "bReadCalbData", "Read calibration data from disk"};
+  TPanel panelLockCalb{&Sheet, "panelLockCalb"};
   TButton bCalbLock{&panelLockCalb, "bCalbLock", "Unlock calibration facility"};
 
   // ---- Named handlers: each the generic code for its editor ----

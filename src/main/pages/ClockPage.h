@@ -1,15 +1,31 @@
 #pragma once
 // The "Real Time Clock" page's controls: the relay's clock editors and the PC's clock.
 
-#include "main/pages/StarterPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TClockPage : public TStarterPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TClockPage {
  public:
-  TClockPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TClockPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // The relay's clock in its group: the date's spin edits under the date's label, the time's
   // under the time's.
-  TGroupBox gbRTC_Relay{&tsRealTimeClock, "gbRTC_Relay", " Real Time Clock of Relay"};
+  TGroupBox gbRTC_Relay{&Sheet, "gbRTC_Relay", " Real Time Clock of Relay"};
   TLabel labRTC_Date{&gbRTC_Relay, "labRTC_Date", " 20yy    /    mm    /    dd"};
   TLabel labRTC_Time{&gbRTC_Relay, "labRTC_Time", " hh    :   mm"};
   TSpinEdit seYear{&gbRTC_Relay, "seYear", 2000, 2099, 2000};
@@ -21,7 +37,7 @@ class TClockPage : public TStarterPage {
   TButton bRTC_Setting{&gbRTC_Relay, "bRTC_Setting", "Set the real time clock"};
   TiLedRectangle iLedClockStatus{&gbRTC_Relay, "iLedClockStatus", "On Line"};
   // -- Real Time Clock page: the PC's own time, beside the relay's --
-  TGroupBox gbRTC_PC{&tsRealTimeClock, "gbRTC_PC", " Real Time Clock of PC / Laptop"};
+  TGroupBox gbRTC_PC{&Sheet, "gbRTC_PC", " Real Time Clock of PC / Laptop"};
   TMonthCalendar mcCalendar{&gbRTC_PC, "mcCalendar"};
   TLabel labClock{&gbRTC_PC, "labClock", " hh  :  mm  :  ss"};
   TEdit mbClock{&gbRTC_PC, "mbClock"};

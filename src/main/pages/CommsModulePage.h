@@ -1,26 +1,40 @@
 #pragma once
 // The "Communication Module" page's controls.
 
-#include "main/pages/ExtModulePage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TCommsModulePage : public TExtModulePage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TCommsModulePage {
  public:
-  TCommsModulePage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TCommsModulePage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // ---- The Communication Module page (extended relay revision) ----
-  TLabel labExtCommsErrFRAM{&tabsExtendedCommsSet, "labExtCommsErrFRAM",
-                            "Error loading comms from FRAM"};
-  TLabel labExtCommsSelProt{&tabsExtendedCommsSet, "labExtCommsSelProt", "Comms Type"};
-  TComboBox cbExtCommsSelProt{&tabsExtendedCommsSet, "cbExtCommsSelProt"};
-  TButton Button1{&tabsExtendedCommsSet, "Button1", "Transmit comms settings to relay "};
-  TButton Button2{&tabsExtendedCommsSet, "Button2", "Read comms settings from relay "};
-  TGroupBox grpboxExtCommsProfibusDP{&tabsExtendedCommsSet, "grpboxExtCommsProfibusDP",
+  TLabel labExtCommsErrFRAM{&Sheet, "labExtCommsErrFRAM", "Error loading comms from FRAM"};
+  TLabel labExtCommsSelProt{&Sheet, "labExtCommsSelProt", "Comms Type"};
+  TComboBox cbExtCommsSelProt{&Sheet, "cbExtCommsSelProt"};
+  TButton Button1{&Sheet, "Button1", "Transmit comms settings to relay "};
+  TButton Button2{&Sheet, "Button2", "Read comms settings from relay "};
+  TGroupBox grpboxExtCommsProfibusDP{&Sheet, "grpboxExtCommsProfibusDP",
                                      " Profibus-DPV1 Settings "};
   TLabel labExtProfiDPAddress{&grpboxExtCommsProfibusDP, "labExtProfiDPAddress", "Address"};
   TSpinEdit speditCommsExt_ProfiDP_Address{&grpboxExtCommsProfibusDP,
                                            "speditCommsExt_ProfiDP_Address", 1, 126, 1};
-  TGroupBox grpboxExtCommsModbusRTU{&tabsExtendedCommsSet, "grpboxExtCommsModbusRTU",
-                                    " Modbus-RTU Settings "};
+  TGroupBox grpboxExtCommsModbusRTU{&Sheet, "grpboxExtCommsModbusRTU", " Modbus-RTU Settings "};
   TLabel labExtModbusRTUAddress{&grpboxExtCommsModbusRTU, "labExtModbusRTUAddress", "Address"};
   TSpinEdit speditExtComms_ModbusRTU_Address{&grpboxExtCommsModbusRTU,
                                              "speditExtComms_ModbusRTU_Address", 1, 247, 1};
@@ -34,7 +48,7 @@ class TCommsModulePage : public TExtModulePage {
                                              "speditExtComms_ModbusRTU_TimeOut", 0, 65000, 0};
   TLabel labExtModbusRTUTimeOutUnit{&grpboxExtCommsModbusRTU, "labExtModbusRTUTimeOutUnit",
                                     "Sec. 0 = No timeout."};
-  TGroupBox grpboxExtCommsPROFINET{&tabsExtendedCommsSet, "grpboxExtCommsPROFINET", " PROFINET "};
+  TGroupBox grpboxExtCommsPROFINET{&Sheet, "grpboxExtCommsPROFINET", " PROFINET "};
   TLabel labExtPROFINETIPType{&grpboxExtCommsPROFINET, "labExtPROFINETIPType", "IP Assignment"};
   TComboBox comboxExtCommsPROFINET_IP_Type{&grpboxExtCommsPROFINET,
                                            "comboxExtCommsPROFINET_IP_Type"};
@@ -68,8 +82,7 @@ class TCommsModulePage : public TExtModulePage {
                                              "speditExtCommsPROFINET_GatewayV2", 0, 255, 0};
   TSpinEdit speditExtCommsPROFINET_GatewayV1{&grpboxExtCommsPROFINET,
                                              "speditExtCommsPROFINET_GatewayV1", 0, 255, 0};
-  TGroupBox grpboxExtCommsModbusTCP{&tabsExtendedCommsSet, "grpboxExtCommsModbusTCP",
-                                    " Modbus/TCP "};
+  TGroupBox grpboxExtCommsModbusTCP{&Sheet, "grpboxExtCommsModbusTCP", " Modbus/TCP "};
   TLabel labExtModbusTCPIPType{&grpboxExtCommsModbusTCP, "labExtModbusTCPIPType", "IP Assignment"};
   TComboBox comboxExtCommsModbusTCP_IP_Type{&grpboxExtCommsModbusTCP,
                                             "comboxExtCommsModbusTCP_IP_Type"};
@@ -110,8 +123,7 @@ class TCommsModulePage : public TExtModulePage {
                                             "speditExtCommsModbusTCP_Timeout", 0, 65000, 0};
   TLabel labExtModbusTCPTimeoutUnit{&grpboxExtCommsModbusTCP, "labExtModbusTCPTimeoutUnit",
                                     "Sec. 0 = No timeout"};
-  TGroupBox grpboxExtCommsEtherNetIP{&tabsExtendedCommsSet, "grpboxExtCommsEtherNetIP",
-                                     " EtherNet/IP "};
+  TGroupBox grpboxExtCommsEtherNetIP{&Sheet, "grpboxExtCommsEtherNetIP", " EtherNet/IP "};
   TLabel labExtEtherNetIPIPType{&grpboxExtCommsEtherNetIP, "labExtEtherNetIPIPType",
                                 "IP Assignment"};
   TComboBox comboxExtCommsEtherNetIP_IP_Type{&grpboxExtCommsEtherNetIP,
@@ -149,7 +161,7 @@ class TCommsModulePage : public TExtModulePage {
                                                "speditExtCommsEtherNetIP_GatewayV2", 0, 255, 0};
   TSpinEdit speditExtCommsEtherNetIP_GatewayV1{&grpboxExtCommsEtherNetIP,
                                                "speditExtCommsEtherNetIP_GatewayV1", 0, 255, 0};
-  TGroupBox grpboxExtCommsCAN{&tabsExtendedCommsSet, "grpboxExtCommsCAN", " CANbus Settings"};
+  TGroupBox grpboxExtCommsCAN{&Sheet, "grpboxExtCommsCAN", " CANbus Settings"};
   TLabel labExtCANAddress{&grpboxExtCommsCAN, "labExtCANAddress", "Address"};
   TSpinEdit speditExtComms_CANbus_Address{&grpboxExtCommsCAN, "speditExtComms_CANbus_Address", 0,
                                           126, 0};
@@ -168,8 +180,7 @@ class TCommsModulePage : public TExtModulePage {
   TLabel labExtCANSetBaseAddr{&grpboxExtCommsCAN, "labExtCANSetBaseAddr", "Setting base address"};
   TSpinEdit speditExtComms_CANbus_SetBaseAddr{&grpboxExtCommsCAN,
                                               "speditExtComms_CANbus_SetBaseAddr", 0, 65535, 0};
-  TGroupBox grpboxExtCommsConfigBitsAndWords{&tabsExtendedCommsSet,
-                                             "grpboxExtCommsConfigBitsAndWords",
+  TGroupBox grpboxExtCommsConfigBitsAndWords{&Sheet, "grpboxExtCommsConfigBitsAndWords",
                                              " Configurable Bit and Word Registers "};
   TStringGrid strgridExtCommsConfigBits{&grpboxExtCommsConfigBitsAndWords,
                                         "strgridExtCommsConfigBits", 3, 17};
@@ -177,7 +188,7 @@ class TCommsModulePage : public TExtModulePage {
                                          "strgridExtCommsConfigWords", 2, 20};
   TButton butComsLoadDefaultBitAndWords{&grpboxExtCommsConfigBitsAndWords,
                                         "butComsLoadDefaultBitAndWords", "Load Defaults"};
-  TGroupBox gbExtProfiDPStat{&tabsExtendedCommsSet, "gbExtProfiDPStat", " Profibus-DP Statistics "};
+  TGroupBox gbExtProfiDPStat{&Sheet, "gbExtProfiDPStat", " Profibus-DP Statistics "};
   TLabel labmbExtProfiDPCommsModStat_7{&gbExtProfiDPStat, "labmbExtProfiDPCommsModStat_7",
                                        "Comm Software Revision"};
   TEdit mbExtProfiDPCommsModStat_7{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_7"};
@@ -204,8 +215,7 @@ class TCommsModulePage : public TExtModulePage {
   TLabel labmbExtProfiDPCommsModStat_3{&gbExtProfiDPStat, "labmbExtProfiDPCommsModStat_3",
                                        "Watchdog State"};
   TEdit mbExtProfiDPCommsModStat_3{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_3"};
-  TGroupBox gbExtModbusRTU_Stat{&tabsExtendedCommsSet, "gbExtModbusRTU_Stat",
-                                " Modbus-RTU Statistics "};
+  TGroupBox gbExtModbusRTU_Stat{&Sheet, "gbExtModbusRTU_Stat", " Modbus-RTU Statistics "};
   TLabel labmemExtCommsStatModbusRTU_SoftRev{
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_SoftRev", "Software Revision"};
   TEdit memExtCommsStatModbusRTU_SoftRev{&gbExtModbusRTU_Stat, "memExtCommsStatModbusRTU_SoftRev"};
@@ -228,7 +238,7 @@ class TCommsModulePage : public TExtModulePage {
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_CRC_Cntr", "CRC Counter"};
   TEdit memExtCommsStatModbusRTU_CRC_Cntr{&gbExtModbusRTU_Stat,
                                           "memExtCommsStatModbusRTU_CRC_Cntr"};
-  TGroupBox gbExtCanbusStat{&tabsExtendedCommsSet, "gbExtCanbusStat", " CANbus Statistics"};
+  TGroupBox gbExtCanbusStat{&Sheet, "gbExtCanbusStat", " CANbus Statistics"};
   TLabel labmbExtCyclicTime{&gbExtCanbusStat, "labmbExtCyclicTime", "Cyclic Time"};
   TEdit mbExtCyclicTime{&gbExtCanbusStat, "mbExtCyclicTime"};
   TLabel labmbExtCycTimePosDev{&gbExtCanbusStat, "labmbExtCycTimePosDev", "Pos. Deviation"};
@@ -239,8 +249,7 @@ class TCommsModulePage : public TExtModulePage {
   TEdit mbExtDummy0{&gbExtCanbusStat, "mbExtDummy0"};
   TLabel labmbExtCommsRev{&gbExtCanbusStat, "labmbExtCommsRev", "Comms Revision"};
   TEdit mbExtCommsRev{&gbExtCanbusStat, "mbExtCommsRev"};
-  TGroupBox gbExtPROFINET_Stat{&tabsExtendedCommsSet, "gbExtPROFINET_Stat",
-                               " PROFINET Statistics "};
+  TGroupBox gbExtPROFINET_Stat{&Sheet, "gbExtPROFINET_Stat", " PROFINET Statistics "};
   TLabel labmemExtCommsStatPROFINET_CommsRev{
       &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CommsRev", "Comms Revision"};
   TEdit memExtCommsStatPROFINET_CommsRev{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_CommsRev"};
@@ -264,7 +273,7 @@ class TCommsModulePage : public TExtModulePage {
   TLabel labmemExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_State",
                                           "State"};
   TEdit memExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_State"};
-  TGroupBox grpboxExtCommsModbusTCP_Stat{&tabsExtendedCommsSet, "grpboxExtCommsModbusTCP_Stat",
+  TGroupBox grpboxExtCommsModbusTCP_Stat{&Sheet, "grpboxExtCommsModbusTCP_Stat",
                                          " Modbus/TCP Statistics "};
   TLabel labmemExtCommsStatModbusTCP_SoftRev{
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_SoftRev", "Software Revision"};
@@ -286,7 +295,7 @@ class TCommsModulePage : public TExtModulePage {
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_MsgCntr", "Message Counter"};
   TEdit memExtCommsStatModbusTCP_MsgCntr{&grpboxExtCommsModbusTCP_Stat,
                                          "memExtCommsStatModbusTCP_MsgCntr"};
-  TGroupBox grpboxExtCommsEtherNetIP_Stat{&tabsExtendedCommsSet, "grpboxExtCommsEtherNetIP_Stat",
+  TGroupBox grpboxExtCommsEtherNetIP_Stat{&Sheet, "grpboxExtCommsEtherNetIP_Stat",
                                           " EtherNet/IP Statistics "};
   TLabel labmemExtCommsStatsEtherNetIP_SoftRev{
       &grpboxExtCommsEtherNetIP_Stat, "labmemExtCommsStatsEtherNetIP_SoftRev", "Software Revision"};

@@ -1,29 +1,44 @@
 #pragma once
 // The "Event History" page's controls.
 
-#include "main/pages/TestPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TEventPage : public TTestPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TEventPage {
  public:
-  TEventPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TEventPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // ---- Event records: download to the export file and quick view ----
-  TStringGrid sgQuickEventViewer{&tsEvents, "sgQuickEventViewer", 9, 201};
-  TProgressBar pbEventDownload{&tsEvents, "pbEventDownload"};
-  TProgressBar pbQuickEventView{&tsEvents, "pbQuickEventView"};
-  TLabel labQuickEventCount{&tsEvents, "labQuickEventCount"};
-  TMemo mb_Events_Progress{&tsEvents, "mb_Events_Progress"};
-  TiLedRectangle iLedEventMessage{&tsEvents, "iLedEventMessage", "Upload in progress"};
-  TLabel labEventMess{&tsEvents, "labEventMess", "Upload successful completed"};
-  TButton bEventRecDownLoad{&tsEvents, "bEventRecDownLoad",
-                            "Start uploading of records to disc file"};
-  TButton bStopEventDownLoad{&tsEvents, "bStopEventDownLoad",
+  TStringGrid sgQuickEventViewer{&Sheet, "sgQuickEventViewer", 9, 201};
+  TProgressBar pbEventDownload{&Sheet, "pbEventDownload"};
+  TProgressBar pbQuickEventView{&Sheet, "pbQuickEventView"};
+  TLabel labQuickEventCount{&Sheet, "labQuickEventCount"};
+  TMemo mb_Events_Progress{&Sheet, "mb_Events_Progress"};
+  TiLedRectangle iLedEventMessage{&Sheet, "iLedEventMessage", "Upload in progress"};
+  TLabel labEventMess{&Sheet, "labEventMess", "Upload successful completed"};
+  TButton bEventRecDownLoad{&Sheet, "bEventRecDownLoad", "Start uploading of records to disc file"};
+  TButton bStopEventDownLoad{&Sheet, "bStopEventDownLoad",
                              "Stop uploading of records to disc file"};
-  TButton bQuickEventUpload{&tsEvents, "bQuickEventUpload", "Upload last 200 or less events"};
-  TLabel labEventNumber{&tsEvents, "labEventNumber", "Event upload quantity"};
-  TSpinEdit seEventNumber{&tsEvents, "seEventNumber", 1, 1400, 200};
-  TLabel labEventsPercent{&tsEvents, "labEventsPercent", "%"};
-  TButton bClrQuickViewer{&tsEvents, "bClrQuickViewer", "Clear quick viewer"};
-  TGroupBox gbEventNotice{&tsEvents, "gbEventNotice", " Please note !"};
+  TButton bQuickEventUpload{&Sheet, "bQuickEventUpload", "Upload last 200 or less events"};
+  TLabel labEventNumber{&Sheet, "labEventNumber", "Event upload quantity"};
+  TSpinEdit seEventNumber{&Sheet, "seEventNumber", 1, 1400, 200};
+  TLabel labEventsPercent{&Sheet, "labEventsPercent", "%"};
+  TButton bClrQuickViewer{&Sheet, "bClrQuickViewer", "Clear quick viewer"};
+  TGroupBox gbEventNotice{&Sheet, "gbEventNotice", " Please note !"};
   TLabel labEventNotice{&gbEventNotice, "labEventNotice"};
 };

@@ -1,17 +1,33 @@
 #pragma once
 // The "External Modules" page's controls.
 
-#include "main/pages/AnalyserPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TExtModulePage : public TAnalyserPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TExtModulePage {
  public:
-  TExtModulePage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TExtModulePage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TButton Button5{&tsExtIO, "Button5", "Transmit settings to relay"};
-  TButton Button6{&tsExtIO, "Button6", "Read settings from relay"};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TButton Button5{&Sheet, "Button5", "Transmit settings to relay"};
+  TButton Button6{&Sheet, "Button6", "Read settings from relay"};
 
   // -- External Modules page: input delays of the expansion module's field inputs (ms) --
-  TGroupBox gbExtDigFieldDelays{&tsExtIO, "gbExtDigFieldDelays", " Dig Field Inp Delays"};
+  TGroupBox gbExtDigFieldDelays{&Sheet, "gbExtDigFieldDelays", " Dig Field Inp Delays"};
   TLabel labDF_DelTime_8{&gbExtDigFieldDelays, "labDF_DelTime_8", "Inp 8"};
   TSpinEdit seDF_DelTime_8{&gbExtDigFieldDelays, "seDF_DelTime_8"};
   TLabel labDF_DelTime_9{&gbExtDigFieldDelays, "labDF_DelTime_9", "Inp 9"};

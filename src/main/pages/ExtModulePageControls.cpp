@@ -1,4 +1,4 @@
 #include "main/pages/ExtModulePage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TExtModulePage::TExtModulePage() = default;
+TExtModulePage::TExtModulePage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {}

@@ -1,16 +1,32 @@
 #pragma once
 // The "Fault History" page's controls.
 
-#include "main/pages/CalibrationPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TFaultPage : public TCalibrationPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TFaultPage {
  public:
-  TFaultPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TFaultPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // ---- Fault records ----
-  TStringGrid sgFaultHist{&tsFaults, "sgFaultHist", 9, 36};
-  TProgressBar pbFaultUpdate{&tsFaults, "pbFaultUpdate"};
-  TButton bFaultUpDate{&tsFaults, "bFaultUpDate", "Update faults from relay"};
-  TButton bFaultHistClr{&tsFaults, "bFaultHistClr", "Clear fault history in relay"};
-  TButton bSaveFaultRecs{&tsFaults, "bSaveFaultRecs", "Save fault records on disk"};
+  TStringGrid sgFaultHist{&Sheet, "sgFaultHist", 9, 36};
+  TProgressBar pbFaultUpdate{&Sheet, "pbFaultUpdate"};
+  TButton bFaultUpDate{&Sheet, "bFaultUpDate", "Update faults from relay"};
+  TButton bFaultHistClr{&Sheet, "bFaultHistClr", "Clear fault history in relay"};
+  TButton bSaveFaultRecs{&Sheet, "bSaveFaultRecs", "Save fault records on disk"};
 };

@@ -2,44 +2,60 @@
 // The "Control Logic" page's controls: the logic record's editors, the output table generator
 // and the logic lamps.
 
-#include "main/pages/SettingsPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TLogicPage : public TSettingsPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TLogicPage {
  public:
-  TLogicPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TLogicPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TButton bTxLogicControl{&tsLogic, "bTxLogicControl", "Transmit settings to relay"};
-  TButton bRxControlLogic{&tsLogic, "bRxControlLogic", "Read settings from relay"};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TButton bTxLogicControl{&Sheet, "bTxLogicControl", "Transmit settings to relay"};
+  TButton bRxControlLogic{&Sheet, "bRxControlLogic", "Read settings from relay"};
 
   // -- Control Logic page: its groups in the order the page shows them, column after column --
-  TGroupBox gbLogOutputs{&tsLogic, "gbLogOutputs", " Logic Function Outputs "};
+  TGroupBox gbLogOutputs{&Sheet, "gbLogOutputs", " Logic Function Outputs "};
   TiLedRectangle iLedLF1_Output{&gbLogOutputs, "iLedLF1_Output", "LF 1"};
   TiLedRectangle iLedLF2_Output{&gbLogOutputs, "iLedLF2_Output", "LF 2"};
   TiLedRectangle iLedLF3_Output{&gbLogOutputs, "iLedLF3_Output", "LF 3"};
   TiLedRectangle iLedLF4_Output{&gbLogOutputs, "iLedLF4_Output", "LF 4"};
   TiLedRectangle iLedLF5_Output{&gbLogOutputs, "iLedLF5_Output", "LF 5"};
   TiLedRectangle iLedLF6_Output{&gbLogOutputs, "iLedLF6_Output", "LF 6"};
-  TGroupBox gbLogCounters{&tsLogic, "gbLogCounters", " Counters "};
+  TGroupBox gbLogCounters{&Sheet, "gbLogCounters", " Counters "};
   TLabel labActCntA{&gbLogCounters, "labActCntA", "Counter A"};
   TEdit mbActCntA{&gbLogCounters, "mbActCntA"};
   TiLedRectangle iLedCntrA_Output{&gbLogCounters, "iLedCntrA_Output", "Counter A Output"};
   TLabel labActCntB{&gbLogCounters, "labActCntB", "Counter B"};
   TEdit mbActCntB{&gbLogCounters, "mbActCntB"};
   TiLedRectangle iLedCntrB_Output{&gbLogCounters, "iLedCntrB_Output", "Counter B Output"};
-  TGroupBox gbLogOther{&tsLogic, "gbLogOther", " Other Outputs "};
+  TGroupBox gbLogOther{&Sheet, "gbLogOther", " Other Outputs "};
   TiLedRectangle iLedFlasher{&gbLogOther, "iLedFlasher", "Flasher"};
   TiLedRectangle iLedLatch{&gbLogOther, "iLedLatch", "Latch"};
   TiLedRectangle iLedStatusReporter{&gbLogOther, "iLedStatusReporter", "Status Reporter"};
   TiLedRectangle iLedPulseGen{&gbLogOther, "iLedPulseGen", "Pulse Generator"};
   TiLedRectangle iLedTC_WarnLevel{&gbLogOther, "iLedTC_WarnLevel", "Thermal Capacity Warning"};
   TiLedRectangle iLedE_StopTrip{&gbLogOther, "iLedE_StopTrip", "Emergency Stop Trip"};
-  TGroupBox gbExtReset{&tsLogic, "gbExtReset", " External Trip Reset"};
+  TGroupBox gbExtReset{&Sheet, "gbExtReset", " External Trip Reset"};
   TLabel labExtReset{&gbExtReset, "labExtReset", "--> Relay"};
   TComboBox cbExtReset{&gbExtReset, "cbExtReset"};
-  TGroupBox gbE_Stop{&tsLogic, "gbE_Stop", " E Stop"};
+  TGroupBox gbE_Stop{&Sheet, "gbE_Stop", " E Stop"};
   TLabel labE_Stop_Input{&gbE_Stop, "labE_Stop_Input", "--> ! Input"};
   TComboBox cbE_Stop_Input{&gbE_Stop, "cbE_Stop_Input"};
-  TGroupBox gbLogRTDWarn{&tsLogic, "gbLogRTDWarn", " Temperature Warnings "};
+  TGroupBox gbLogRTDWarn{&Sheet, "gbLogRTDWarn", " Temperature Warnings "};
   TiLedRectangle iLedRTD1_WarnHi{&gbLogRTDWarn, "iLedRTD1_WarnHi", "T1 High"};
   TiLedRectangle iLedRTD1_WarnLo{&gbLogRTDWarn, "iLedRTD1_WarnLo", "T1 Low"};
   TiLedRectangle iLedRTD2_WarnHi{&gbLogRTDWarn, "iLedRTD2_WarnHi", "T2 High"};
@@ -49,7 +65,7 @@ class TLogicPage : public TSettingsPage {
   TiLedRectangle iLedRTD4_WarnHi{&gbLogRTDWarn, "iLedRTD4_WarnHi", "T4 High"};
   TiLedRectangle iLedRTD4_WarnLo{&gbLogRTDWarn, "iLedRTD4_WarnLo", "T4 Low"};
 
-  TGroupBox gbLogicFunctions{&tsLogic, "gbLogicFunctions", " Logic Functions"};
+  TGroupBox gbLogicFunctions{&Sheet, "gbLogicFunctions", " Logic Functions"};
   TGroupBox gbLF1{&gbLogicFunctions, "gbLF1", " Logic Function 1"};
   TLabel labLF1_Table{&gbLF1, "labLF1_Table", "Output table"};
   TEdit ebLF1_Table{&gbLF1, "ebLF1_Table"};
@@ -109,10 +125,10 @@ class TLogicPage : public TSettingsPage {
   TLabel labLogFuncTableCalc{&pLogFuncTableCalc, "labLogFuncTableCalc", "Output Table Generator"};
   TStringGrid sgLogFuncTable{&pLogFuncTableCalc, "sgLogFuncTable", 4, 9};
   TButton bLogFuncTransf{&pLogFuncTableCalc, "bLogFuncTransf", "Transfer table and close"};
-  TGroupBox gbLogPLC{&tsLogic, "gbLogPLC", " PLC Inputs "};
+  TGroupBox gbLogPLC{&Sheet, "gbLogPLC", " PLC Inputs "};
   TLabel labPLC_inputs{&gbLogPLC, "labPLC_inputs", "Bit 1 = lsb and bit 16 = msb."};
   TStringGrid sgPLC_inputs{&gbLogPLC, "sgPLC_inputs", 16, 2};  // row 0 the bit numbers 16 down to 1
-  TGroupBox gbLogRelays{&tsLogic, "gbLogRelays", " Relay Coils "};
+  TGroupBox gbLogRelays{&Sheet, "gbLogRelays", " Relay Coils "};
   TiLedRectangle iLedRelay1{&gbLogRelays, "iLedRelay1", "Relay 1"};
   TiLedRectangle iLedRelay2{&gbLogRelays, "iLedRelay2", "Relay 2"};
   TiLedRectangle iLedRelay3{&gbLogRelays, "iLedRelay3", "Relay 3"};
@@ -122,7 +138,7 @@ class TLogicPage : public TSettingsPage {
   TiLedRectangle iLedExtRel_6{&pExpRelayCoils, "iLedExtRel_6", "Relay 6"};
   TiLedRectangle iLedExtRel_7{&pExpRelayCoils, "iLedExtRel_7", "Relay 7"};
   TiLedRectangle iLedExtRel_8{&pExpRelayCoils, "iLedExtRel_8", "Relay 8"};
-  TGroupBox gbLogInputs{&tsLogic, "gbLogInputs", " Digital Field Inputs "};
+  TGroupBox gbLogInputs{&Sheet, "gbLogInputs", " Digital Field Inputs "};
   TiLedRectangle iLedInp1{&gbLogInputs, "iLedInp1", "Input 1"};
   TiLedRectangle iLedInp2{&gbLogInputs, "iLedInp2", "Input 2"};
   TiLedRectangle iLedInp3{&gbLogInputs, "iLedInp3", "Input 3"};
@@ -139,16 +155,16 @@ class TLogicPage : public TSettingsPage {
   TiLedRectangle iLedInp13{&pExpDF_Inputs, "iLedInp13", "Input 13"};
   TiLedRectangle iLedInp14{&pExpDF_Inputs, "iLedInp14", "Input 14"};
   TiLedRectangle iLedInp15{&pExpDF_Inputs, "iLedInp15", "Input 15"};
-  TGroupBox gbLatch{&tsLogic, "gbLatch", " Latch"};
+  TGroupBox gbLatch{&Sheet, "gbLatch", " Latch"};
   TLabel labLatch_SetInput{&gbLatch, "labLatch_SetInput", "--> Set"};
   TComboBox cbLatch_SetInput{&gbLatch, "cbLatch_SetInput"};
   TLabel labLatch_ResetInput{&gbLatch, "labLatch_ResetInput", "--> Reset"};
   TComboBox cbLatch_ResetInput{&gbLatch, "cbLatch_ResetInput"};
-  TGroupBox gbTC_Warn{&tsLogic, "gbTC_Warn", " TC High Warning"};
+  TGroupBox gbTC_Warn{&Sheet, "gbTC_Warn", " TC High Warning"};
   TLabel labTC_WarnLevel{&gbTC_Warn, "labTC_WarnLevel", "Used Thermal Capacity"};
   TSpinEdit seTC_WarnLevel{&gbTC_Warn, "seTC_WarnLevel"};
   TLabel labTC_WarnLevelUnit{&gbTC_Warn, "labTC_WarnLevelUnit", "%"};
-  TGroupBox gbPulseGen{&tsLogic, "gbPulseGen", "Pulse Generator"};
+  TGroupBox gbPulseGen{&Sheet, "gbPulseGen", "Pulse Generator"};
   TLabel labPulseGen_Input{&gbPulseGen, "labPulseGen_Input", "--> Control"};
   TComboBox cbPulseGen_Input{&gbPulseGen, "cbPulseGen_Input"};
   TLabel labPG_Period{&gbPulseGen, "labPG_Period", "Period"};
@@ -157,21 +173,21 @@ class TLogicPage : public TSettingsPage {
   TLabel labPG_DutyCycle{&gbPulseGen, "labPG_DutyCycle", "Duty cycle"};
   TSpinEdit sePG_DutyCycle{&gbPulseGen, "sePG_DutyCycle"};
   TLabel labPG_DutyCycleUnit{&gbPulseGen, "labPG_DutyCycleUnit", "%"};
-  TGroupBox gbTmrA{&tsLogic, "gbTmrA", " Timer A"};
+  TGroupBox gbTmrA{&Sheet, "gbTmrA", " Timer A"};
   TLabel labTmrA_TimeLim{&gbTmrA, "labTmrA_TimeLim", "Time (sec)"};
   TSpinEdit seTmrA_TimeLim{&gbTmrA, "seTmrA_TimeLim"};
   TLabel labTmrA_Start{&gbTmrA, "labTmrA_Start", "--> Start input"};
   TComboBox cbTmrA_Start{&gbTmrA, "cbTmrA_Start"};
   TLabel labTmrA_Reset{&gbTmrA, "labTmrA_Reset", "--> Reset input"};
   TComboBox cbTmrA_Reset{&gbTmrA, "cbTmrA_Reset"};
-  TGroupBox gbTmrB{&tsLogic, "gbTmrB", " Timer B"};
+  TGroupBox gbTmrB{&Sheet, "gbTmrB", " Timer B"};
   TLabel labTmrB_TimeLim{&gbTmrB, "labTmrB_TimeLim", "Time (sec)"};
   TSpinEdit seTmrB_TimeLim{&gbTmrB, "seTmrB_TimeLim"};
   TLabel labTmrB_Start{&gbTmrB, "labTmrB_Start", "--> Start input"};
   TComboBox cbTmrB_Start{&gbTmrB, "cbTmrB_Start"};
   TLabel labTmrB_Reset{&gbTmrB, "labTmrB_Reset", "--> Reset input"};
   TComboBox cbTmrB_Reset{&gbTmrB, "cbTmrB_Reset"};
-  TGroupBox gbCntrA{&tsLogic, "gbCntrA", " Counter A"};
+  TGroupBox gbCntrA{&Sheet, "gbCntrA", " Counter A"};
   TLabel labCntrA_CntLimit{&gbCntrA, "labCntrA_CntLimit", "Trip cnt setting"};
   TSpinEdit seCntrA_CntLimit{&gbCntrA, "seCntrA_CntLimit"};
   TLabel labCntrA_InputUp{&gbCntrA, "labCntrA_InputUp", "--> Cnt up input"};
@@ -180,7 +196,7 @@ class TLogicPage : public TSettingsPage {
   TComboBox cbCntrA_InputDn{&gbCntrA, "cbCntrA_InputDn"};
   TLabel labCntrA_Reset{&gbCntrA, "labCntrA_Reset", "--> Reset input"};
   TComboBox cbCntrA_Reset{&gbCntrA, "cbCntrA_Reset"};
-  TGroupBox gbCntrB{&tsLogic, "gbCntrB", " Counter B"};
+  TGroupBox gbCntrB{&Sheet, "gbCntrB", " Counter B"};
   TLabel labCntrB_CntLimit{&gbCntrB, "labCntrB_CntLimit", "Trip cnt setting"};
   TSpinEdit seCntrB_CntLimit{&gbCntrB, "seCntrB_CntLimit"};
   TLabel labCntrB_InputUp{&gbCntrB, "labCntrB_InputUp", "--> Cnt up input"};
@@ -189,13 +205,13 @@ class TLogicPage : public TSettingsPage {
   TComboBox cbCntrB_InputDn{&gbCntrB, "cbCntrB_InputDn"};
   TLabel labCntrB_Reset{&gbCntrB, "labCntrB_Reset", "--> Reset input"};
   TComboBox cbCntrB_Reset{&gbCntrB, "cbCntrB_Reset"};
-  TGroupBox gbLogTimers{&tsLogic, "gbLogTimers", " Timers "};
+  TGroupBox gbLogTimers{&Sheet, "gbLogTimers", " Timers "};
   TiLedRectangle iLedTmrA_Output{&gbLogTimers, "iLedTmrA_Output", "Timer A"};
   TiLedRectangle iLedTmrA_Output_ms{&gbLogTimers, "iLedTmrA_Output_ms", "Timer A Pulse"};
   TiLedRectangle iLedTmrB_Output{&gbLogTimers, "iLedTmrB_Output", "Timer B"};
   TiLedRectangle iLedTmrB_Output_ms{&gbLogTimers, "iLedTmrB_Output_ms", "Timer B Pulse"};
   TiLedRectangle iLedRTC_Output{&gbLogTimers, "iLedRTC_Output", "Real Time Clock"};
-  TGroupBox gbRTC_Window{&tsLogic, "gbRTC_Window", " Real Time Clock"};
+  TGroupBox gbRTC_Window{&Sheet, "gbRTC_Window", " Real Time Clock"};
   TLabel labRTC_StartHr{&gbRTC_Window, "labRTC_StartHr", "Start hour"};
   TSpinEdit seRTC_StartHr{&gbRTC_Window, "seRTC_StartHr"};
   TLabel labRTC_StartMin{&gbRTC_Window, "labRTC_StartMin", "Start minute"};
@@ -222,28 +238,28 @@ class TLogicPage : public TSettingsPage {
   TComboBox cbExtRelay_7_Input{&gbLogRelays, "cbExtRelay_7_Input"};
   TLabel labExtRelay_8_Input{&gbLogRelays, "labExtRelay_8_Input", "RL8"};
   TComboBox cbExtRelay_8_Input{&gbLogRelays, "cbExtRelay_8_Input"};
-  TGroupBox gbRTD1_Warn{&tsLogic, "gbRTD1_Warn", " T1  Warning"};
+  TGroupBox gbRTD1_Warn{&Sheet, "gbRTD1_Warn", " T1  Warning"};
   TLabel labRTD1_WarnHiLev{&gbRTD1_Warn, "labRTD1_WarnHiLev", "Hi"};
   TSpinEdit seRTD1_WarnHiLev{&gbRTD1_Warn, "seRTD1_WarnHiLev"};
   TLabel labRTD1_WarnHiLevUnit{&gbRTD1_Warn, "labRTD1_WarnHiLevUnit", "Deg C"};
   TLabel labRTD1_WarnLoLev{&gbRTD1_Warn, "labRTD1_WarnLoLev", "Lo"};
   TSpinEdit seRTD1_WarnLoLev{&gbRTD1_Warn, "seRTD1_WarnLoLev"};
   TLabel labRTD1_WarnLoLevUnit{&gbRTD1_Warn, "labRTD1_WarnLoLevUnit", "Deg C"};
-  TGroupBox gbRTD2_Warn{&tsLogic, "gbRTD2_Warn", " T2 Warning"};
+  TGroupBox gbRTD2_Warn{&Sheet, "gbRTD2_Warn", " T2 Warning"};
   TLabel labRTD2_WarnHiLev{&gbRTD2_Warn, "labRTD2_WarnHiLev", "Hi"};
   TSpinEdit seRTD2_WarnHiLev{&gbRTD2_Warn, "seRTD2_WarnHiLev"};
   TLabel labRTD2_WarnHiLevUnit{&gbRTD2_Warn, "labRTD2_WarnHiLevUnit", "Deg C"};
   TLabel labRTD2_WarnLoLev{&gbRTD2_Warn, "labRTD2_WarnLoLev", "Lo"};
   TSpinEdit seRTD2_WarnLoLev{&gbRTD2_Warn, "seRTD2_WarnLoLev"};
   TLabel labRTD2_WarnLoLevUnit{&gbRTD2_Warn, "labRTD2_WarnLoLevUnit", "Deg C"};
-  TGroupBox gbRTD3_Warn{&tsLogic, "gbRTD3_Warn", " T3 Warning"};
+  TGroupBox gbRTD3_Warn{&Sheet, "gbRTD3_Warn", " T3 Warning"};
   TLabel labRTD3_WarnHiLev{&gbRTD3_Warn, "labRTD3_WarnHiLev", "Hi"};
   TSpinEdit seRTD3_WarnHiLev{&gbRTD3_Warn, "seRTD3_WarnHiLev"};
   TLabel labRTD3_WarnHiLevUnit{&gbRTD3_Warn, "labRTD3_WarnHiLevUnit", "Deg C"};
   TLabel labRTD3_WarnLoLev{&gbRTD3_Warn, "labRTD3_WarnLoLev", "Lo"};
   TSpinEdit seRTD3_WarnLoLev{&gbRTD3_Warn, "seRTD3_WarnLoLev"};
   TLabel labRTD3_WarnLoLevUnit{&gbRTD3_Warn, "labRTD3_WarnLoLevUnit", "Deg C"};
-  TGroupBox gbRTD4_Warn{&tsLogic, "gbRTD4_Warn", " T4 Warning"};
+  TGroupBox gbRTD4_Warn{&Sheet, "gbRTD4_Warn", " T4 Warning"};
   TLabel labRTD4_WarnHiLev{&gbRTD4_Warn, "labRTD4_WarnHiLev", "Hi"};
   TSpinEdit seRTD4_WarnHiLev{&gbRTD4_Warn, "seRTD4_WarnHiLev"};
   TLabel labRTD4_WarnHiLevUnit{&gbRTD4_Warn, "labRTD4_WarnHiLevUnit", "Deg C"};
@@ -253,8 +269,6 @@ class TLogicPage : public TSettingsPage {
 
   // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); the
   // named handlers below are one-liners into the generic code that walks it.
-  void LogicChange(const TControl& editor);
-  void LogicExit(const TControl& editor);
 
   // The logic function whose output table the generator edits (1..6); 0 until first opened.
   int LogicTableTarget = 0;

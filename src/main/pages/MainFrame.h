@@ -1,11 +1,7 @@
 #pragma once
-// The main window's frame: the page control and its pages, the main menu, the tool bar and
-// the status bar.
-//
-// The main window derives from the page classes in tab order, each page from the one before
-// (ActualPage.h on this frame, ... CommsModulePage.h last), so that the controls are built in
-// that order, a control always after the one that holds it. Each class is built in its own
-// source file: no source file compiles every control's construction.
+// The main window's frame: the page control and its tab sheets, the main menu, the tool bar and
+// the status bar. The window derives from it and builds its pages on the tab sheets, in tab
+// order; each page's controls are built in that page's own source file.
 
 #include <array>
 #include <cstdint>
@@ -17,15 +13,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
-
 class TMainFrame : public TForm, public model::RelayState {
  public:
   TMainFrame();
-
-  // The whole window, for a page's handlers that reach beyond their page: every page class is a
-  // base of it.
-  TForm1& Window();
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};

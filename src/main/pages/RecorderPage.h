@@ -1,26 +1,42 @@
 #pragma once
 // The "Recorder" page's controls.
 
-#include "main/pages/StatisticsPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TRecorderPage : public TStatisticsPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TRecorderPage {
  public:
-  TRecorderPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TRecorderPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // -- Recorder page --
-  TiPlot iPlot1{&tsRecorder, "iPlot1"};
-  TCheckBox cb_RecDF_InpVis{&tsRecorder, "cb_RecDF_InpVis", "Digital Field Inputs"};
-  TCheckBox cb_RecExtDF_InpVis{&tsRecorder, "cb_RecExtDF_InpVis", "Ext. Digital Field Inputs"};
-  TCheckBox cb_RecRelVis{&tsRecorder, "cb_RecRelVis", "Relay Outputs"};
-  TCheckBox cb_RecExtRelVis{&tsRecorder, "cb_RecExtRelVis", "Ext. Relay Outputs"};
-  TCheckBox cb_RecPLC_InpVis{&tsRecorder, "cb_RecPLC_InpVis", "PLC Inputs"};
-  TCheckBox cb_RecCntrVis{&tsRecorder, "cb_RecCntrVis", "Counters"};
-  TCheckBox cb_RecTmrVis{&tsRecorder, "cb_RecTmrVis", "Timers"};
-  TCheckBox cb_RecLF_Vis{&tsRecorder, "cb_RecLF_Vis", "Logic Function"};
-  TCheckBox cb_RecLatchVis{&tsRecorder, "cb_RecLatchVis", "Latch"};
-  TCheckBox cb_RecOtherVis{&tsRecorder, "cb_RecOtherVis", "Other"};
-  TCheckBox cb_RecAFVis{&tsRecorder, "cb_RecAFVis", "Alarms"};
-  TCheckBox cb_RecTFVis{&tsRecorder, "cb_RecTFVis", "Trips"};
-  TCheckBox cb_RecRTDVis{&tsRecorder, "cb_RecRTDVis", "RTDs"};
-  TButton bClearScrnSwitch{&tsRecorder, "bClearScrnSwitch", "Clear recorder screen"};
+  TiPlot iPlot1{&Sheet, "iPlot1"};
+  TCheckBox cb_RecDF_InpVis{&Sheet, "cb_RecDF_InpVis", "Digital Field Inputs"};
+  TCheckBox cb_RecExtDF_InpVis{&Sheet, "cb_RecExtDF_InpVis", "Ext. Digital Field Inputs"};
+  TCheckBox cb_RecRelVis{&Sheet, "cb_RecRelVis", "Relay Outputs"};
+  TCheckBox cb_RecExtRelVis{&Sheet, "cb_RecExtRelVis", "Ext. Relay Outputs"};
+  TCheckBox cb_RecPLC_InpVis{&Sheet, "cb_RecPLC_InpVis", "PLC Inputs"};
+  TCheckBox cb_RecCntrVis{&Sheet, "cb_RecCntrVis", "Counters"};
+  TCheckBox cb_RecTmrVis{&Sheet, "cb_RecTmrVis", "Timers"};
+  TCheckBox cb_RecLF_Vis{&Sheet, "cb_RecLF_Vis", "Logic Function"};
+  TCheckBox cb_RecLatchVis{&Sheet, "cb_RecLatchVis", "Latch"};
+  TCheckBox cb_RecOtherVis{&Sheet, "cb_RecOtherVis", "Other"};
+  TCheckBox cb_RecAFVis{&Sheet, "cb_RecAFVis", "Alarms"};
+  TCheckBox cb_RecTFVis{&Sheet, "cb_RecTFVis", "Trips"};
+  TCheckBox cb_RecRTDVis{&Sheet, "cb_RecRTDVis", "RTDs"};
+  TButton bClearScrnSwitch{&Sheet, "bClearScrnSwitch", "Clear recorder screen"};
 };

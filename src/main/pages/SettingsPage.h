@@ -5,14 +5,30 @@
 #include <map>
 #include <string>
 
-#include "main/pages/ActualPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TSettingsPage : public TActualPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TSettingsPage {
  public:
-  TSettingsPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TSettingsPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // -- Thermal capacity --
-  TGroupBox gbThermalCap{&tsSettings, "gbThermalCap", "Thermal Capacity (Used)"};
+  TGroupBox gbThermalCap{&Sheet, "gbThermalCap", "Thermal Capacity (Used)"};
   TLabel labThermalCap{&gbThermalCap, "labThermalCap", "Auctual Level Adjust"};
   TEdit ebThermalCap{&gbThermalCap, "ebThermalCap"};
   TLabel labThermalCapUnit{&gbThermalCap, "labThermalCapUnit", "%"};
@@ -21,14 +37,14 @@ class TSettingsPage : public TActualPage {
   TLabel labTC_ResetThresholdUnit{&gbThermalCap, "labTC_ResetThresholdUnit", "%"};
 
   // -- Motor settings: high speed (or the only motor), low speed --
-  TGroupBox gbHighSpeed{&tsSettings, "gbHighSpeed", " High Speed Motor Setting"};
+  TGroupBox gbHighSpeed{&Sheet, "gbHighSpeed", " High Speed Motor Setting"};
   TLabel labMLCSetting{&gbHighSpeed, "labMLCSetting", "Motor Full Load Setting"};
   TSpinEdit seMLC{&gbHighSpeed, "seMLC"};
   TLabel labMLCUnit{&gbHighSpeed, "labMLCUnit", "%"};
   TLabel labThrmlCurveSel{&gbHighSpeed, "labThrmlCurveSel", "Thermal Curve Class Selector"};
   TSpinEdit seThrmlCurveSel{&gbHighSpeed, "seThrmlCurveSel"};
   TLabel labThrmlCurveSelUnit{&gbHighSpeed, "labThrmlCurveSelUnit", "sec"};
-  TGroupBox gbLowSpeed{&tsSettings, "gbLowSpeed", " Low Speed Motor Setting"};
+  TGroupBox gbLowSpeed{&Sheet, "gbLowSpeed", " Low Speed Motor Setting"};
   TLabel labMLC_sec{&gbLowSpeed, "labMLC_sec", "Motor Full Load Setting"};
   TSpinEdit seMLC_sec{&gbLowSpeed, "seMLC_sec"};
   TLabel labMLC_secUnit{&gbLowSpeed, "labMLC_secUnit", "%"};
@@ -37,7 +53,7 @@ class TSettingsPage : public TActualPage {
   TLabel labThrmlCurveSel_secUnit{&gbLowSpeed, "labThrmlCurveSel_secUnit", "sec"};
 
   // -- Voltage and supply frequency --
-  TGroupBox gbVoltage{&tsSettings, "gbVoltage", "Voltage"};
+  TGroupBox gbVoltage{&Sheet, "gbVoltage", "Voltage"};
   TLabel labVSelector{&gbVoltage, "labVSelector", "Line Voltage Selector"};
   TComboBox cbVSelector{&gbVoltage, "cbVSelector"};
   TLabel labV_SymTripLev{&gbVoltage, "labV_SymTripLev", "Voltage Symmetry Trip Level"};
@@ -60,7 +76,7 @@ class TSettingsPage : public TActualPage {
   TLabel labSetFreqSelectorUnit{&gbVoltage, "labSetFreqSelectorUnit", "Hz"};
 
   // -- Current unbalance --
-  TGroupBox gbUnbalance{&tsSettings, "gbUnbalance", "Unbalance Phase Current"};
+  TGroupBox gbUnbalance{&Sheet, "gbUnbalance", "Unbalance Phase Current"};
   TLabel labUnbalTripLev{&gbUnbalance, "labUnbalTripLev", "Trip Level"};
   TSpinEdit seUnbalTripLev{&gbUnbalance, "seUnbalTripLev"};
   TLabel labUnbalTripLevUnit{&gbUnbalance, "labUnbalTripLevUnit", "%"};
@@ -69,7 +85,7 @@ class TSettingsPage : public TActualPage {
   TLabel labUnbalTripDelayUnit{&gbUnbalance, "labUnbalTripDelayUnit", "sec"};
 
   // -- Minimum load --
-  TGroupBox gbMinLoad{&tsSettings, "gbMinLoad", "Minimum Load"};
+  TGroupBox gbMinLoad{&Sheet, "gbMinLoad", "Minimum Load"};
   TLabel labML_CurrentTripLev{&gbMinLoad, "labML_CurrentTripLev", "Under Current Trip Level"};
   TSpinEdit seML_CurrentTripLev{&gbMinLoad, "seML_CurrentTripLev"};
   TLabel labML_CurrentTripLevUnit{&gbMinLoad, "labML_CurrentTripLevUnit", "%"};
@@ -86,7 +102,7 @@ class TSettingsPage : public TActualPage {
   TComboBox cbML_TimeSelector{&gbMinLoad, "cbML_TimeSelector"};
 
   // -- Earth leakage --
-  TGroupBox gbEarthLeak{&tsSettings, "gbEarthLeak", "Earth Leakage"};
+  TGroupBox gbEarthLeak{&Sheet, "gbEarthLeak", "Earth Leakage"};
   TComboBox cbEL_Selector{&gbEarthLeak, "cbEL_Selector"};
   TLabel labEL_TripLev{&gbEarthLeak, "labEL_TripLev", "Trip Level"};
   TEdit ebEL_TripLev{&gbEarthLeak, "ebEL_TripLev"};
@@ -96,14 +112,14 @@ class TSettingsPage : public TActualPage {
   TLabel Label106{&gbEarthLeak, "Label106", "ms"};
 
   // -- Start count --
-  TGroupBox gbStartCount{&tsSettings, "gbStartCount", "Start Count"};
+  TGroupBox gbStartCount{&Sheet, "gbStartCount", "Start Count"};
   TLabel labStartsPerHrLim{&gbStartCount, "labStartsPerHrLim", "Starts per hour allowed"};
   TSpinEdit seStartsPerHrLim{&gbStartCount, "seStartsPerHrLim"};
   TLabel labConsecStartsLim{&gbStartCount, "labConsecStartsLim", "Number of consecutive starts"};
   TSpinEdit seConsecStartsLim{&gbStartCount, "seConsecStartsLim"};
 
   // -- Run-stall --
-  TGroupBox gbRunStall{&tsSettings, "gbRunStall", "Run-Stall"};
+  TGroupBox gbRunStall{&Sheet, "gbRunStall", "Run-Stall"};
   TLabel labRunStallTripLev{&gbRunStall, "labRunStallTripLev", "Trip Level"};
   TSpinEdit seRunStallTripLev{&gbRunStall, "seRunStallTripLev"};
   TLabel labRunStallTripLevUnit{&gbRunStall, "labRunStallTripLevUnit", "%"};
@@ -115,7 +131,7 @@ class TSettingsPage : public TActualPage {
   TLabel labRS_HoldOffDelayUnit{&gbRunStall, "labRS_HoldOffDelayUnit", "sec"};
 
   // -- Digital field input delays (ms) --
-  TGroupBox gbDigFieldDelays{&tsSettings, "gbDigFieldDelays", "Dig Field Inp Delays"};
+  TGroupBox gbDigFieldDelays{&Sheet, "gbDigFieldDelays", "Dig Field Inp Delays"};
   TLabel labDF_DelTime_1{&gbDigFieldDelays, "labDF_DelTime_1", "Inp 1"};
   TSpinEdit seDF_DelTime_1{&gbDigFieldDelays, "seDF_DelTime_1"};
   TLabel labDF_DelTime_2{&gbDigFieldDelays, "labDF_DelTime_2", "Inp 2"};
@@ -133,11 +149,11 @@ class TSettingsPage : public TActualPage {
   TLabel labDF_DelTimeUnit{&gbDigFieldDelays, "labDF_DelTimeUnit", "ms"};
 
   // -- Starter type --
-  TGroupBox gbStarterType{&tsSettings, "gbStarterType", "Starter Type Selection"};
+  TGroupBox gbStarterType{&Sheet, "gbStarterType", "Starter Type Selection"};
   TComboBox cbStarterType{&gbStarterType, "cbStarterType"};
 
   // -- Temperature channels --
-  TGroupBox gbTempTripLevels{&tsSettings, "gbTempTripLevels", "Temperature Trip Levels In Deg C"};
+  TGroupBox gbTempTripLevels{&Sheet, "gbTempTripLevels", "Temperature Trip Levels In Deg C"};
   TLabel labRTD1Hi_TripLev{&gbTempTripLevels, "labRTD1Hi_TripLev", "T1 High"};
   TSpinEdit seRTD1Hi_TripLev{&gbTempTripLevels, "seRTD1Hi_TripLev"};
   TLabel labRTD1Lo_TripLev{&gbTempTripLevels, "labRTD1Lo_TripLev", "Low"};
@@ -154,7 +170,7 @@ class TSettingsPage : public TActualPage {
   TSpinEdit seRTD4Hi_TripLev{&gbTempTripLevels, "seRTD4Hi_TripLev"};
   TLabel labRTD4Lo_TripLev{&gbTempTripLevels, "labRTD4Lo_TripLev", "Low"};
   TSpinEdit seRTD4Lo_TripLev{&gbTempTripLevels, "seRTD4Lo_TripLev"};
-  TGroupBox gbRTDType{&tsSettings, "gbRTDType", "Temperature Channel and RTD Type Selection"};
+  TGroupBox gbRTDType{&Sheet, "gbRTDType", "Temperature Channel and RTD Type Selection"};
   TCheckBox cbRTD1_Sel{&gbRTDType, "cbRTD1_Sel", "T1 Select"};
   TComboBox cbRTD1_Type{&gbRTDType, "cbRTD1_Type"};
   TCheckBox cbRTD2_Sel{&gbRTDType, "cbRTD2_Sel", "T2 Select"};
@@ -166,39 +182,39 @@ class TSettingsPage : public TActualPage {
   TCheckBox cbInsClass{&gbRTDType, "cbInsClass", "Force Cooling"};
 
   // -- Interposing CT ratio: primary " :" secondary --
-  TGroupBox gbCTRatio{&tsSettings, "gbCTRatio", "Interposing CT Ratio"};
+  TGroupBox gbCTRatio{&Sheet, "gbCTRatio", "Interposing CT Ratio"};
   TSpinEdit seCT_Prim{&gbCTRatio, "seCT_Prim"};
   TLabel labCT_Sec{&gbCTRatio, "labCT_Sec", " :"};
   TSpinEdit seCT_Sec{&gbCTRatio, "seCT_Sec"};
 
   // -- Protection function selections (bits of the control bytes) --
-  TCheckBox cbMinLoad_Sel{&tsSettings, "cbMinLoad_Sel", "Minimum Load Select"};
-  TCheckBox cbUV_Sel{&tsSettings, "cbUV_Sel", "Undervoltage Select"};
-  TCheckBox cbOV_Sel{&tsSettings, "cbOV_Sel", "Overvoltage Select"};
-  TCheckBox cbVSym_Sel{&tsSettings, "cbVSym_Sel", "Voltage Symmetry Select"};
-  TCheckBox cbFailSave_Sel{&tsSettings, "cbFailSave_Sel", "Fail-Safe Select"};
-  TCheckBox cbUnbal_Sel{&tsSettings, "cbUnbal_Sel", "Current Unbalance Select"};
-  TCheckBox cbPhaseRot_Sel{&tsSettings, "cbPhaseRot_Sel", "Voltage Phase Rotation Select"};
-  TCheckBox cbSCirc_Sel{&tsSettings, "cbSCirc_Sel", "Short Circuit Select"};
-  TCheckBox cbSP_Sel{&tsSettings, "cbSP_Sel", "Single Phasing Select"};
-  TCheckBox cbRunStall_Sel{&tsSettings, "cbRunStall_Sel", "Run Stall Select"};
-  TRadioGroup rgUC_PF_Select{&tsSettings, "rgUC_PF_Select", " Minimum Load Detection"};
-  TCheckBox cbEarthLeak_dis{&tsSettings, "cbEarthLeak_dis", "Earth Leakage Select"};
-  TCheckBox cbLowPassFilter_Sel{&tsSettings, "cbLowPassFilter_Sel", "Moving Average Filter Select"};
-  TCheckBox cbIsoLockOut_Dis{&tsSettings, "cbIsoLockOut_Dis", "Insulation Lockout Select"};
-  TCheckBox cbFrequency_Sel{&tsSettings, "cbFrequency_Sel", "Frequency Monitoring Select"};
-  TCheckBox cbDynTC_ResetTH_Adj_Sel{&tsSettings, "cbDynTC_ResetTH_Adj_Sel",
+  TCheckBox cbMinLoad_Sel{&Sheet, "cbMinLoad_Sel", "Minimum Load Select"};
+  TCheckBox cbUV_Sel{&Sheet, "cbUV_Sel", "Undervoltage Select"};
+  TCheckBox cbOV_Sel{&Sheet, "cbOV_Sel", "Overvoltage Select"};
+  TCheckBox cbVSym_Sel{&Sheet, "cbVSym_Sel", "Voltage Symmetry Select"};
+  TCheckBox cbFailSave_Sel{&Sheet, "cbFailSave_Sel", "Fail-Safe Select"};
+  TCheckBox cbUnbal_Sel{&Sheet, "cbUnbal_Sel", "Current Unbalance Select"};
+  TCheckBox cbPhaseRot_Sel{&Sheet, "cbPhaseRot_Sel", "Voltage Phase Rotation Select"};
+  TCheckBox cbSCirc_Sel{&Sheet, "cbSCirc_Sel", "Short Circuit Select"};
+  TCheckBox cbSP_Sel{&Sheet, "cbSP_Sel", "Single Phasing Select"};
+  TCheckBox cbRunStall_Sel{&Sheet, "cbRunStall_Sel", "Run Stall Select"};
+  TRadioGroup rgUC_PF_Select{&Sheet, "rgUC_PF_Select", " Minimum Load Detection"};
+  TCheckBox cbEarthLeak_dis{&Sheet, "cbEarthLeak_dis", "Earth Leakage Select"};
+  TCheckBox cbLowPassFilter_Sel{&Sheet, "cbLowPassFilter_Sel", "Moving Average Filter Select"};
+  TCheckBox cbIsoLockOut_Dis{&Sheet, "cbIsoLockOut_Dis", "Insulation Lockout Select"};
+  TCheckBox cbFrequency_Sel{&Sheet, "cbFrequency_Sel", "Frequency Monitoring Select"};
+  TCheckBox cbDynTC_ResetTH_Adj_Sel{&Sheet, "cbDynTC_ResetTH_Adj_Sel",
                                     "Dynamic TCap Reset THold  Adj Select"};
-  TCheckBox cbStartsPerHr_Sel{&tsSettings, "cbStartsPerHr_Sel", "Starts per Hour Select"};
-  TCheckBox cbV_PhaseRotReverse{&tsSettings, "cbV_PhaseRotReverse",
+  TCheckBox cbStartsPerHr_Sel{&Sheet, "cbStartsPerHr_Sel", "Starts per Hour Select"};
+  TCheckBox cbV_PhaseRotReverse{&Sheet, "cbV_PhaseRotReverse",
                                 "Reverse V phase Rotation (BWR) Select"};
-  TCheckBox cbVectorialStall_Sel{&tsSettings, "cbVectorialStall_Sel", "Vectorial Stall Select"};
-  TCheckBox cbAutoThermalReset{&tsSettings, "cbAutoThermalReset", "Auto Thermal Reset Select"};
-  TRadioGroup rgMTR_Select{&tsSettings, "rgMTR_Select", " Relay 1 Configuration"};
-  TCheckBox cbExpModConnect{&tsSettings, "cbExpModConnect", "Expansion Module Connected"};
-  TCheckBox cbFLED_Connect{&tsSettings, "cbFLED_Connect", "FLED Connected"};
-  TButton bTxSettings{&tsSettings, "bTxSettings", "Transmit frontend settings to relay"};
-  TButton bReadSetFromRelay{&tsSettings, "bReadSetFromRelay", "Read settings from relay"};
+  TCheckBox cbVectorialStall_Sel{&Sheet, "cbVectorialStall_Sel", "Vectorial Stall Select"};
+  TCheckBox cbAutoThermalReset{&Sheet, "cbAutoThermalReset", "Auto Thermal Reset Select"};
+  TRadioGroup rgMTR_Select{&Sheet, "rgMTR_Select", " Relay 1 Configuration"};
+  TCheckBox cbExpModConnect{&Sheet, "cbExpModConnect", "Expansion Module Connected"};
+  TCheckBox cbFLED_Connect{&Sheet, "cbFLED_Connect", "FLED Connected"};
+  TButton bTxSettings{&Sheet, "bTxSettings", "Transmit frontend settings to relay"};
+  TButton bReadSetFromRelay{&Sheet, "bReadSetFromRelay", "Read settings from relay"};
 
   // -- Settings page: the load (MLC) and curve class panels of both motor settings, hidden until
   //    their editor is double-clicked --
@@ -261,16 +277,9 @@ class TSettingsPage : public TActualPage {
   void labTCC2Click();
 
   // ---- Generic editor code, driven by the editor tables (editors/SettingsEditors.h) ----
-  // Serves the editors of the later pages too (starter, clock, calibration, identity, modules).
-  // The change (or click) of an editor: writes its send-column cell and runs its special rule.
-  void SettingChange(const TControl& editor);
-  // The exit check of an editor (nothing for an editor without one).
-  void SettingExit(const TControl& editor);
   // The text a relay's read last put into each range-checked edit: left unchanged, the relay's own
   // value passes the range check, whatever the range.
   std::map<const TControl*, std::string> RelayTexts;
-  // Key filter of the digit-only edits: Backspace and "0".."9" pass.
-  static void DigitKeyFilter(char& Key);
 
   // ---- Named handlers: each the generic code for its editor ----
   void seThrmlCurveSelChange();

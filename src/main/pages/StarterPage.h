@@ -2,21 +2,37 @@
 // The "Starter Configuration" page's controls: the starter record's editors and the starter
 // display.
 
-#include "main/pages/LogicPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TStarterPage : public TLogicPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TStarterPage {
  public:
-  TStarterPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TStarterPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TButton bTxStarterConfigToRL{&tsStarters, "bTxStarterConfigToRL", "Transmit settings to relay"};
-  TButton bRxStarterConfigFromRL{&tsStarters, "bRxStarterConfigFromRL", "Read settings from relay"};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TButton bTxStarterConfigToRL{&Sheet, "bTxStarterConfigToRL", "Transmit settings to relay"};
+  TButton bRxStarterConfigFromRL{&Sheet, "bRxStarterConfigFromRL", "Read settings from relay"};
   // The statistics' start counts, one row per thermal capacity band (0 to 9), under its caption.
-  TLabel labStartup_TC_Req{&tsStarters, "labStartup_TC_Req", "Starts per thermal capacity band"};
-  TStringGrid sgStartup_TC_Req{&tsStarters, "sgStartup_TC_Req", 2, 10};
+  TLabel labStartup_TC_Req{&Sheet, "labStartup_TC_Req", "Starts per thermal capacity band"};
+  TStringGrid sgStartup_TC_Req{&Sheet, "sgStartup_TC_Req", 2, 10};
 
   // -- Starter Configuration page: the " Starter Output" box (its meaning labels are the starter
   // display's, further down) with its trip flag and activity flag groups --
-  TGroupBox gbStarterOutputs{&tsStarters, "gbStarterOutputs", " Starter Output"};
+  TGroupBox gbStarterOutputs{&Sheet, "gbStarterOutputs", " Starter Output"};
   TiLedRectangle iLedStarterOP_1{&gbStarterOutputs, "iLedStarterOP_1", "Output 1"};
   TiLedRectangle iLedStarterOP_2{&gbStarterOutputs, "iLedStarterOP_2", "Output 2"};
   TiLedRectangle iLedStarterOP_3{&gbStarterOutputs, "iLedStarterOP_3", "Output 3"};
@@ -36,12 +52,12 @@ class TStarterPage : public TLogicPage {
 
   // -- Starter Configuration page --
   TiSwitchSlider issLocationSelect{
-      &tsStarters,
+      &Sheet,
       "issLocationSelect",
       {"Local Field", "Remote Field", " Auto (PLC)", "Operator Panel"}};
 
   // -- Starter type and what its outputs and start signals do --
-  TGroupBox gbStarterTypeShown{&tsStarters, "gbStarterTypeShown", " Starter Type"};
+  TGroupBox gbStarterTypeShown{&Sheet, "gbStarterTypeShown", " Starter Type"};
   TEdit mbStarterType{&gbStarterTypeShown, "mbStarterType"};
   TLabel labStarterOP_1Title{&gbStarterOutputs, "labStarterOP_1Title", "Starter OP_1 :"};
   TLabel LabStarterOP_1{&gbStarterOutputs, "LabStarterOP_1", "( )"};
@@ -53,7 +69,7 @@ class TStarterPage : public TLogicPage {
   TLabel labStarterOP_4{&gbStarterOutputs, "labStarterOP_4", "( )"};
   TLabel labStarterOP_5Title{&gbStarterOutputs, "labStarterOP_5Title", "Starter OP_5 :"};
   TLabel labStarterOP_5{&gbStarterOutputs, "labStarterOP_5", "( )"};
-  TGroupBox gbStartAssignment{&tsStarters, "gbStartAssignment", " Starter Input Assignment"};
+  TGroupBox gbStartAssignment{&Sheet, "gbStartAssignment", " Starter Input Assignment"};
   TLabel labS1{&gbStartAssignment, "labS1", "Start >>"};
   TLabel stS1{&gbStartAssignment, "stS1", "   "};
   TLabel labS2{&gbStartAssignment, "labS2", "Start >"};
@@ -64,7 +80,7 @@ class TStarterPage : public TLogicPage {
   TLabel stS4{&gbStartAssignment, "stS4", "   "};
 
   // -- Location selector: two inputs forming the location code --
-  TGroupBox gbLocationSelector{&tsStarters, "gbLocationSelector", " Location Selector"};
+  TGroupBox gbLocationSelector{&Sheet, "gbLocationSelector", " Location Selector"};
   TLabel stLocationCodes{&gbLocationSelector, "stLocationCodes",
                          " Local Field = 00,  Remote Field = 01,  Auto = 10, Operator Panel = 11"};
   TLabel labControlSelectorLsb{&gbLocationSelector, "labControlSelectorLsb", "Input (lsb)"};
@@ -73,7 +89,7 @@ class TStarterPage : public TLogicPage {
   TComboBox cbControlSelectorMsb{&gbLocationSelector, "cbControlSelectorMsb"};
 
   // -- Start, interlock and stop inputs of the three control locations --
-  TGroupBox gbLocal{&tsStarters, "gbLocal", " Local"};
+  TGroupBox gbLocal{&Sheet, "gbLocal", " Local"};
   TLabel labLocStart_Ff{&gbLocal, "labLocStart_Ff", "Start >>"};
   TComboBox cbLocStart_Ff{&gbLocal, "cbLocStart_Ff"};
   TLabel labLocStart_Fs{&gbLocal, "labLocStart_Fs", "Start >"};
@@ -86,7 +102,7 @@ class TStarterPage : public TLogicPage {
   TComboBox cbLocInterlock{&gbLocal, "cbLocInterlock"};
   TLabel labLocStop{&gbLocal, "labLocStop", "Stop"};
   TComboBox cbLocStop{&gbLocal, "cbLocStop"};
-  TGroupBox gbRemote{&tsStarters, "gbRemote", " Remote"};
+  TGroupBox gbRemote{&Sheet, "gbRemote", " Remote"};
   TLabel labRemStart_Ff{&gbRemote, "labRemStart_Ff", "Start >>"};
   TComboBox cbRemStart_Ff{&gbRemote, "cbRemStart_Ff"};
   TLabel labRemStart_Fs{&gbRemote, "labRemStart_Fs", "Start >"};
@@ -99,7 +115,7 @@ class TStarterPage : public TLogicPage {
   TComboBox cbRemInterlock{&gbRemote, "cbRemInterlock"};
   TLabel labRemStop{&gbRemote, "labRemStop", "Stop"};
   TComboBox cbRemStop{&gbRemote, "cbRemStop"};
-  TGroupBox gbAuto{&tsStarters, "gbAuto", " Auto"};
+  TGroupBox gbAuto{&Sheet, "gbAuto", " Auto"};
   TLabel labAutoStart_Ff{&gbAuto, "labAutoStart_Ff", "Start >>"};
   TComboBox cbAutoStart_Ff{&gbAuto, "cbAutoStart_Ff"};
   TLabel labAutoStart_Fs{&gbAuto, "labAutoStart_Fs", "Start >"};
@@ -114,7 +130,7 @@ class TStarterPage : public TLogicPage {
   TComboBox cbAutoStop{&gbAuto, "cbAutoStop"};
 
   // -- Starter timers and the switchgear's feedback signal --
-  TGroupBox gbStarterTimers{&tsStarters, "gbStarterTimers", " Starter Timer Settings"};
+  TGroupBox gbStarterTimers{&Sheet, "gbStarterTimers", " Starter Timer Settings"};
   TLabel labPreWarnTime{&gbStarterTimers, "labPreWarnTime", "Pre Start Warning Time :"};
   TSpinEdit sePreWarnTime{&gbStarterTimers, "sePreWarnTime"};
   TLabel labPreWarnTimeUnit{&gbStarterTimers, "labPreWarnTimeUnit", "sec"};
@@ -143,8 +159,8 @@ class TStarterPage : public TLogicPage {
                               "Unautherised current Time :"};
   TSpinEdit seFrozenContactTime{&gbStarterTimers, "seFrozenContactTime"};
   TLabel labFrozenContactTimeUnit{&gbStarterTimers, "labFrozenContactTimeUnit", "ms"};
-  TLabel labFeedback{&tsStarters, "labFeedback", "---->  Feedback Signal from Switchgear"};
-  TComboBox cbFeedback{&tsStarters, "cbFeedback"};
+  TLabel labFeedback{&Sheet, "labFeedback", "---->  Feedback Signal from Switchgear"};
+  TComboBox cbFeedback{&Sheet, "cbFeedback"};
 
   // ---- Named handlers: each the generic code for its editor ----
   void cbControlSelectorLsbChange();

@@ -2,14 +2,30 @@
 // The "Comms + Statistics" page's controls: statistics, description and the basic comms
 // settings.
 
-#include "main/pages/FaultPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TStatisticsPage : public TFaultPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TStatisticsPage {
  public:
-  TStatisticsPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TStatisticsPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
   // -- Comms + Statistics page --
-  TGroupBox gbStatsAdj{&tsStatistics, "gbStatsAdj", " Statistical Data (Adjustable)"};
+  TGroupBox gbStatsAdj{&Sheet, "gbStatsAdj", " Statistical Data (Adjustable)"};
   TLabel labStartUpCntr{&gbStatsAdj, "labStartUpCntr", "Startup Counter"};
   TEdit ebStartUpCntr{&gbStatsAdj, "ebStartUpCntr"};
   TLabel labTripCntr{&gbStatsAdj, "labTripCntr", "Trip Counter"};
@@ -29,27 +45,27 @@ class TStatisticsPage : public TFaultPage {
   // The statistics edit mode's two-step button and its lamp.
   TButton bTxStatistics{&gbStatsAdj, "bTxStatistics", "Change relay data"};
   TiLedRectangle iLedStatsStatus{&gbStatsAdj, "iLedStatsStatus", "On Line"};
-  TGroupBox gbStatsRO{&tsStatistics, "gbStatsRO", " Statistical Data (Read Only)"};
+  TGroupBox gbStatsRO{&Sheet, "gbStatsRO", " Statistical Data (Read Only)"};
   TLabel labRunHrCntr{&gbStatsRO, "labRunHrCntr", "Total Motor Running Hours"};
   TEdit mbRunHrCntr{&gbStatsRO, "mbRunHrCntr"};
   TLabel labRunHrNote{&gbStatsRO, "labRunHrNote",
                       "(Please note: Counter will reset after 65535 hours)"};
   TLabel labStartUpTime{&gbStatsRO, "labStartUpTime", "Start up date and time"};
   TEdit mbStartUpTime{&gbStatsRO, "mbStartUpTime"};
-  TGroupBox gbUserData{&tsStatistics, "gbUserData", " User Defined Data"};
+  TGroupBox gbUserData{&Sheet, "gbUserData", " User Defined Data"};
   TLabel labUserName{&gbUserData, "labUserName", "Description of drive unit :"};
   TEdit ebUserName{&gbUserData, "ebUserName"};
   TLabel labDriveID{&gbUserData, "labDriveID", "Unique Drive ID :"};
   TEdit ebDriveID{&gbUserData, "ebDriveID"};
   TButton pbUserName{&gbUserData, "pbUserName", "Transmit data to relay"};
   TButton btRxUserName{&gbUserData, "btRxUserName", "Read data from relay"};
-  TGroupBox gbBluetooth{&tsStatistics, "gbBluetooth", "Bluetooth Settings"};
+  TGroupBox gbBluetooth{&Sheet, "gbBluetooth", "Bluetooth Settings"};
   TLabel labPinCode{&gbBluetooth, "labPinCode", "Pin Code:"};
   TEdit ebPinCode{&gbBluetooth, "ebPinCode"};
   TButton btTxBluetooth{&gbBluetooth, "btTxBluetooth", "Transmit Bluetooth settings to relay"};
   TButton btRxBluetooth{&gbBluetooth, "btRxBluetooth", "Read Bluetooth settings from relay"};
   // ---- Basic comms settings (relays before the extended revision), on the statistics page ----
-  TGroupBox gbOldCommsSet{&tsStatistics, "gbOldCommsSet", " Communication Settings"};
+  TGroupBox gbOldCommsSet{&Sheet, "gbOldCommsSet", " Communication Settings"};
   TLabel labCommsProtocol{&gbOldCommsSet, "labCommsProtocol", "Protocol :"};
   TComboBox cbCommsProtocol{&gbOldCommsSet, "cbCommsProtocol"};
   TLabel Label94{&gbOldCommsSet, "Label94", "Address :"};
@@ -80,7 +96,7 @@ class TStatisticsPage : public TFaultPage {
   TSpinEdit seCommsSettingBaseAddr{&gbCANbus, "seCommsSettingBaseAddr", 0, 65535, 0};
   TButton bCommSettings{&gbOldCommsSet, "bCommSettings", "Transmit comms settings to relay "};
   TButton btRxCommsData{&gbOldCommsSet, "btRxCommsData", "Read comms settings from relay "};
-  TGroupBox gbProfibusDPStat{&tsStatistics, "gbProfibusDPStat", "Comms  Performance Statistics "};
+  TGroupBox gbProfibusDPStat{&Sheet, "gbProfibusDPStat", "Comms  Performance Statistics "};
   TLabel labmbProfiDPCyclicTime{&gbProfibusDPStat, "labmbProfiDPCyclicTime", "Cyclic Time"};
   TEdit mbProfiDPCyclicTime{&gbProfibusDPStat, "mbProfiDPCyclicTime"};
   TLabel labmbProfiDPCycTimePosDev{&gbProfibusDPStat, "labmbProfiDPCycTimePosDev",
@@ -104,7 +120,7 @@ class TStatisticsPage : public TFaultPage {
   TLabel labmbProfiDPCommsModStat_7{&gbProfibusDPStat, "labmbProfiDPCommsModStat_7",
                                     "Comm Sof. Rev."};
   TEdit mbProfiDPCommsModStat_7{&gbProfibusDPStat, "mbProfiDPCommsModStat_7"};
-  TGroupBox gbModbusStat{&tsStatistics, "gbModbusStat", "Comms  Performance Statistics "};
+  TGroupBox gbModbusStat{&Sheet, "gbModbusStat", "Comms  Performance Statistics "};
   TLabel labedModCycTmr{&gbModbusStat, "labedModCycTmr", "Module Cycle Time"};
   TEdit edModCycTmr{&gbModbusStat, "edModCycTmr"};
   TLabel labedHartBeatCntr{&gbModbusStat, "labedHartBeatCntr", "Longest Cycle Time"};
@@ -117,7 +133,7 @@ class TStatisticsPage : public TFaultPage {
   TEdit edErrorCntr{&gbModbusStat, "edErrorCntr"};
   TLabel labedCRCCntr{&gbModbusStat, "labedCRCCntr", "CRC Counter"};
   TEdit edCRCCntr{&gbModbusStat, "edCRCCntr"};
-  TGroupBox gbCanbusStat{&tsStatistics, "gbCanbusStat", "Comms  Performance Statistics "};
+  TGroupBox gbCanbusStat{&Sheet, "gbCanbusStat", "Comms  Performance Statistics "};
   TLabel labmbCyclicTime{&gbCanbusStat, "labmbCyclicTime", "Cyclic Time"};
   TEdit mbCyclicTime{&gbCanbusStat, "mbCyclicTime"};
   TLabel labmbCycTimePosDev{&gbCanbusStat, "labmbCycTimePosDev", "Pos. Deviation"};

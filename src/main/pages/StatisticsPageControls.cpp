@@ -1,4 +1,5 @@
 #include "main/pages/StatisticsPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TStatisticsPage::TStatisticsPage() = default;
+TStatisticsPage::TStatisticsPage(TForm1& window, TTabSheet& sheet)
+    : window_(window), Sheet(sheet) {}

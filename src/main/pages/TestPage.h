@@ -1,27 +1,43 @@
 #pragma once
 // The "Test" page's controls: simulated inputs, the sequence table and what the relay reports.
 
-#include "main/pages/RecorderPage.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TTestPage : public TRecorderPage {
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Instruments.h"
+
+class TForm1;
+
+class TTestPage {
  public:
-  TTestPage();
+  // Built on its tab sheet of the window, in the window's constructor.
+  TTestPage(TForm1& window, TTabSheet& sheet);
+  // The whole window, for the handlers that reach beyond this page.
+  TForm1& Window() const { return window_; }
 
-  TGroupBox gbSimControl{&tsTest, "gbSimControl", " Simulation Control"};
+ private:
+  TForm1& window_;
+  TTabSheet& Sheet;  // declared before the controls it holds
+
+ public:
+  TGroupBox gbSimControl{&Sheet, "gbSimControl", " Simulation Control"};
   TButton bSimTestStart{&gbSimControl, "bSimTestStart", "Start Simulation"};
-  TButton bResetRelay{&tsTest, "bResetRelay", "Reset Relay Trip State "};
-  TButton bThermalCapReset{&tsTest, "bThermalCapReset", "Reset Thermal Capacity"};
+  TButton bResetRelay{&Sheet, "bResetRelay", "Reset Relay Trip State "};
+  TButton bThermalCapReset{&Sheet, "bThermalCapReset", "Reset Thermal Capacity"};
 
   // -- Test page: what the relay reports while it is tested --
   TiLedRectangle iLedSimIndication{&gbSimControl, "iLedSimIndication", "Simulation in Progress"};
-  TiLedRectangle iLedVoltStatus{&tsTest, "iLedVoltStatus", "Voltage Pesent"};
-  TGroupBox gbTestRelayCoils{&tsTest, "gbTestRelayCoils", " Relay Coils"};
+  TiLedRectangle iLedVoltStatus{&Sheet, "iLedVoltStatus", "Voltage Pesent"};
+  TGroupBox gbTestRelayCoils{&Sheet, "gbTestRelayCoils", " Relay Coils"};
   TiLedRectangle iLedRL1{&gbTestRelayCoils, "iLedRL1", "Relay 1"};
   TiLedRectangle iLedRL2{&gbTestRelayCoils, "iLedRL2", "Relay 2"};
   TiLedRectangle ILedRL3{&gbTestRelayCoils, "ILedRL3", "Relay 3"};
   TiLedRectangle iLedRL4{&gbTestRelayCoils, "iLedRL4", "Relay 4"};
   // The relay's reported state of each field input; a user's click simulates the input.
-  TGroupBox gbTestFieldInputs{&tsTest, "gbTestFieldInputs", " Digital Field Signals"};
+  TGroupBox gbTestFieldInputs{&Sheet, "gbTestFieldInputs", " Digital Field Signals"};
   TiSwitchLed islFieldInput1{&gbTestFieldInputs, "islFieldInput1", "Input 1"};
   TiSwitchLed islFieldInput2{&gbTestFieldInputs, "islFieldInput2", "Input 2"};
   TiSwitchLed islFieldInput3{&gbTestFieldInputs, "islFieldInput3", "Input 3"};
@@ -38,15 +54,15 @@ class TTestPage : public TRecorderPage {
   TiSwitchLed islFieldInput14{&gbTestFieldInputs, "islFieldInput14", "Input 14"};
   TiSwitchLed islFieldInput15{&gbTestFieldInputs, "islFieldInput15", "Input 15"};
   // -- Test page: thermal capacity and the status lamps --
-  TEdit mbTCap{&tsTest, "mbTCap"};
-  TLabel labTCap{&tsTest, "labTCap", "Thermal Capacity Used (%)"};
-  TiAngularGauge iagTCap{&tsTest, "iagTCap"};
-  TiLedRectangle iLedCurrentStatus{&tsTest, "iLedCurrentStatus", "In Service"};
-  TiLedRectangle iLedAlarm{&tsTest, "iLedAlarm", "Alarm"};
-  TiLedRectangle iLedTrip{&tsTest, "iLedTrip", "Trip"};
+  TEdit mbTCap{&Sheet, "mbTCap"};
+  TLabel labTCap{&Sheet, "labTCap", "Thermal Capacity Used (%)"};
+  TiAngularGauge iagTCap{&Sheet, "iagTCap"};
+  TiLedRectangle iLedCurrentStatus{&Sheet, "iLedCurrentStatus", "In Service"};
+  TiLedRectangle iLedAlarm{&Sheet, "iLedAlarm", "Alarm"};
+  TiLedRectangle iLedTrip{&Sheet, "iLedTrip", "Trip"};
 
   // -- Manual panels: sliders with their displays, the link switches, the temperatures --
-  TPanel pSimCurrents{&tsTest, "pSimCurrents"};
+  TPanel pSimCurrents{&Sheet, "pSimCurrents"};
   TiSwitchLed iSLedCurrent{&pSimCurrents, "iSLedCurrent", "Link current slider controls"};
   TLabel labSimIred{&pSimCurrents, "labSimIred", " I red %"};
   TiSlider isSimIred{&pSimCurrents, "isSimIred"};
@@ -57,7 +73,7 @@ class TTestPage : public TRecorderPage {
   TLabel labSimIblue{&pSimCurrents, "labSimIblue", " I blue %"};
   TiSlider isSimIblue{&pSimCurrents, "isSimIblue"};
   TEdit mbSimIblue{&pSimCurrents, "mbSimIblue"};
-  TPanel pSimVoltages{&tsTest, "pSimVoltages"};
+  TPanel pSimVoltages{&Sheet, "pSimVoltages"};
   TiSwitchLed iSLedVoltage{&pSimVoltages, "iSLedVoltage", "Link voltage slider controls"};
   TLabel labSimVred{&pSimVoltages, "labSimVred", "  V red"};
   TiSlider isSimVred{&pSimVoltages, "isSimVred"};
@@ -68,7 +84,7 @@ class TTestPage : public TRecorderPage {
   TLabel labSimVblue{&pSimVoltages, "labSimVblue", "  V blue"};
   TiSlider isSimVblue{&pSimVoltages, "isSimVblue"};
   TEdit mbSimVblue{&pSimVoltages, "mbSimVblue"};
-  TPanel pSimParam{&tsTest, "pSimParam"};
+  TPanel pSimParam{&Sheet, "pSimParam"};
   TLabel labSimFrequency{&pSimParam, "labSimFrequency", "Frequency\n(Hz)"};
   TiSlider isSimFrequency{&pSimParam, "isSimFrequency"};
   TEdit mbSimFrequency{&pSimParam, "mbSimFrequency"};
@@ -78,7 +94,7 @@ class TTestPage : public TRecorderPage {
   TLabel labSimEL{&pSimParam, "labSimEL", "Earth\nLeak (mA)"};
   TiSlider isSimEL{&pSimParam, "isSimEL"};
   TEdit mbSimEL{&pSimParam, "mbSimEL"};
-  TPanel pSimRTDs{&tsTest, "pSimRTDs"};
+  TPanel pSimRTDs{&Sheet, "pSimRTDs"};
   TLabel labSimRTD1{&pSimRTDs, "labSimRTD1", "RTD 1"};
   TSpinEdit seSimRTD1{&pSimRTDs, "seSimRTD1", -30, 220, 0};
   TLabel labSimRTD2{&pSimRTDs, "labSimRTD2", "RTD 2"};
@@ -91,7 +107,7 @@ class TTestPage : public TRecorderPage {
 
   // -- Field inputs, their mode, the relay coils of the expansion module --
   TButton bResetFieldInputs{&gbTestFieldInputs, "bResetFieldInputs", "Reset"};
-  TGroupBox gbDF_InputMode{&tsTest, "gbDF_InputMode", " DF Inputs Mode"};
+  TGroupBox gbDF_InputMode{&Sheet, "gbDF_InputMode", " DF Inputs Mode"};
   TLabel labDF_InputModeSim{&gbDF_InputMode, "labDF_InputModeSim", "Simulation"};
   TiToggleSwitch isDF_InputMode{&gbDF_InputMode, "isDF_InputMode"};
   TLabel labDF_InputModeReal{&gbDF_InputMode, "labDF_InputModeReal", "Real"};
@@ -101,15 +117,15 @@ class TTestPage : public TRecorderPage {
   TiLedRectangle iLedExtRL8{&gbTestRelayCoils, "iLedExtRL8", "Relay 8"};
 
   // -- Simulation control, view switch, alarm-to-trip timer --
-  TGroupBox gbSimModeSel{&tsTest, "gbSimModeSel", " Simulation Mode Selector"};
+  TGroupBox gbSimModeSel{&Sheet, "gbSimModeSel", " Simulation Mode Selector"};
   TButton bSimMode{&gbSimModeSel, "bSimMode", "Automatic"};
-  TGroupBox gbAlarm2Trip{&tsTest, "gbAlarm2Trip", " Timer: Alarm to Trip Time "};
+  TGroupBox gbAlarm2Trip{&Sheet, "gbAlarm2Trip", " Timer: Alarm to Trip Time "};
   TiAnalogDisplay iaAlarm2Trip{&gbAlarm2Trip, "iaAlarm2Trip"};
   TLabel labAlarm2TripUnit{&gbAlarm2Trip, "labAlarm2TripUnit", " sec"};
   TButton bAT_Reset{&gbAlarm2Trip, "bAT_Reset", "Reset"};
 
   // -- Automatic view: the state sequence table and its commands --
-  TPanel pSimAuto{&tsTest, "pSimAuto"};
+  TPanel pSimAuto{&Sheet, "pSimAuto"};
   TLabel labSimAuto{&pSimAuto, "labSimAuto", "Automatic Simulated Injection State Sequence Table "};
   TStringGrid sgSimAuto{&pSimAuto, "sgSimAuto", 15, 21};
   TButton bSimQue{&pSimAuto, "bSimQue", "Start queing"};
