@@ -19,15 +19,17 @@ inline constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 // The voltage selection, written as an item of the 11-item list the older relays had.
 inline constexpr int kVoltageLine = 5;
 
-using Handler = HandlerOf;
-
 struct LegacyLine {
   const char* Name;   // how the check and the reader's log name the value
   ControlOf Control;  // nullptr for a control byte
-  Handler Changed;    // the editor's change or click handler
   int Byte;           // control byte 0..3 (A..D); -1 for an editor
 };
 
 std::span<const LegacyLine> Lines();
+
+// Runs the line's editor's own change event, the one a user's edit runs, so that the send column
+// follows a value set into it even where it equals what the editor showed (setting it then fired
+// nothing). The line names its editor alone: no second pointer to a handler can be wrong.
+void Changed(TForm1& f, const LegacyLine& line);
 
 }  // namespace editors::legacy

@@ -111,33 +111,3 @@ void TForm1::LoadStarterRecordEditors() {
 
 // ---- Named handlers: each the generic code for its editor ----
 
-void TStarterPage::cbControlSelectorLsbChange() { SettingChange(Window(), cbControlSelectorLsb); }
-void TStarterPage::cbControlSelectorMsbChange() { SettingChange(Window(), cbControlSelectorMsb); }
-void TStarterPage::cbLocStart_FfChange() { SettingChange(Window(), cbLocStart_Ff); }
-void TStarterPage::cbLocStart_FsChange() { SettingChange(Window(), cbLocStart_Fs); }
-void TStarterPage::cbLocStart_RfChange() { SettingChange(Window(), cbLocStart_Rf); }
-void TStarterPage::cbLocStart_RsChange() { SettingChange(Window(), cbLocStart_Rs); }
-void TStarterPage::cbLocInterlockChange() { SettingChange(Window(), cbLocInterlock); }
-void TStarterPage::cbLocStopChange() { SettingChange(Window(), cbLocStop); }
-void TStarterPage::cbRemStart_FfChange() { SettingChange(Window(), cbRemStart_Ff); }
-void TStarterPage::cbRemStart_FsChange() { SettingChange(Window(), cbRemStart_Fs); }
-void TStarterPage::cbRemStart_RfChange() { SettingChange(Window(), cbRemStart_Rf); }
-void TStarterPage::cbRemStart_RsChange() { SettingChange(Window(), cbRemStart_Rs); }
-void TStarterPage::cbRemInterlockChange() { SettingChange(Window(), cbRemInterlock); }
-void TStarterPage::cbRemStopChange() { SettingChange(Window(), cbRemStop); }
-void TStarterPage::cbAutoStart_FfChange() { SettingChange(Window(), cbAutoStart_Ff); }
-void TStarterPage::cbAutoStart_FsChange() { SettingChange(Window(), cbAutoStart_Fs); }
-void TStarterPage::cbAutoStart_RfChange() { SettingChange(Window(), cbAutoStart_Rf); }
-void TStarterPage::cbAutoStart_RsChange() { SettingChange(Window(), cbAutoStart_Rs); }
-void TStarterPage::cbAutoInterlockChange() { SettingChange(Window(), cbAutoInterlock); }
-void TStarterPage::cbAutoStopChange() { SettingChange(Window(), cbAutoStop); }
-void TStarterPage::sePreWarnTimeChange() { SettingChange(Window(), sePreWarnTime); }
-void TStarterPage::seExecTimeChange() { SettingChange(Window(), seExecTime); }
-void TStarterPage::seFeedbackTimeChange() { SettingChange(Window(), seFeedbackTime); }
-void TStarterPage::seBackSpinTimeChange() { SettingChange(Window(), seBackSpinTime); }
-void TStarterPage::seDC_BreakTimeChange() { SettingChange(Window(), seDC_BreakTime); }
-void TStarterPage::seRestartTimeChange() { SettingChange(Window(), seRestartTime); }
-void TStarterPage::seStarMaxTimeChange() { SettingChange(Window(), seStarMaxTime); }
-void TStarterPage::seTransitionTimeChange() { SettingChange(Window(), seTransitionTime); }
-void TStarterPage::seFrozenContactTimeChange() { SettingChange(Window(), seFrozenContactTime); }
-void TStarterPage::cbFeedbackChange() { SettingChange(Window(), cbFeedback); }

@@ -77,7 +77,7 @@ void SetEditor(TForm1& f, const LegacyLine& line, int value) {
     edit->SetText(IntToStr(value));
   else if (auto* combo = dynamic_cast<TComboBox*>(&c))
     combo->SetItemIndex(value);
-  line.Changed(f);
+  editors::legacy::Changed(f, line);
   // A mask's value is also the logic function's output table.
   if (const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
       e && e->Type == editors::logic::Kind::Mask)

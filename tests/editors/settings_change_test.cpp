@@ -190,7 +190,7 @@ TEST_F(SettingsPageTest, VoltageCodeByRevision) {
   }
   // No selection stores code 0.
   f.SettingsPage().cbVSelector.SetItemIndex(-1);
-  f.SettingsPage().cbVSelectorChange();
+  f.SettingsPage().cbVSelector.OnChange();
   EXPECT_EQ(Send(3), "000");
   // An item the extended table does not know selects the first item and gives code 0.
   SetRelayRevision(f, "Rev 4f");

@@ -29,7 +29,7 @@ TEST_F(SettingsRules, EarthLeakageModeShowsTheTripDelayOnlyForDefiniteTime) {
   // No selection hides them and stores nothing.
   w.vt().StrGridRelSetRX.SetCell(2, 13, "xyz");
   f.SettingsPage().cbEL_Selector.SetItemIndex(-1);
-  f.SettingsPage().cbEL_SelectorChange();
+  f.SettingsPage().cbEL_Selector.OnChange();
   EXPECT_FALSE(f.SettingsPage().Label104.Visible());
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 13), "xyz");
 }

@@ -43,7 +43,6 @@ struct StatusCase {
 }  // namespace
 
 TEST(CommsStatus, DisplayTextsForEveryProtocol) {
-  using F = TForm1;
   // clang-format off
   const StatusCase cases[] = {
       {"CANbus", false, 3, StatusN(123, 4, 5, 3, 0, 0, 0, 0, 0x3B),

@@ -7,6 +7,7 @@
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "reader/ReaderWorld.h"
+#include "reader/SendColumns.h"
 #include "support/LegacyFiles.h"
 #include "wire/VoltageLists.h"
 
@@ -109,6 +110,47 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   // Starter type 7: two speeds.
   EXPECT_TRUE(f.SettingsPage().gbLowSpeed.Visible());
   EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " High Speed Motor Setting ");
+}
+
+// Each line reaches its send-column cells through its editor's own change: a file value equal to
+// what the editor shows fires nothing by itself, so only the line's change brings the cells back.
+TEST(LegacyReader, EveryLineBringsItsEditorsCellsBack) {
+  ReaderWorld w;
+  TForm1& f = w.f1();
+  w.Read(kLegacyFile);
+  const SendColumns before = Send(w);
+  int lines = 0;
+  for (const editors::legacy::LegacyLine& line : editors::legacy::Lines()) {
+    if (!line.Control) continue;
+    SCOPED_TRACE(line.Name);
+    // The cells the editor keeps: those a user's steps change (a voltage item the relay's table
+    // lacks stores what the first item does, so one step may change nothing).
+    // A drop-down set by the program fires nothing: its pick is the user's, as UserPick gives.
+    TControl& editor = line.Control(f);
+    auto* combo = dynamic_cast<TComboBox*>(&editor);
+    const auto picked = [combo] {
+      if (combo) combo->OnChange();
+    };
+    std::vector<std::function<void()>> restores;
+    std::vector<std::pair<int, int>> cells;
+    while (cells.empty() && restores.size() < 3) {
+      restores.push_back(Step(editor));
+      picked();
+      for (const auto& [key, value] : Send(w))
+        if (value != before.at(key)) cells.push_back(key);
+    }
+    for (auto it = restores.rbegin(); it != restores.rend(); ++it) (*it)();
+    picked();
+    ASSERT_EQ(Send(w), before);
+    ASSERT_FALSE(cells.empty());
+
+    for (const auto& [grid, row] : cells)
+      w.vt().Grid(static_cast<wire::RecordId>(grid)).SetCell(2, row, "#");
+    w.Read(kLegacyFile);
+    EXPECT_EQ(Send(w), before);
+    ++lines;
+  }
+  EXPECT_EQ(lines, 149);
 }
 
 TEST(LegacyReader, ReadTwiceGivesTheSameEditors) {

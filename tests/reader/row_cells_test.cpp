@@ -11,51 +11,13 @@
 
 #include "reader/ReaderWorld.h"
 #include "reader/RowRules.h"
+#include "reader/SendColumns.h"
 
 namespace {
 
 using editors::settings::SettingCell;
 
-// Every send-column cell of every record.
-using SendColumns = std::map<std::pair<int, int>, std::string>;
-SendColumns Send(ReaderWorld& w) {
-  SendColumns out;
-  for (int id = 0; id < wire::kRecordCount; ++id) {
-    TStringGrid& g = w.vt().Grid(static_cast<wire::RecordId>(id));
-    for (int r = 0; r < g.RowCount(); ++r) out[{id, r}] = g.Cell(2, r);
-  }
-  return out;
-}
-
 std::pair<int, int> Key(SettingCell c) { return {static_cast<int>(c.Grid), c.Row}; }
-
-// Moves the editor one step (the next value, item or state); what it gives back restores it.
-std::function<void()> Step(TControl& c) {
-  if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) {
-    const long long v = spin->Value();
-    spin->SetValue(v + spin->Increment <= spin->MaxValue() ? v + spin->Increment
-                                                           : v - spin->Increment);
-    return [spin, v] { spin->SetValue(v); };
-  }
-  if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
-    const int item = combo->ItemIndex();
-    combo->SetItemIndex((item + 1) % combo->Items.Count());
-    return [combo, item] { combo->SetItemIndex(item); };
-  }
-  if (auto* check = dynamic_cast<TCheckBox*>(&c)) {
-    check->SetChecked(!check->Checked());
-    return [check] { check->SetChecked(!check->Checked()); };
-  }
-  if (auto* radio = dynamic_cast<TRadioGroup*>(&c)) {
-    const int item = radio->ItemIndex();
-    radio->SetItemIndex(1 - item);
-    return [radio, item] { radio->SetItemIndex(item); };
-  }
-  auto& edit = dynamic_cast<TEdit&>(c);
-  const std::string text = edit.Text();
-  edit.SetText(std::to_string(std::stoi(text) + 1));
-  return [&edit, text] { edit.SetText(text); };
-}
 
 std::vector<reader::RowSpec> EveryRow() {
   std::vector<reader::RowSpec> rows;

@@ -207,9 +207,9 @@ TEST(StarterRows, MissingSectionLeavesItsEditors) {
   for (std::string& l : file)
     if (Trim(l) == "Starter Timers") l = " Starter Tim#rs";
   w.f1().StarterPage().seTransitionTime.SetValue(50);
-  w.f1().StarterPage().seTransitionTimeChange();
+  w.f1().StarterPage().seTransitionTime.OnChange();
   w.f1().StarterPage().cbFeedback.SetItemIndex(3);
-  w.f1().StarterPage().cbFeedbackChange();
+  w.f1().StarterPage().cbFeedback.OnChange();
   const Lines log = w.Read(file);
   EXPECT_EQ(std::count(log.begin(), log.end(), "Starter timers not found."), 1);
   EXPECT_EQ(log.size(), MissingSectionLines().size() + 1);

@@ -163,34 +163,4 @@ class TStarterPage {
   TComboBox cbFeedback{&Sheet, "cbFeedback"};
 
   // ---- Named handlers: each the generic code for its editor ----
-  void cbControlSelectorLsbChange();
-  void cbControlSelectorMsbChange();
-  void cbLocStart_FfChange();
-  void cbLocStart_FsChange();
-  void cbLocStart_RfChange();
-  void cbLocStart_RsChange();
-  void cbLocInterlockChange();
-  void cbLocStopChange();
-  void cbRemStart_FfChange();
-  void cbRemStart_FsChange();
-  void cbRemStart_RfChange();
-  void cbRemStart_RsChange();
-  void cbRemInterlockChange();
-  void cbRemStopChange();
-  void cbAutoStart_FfChange();
-  void cbAutoStart_FsChange();
-  void cbAutoStart_RfChange();
-  void cbAutoStart_RsChange();
-  void cbAutoInterlockChange();
-  void cbAutoStopChange();
-  void sePreWarnTimeChange();
-  void seExecTimeChange();
-  void seFeedbackTimeChange();
-  void seBackSpinTimeChange();
-  void seDC_BreakTimeChange();
-  void seRestartTimeChange();
-  void seStarMaxTimeChange();
-  void seTransitionTimeChange();
-  void seFrozenContactTimeChange();
-  void cbFeedbackChange();
 };
