@@ -1,9 +1,11 @@
 // A reading that is no longer current looks it on the real widgets: a coloured box gives up its
 // colour whole (faded part of the way, a lime or yellow box still passed for a live reading), a
-// spin edit showing the relay's clock greys, and both look live again once current.
+// spin edit showing the relay's clock greys, and both look live again once current. A once-coloured
+// box greys its text as a plain one does, so none of them reads as live beside the others.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include "platform/qt/QtBackend.h"
@@ -22,8 +24,10 @@ struct Readings : TForm {
     year.SetBounds(8, 72, 90, 24);
     lamp.SetBounds(8, 104, 90, 24);
     darkLamp.SetBounds(8, 136, 90, 24);
+    plain.SetBounds(8, 168, 90, 24);
   }
   TEdit thermal{this, "thermal", "40"};
+  TEdit plain{this, "plain", "403"};
   TEdit trip{this, "trip", "120"};
   TSpinEdit year{this, "year", 2000, 2099, 2024};
   TiLedRectangle lamp{this, "lamp", "In Service"};
@@ -48,7 +52,7 @@ TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
   TApplication app(&backend);
   {
     Readings form;
-    form.thermal.ReadOnly = form.trip.ReadOnly = true;
+    form.thermal.ReadOnly = form.trip.ReadOnly = form.plain.ReadOnly = true;
     form.thermal.SetColor(clLime);
     form.trip.SetColor(clYellow);
     form.Show();
@@ -58,6 +62,11 @@ TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
       int hue;  // lime 120, yellow 60
     };
     const Case cases[] = {{form.thermal, 120}, {form.trip, 60}};
+    form.plain.SetStale(true);
+    backend.FlushPending();
+    QWidget* plain = backend.WidgetOf(form.plain);
+    ASSERT_TRUE(plain);
+    const QColor plainText = plain->palette().color(QPalette::Disabled, QPalette::Text);
     for (const Case& c : cases) {
       SCOPED_TRACE(c.box.Name());
       QWidget* w = backend.WidgetOf(c.box);
@@ -67,6 +76,9 @@ TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
       c.box.SetStale(true);
       backend.FlushPending();
       EXPECT_FALSE(Tinted(Fill(w))) << Fill(w).name().toStdString();
+      EXPECT_FALSE(w->isEnabled());
+      EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Text).name().toStdString(),
+                plainText.name().toStdString());
       c.box.SetStale(false);
       backend.FlushPending();
       EXPECT_NEAR(Fill(w).hsvHue(), c.hue, 5);

@@ -217,19 +217,14 @@ void QtBackend::SyncCommon(Peer& p) {
         pal.setColor(QPalette::Window, col);
       } else {
         // Disabled (or showing a value no longer current), the colour gives way to the window's:
-        // a lime or yellow box faded only part of the way still passed for a live reading. The
-        // text is greyed and stays readable on it.
-        auto halfway = [](const QColor& a, const QColor& b) {
-          return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
-                        (a.blue() + b.blue()) / 2);
-        };
+        // a lime or yellow box faded only part of the way still passed for a live reading. Its
+        // text keeps the style's disabled grey, as every other stale box's does: a darker grey
+        // made the once-coloured boxes read as live beside them.
         const QColor faded = pal.color(QPalette::Disabled, QPalette::Window);
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
           pal.setColor(role, col);
           pal.setColor(QPalette::Disabled, role, faded);
         }
-        pal.setColor(QPalette::Disabled, QPalette::Text,
-                     halfway(pal.color(QPalette::Active, QPalette::Text), faded));
       }
       // A coloured edit still fills its own rectangle (below): switching the fill off and on
       // again at every change would repaint what lies behind it.
