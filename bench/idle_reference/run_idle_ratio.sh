@@ -49,11 +49,13 @@ done
 mode=${RELAY_MODE:-whole}
 pairs=${PAIRS:-side}
 
-# The processes of a round, by slot: program, before, yardstick, ybefore, floor.
+# The processes of a round, by slot: program, before, yardstick, ybefore, floor, plain, plainlink.
 slots=(program yardstick floor)
 # The plain reference: the page's kinds of widget in plain Qt, at the program's rates.
 plain=$build/bench/plain_reference/bench_plain_reference
-[[ -x $plain ]] && slots+=(plain)
+# With the plain link beside it: the program's exchanges with a relay-sim of its own, written and
+# read with plain system calls on a plain Qt timer.
+[[ -x $plain ]] && slots+=(plain plainlink)
 [[ -n ${VUMA_FRONTEND_BEFORE:-} ]] && slots=(before "${slots[@]}")
 [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && slots+=(ybefore)
 declare -A pid_of=() sim_of=()
@@ -121,6 +123,10 @@ start_slot() {
     yardstick) "${run[@]}" "$reference" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
     ybefore) "${run[@]}" "$VUMA_REFERENCE_BEFORE" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" & ;;
     plain) "$plain" "$page" >/dev/null 2>"$scratch/err-$slot" & ;;
+    plainlink)
+      slot_sim "$slot"
+      "$plain" "$page" --link "$pty" "$scratch/trace-$page.txt" >/dev/null 2>"$scratch/err-$slot" &
+      ;;
     floor)
       slot_sim "$slot"
       "${run[@]}" "$reference" "$scratch/trace-$page.txt" --link "$pty" >/dev/null 2>"$scratch/err-$slot" &
@@ -132,7 +138,7 @@ start_slot() {
 # Waits until the slot's script reaches its line that begins with $2; false when it ended first.
 await_line() {
   local slot=$1 n
-  if [[ $slot == plain ]]; then
+  if [[ $slot == plain || $slot == plainlink ]]; then
     # It runs no script: it says when its page has been on show two seconds.
     until grep -q "^PLAIN ON PAGE" "$scratch/err-$slot" 2>/dev/null; do
       kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
@@ -248,6 +254,8 @@ for page in "${pages[@]}"; do
   ratio program floor
   ratio floor yardstick
   [[ -n ${cpu[plain]:-} ]] && ratio program plain
+  [[ -n ${cpu[plainlink]:-} ]] && ratio program plainlink
+  [[ -n ${cpu[plainlink]:-} ]] && ratio plainlink plain
   if [[ -n ${VUMA_FRONTEND_BEFORE:-} ]]; then
     ratio before yardstick
     ratio before floor

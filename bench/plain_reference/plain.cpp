@@ -6,7 +6,14 @@
 // control model, no link, nothing of the program's own code: the cost of showing alone, as Qt
 // gives it.
 //
-//   bench_plain_reference PAGE      PAGE: actual settings recorder spectrum realtimeclock statistics
+//   bench_plain_reference PAGE [--link PTY TRACE]
+//       PAGE: actual settings recorder spectrum realtimeclock statistics
+//
+// With --link it also keeps the program's exchanges with the relay on PTY, written with plain
+// system calls on a plain Qt timer: the requests of TRACE (a bench_live_trace recording of the
+// same page), each written at its recorded time once the answer before it has come, the answer
+// read by its length on the first 10 ms tick at which it can be whole, unparsed. What the
+// program costs above that is its own code and its widget layer, not the wire's cadence.
 //
 // Prints "PLAIN ON PAGE" to stderr two seconds after the page is on show (the span's start for
 // run_idle_ratio.sh), and runs until it is ended.
@@ -28,11 +35,19 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -371,11 +386,135 @@ Page Statistics() {
   return pg;
 }
 
+// The exchanges of a recorded trace with a relay on a pseudo-terminal, plain: one single-shot
+// precise timer, armed only for the next moment there is something to do (a request due, an
+// answer that can be whole), a plain read without asking first. Requests go on the 10 ms grid;
+// one written late puts the later ones that much later, as in the program.
+class PlainLink {
+ public:
+  bool Load(const std::string& tracePath) {
+    std::ifstream in(tracePath);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("#\twrite\t", 0) != 0) continue;
+      std::istringstream f(line.substr(8));  // "AT_US ANSWER_LENGTH HEX"
+      Request r;
+      std::string hex;
+      f >> r.atUs >> r.answer >> hex;
+      for (size_t k = 0; k + 1 < hex.size(); k += 2)
+        r.bytes += char(std::stoi(hex.substr(k, 2), nullptr, 16));
+      r.atUs = r.atUs / kTickUs * kTickUs;
+      requests_.push_back(std::move(r));
+    }
+    return !requests_.empty();
+  }
+
+  bool Open(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    termios tio{};
+    if (::tcgetattr(fd_, &tio) != 0) return false;
+    ::cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, B19200);
+    ::cfsetospeed(&tio, B19200);
+    if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    return true;
+  }
+
+  // The recording's times count from the page coming on show; so do these.
+  void Start() {
+    startUs_ = NowUs();
+    Arm(startUs_ + requests_.front().atUs);
+  }
+
+  int written = 0, answered = 0, timedOut = 0;
+
+ private:
+  struct Request {
+    int64_t atUs = 0;
+    size_t answer = 0;
+    std::string bytes;
+  };
+  static constexpr int64_t kTickUs = 10'000;
+  static int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  // At 19200 baud, ten bits a character.
+  static int64_t WireUs(size_t bytes) { return int64_t(bytes) * 10 * 1'000'000 / 19200; }
+
+  void Arm(int64_t atUs) {
+    // On the next tick of the grid at or after the moment.
+    const int64_t tick = (atUs - startUs_ + kTickUs - 1) / kTickUs * kTickUs + startUs_;
+    timer_.start(int(std::max<int64_t>(0, (tick - NowUs() + 999) / 1000)));
+  }
+
+  void Tick() {
+    const int64_t now = NowUs();
+    if (awaiting_) {
+      char buf[512];
+      for (;;) {
+        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (n > 0) have_ += size_t(n);
+        if (n < ssize_t(sizeof buf)) break;
+      }
+      if (have_ >= expect_) {
+        awaiting_ = false;
+        ++answered;
+      } else if (now - writtenUs_ >= 200'000) {
+        awaiting_ = false;
+        ++timedOut;
+      }
+    }
+    if (!awaiting_ && next_ < requests_.size() &&
+        startUs_ + requests_[next_].atUs + lagUs_ <= now + 500) {
+      const Request& r = requests_[next_++];
+      if (::write(fd_, r.bytes.data(), r.bytes.size()) < 0) return;
+      lagUs_ = std::max<int64_t>(0, (now - startUs_) / kTickUs * kTickUs - r.atUs);
+      writtenUs_ = now;
+      ++written;
+      have_ = 0;
+      expect_ = r.answer;
+      awaiting_ = expect_ > 0;
+      dueUs_ = now + WireUs(expect_);
+    }
+    if (awaiting_)
+      Arm(std::max(dueUs_, now + 1));
+    else if (next_ < requests_.size())
+      Arm(std::max(startUs_ + requests_[next_].atUs + lagUs_, now + 1));
+  }
+
+  std::vector<Request> requests_;
+  size_t next_ = 0;
+  int fd_ = -1;
+  QTimer timer_;
+  int64_t startUs_ = 0, writtenUs_ = 0, dueUs_ = 0, lagUs_ = 0;
+  size_t have_ = 0, expect_ = 0;
+  bool awaiting_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string page = argc > 1 ? argv[1] : "actual";
+  PlainLink link;
+  bool withLink = false;
+  if (argc > 4 && std::string(argv[2]) == "--link") {
+    if (!link.Load(argv[4]) || !link.Open(argv[3])) {
+      std::fprintf(stderr, "bench_plain_reference: no requests in %s or cannot open %s\n", argv[4],
+                   argv[3]);
+      return 2;
+    }
+    withLink = true;
+  }
   struct Kind {
     const char* name;
     Page (*make)();
@@ -425,9 +564,14 @@ int main(int argc, char** argv) {
   every(500, shown.every500ms);
   every(1000, shown.every1s);
   every(10000, shown.every10s);
+  if (withLink) link.Start();
   QTimer::singleShot(2000, [] {
     std::fprintf(stderr, "PLAIN ON PAGE\n");
     std::fflush(stderr);
   });
-  return app.exec();
+  const int result = app.exec();
+  if (withLink)
+    std::fprintf(stderr, "plain link: %d written, %d answered, %d timed out\n", link.written,
+                 link.answered, link.timedOut);
+  return result;
 }
