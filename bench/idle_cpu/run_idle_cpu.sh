@@ -15,7 +15,8 @@
 #                      ($VUMA_STALL_PROBE_MS) reports every late tick of the UI thread
 #   stall-<page>       connected, that page (answers whole), idle, the stall probe on: the
 #                      longest stall by the clock and the most CPU time the UI thread spent
-#                      within one stall, in ms ("clock/cpu")
+#                      within one stall, in ms, then of that stall the system time (ms, coarse)
+#                      and the page faults ("clock/cpu/system/faults")
 # For the CPU cases the span's CPU (utime+stime of all threads, /proc/<pid>/stat) is printed as
 # percent of one core, min / median / max over the runs, with the span's resolution (one clock
 # tick), and the program's wake-ups per second (voluntary context switches of all its threads,
@@ -109,8 +110,8 @@ run_once() {
       index($0, s) == 1 { on = 1; next }
       index($0, e) == 1 { on = 0 }
       on && $1 == "STALL" && $2 > m { m = $2 }
-      on && $1 == "STALL" && $3 > c { c = $3 }
-      END { printf "%.1f/%.1f\n", m + 0, c + 0 }' "$scratch/front.err"
+      on && $1 == "STALL" && $3 > c { c = $3; k = $4; f = $5 }
+      END { printf "%.1f/%.1f/%.0f/%d\n", m + 0, c + 0, k + 0, f + 0 }' "$scratch/front.err"
   elif [[ $kase == stall ]]; then
     awk -v s="E2E $start_line: " -v e="E2E $end_line: " '
       index($0, s) == 1 { on = 1; next }

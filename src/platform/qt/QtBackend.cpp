@@ -41,6 +41,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <utility>
 
@@ -73,11 +74,25 @@ double ThreadCpuMs() {
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
+// The calling thread's system time (ms) and page faults so far: what of a stall's CPU the kernel
+// spent on the thread's behalf, and whether it was faulting pages in.
+struct ThreadKernelUse {
+  double systemMs = 0;
+  long faults = 0;
+};
+ThreadKernelUse KernelUse() {
+  rusage u{};
+  if (getrusage(RUSAGE_THREAD, &u) != 0) return {};
+  return {u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3, u.ru_minflt + u.ru_majflt};
+}
+
 // With $VUMA_STALL_PROBE_MS set, a 5 ms timer watches the UI thread: whenever it comes late by
-// at least that many milliseconds the delay is written to stderr as "STALL <ms> <cpu ms>", in
-// order with the script's own log lines, so a benchmark can take the longest stall of a span. The
-// second figure is the CPU time the UI thread spent meanwhile: on a machine busy with other work
-// the delay also holds the time the thread waited for a processor, which this leaves out.
+// at least that many milliseconds the delay is written to stderr as
+// "STALL <ms> <cpu ms> <system ms> <page faults>", in order with the script's own log lines, so a
+// benchmark can take the longest stall of a span. The CPU figure is the time the UI thread spent
+// meanwhile: on a machine busy with other work the delay also holds the time the thread waited
+// for a processor, which this leaves out. Of it, the system time (counted by the scheduler's
+// ticks, so coarse) and the page faults say how much was the kernel's.
 void StartStallProbe(QObject* owner) {
   bool ok = false;
   const int threshold = qEnvironmentVariableIntValue("VUMA_STALL_PROBE_MS", &ok);
@@ -87,13 +102,18 @@ void StartStallProbe(QObject* owner) {
   timer->setTimerType(Qt::PreciseTimer);
   auto clock = std::make_shared<QElapsedTimer>();
   auto cpu = std::make_shared<double>(ThreadCpuMs());
+  auto kernel = std::make_shared<ThreadKernelUse>(KernelUse());
   clock->start();
-  QObject::connect(timer, &QTimer::timeout, owner, [clock, cpu, threshold] {
+  QObject::connect(timer, &QTimer::timeout, owner, [clock, cpu, kernel, threshold] {
     const double late = clock->nsecsElapsed() / 1e6 - kPeriodMs;
     const double cpuNow = ThreadCpuMs();
+    const ThreadKernelUse kernelNow = KernelUse();
     clock->restart();
-    if (late >= threshold) std::fprintf(stderr, "STALL %.1f %.1f\n", late, cpuNow - *cpu);
+    if (late >= threshold)
+      std::fprintf(stderr, "STALL %.1f %.1f %.1f %ld\n", late, cpuNow - *cpu,
+                   kernelNow.systemMs - kernel->systemMs, kernelNow.faults - kernel->faults);
     *cpu = cpuNow;
+    *kernel = kernelNow;
   });
   timer->start(kPeriodMs);
 }
