@@ -379,7 +379,10 @@ Page Clock() {
 Page Statistics() {
   Page pg{new QWidget, {}, {}, {}, {}};
   auto* grid = new QGridLayout(pg.widget);
-  ValueBoxes(grid, 36, 4, "Count");
+  auto boxes = ValueBoxes(grid, 36, 4, "Count");
+  // The communication module's cycle time, in tenths of a second, follows each status answer.
+  QLineEdit* cycle = boxes.front();
+  pg.every200ms.push_back([cycle] { cycle->setText(QString::number(Jitter(120, 5) / 10.0, 'f', 1)); });
   auto* lamp = new Lamp(pg.widget);
   lamp->SetOn(true);
   grid->addWidget(lamp, 10, 0);
