@@ -19,6 +19,7 @@
 #include "main/pages/RecorderPage.h"
 #include "main/pages/StarterPage.h"
 #include "main/pages/TestPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -222,11 +223,19 @@ bool ShowsValue(const TControl& c) {
          k == ControlKind::StringGrid;
 }
 
-// What is live is declared once: every display that a live answer or the clock poll changes lies
-// within the window's live displays, so start-up made it read-only and a lost link marks it.
+// What is live is declared once: every display that a live answer, the clock poll or the page
+// refresh while connected changes lies within the window's live displays, so start-up made it
+// read-only and a lost link marks it.
 TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   // An extended relay, so that the Communication Module page polls its status as well.
   ShellWorld w(true, "4e");
+  // The PC's clock runs on the virtual clock, so the box that follows it while the link is up
+  // changes within the run as it does in use.
+  const TDateTime start = Now();
+  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
+  struct Restore {
+    ~Restore() { SetNowProvider(nullptr); }
+  } restore;
   TForm1& f = w.f1();
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
