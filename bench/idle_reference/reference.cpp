@@ -9,25 +9,21 @@
 // least the connected program could cost, painting included.
 //
 //   bench_idle_reference TRACE [--link PTY]   (VUMA_E2E_SCRIPT selects the page, as for the program)
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../lib/TraceLink.h"
 #include "LiveTrace.h"
 #include "app/Startup.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/serial/Serial.h"
 #include "platform/ui/Scheduler.h"
 
 namespace {
@@ -74,98 +70,15 @@ struct Replay {
   }
 };
 
-// The least a link can cost that keeps the program's cadence: the requests the program wrote
-// while the trace was recorded, each put in the queue at its recorded time, written on the first
-// 10 ms tick that finds the link free, the answer looked for on the first tick at which it can be
-// whole (again on each tick after until it is, up to the 200 ms time-out) and taken by its length,
-// unparsed. It wakes only on the ticks where it has something to do, and reads without asking
-// first whether there is something to read.
-struct FloorLink {
-  struct Request {
-    int64_t atUs = 0;
-    size_t answer = 0;
-    std::string bytes;
-  };
-  std::vector<Request> requests;
-  size_t next = 0;
-  int fd = -1;
-  int64_t startUs = 0, writtenUs = 0, dueUs = 0;
-  // A tick that comes late (the machine busy) puts every later exchange that much later, as it
-  // does the program's; what the answers change is shown that much later too (Replay::lagUs).
-  int64_t lagUs = 0;
-  size_t have = 0, expect = 0;
-  bool awaiting = false;
-  int written = 0, answered = 0, lateLooks = 0, timedOut = 0, ticks = 0;  // printed at the end
-
-  bool Open(const std::string& path) {
-    fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) return false;
-    ::cfmakeraw(&tio);
-    tio.c_cflag |= CLOCAL | CREAD;
-    tio.c_cc[VMIN] = 0;
-    tio.c_cc[VTIME] = 0;
-    ::cfsetispeed(&tio, B19200);
-    ::cfsetospeed(&tio, B19200);
-    return ::tcsetattr(fd, TCSANOW, &tio) == 0;
-  }
-
-  // Requests go on the ticks they were written on, counted from the replay's start, so the floor
-  // writes on the tick where the replay shows what the answer before it changed, as the program
-  // does. The link is busy from one answer to the next request, so a write that comes late
-  // would leave every later one late: it begins with the first request still ahead once the
-  // replay has put the page's first state on show (which takes a few ticks).
-  static constexpr int64_t kTickUs = 10'000;
-  void Start(int64_t replayStartUs) {
-    constexpr int64_t kStepUs = kTickUs;
-    startUs = replayStartUs;
-    const int64_t now = Scheduler::Instance().NowUs();
-    for (Request& r : requests) r.atUs = r.atUs / kStepUs * kStepUs;
-    while (next < requests.size() && startUs + requests[next].atUs <= now) ++next;
-    if (next < requests.size()) Look(startUs + requests[next].atUs);
-  }
+// The least a link can cost that keeps the program's cadence (tracelink::Link), on the program's
+// scheduler: it wakes only on the 10 ms ticks where it has something to do.
+struct FloorLink : tracelink::Link {
+  void Start(int64_t replayStartUs) { Look(Link::Start(replayStartUs, Scheduler::Instance().NowUs())); }
 
   void Look(int64_t atUs) {
+    if (atUs < 0) return;
     auto& s = Scheduler::Instance();
-    s.Post(s.AlignTick(atUs), [this] { Tick(); });
-  }
-
-  void Tick() {
-    const int64_t now = Scheduler::Instance().NowUs();
-    ++ticks;
-    if (awaiting) {
-      char buf[512];
-      for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) have += size_t(n);
-        if (n < ssize_t(sizeof buf)) break;
-      }
-      if (have >= expect) {
-        awaiting = false;
-        ++answered;
-      } else if (now - writtenUs >= 200'000) {
-        awaiting = false;
-        ++timedOut;
-      } else {
-        ++lateLooks;
-      }
-    }
-    if (!awaiting && next < requests.size() && startUs + requests[next].atUs + lagUs <= now) {
-      const Request& r = requests[next++];
-      if (::write(fd, r.bytes.data(), r.bytes.size()) < 0) return;
-      lagUs = std::max<int64_t>(0, now / kTickUs * kTickUs - startUs - r.atUs);
-      writtenUs = now;
-      ++written;
-      have = 0;
-      expect = r.answer;
-      awaiting = expect > 0;
-      dueUs = now + WireTimeUs(expect);
-    }
-    if (awaiting)
-      Look(std::max(dueUs, now + 1));
-    else if (next < requests.size())
-      Look(std::max(startUs + requests[next].atUs + lagUs, now + 1));
+    s.Post(s.AlignTick(atUs), [this] { Look(Tick(Scheduler::Instance().NowUs())); });
   }
 };
 
@@ -190,14 +103,7 @@ int main(int argc, char** argv) {
     while (std::getline(in, line)) {
       if (line.rfind("#\tpage\t", 0) == 0)
         page = line.substr(7);
-      else if (line.rfind("#\twrite\t", 0) == 0) {
-        // "#\twrite\tAT_US\tANSWER_LENGTH\tHEX"
-        std::istringstream f(line.substr(8));
-        FloorLink::Request r;
-        std::string hex;
-        f >> r.atUs >> r.answer >> hex;
-        for (size_t k = 0; k + 1 < hex.size(); k += 2)
-          r.bytes += char(std::stoi(hex.substr(k, 2), nullptr, 16));
+      else if (tracelink::Request r; tracelink::ParseWrite(line, r)) {
         link.requests.push_back(std::move(r));
       } else if (line.rfind("#\tnow\t", 0) == 0)
         replay.recordedNow = std::strtod(line.c_str() + 6, nullptr);

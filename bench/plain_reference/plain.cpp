@@ -35,10 +35,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -47,9 +43,10 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../lib/TraceLink.h"
 
 namespace {
 
@@ -389,118 +386,49 @@ Page Statistics() {
   return pg;
 }
 
-// The exchanges of a recorded trace with a relay on a pseudo-terminal, plain: one single-shot
-// precise timer, armed only for the next moment there is something to do (a request due, an
-// answer that can be whole), a plain read without asking first. Requests go on the 10 ms grid;
-// one written late puts the later ones that much later, as in the program.
-class PlainLink {
+// The exchanges of a recorded trace (tracelink::Link) on one single-shot precise timer, armed only
+// for the next tick of the 10 ms grid at which there is something to do.
+class PlainLink : public tracelink::Link {
  public:
   bool Load(const std::string& tracePath) {
     std::ifstream in(tracePath);
     std::string line;
-    while (std::getline(in, line)) {
-      if (line.rfind("#\twrite\t", 0) != 0) continue;
-      std::istringstream f(line.substr(8));  // "AT_US ANSWER_LENGTH HEX"
-      Request r;
-      std::string hex;
-      f >> r.atUs >> r.answer >> hex;
-      for (size_t k = 0; k + 1 < hex.size(); k += 2)
-        r.bytes += char(std::stoi(hex.substr(k, 2), nullptr, 16));
-      r.atUs = r.atUs / kTickUs * kTickUs;
-      requests_.push_back(std::move(r));
-    }
-    return !requests_.empty();
+    for (tracelink::Request r; std::getline(in, line);)
+      if (tracelink::ParseWrite(line, r)) requests.push_back(std::move(r));
+    return !requests.empty();
   }
 
   bool Open(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) return false;
-    termios tio{};
-    if (::tcgetattr(fd_, &tio) != 0) return false;
-    ::cfmakeraw(&tio);
-    tio.c_cflag |= CLOCAL | CREAD;
-    tio.c_cc[VMIN] = 0;
-    tio.c_cc[VTIME] = 0;
-    ::cfsetispeed(&tio, B19200);
-    ::cfsetospeed(&tio, B19200);
-    if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return false;
+    if (!Link::Open(path)) return false;
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    // A timer counts in milliseconds and may fire a little early: the look is for the tick it
+    // was armed for.
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Arm(Tick(std::max(NowUs(), armedUs_))); });
     return true;
   }
 
   // The recording's times count from the page coming on show; so do these.
   void Start() {
     startUs_ = NowUs();
-    Arm(startUs_ + requests_.front().atUs);
+    Arm(Link::Start(startUs_, startUs_ - 1));
   }
 
-  int written = 0, answered = 0, timedOut = 0;
-
  private:
-  struct Request {
-    int64_t atUs = 0;
-    size_t answer = 0;
-    std::string bytes;
-  };
-  static constexpr int64_t kTickUs = 10'000;
   static int64_t NowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
   }
-  // At 19200 baud, ten bits a character.
-  static int64_t WireUs(size_t bytes) { return int64_t(bytes) * 10 * 1'000'000 / 19200; }
 
   void Arm(int64_t atUs) {
-    // On the next tick of the grid at or after the moment.
-    const int64_t tick = (atUs - startUs_ + kTickUs - 1) / kTickUs * kTickUs + startUs_;
-    timer_.start(int(std::max<int64_t>(0, (tick - NowUs() + 999) / 1000)));
+    if (atUs < 0) return;
+    armedUs_ = (atUs - startUs_ + kTickUs - 1) / kTickUs * kTickUs + startUs_;
+    timer_.start(int(std::max<int64_t>(0, (armedUs_ - NowUs() + 999) / 1000)));
   }
 
-  void Tick() {
-    const int64_t now = NowUs();
-    if (awaiting_) {
-      char buf[512];
-      for (;;) {
-        const ssize_t n = ::read(fd_, buf, sizeof buf);
-        if (n > 0) have_ += size_t(n);
-        if (n < ssize_t(sizeof buf)) break;
-      }
-      if (have_ >= expect_) {
-        awaiting_ = false;
-        ++answered;
-      } else if (now - writtenUs_ >= 200'000) {
-        awaiting_ = false;
-        ++timedOut;
-      }
-    }
-    if (!awaiting_ && next_ < requests_.size() &&
-        startUs_ + requests_[next_].atUs + lagUs_ <= now + 500) {
-      const Request& r = requests_[next_++];
-      if (::write(fd_, r.bytes.data(), r.bytes.size()) < 0) return;
-      lagUs_ = std::max<int64_t>(0, (now - startUs_) / kTickUs * kTickUs - r.atUs);
-      writtenUs_ = now;
-      ++written;
-      have_ = 0;
-      expect_ = r.answer;
-      awaiting_ = expect_ > 0;
-      dueUs_ = now + WireUs(expect_);
-    }
-    if (awaiting_)
-      Arm(std::max(dueUs_, now + 1));
-    else if (next_ < requests_.size())
-      Arm(std::max(startUs_ + requests_[next_].atUs + lagUs_, now + 1));
-  }
-
-  std::vector<Request> requests_;
-  size_t next_ = 0;
-  int fd_ = -1;
   QTimer timer_;
-  int64_t startUs_ = 0, writtenUs_ = 0, dueUs_ = 0, lagUs_ = 0;
-  size_t have_ = 0, expect_ = 0;
-  bool awaiting_ = false;
+  int64_t startUs_ = 0, armedUs_ = 0;
 };
 
 }  // namespace
