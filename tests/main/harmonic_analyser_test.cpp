@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/HarmonicAnalyser.h"
+#include "main/pages/HarmonicAnalyser.h"
 #include "main/pages/AnalyserPage.h"
 #include "support/ShellWorld.h"
 
