@@ -51,13 +51,8 @@ void InstrumentWidget::FillBehind(QPainter& p) const {
   p.fillRect(rect(), under->palette().color(under->backgroundRole()));
 }
 
-int InstrumentWidget::TextWidth(const QString& text) const {
-  if (measuredWidth_ < 0 || text != measuredText_ || font() != measuredFont_) {
-    measuredWidth_ = QFontMetrics(font()).horizontalAdvance(text);
-    measuredText_ = text;
-    measuredFont_ = font();
-  }
-  return measuredWidth_;
+int InstrumentWidget::CaptionWidth() const {
+  return ctl_ ? captionWidth_.Of(0, ctl_->Caption(), font(), TextWidths::Accel::Stripped) : 0;
 }
 
 LampWidget::LampWidget(TControl* c, QWidget* parent, bool clickable)
@@ -67,8 +62,7 @@ LampWidget::LampWidget(TControl* c, QWidget* parent, bool clickable)
 
 QSize LampWidget::sizeHint() const {
   QFontMetrics fm(font());
-  const QString cap = ctl_ ? StripAccel(ToQ(ctl_->Caption())) : QString();
-  return QSize(std::max(40, TextWidth(cap) + 16), std::max(22, fm.height() + 8));
+  return QSize(std::max(40, CaptionWidth() + 16), std::max(22, fm.height() + 8));
 }
 
 void LampWidget::mousePressEvent(QMouseEvent* e) {
@@ -129,9 +123,8 @@ void LampWidget::paintEvent(QPaintEvent*) {
 
 QSize SwitchWidget::sizeHint() const {
   QFontMetrics fm(font());
-  const QString cap = ctl_ ? StripAccel(ToQ(ctl_->Caption())) : QString();
-  return QSize(56 + (cap.isEmpty() ? 0 : TextWidth(cap) + 8),
-               std::max(24, fm.height() + 8));
+  const int caption = CaptionWidth();  // none without a caption
+  return QSize(56 + (caption > 0 ? caption + 8 : 0), std::max(24, fm.height() + 8));
 }
 
 void SwitchWidget::paintEvent(QPaintEvent*) {

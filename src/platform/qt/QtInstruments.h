@@ -25,15 +25,12 @@ class InstrumentWidget : public ModelWidget {
   void FillBehind(QPainter& p) const;
   // Veils what was painted when the instrument is disabled or shows a value no longer current.
   void DrawDisabled(QPainter& p) const;
-  // A text's width in the widget's font, measured again only when the text or the font changes:
-  // a lamp is asked for its size on every change of its model (its colour), and measuring text
-  // is slow.
-  int TextWidth(const QString& text) const;
+  // The caption's width in the widget's font: a lamp is asked for its size on every change of
+  // its model (its colour), not only of its caption.
+  int CaptionWidth() const;
 
  private:
-  mutable QString measuredText_;
-  mutable QFont measuredFont_;
-  mutable int measuredWidth_ = -1;
+  mutable TextWidths captionWidth_;
 };
 
 class LampWidget : public InstrumentWidget {

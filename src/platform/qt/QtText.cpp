@@ -1,6 +1,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,21 @@ QFont ToQFont(const TFont& f) {
     q.setPointSize(f.Size > 0 ? f.Size : 8);
   }
   return q;
+}
+
+int TextWidths::Of(size_t slot, const std::string& text, const QFont& font, Accel accel) {
+  if (font != font_) {
+    widths_.clear();
+    font_ = font;
+  }
+  if (widths_.size() <= slot) widths_.resize(slot + 1, {std::string(), -1});
+  auto& [known, width] = widths_[slot];
+  if (width < 0 || known != text) {
+    known = text;
+    const QString shown = accel == Accel::Stripped ? StripAccel(ToQ(text)) : ToQ(text);
+    width = QFontMetrics(font).horizontalAdvance(shown);
+  }
+  return width;
 }
 
 }  // namespace qtb

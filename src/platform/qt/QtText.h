@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -33,6 +35,20 @@ inline bool IsSet(TColor c) { return c != clDefault && c != clNone; }
 // and the cell height when positive.
 QFont ToQFont(const TFont& f);
 void InstallFontSubstitutes();
+
+// Widths of the texts a widget shows, one slot for each (a panel, a tab, a caption), each
+// measured again only when its text or the font changes: widgets are asked for their size far
+// more often than their texts change, and measuring text is slow.
+class TextWidths {
+ public:
+  // Accelerator marks ("&File") are left out of the measure where the text is drawn without them.
+  enum class Accel { Kept, Stripped };
+  int Of(size_t slot, const std::string& text, const QFont& font, Accel accel);
+
+ private:
+  QFont font_;
+  std::vector<std::pair<std::string, int>> widths_;  // by slot; -1 not measured yet
+};
 
 // A value written along a scale (gauges, sliders, plots): whole values as integers, else up to
 // six significant digits.

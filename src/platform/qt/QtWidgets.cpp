@@ -152,7 +152,8 @@ void StatusBarWidget::Cells(std::vector<Cell>& cells) const {
     const TStatusPanel& panel = sb->Panels[size_t(i)];
     // This system's faces are a little wider than the classic ones: a text panel grows to show
     // its whole text, taking the room from the last panel.
-    const int textW = panel.OwnerDraw ? 0 : TextWidth(size_t(i), panel.Text) + 10;
+    const int textW =
+        panel.OwnerDraw ? 0 : textWidths_.Of(size_t(i), panel.Text, font(), TextWidths::Accel::Kept) + 10;
     const int w = i == n - 1 ? width() - x : std::max({0, panel.Width, textW});
     cells.push_back(Cell{QRect(x, 1, std::max(1, w - 2), h - 1),
                          panel.OwnerDraw ? std::string() : panel.Text, panel.OwnerDraw,
@@ -161,21 +162,8 @@ void StatusBarWidget::Cells(std::vector<Cell>& cells) const {
   }
 }
 
-int StatusBarWidget::TextWidth(size_t panel, const std::string& text) const {
-  if (textWidths_.size() <= panel) textWidths_.resize(panel + 1, {std::string(), -1});
-  auto& [known, w] = textWidths_[panel];
-  if (w < 0 || known != text) {
-    known = text;
-    w = fontMetrics().horizontalAdvance(ToQ(text));
-  }
-  return w;
-}
-
 void StatusBarWidget::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::FontChange) {
-    textWidths_.clear();
-    shown_.clear();
-  }
+  if (e->type() == QEvent::FontChange) shown_.clear();
   ModelWidget::changeEvent(e);
 }
 
@@ -440,7 +428,10 @@ std::vector<TabStrip::Tab> TabStrip::Layout(int width, int* height) const {
   for (int i = 0; i < pc->PageCount(); ++i) {
     const TTabSheet* page = pc->Page(i);
     if (!page->TabVisible() || !page->Visible()) continue;
-    const int w = std::max(pc->TabWidth, CaptionWidth(page->Caption()) + 20);
+    const int w = std::max(pc->TabWidth, captionWidths_.Of(size_t(i), page->Caption(),
+                                                           CaptionFont(true),
+                                                           TextWidths::Accel::Stripped) +
+                                             20);
     if (rows && x > 2 && x + w > width - 2) {
       x = 2;
       y += h;
@@ -450,19 +441,6 @@ std::vector<TabStrip::Tab> TabStrip::Layout(int width, int* height) const {
   }
   if (height) *height = y + h + 2;
   return tabs;
-}
-
-int TabStrip::CaptionWidth(const std::string& caption) const {
-  // A caption that changes leaves its old width behind: a few pages' worth is kept at most.
-  if (measuredFont_ != font() || captionWidths_.size() > 64) {
-    captionWidths_.clear();
-    measuredFont_ = font();
-  }
-  for (const auto& [text, width] : captionWidths_)
-    if (text == caption) return width;
-  const int width = QFontMetrics(CaptionFont(true)).horizontalAdvance(StripAccel(ToQ(caption)));
-  captionWidths_.emplace_back(caption, width);
-  return width;
 }
 
 QFont TabStrip::CaptionFont(bool active) const {

@@ -14,9 +14,9 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/qt/QtText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 
@@ -150,11 +150,9 @@ class StatusBarWidget : public ModelWidget {
   };
   // Where each panel goes at the present width (one cell for the simple text), into `cells`.
   void Cells(std::vector<Cell>& cells) const;
-  // The width each panel's text needs, kept until its text or the font changes: the model
-  // changes the bar ten times a second, and measuring text is the dear part.
-  int TextWidth(size_t panel, const std::string& text) const;
   std::vector<Cell> shown_, scratch_;
-  mutable std::vector<std::pair<std::string, int>> textWidths_;
+  // The width each panel's text needs, by panel: the model changes the bar ten times a second.
+  mutable TextWidths textWidths_;
 };
 
 // An edit with up and down buttons. The buttons take no focus; the backend feeds steps and keys
@@ -246,16 +244,13 @@ class TabStrip : public ModelWidget {
   };
   std::vector<Tab> Layout(int width, int* height = nullptr) const;
   QFont CaptionFont(bool active) const;
-  // A caption's width in the chosen tab's bold face, measured once while the font stays: the
-  // strip is laid out on every size query, and measuring text is slow.
-  int CaptionWidth(const std::string& caption) const;
   bool Overflows() const;  // one row wider than the strip: arrows shown
   QRect ArrowRect(int direction) const;
   int Shift(const std::vector<Tab>& tabs) const;  // of a scrolled row
   int first_ = 0;                                 // first tab shown in one scrolling row
   int lastActive_ = -2;
-  mutable std::vector<std::pair<std::string, int>> captionWidths_;
-  mutable QFont measuredFont_;  // the font captionWidths_ were measured in
+  // In the chosen tab's bold face, by tab: the strip is laid out on every size query.
+  mutable TextWidths captionWidths_;
 };
 
 // A page control: its tab strip above a stack of pages.
