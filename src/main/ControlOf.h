@@ -5,42 +5,10 @@
 // Field<&TForm1::x> for the window's own; the table holds a ControlOf, which gives the control as
 // a TControl.
 #include <span>
+#include <type_traits>
 
 class TControl;
 class TForm1;
-class TActualPage;
-class TSettingsPage;
-class TLogicPage;
-class TStarterPage;
-class TClockPage;
-class TCalibrationPage;
-class TStatisticsPage;
-class TTestPage;
-class TRecorderPage;
-class TFaultPage;
-class TEventPage;
-class TCommsModulePage;
-class TExtModulePage;
-class TCalculatorPage;
-class TAnalyserPage;
-
-// The window's page of a class, for a member pointer into that page (defined with the window;
-// only pages the window holds have one).
-TActualPage& PageOf(const TForm1& f, const TActualPage*);
-TSettingsPage& PageOf(const TForm1& f, const TSettingsPage*);
-TLogicPage& PageOf(const TForm1& f, const TLogicPage*);
-TStarterPage& PageOf(const TForm1& f, const TStarterPage*);
-TClockPage& PageOf(const TForm1& f, const TClockPage*);
-TCalibrationPage& PageOf(const TForm1& f, const TCalibrationPage*);
-TStatisticsPage& PageOf(const TForm1& f, const TStatisticsPage*);
-TTestPage& PageOf(const TForm1& f, const TTestPage*);
-TRecorderPage& PageOf(const TForm1& f, const TRecorderPage*);
-TFaultPage& PageOf(const TForm1& f, const TFaultPage*);
-TEventPage& PageOf(const TForm1& f, const TEventPage*);
-TCommsModulePage& PageOf(const TForm1& f, const TCommsModulePage*);
-TExtModulePage& PageOf(const TForm1& f, const TExtModulePage*);
-TCalculatorPage& PageOf(const TForm1& f, const TCalculatorPage*);
-TAnalyserPage& PageOf(const TForm1& f, const TAnalyserPage*);
 
 namespace control_of {
 template <class T>
@@ -53,12 +21,13 @@ struct OwnerOf<T C::*> {
 
 using ControlOf = TControl& (*)(TForm1&);
 
-// What holds a member of the window: the page of the member's class, or the window itself.
+// What holds a member of the window: the window's page of the member's class, or the window
+// itself.
 template <auto Member, class Form>
 auto& HolderOf(Form& f) {
   using Owner = typename control_of::OwnerOf<decltype(Member)>::type;
-  if constexpr (requires { PageOf(f, static_cast<const Owner*>(nullptr)); })
-    return PageOf(f, static_cast<const Owner*>(nullptr));
+  if constexpr (std::remove_const_t<Form>::template kHoldsPage<Owner>)
+    return f.template PageOf<Owner>();
   else
     return f;
 }

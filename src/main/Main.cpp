@@ -20,21 +20,22 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
-    : actualPage_(std::make_unique<TActualPage>(*this, tsActual)),
-      settingsPage_(std::make_unique<TSettingsPage>(*this, tsSettings)),
-      logicPage_(std::make_unique<TLogicPage>(*this, tsLogic)),
-      starterPage_(std::make_unique<TStarterPage>(*this, tsStarters)),
-      clockPage_(std::make_unique<TClockPage>(*this, tsRealTimeClock)),
-      calibrationPage_(std::make_unique<TCalibrationPage>(*this, tsCalibration)),
-      faultPage_(std::make_unique<TFaultPage>(*this, tsFaults)),
-      statisticsPage_(std::make_unique<TStatisticsPage>(*this, tsStatistics)),
-      recorderPage_(std::make_unique<TRecorderPage>(*this, tsRecorder)),
-      testPage_(std::make_unique<TTestPage>(*this, tsTest)),
-      eventPage_(std::make_unique<TEventPage>(*this, tsEvents)),
-      calculatorPage_(std::make_unique<TCalculatorPage>(*this, tsCalculator)),
-      analyserPage_(std::make_unique<TAnalyserPage>(*this, tsSpectrum)),
-      extModulePage_(std::make_unique<TExtModulePage>(*this, tsExtIO)),
-      commsModulePage_(std::make_unique<TCommsModulePage>(*this, tabsExtendedCommsSet)) {
+    // Braces: the pages are built in this order, the tab order.
+    : pages_{std::make_unique<TActualPage>(*this, tsActual),
+             std::make_unique<TSettingsPage>(*this, tsSettings),
+             std::make_unique<TLogicPage>(*this, tsLogic),
+             std::make_unique<TStarterPage>(*this, tsStarters),
+             std::make_unique<TClockPage>(*this, tsRealTimeClock),
+             std::make_unique<TCalibrationPage>(*this, tsCalibration),
+             std::make_unique<TFaultPage>(*this, tsFaults),
+             std::make_unique<TStatisticsPage>(*this, tsStatistics),
+             std::make_unique<TRecorderPage>(*this, tsRecorder),
+             std::make_unique<TTestPage>(*this, tsTest),
+             std::make_unique<TEventPage>(*this, tsEvents),
+             std::make_unique<TCalculatorPage>(*this, tsCalculator),
+             std::make_unique<TAnalyserPage>(*this, tsSpectrum),
+             std::make_unique<TExtModulePage>(*this, tsExtIO),
+             std::make_unique<TCommsModulePage>(*this, tabsExtendedCommsSet)} {
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;
   ClientWidth = 1092;
@@ -82,37 +83,12 @@ TForm1::TForm1()
   InitRecorder();
 }
 
-TForm1::~TForm1() = default;
-
-TActualPage& PageOf(const TForm1& f, const TActualPage*) { return f.ActualPage(); }
-
-TSettingsPage& PageOf(const TForm1& f, const TSettingsPage*) { return f.SettingsPage(); }
-
-TLogicPage& PageOf(const TForm1& f, const TLogicPage*) { return f.LogicPage(); }
-
-TStarterPage& PageOf(const TForm1& f, const TStarterPage*) { return f.StarterPage(); }
-
-TClockPage& PageOf(const TForm1& f, const TClockPage*) { return f.ClockPage(); }
-
-TCalibrationPage& PageOf(const TForm1& f, const TCalibrationPage*) { return f.CalibrationPage(); }
-
-TStatisticsPage& PageOf(const TForm1& f, const TStatisticsPage*) { return f.StatisticsPage(); }
-
-TTestPage& PageOf(const TForm1& f, const TTestPage*) { return f.TestPage(); }
-
-TRecorderPage& PageOf(const TForm1& f, const TRecorderPage*) { return f.RecorderPage(); }
-
-TFaultPage& PageOf(const TForm1& f, const TFaultPage*) { return f.FaultPage(); }
-
-TEventPage& PageOf(const TForm1& f, const TEventPage*) { return f.EventPage(); }
-
-TCommsModulePage& PageOf(const TForm1& f, const TCommsModulePage*) { return f.CommsModulePage(); }
-
-TExtModulePage& PageOf(const TForm1& f, const TExtModulePage*) { return f.ExtModulePage(); }
-
-TCalculatorPage& PageOf(const TForm1& f, const TCalculatorPage*) { return f.CalculatorPage(); }
-
-TAnalyserPage& PageOf(const TForm1& f, const TAnalyserPage*) { return f.AnalyserPage(); }
+TForm1::~TForm1() {
+  // The pages go in the reverse of the order they were built in, as members would.
+  [this]<size_t... I>(std::index_sequence<I...>) {
+    (std::get<sizeof...(I) - 1 - I>(pages_).reset(), ...);
+  }(std::make_index_sequence<std::tuple_size_v<Pages>>{});
+}
 
 void PlaceControls(TForm1& f, std::span<const ControlPlace> places) {
   for (const ControlPlace& p : places) p.Control(f).SetBounds(p.Left, p.Top, p.Width, p.Height);

@@ -11,12 +11,15 @@
 //
 // The declarations come in blocks, one per page or subsystem, each opened by a "// ====" line.
 // A page's own named handlers belong to its page class (the editors' are defined in src/editors);
-// the displays' and records' handlers are here (defined in src/main).
+// the displays' and records' handlers are here (defined in src/main, the records pages' in
+// src/main/pages beside their classes).
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "main/pages/MainFrame.h"
@@ -47,21 +50,47 @@ class TForm1 : public TMainFrame {
   ~TForm1() override;
 
   // ==== Pages, in tab order: each built in the constructor on its tab sheet ====
-  TActualPage& ActualPage() const { return *actualPage_; }
-  TSettingsPage& SettingsPage() const { return *settingsPage_; }
-  TLogicPage& LogicPage() const { return *logicPage_; }
-  TStarterPage& StarterPage() const { return *starterPage_; }
-  TClockPage& ClockPage() const { return *clockPage_; }
-  TCalibrationPage& CalibrationPage() const { return *calibrationPage_; }
-  TFaultPage& FaultPage() const { return *faultPage_; }
-  TStatisticsPage& StatisticsPage() const { return *statisticsPage_; }
-  TRecorderPage& RecorderPage() const { return *recorderPage_; }
-  TTestPage& TestPage() const { return *testPage_; }
-  TEventPage& EventPage() const { return *eventPage_; }
-  TCalculatorPage& CalculatorPage() const { return *calculatorPage_; }
-  TAnalyserPage& AnalyserPage() const { return *analyserPage_; }
-  TExtModulePage& ExtModulePage() const { return *extModulePage_; }
-  TCommsModulePage& CommsModulePage() const { return *commsModulePage_; }
+  using Pages = std::tuple<
+      std::unique_ptr<TActualPage>,
+      std::unique_ptr<TSettingsPage>,
+      std::unique_ptr<TLogicPage>,
+      std::unique_ptr<TStarterPage>,
+      std::unique_ptr<TClockPage>,
+      std::unique_ptr<TCalibrationPage>,
+      std::unique_ptr<TFaultPage>,
+      std::unique_ptr<TStatisticsPage>,
+      std::unique_ptr<TRecorderPage>,
+      std::unique_ptr<TTestPage>,
+      std::unique_ptr<TEventPage>,
+      std::unique_ptr<TCalculatorPage>,
+      std::unique_ptr<TAnalyserPage>,
+      std::unique_ptr<TExtModulePage>,
+      std::unique_ptr<TCommsModulePage>>;
+  // Whether the window holds a page of the class, and that page: a table that names a page's
+  // control by member pointer reaches it through here (ControlOf.h).
+  template <class Page>
+  static constexpr bool kHoldsPage = []<class... P>(const std::tuple<std::unique_ptr<P>...>*) {
+    return (std::is_same_v<Page, P> || ...);
+  }(static_cast<const Pages*>(nullptr));
+  template <class Page>
+  Page& PageOf() const {
+    return *std::get<std::unique_ptr<Page>>(pages_);
+  }
+  TActualPage& ActualPage() const { return PageOf<TActualPage>(); }
+  TSettingsPage& SettingsPage() const { return PageOf<TSettingsPage>(); }
+  TLogicPage& LogicPage() const { return PageOf<TLogicPage>(); }
+  TStarterPage& StarterPage() const { return PageOf<TStarterPage>(); }
+  TClockPage& ClockPage() const { return PageOf<TClockPage>(); }
+  TCalibrationPage& CalibrationPage() const { return PageOf<TCalibrationPage>(); }
+  TFaultPage& FaultPage() const { return PageOf<TFaultPage>(); }
+  TStatisticsPage& StatisticsPage() const { return PageOf<TStatisticsPage>(); }
+  TRecorderPage& RecorderPage() const { return PageOf<TRecorderPage>(); }
+  TTestPage& TestPage() const { return PageOf<TTestPage>(); }
+  TEventPage& EventPage() const { return PageOf<TEventPage>(); }
+  TCalculatorPage& CalculatorPage() const { return PageOf<TCalculatorPage>(); }
+  TAnalyserPage& AnalyserPage() const { return PageOf<TAnalyserPage>(); }
+  TExtModulePage& ExtModulePage() const { return PageOf<TExtModulePage>(); }
+  TCommsModulePage& CommsModulePage() const { return PageOf<TCommsModulePage>(); }
 
   // ==== Settings files and printout: save, open and print commands ====
   void InitSettingsFiles();
@@ -424,22 +453,7 @@ class TForm1 : public TMainFrame {
   void InitCalculators();
 
  private:
-  // The pages, in tab order.
-  std::unique_ptr<TActualPage> actualPage_;
-  std::unique_ptr<TSettingsPage> settingsPage_;
-  std::unique_ptr<TLogicPage> logicPage_;
-  std::unique_ptr<TStarterPage> starterPage_;
-  std::unique_ptr<TClockPage> clockPage_;
-  std::unique_ptr<TCalibrationPage> calibrationPage_;
-  std::unique_ptr<TFaultPage> faultPage_;
-  std::unique_ptr<TStatisticsPage> statisticsPage_;
-  std::unique_ptr<TRecorderPage> recorderPage_;
-  std::unique_ptr<TTestPage> testPage_;
-  std::unique_ptr<TEventPage> eventPage_;
-  std::unique_ptr<TCalculatorPage> calculatorPage_;
-  std::unique_ptr<TAnalyserPage> analyserPage_;
-  std::unique_ptr<TExtModulePage> extModulePage_;
-  std::unique_ptr<TCommsModulePage> commsModulePage_;
+  Pages pages_;
 };
 
 extern TForm1* Form1;
