@@ -46,24 +46,6 @@ TForm1::TForm1()
   tabsExtendedCommsSet.SetTabVisible(false);
   ActualPage().LabelProdID.SetVisible(false);
 
-  ClockPage().seYear.EditorEnabled = ClockPage().seMonth.EditorEnabled =
-      ClockPage().seDate.EditorEnabled = false;
-  ClockPage().seHour.EditorEnabled = ClockPage().seMinute.EditorEnabled = false;
-  ClockPage().iLedClockStatus.SetActive(true);
-  // The relay's group beside the PC's.
-  ClockPage().gbRTC_Relay.SetBounds(8, 8, 300, 230);
-  ClockPage().labRTC_Date.SetBounds(16, 26, 200, 16);
-  ClockPage().seYear.SetBounds(16, 46, 70, 24);
-  ClockPage().seMonth.SetBounds(96, 46, 56, 24);
-  ClockPage().seDate.SetBounds(162, 46, 56, 24);
-  ClockPage().labRTC_Time.SetBounds(16, 84, 200, 16);
-  ClockPage().seHour.SetBounds(16, 104, 56, 24);
-  ClockPage().seMinute.SetBounds(82, 104, 56, 24);
-  ClockPage().cbRTC_UpdatePC.SetBounds(16, 142, 260, 22);
-  ClockPage().bRTC_Setting.SetBounds(16, 178, 180, 30);
-  ClockPage().iLedClockStatus.SetBounds(206, 178, 80, 30);
-  ClockPage().gbRTC_PC.SetBounds(318, 8, 340, 300);
-
   FaultPage().pbFaultUpdate.SetMax(55);
   EventPage().labEventMess.SetVisible(false);
   EventPage().mb_Events_Progress.ReadOnly = true;

@@ -1,6 +1,7 @@
 // The Real Time Clock page: the clock editors that the clock write sends. The day is kept within
 // the month: a change of the month or the year (31 January turned to February) brings the day
 // down to the month's last day, so no impossible date is ever sent to the relay.
+#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ClockPage.h"
 
@@ -14,9 +15,33 @@ int DaysInMonth(int month, int year) {
   return kDays[month - 1];
 }
 
+// The relay's group beside the PC's.
+// clang-format off
+constexpr ControlPlace kClockPagePlaces[] = {
+    {Field<&TClockPage::gbRTC_Relay>, 8, 8, 300, 230},
+    {Field<&TClockPage::labRTC_Date>, 16, 26, 200, 16},
+    {Field<&TClockPage::seYear>, 16, 46, 70, 24},
+    {Field<&TClockPage::seMonth>, 96, 46, 56, 24},
+    {Field<&TClockPage::seDate>, 162, 46, 56, 24},
+    {Field<&TClockPage::labRTC_Time>, 16, 84, 200, 16},
+    {Field<&TClockPage::seHour>, 16, 104, 56, 24},
+    {Field<&TClockPage::seMinute>, 82, 104, 56, 24},
+    {Field<&TClockPage::cbRTC_UpdatePC>, 16, 142, 260, 22},
+    {Field<&TClockPage::bRTC_Setting>, 16, 178, 180, 30},
+    {Field<&TClockPage::iLedClockStatus>, 206, 178, 80, 30},
+    {Field<&TClockPage::gbRTC_PC>, 318, 8, 340, 300},
+};
+// clang-format on
+
 }  // namespace
 
 void TForm1::InitClockPage() {
+  PlaceControls(*this, kClockPagePlaces);
+  // The relay's clock is set with the spin buttons alone.
+  for (TSpinEdit* e : {&ClockPage().seYear, &ClockPage().seMonth, &ClockPage().seDate,
+                       &ClockPage().seHour, &ClockPage().seMinute})
+    e->EditorEnabled = false;
+  ClockPage().iLedClockStatus.SetActive(true);
   ClockPage().iLedClockStatus.SetHint("Setting Changes only done off line.");
   ClockPage().seYear.OnChange = [this] { seDateChange(); };
   ClockPage().seMonth.OnChange = [this] { seDateChange(); };

@@ -87,6 +87,23 @@ constexpr ControlPlace kTestPagePlaces[] = {
     {Field<&TTestPage::mbTCap>, 716, 492, 50, 24},
     {Field<&TTestPage::bResetRelay>, 850, 338, 206, 30},
     {Field<&TTestPage::bThermalCapReset>, 850, 374, 206, 30},
+    // Within the panels and group boxes.
+    {Field<&TTestPage::iSLedCurrent>, 6, 4, 200, 22},
+    {Field<&TTestPage::iSLedVoltage>, 6, 4, 200, 22},
+    {Field<&TTestPage::bResetFieldInputs>, 540, 20, 90, 28},
+    {Field<&TTestPage::iaAlarm2Trip>, 10, 24, 110, 26},
+    {Field<&TTestPage::labAlarm2TripUnit>, 124, 28, 40, 20},
+    {Field<&TTestPage::bAT_Reset>, 290, 22, 100, 28},
+    {Field<&TTestPage::labDF_InputModeSim>, 8, 26, 70, 20},
+    {Field<&TTestPage::isDF_InputMode>, 80, 22, 56, 26},
+    {Field<&TTestPage::labDF_InputModeReal>, 142, 26, 50, 20},
+};
+// The parameter panel's captions, taller than the other panels' (two lines each), over the
+// columns the panels' captions are first set to.
+constexpr ControlPlace kParamCaptionPlaces[] = {
+    {Field<&TTestPage::labSimFrequency>, 6, 18, 68, 32},
+    {Field<&TTestPage::labSimPowerFactor>, 74, 18, 68, 32},
+    {Field<&TTestPage::labSimEL>, 142, 18, 68, 32},
 };
 // clang-format on
 
@@ -118,11 +135,7 @@ void TForm1::InitTestPage() {
       c->SetBounds(6 + column++ * 68, 30, 68, 20);
     }
   }
-  TestPage().iSLedCurrent.SetBounds(6, 4, 200, 22);
-  TestPage().iSLedVoltage.SetBounds(6, 4, 200, 22);
-  TestPage().labSimFrequency.SetBounds(6, 18, 68, 32);
-  TestPage().labSimPowerFactor.SetBounds(74, 18, 68, 32);
-  TestPage().labSimEL.SetBounds(142, 18, 68, 32);
+  PlaceControls(*this, kParamCaptionPlaces);
 
   for (size_t i = 0; i < std::size(kSimRTDs); ++i) {
     TSpinEdit& e = kSimRTDs[i](*this);
@@ -141,7 +154,6 @@ void TForm1::InitTestPage() {
     lamp.OnClick = [this, input] { FieldInputClick(input); };
     lamp.SetBounds(10 + static_cast<int>(i % 5) * 104, 22 + static_cast<int>(i / 5) * 28, 96, 24);
   }
-  TestPage().bResetFieldInputs.SetBounds(540, 20, 90, 28);
   // Relay coils 1..4 above 5..8.
   TiLedRectangle* coils[] = {&TestPage().iLedRL1,    &TestPage().iLedRL2,    &TestPage().ILedRL3,
                              &TestPage().iLedRL4,    &TestPage().iLedExtRL5, &TestPage().iLedExtRL6,
@@ -149,12 +161,6 @@ void TForm1::InitTestPage() {
   for (size_t i = 0; i < std::size(coils); ++i)
     coils[i]->SetBounds(10 + static_cast<int>(i % 4) * 96, 22 + static_cast<int>(i / 4) * 28, 90,
                         24);
-  TestPage().iaAlarm2Trip.SetBounds(10, 24, 110, 26);
-  TestPage().labAlarm2TripUnit.SetBounds(124, 28, 40, 20);
-  TestPage().bAT_Reset.SetBounds(290, 22, 100, 28);
-  TestPage().labDF_InputModeSim.SetBounds(8, 26, 70, 20);
-  TestPage().isDF_InputMode.SetBounds(80, 22, 56, 26);
-  TestPage().labDF_InputModeReal.SetBounds(142, 26, 50, 20);
   TestPage().bResetFieldInputs.SetHint("Reset all field inputs.");
   TestPage().bResetFieldInputs.OnClick = [this] { bResetFieldInputsClick(); };
   TestPage().isDF_InputMode.OnChange = [this] { isDF_InputModeClick(); };
