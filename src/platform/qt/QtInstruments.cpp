@@ -473,8 +473,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     tf.setBold(true);
     p.setFont(tf);
     p.setPen(fg);
-    p.drawText(QRect(area.left(), area.top(), area.width(), lh + 2), Qt::AlignCenter,
-               ToQ(plot->Title));
+    texts_.Draw(p, QRect(area.left(), area.top(), area.width(), lh + 2), Qt::AlignCenter,
+                ToQ(plot->Title));
     p.setFont(font());
     area.setTop(area.top() + lh + 4);
   }
@@ -494,8 +494,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
       const int x = right + 8 + int(k) / perCol * colW, y = area.top() + 2 + int(k) % perCol * lh;
       p.fillRect(QRect(x, y + lh / 2 - 2, 12, 4), channelColor(ch));
       p.setPen(fg);
-      p.drawText(QRect(x + 16, y, colW - 18, lh), Qt::AlignVCenter | Qt::AlignLeft,
-                 legend_.shown[k]);
+      texts_.Draw(p, QRect(x + 16, y, colW - 18, lh), Qt::AlignVCenter | Qt::AlignLeft,
+                  legend_.shown[k]);
     }
     area.setRight(right);
   }
@@ -579,19 +579,19 @@ void PlotWidget::paintEvent(QPaintEvent*) {
   p.setPen(fg);
   p.drawRect(area);
   for (double v = y.first(); v <= y.hi + y.step * 1e-6; v += y.step)
-    p.drawText(QRectF(area.left() - labelW - 6, py(v) - lh / 2.0, labelW + 2, lh),
-               Qt::AlignRight | Qt::AlignVCenter, ScaleNumber(v));
+    texts_.Draw(p, QRectF(area.left() - labelW - 6, py(v) - lh / 2.0, labelW + 2, lh),
+                Qt::AlignRight | Qt::AlignVCenter, ScaleNumber(v));
   for (double v = x.first(); v <= xmax + x.step * 1e-6; v += x.step) {
     const QString t = xLabel(v);
     const int w = fm.horizontalAdvance(t);
     // Centred under its tick; one that would run into the value scale or off the edge is left out.
     const double left = px(v) - w / 2.0;
     if (left < area.left() - 4 || left + w > width() - 2) continue;
-    p.drawText(QRectF(left, area.bottom() + 3, w + 2, lh), Qt::AlignLeft, t);
+    texts_.Draw(p, QRectF(left, area.bottom() + 3, w + 2, lh), Qt::AlignLeft, t);
   }
   if (!plot->XAxisTitle.empty())
-    p.drawText(QRect(area.left(), area.bottom() + lh + 5, area.width(), lh), Qt::AlignCenter,
-               ToQ(plot->XAxisTitle));
+    texts_.Draw(p, QRect(area.left(), area.bottom() + lh + 5, area.width(), lh), Qt::AlignCenter,
+                ToQ(plot->XAxisTitle));
   if (!plot->YAxisTitle.empty()) {
     p.save();
     p.translate(6 + lh / 2.0, area.center().y());
@@ -665,7 +665,7 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
   const QColor text = Contrast(bg) == Qt::white ? QColor(190, 190, 190) : QColor(60, 60, 60);
   if (!name.isEmpty()) {
     p.setPen(text);
-    p.drawText(QRect(2, 2, width() - 4, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+    texts_.Draw(p, QRect(2, 2, width() - 4, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
   }
   for (int q = 0; q <= 4; ++q) {
     const int y = area.bottom() - area.height() * q / 4;
@@ -675,8 +675,8 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
     }
     p.setPen(text);
     p.drawLine(area.left() - 4, y, area.left(), y);
-    p.drawText(QRect(2, y - fm.height() / 2, axisW + 2, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, quarter[q]);
+    texts_.Draw(p, QRect(2, y - fm.height() / 2, axisW + 2, fm.height()),
+                Qt::AlignRight | Qt::AlignVCenter, quarter[q]);
   }
   p.setPen(QColor(110, 110, 110));
   p.drawRect(area);
@@ -696,8 +696,8 @@ void SpectrumWidget::paintEvent(QPaintEvent*) {
     const int every =
         std::max(1, int(std::ceil((fm.horizontalAdvance(QString::number(n)) + 6) / w)));
     for (int i = 0; i < n; i += every)
-      p.drawText(QRectF(area.left() + i * w, area.bottom() + 2, w, fm.height()), Qt::AlignHCenter,
-                 QString::number(i));
+      texts_.Draw(p, QRectF(area.left() + i * w, area.bottom() + 2, w, fm.height()),
+                  Qt::AlignHCenter, QString::number(i));
   }
   DrawDisabled(p);
 }

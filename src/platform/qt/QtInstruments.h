@@ -112,6 +112,8 @@ class PlotWidget : public InstrumentWidget {
   // How many times the legend's titles were measured or shortened to fit: once for each title
   // as long as the titles, the font and the legend's width stay.
   int LegendMeasures() const { return legend_.measures; }
+  // How many texts (titles, legend, scale values) were laid out: once each while they stay.
+  int TextLayouts() const { return texts_.LayoutsMade(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -131,6 +133,7 @@ class PlotWidget : public InstrumentWidget {
   // widest width is needed yet).
   void MeasureLegend(const std::vector<int>& entries, int textW);
   Legend legend_;
+  LaidOutTexts texts_;
 };
 
 class SpectrumWidget : public InstrumentWidget {
@@ -141,6 +144,9 @@ class SpectrumWidget : public InstrumentWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  LaidOutTexts texts_;
 };
 
 class ShapeWidget : public InstrumentWidget {

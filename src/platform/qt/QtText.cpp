@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -195,6 +196,49 @@ int TextWidths::Of(size_t slot, const std::string& text, const QFont& font, Acce
     width = QFontMetrics(font).horizontalAdvance(shown);
   }
   return width;
+}
+
+// A scrolling time axis brings new texts all the time; past this many the old ones go.
+constexpr int kMaxLaidOutTexts = 512;
+// A widget draws in a few fonts (a bold title, its own, a scale's).
+constexpr size_t kMaxLaidOutFonts = 4;
+
+const QStaticText& LaidOutTexts::Of(const QString& text, const QFont& font) {
+  auto slot = std::find_if(fonts_.begin(), fonts_.end(),
+                           [&font](const ByFont& f) { return f.font == font; });
+  if (slot == fonts_.end()) {
+    if (fonts_.size() >= kMaxLaidOutFonts) fonts_.clear();
+    fonts_.push_back(ByFont{font, {}});
+    slot = fonts_.end() - 1;
+  }
+  QHash<QString, QStaticText>& texts = slot->texts;
+  if (texts.size() >= kMaxLaidOutTexts) texts.clear();
+  auto it = texts.find(text);
+  if (it == texts.end()) {
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.prepare(QTransform(), font);
+    it = texts.insert(text, st);
+    ++made_;
+  }
+  return *it;
+}
+
+void LaidOutTexts::Draw(QPainter& p, const QRectF& r, int align, const QString& text) {
+  if (text.isEmpty()) return;
+  const QStaticText& st = Of(text, p.font());
+  const QSizeF s = st.size();
+  // A line too wide for its rectangle is clipped to it, as drawText does; that is rare enough to
+  // leave to it. (A line's height may pass a rectangle of the font's height by a fraction; drawText
+  // centres it the same way and no glyph reaches that far.)
+  if (s.width() > r.width() + 0.5 || !p.transform().isIdentity())
+    return p.drawText(r, align, text);
+  double x = r.x(), y = r.y();
+  if (align & Qt::AlignRight) x = r.x() + r.width() - s.width();
+  else if (align & Qt::AlignHCenter) x = r.x() + (r.width() - s.width()) / 2;
+  if (align & Qt::AlignBottom) y = r.y() + r.height() - s.height();
+  else if (align & Qt::AlignVCenter) y = r.y() + (r.height() - s.height()) / 2;
+  p.drawStaticText(QPointF(x, y), st);
 }
 
 }  // namespace qtb

@@ -3,7 +3,9 @@
 // fonts.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPalette>
+#include <QStaticText>
 #include <QString>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
+
+class QPainter;
 
 namespace qtb {
 
@@ -48,6 +52,25 @@ class TextWidths {
  private:
   QFont font_;
   std::vector<std::pair<std::string, int>> widths_;  // by slot; -1 not measured yet
+};
+
+// Texts a widget draws again on every paint (a trend's legend and scale values, a spectrum's
+// axis), each laid out once and drawn from that layout while the text and the font stay: laying
+// out a line is most of what drawing it costs.
+class LaidOutTexts {
+ public:
+  // As QPainter::drawText(r, align, text) with the painter's font, for one line.
+  void Draw(QPainter& p, const QRectF& r, int align, const QString& text);
+  int LayoutsMade() const { return made_; }
+
+ private:
+  const QStaticText& Of(const QString& text, const QFont& font);
+  struct ByFont {
+    QFont font;
+    QHash<QString, QStaticText> texts;
+  };
+  std::vector<ByFont> fonts_;
+  int made_ = 0;
 };
 
 // A value written along a scale (gauges, sliders, plots): whole values as integers, else up to
