@@ -324,6 +324,7 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     QPainter fp(&face_);
     PaintFace(fp);
     faceKey_ = key;
+    labels_ = ScaleLabels(ScaleFont());
   }
   p.drawPixmap(0, 0, face_);
   p.setRenderHint(QPainter::Antialiasing);
@@ -340,7 +341,7 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   const QLineF needle(geo.centre, geo.PointAt(a, geo.radius * 0.85));
   const QFont sf = ScaleFont();
   p.setFont(sf);
-  for (const ScaleLabel& l : ScaleLabels(sf)) {
+  for (const ScaleLabel& l : labels_) {
     const QRectF ink = l.at.adjusted(2, 0, -2, 0);
     bool crossed = false;
     for (int k = 0; k <= 40 && !crossed; ++k) crossed = ink.contains(needle.pointAt(k / 40.0));
@@ -349,7 +350,7 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     p.fillRect(text.adjusted(-1, 0, 1, 0),
                Or(ToQColor(ctl_->Color(), palette()), palette().color(QPalette::Base)));
     p.setPen(palette().color(QPalette::Text));
-    p.drawText(l.at, Qt::AlignCenter, l.text);
+    texts_.Draw(p, l.at, Qt::AlignCenter, l.text);
     p.setPen(Qt::NoPen);
   }
   p.setPen(palette().color(QPalette::Text));

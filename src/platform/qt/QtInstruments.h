@@ -88,9 +88,13 @@ class GaugeWidget : public InstrumentWidget {
   };
   std::vector<ScaleLabel> ScaleLabels(const QFont& font) const;
   QFont ScaleFont() const;
-  // The dial without its needle, drawn again only when what it shows changes.
+  // The dial without its needle, drawn again only when what it shows changes, with the places of
+  // its values (the needle's paint writes a value it crosses again).
   QPixmap face_;
   QByteArray faceKey_;
+  std::vector<ScaleLabel> labels_;
+  // The scale's values the needle crosses, laid out once each.
+  LaidOutTexts texts_;
 };
 
 class DisplayWidget : public InstrumentWidget {
