@@ -67,10 +67,7 @@ void TForm1::InitCalibrationFile() {
 }
 
 void TForm1::bWriteCalbDiskClick() {
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   SaveDialogCalb.FileName = "TQ_" + CalibrationPage().ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
@@ -87,10 +84,7 @@ void TForm1::bWriteCalbDiskClick() {
 }
 
 void TForm1::bReadCalbDataClick() {
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
   TStringList in;
   try {

@@ -89,10 +89,7 @@ std::string FileHead(const std::string& name) {
 void TForm1::VerifySettingsClick() {
   VerifyErrorCount = 0;
   VerifyItemIndex = 0;
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!OpenDialogSettings.Execute()) return;
 
   // The lines are read whole first, so that the file is closed on every way out of the check.

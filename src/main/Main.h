@@ -443,7 +443,7 @@ class TForm1 : public TMainFrame {
   void editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key);
   // Says once, after start-up, that a selection file is missing or not 256 lines long.
   void ReportSelectionFiles();
-  // ---- Fieldbus status (link/CommsStatus.cpp) ----
+  // ---- Fieldbus status (main/CommsStatus.cpp) ----
   void ShowCommsStatus(const std::string& answer);
   void ShowCommsExtStatus(const std::string& answer);
   // ==== End of the communication module ====
@@ -457,3 +457,7 @@ class TForm1 : public TMainFrame {
 };
 
 extern TForm1* Form1;
+
+// True while the port is open; otherwise tells the user to connect first and gives false. The
+// commands that need the relay start with it.
+bool PortOpenOrSay();

@@ -282,6 +282,12 @@ void TForm1::BtVarTableClick() {
   if (FormVariableTable) FormVariableTable->Show();
 }
 
+bool PortOpenOrSay() {
+  if (PortOpen()) return true;
+  MessageDlg("Please connect first !", TMsgDlgType::mtError);
+  return false;
+}
+
 void TForm1::PageControl1Change() {
   if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();

@@ -157,10 +157,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 }
 
 void TForm1::bSaveFaultRecsClick() {
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!SaveDialogFaults.Execute()) return;
   TStringList file;
   for (const std::string& line : FaultExportLines()) file.Add(line);

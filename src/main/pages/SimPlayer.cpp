@@ -267,10 +267,7 @@ void TForm1::TerminateQue() {
 }
 
 void TForm1::bSaveSimSeqClick() {
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!SaveDialogSimSeq.Execute()) return;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
@@ -280,10 +277,7 @@ void TForm1::bSaveSimSeqClick() {
 }
 
 void TForm1::bLoadSimSeqClick() {
-  if (!PortOpen()) {
-    MessageDlg("Please connect first !", TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!OpenDialogSimSeq.Execute()) return;
   // The file of this command alone; it closes on every way out of here.
   TextFile file;

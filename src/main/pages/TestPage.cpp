@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kConnectFirst = "Please connect first !";
 constexpr const char* kSendFailed = "An error has occurred while sending data.";
 constexpr uint8_t kInputModeBit = 0x80;
 
@@ -229,10 +228,7 @@ void TForm1::SimSliderChangeFinished(TiSlider& slider) {
   const SimSliderRow* row = RowOf(*this, slider);
   if (!row) return;
   if (row->Group != SliderGroup::Parameters) {
-    if (!PortOpen()) {
-      MessageDlg(kConnectFirst, TMsgDlgType::mtError);
-      return;
-    }
+    if (!PortOpenOrSay()) return;
     if (SimFlag) SimParamTx();
     return;
   }
@@ -249,10 +245,7 @@ void TForm1::FieldInputClick(int input) {
   // The lamp shows what the relay reports; its next status record lights it again if the input is
   // on.
   kFieldInputs[input - 1](*this).SetActive(false);
-  if (!PortOpen()) {
-    MessageDlg(kConnectFirst, TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!SimFlag) return;
   if (input <= 7)
     SimFieldInputs ^= static_cast<uint8_t>(1u << (input - 1));
@@ -262,10 +255,7 @@ void TForm1::FieldInputClick(int input) {
 }
 
 void TForm1::bResetFieldInputsClick() {
-  if (!PortOpen()) {
-    MessageDlg(kConnectFirst, TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (!SimFlag) return;
   // All fifteen inputs, as the button's hint says; the send puts the mode bit back.
   SimFieldInputs = 0;
@@ -274,10 +264,7 @@ void TForm1::bResetFieldInputsClick() {
 }
 
 void TForm1::isDF_InputModeClick() {
-  if (!PortOpen()) {
-    MessageDlg(kConnectFirst, TMsgDlgType::mtError);
-    return;
-  }
+  if (!PortOpenOrSay()) return;
   if (SimFlag) SimParamTx();
 }
 
