@@ -55,13 +55,10 @@ bool LineValid(const CalLine& line, const std::string& text) {
 }  // namespace
 
 void TForm1::InitCalibrationFile() {
-  for (TOpenDialog* d : {static_cast<TOpenDialog*>(&SaveDialogCalb), &OpenDialogCalb}) {
-    d->Filter = "Calibration|*.cal";
-    d->DefaultExt = "cal";
-    d->InitialDir = "c:\\";
-  }
-  SaveDialogCalb.Title = "Save calibration data on disk";
-  OpenDialogCalb.Title = "Open disc file to read calibration data";
+  SaveDialogCalb.SetUp("SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal",
+                       "cal", "c:\\");
+  OpenDialogCalb.SetUp("OpenDialogCalb", "Open disc file to read calibration data",
+                       "Calibration|*.cal", "cal", "c:\\");
   CalibrationPage().bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
   CalibrationPage().bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
-void SetUpExportDialog(TSaveDialog& d, const char* name, const char* title, const char* filter) {
-  d.Name = name;
-  d.Title = title;
-  d.Filter = filter;
-  d.DefaultExt = "xls";
-  d.InitialDir = "c:\\";
-  d.OverwritePrompt = true;
-}
-
 // The Event History page: the quick viewer's grid wide enough for its nine columns and the
 // scroll bar, its commands beside it above the notice; the download's commands, progress and
 // outcome in two lines below the grid, the outcome as wide as the page allows (it names the file
@@ -54,8 +44,9 @@ void TForm1::InitRecordPages() {
   FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
   FaultPage().bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
   FaultPage().bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
-  SetUpExportDialog(SaveDialogFaults, "SaveDialogFaults", "Save fault records to disk",
-                    "Faults|*.xls");
+  // Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
+  SaveDialogFaults.SetUp("SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls",
+                         "c:\\");
 
   // -- Event History --
   EventPage().sgQuickEventViewer.FixedCols = 0;
@@ -76,8 +67,8 @@ void TForm1::InitRecordPages() {
   EventPage().seEventNumber.OnExit = [this] { seEventNumberExit(); };
   EventPage().bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
   EventPage().bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
-  SetUpExportDialog(SaveDialogEvents, "SaveDialogEvents", "Save event records to disk",
-                    "Events|*.xls");
+  SaveDialogEvents.SetUp("SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls",
+                         "c:\\");
   // The link's event chain writes and closes the running download's file through these.
   EventFileWriteLn = [this](const std::string& line) { EventExportFile.WriteLn(line); };
   EventFileClose = [this](bool whole) {

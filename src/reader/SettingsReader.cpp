@@ -166,11 +166,7 @@ bool MoreLinesThan(const std::string& path, int max) {
 }  // namespace
 
 TForm1::TOpenSettingsDialog::TOpenSettingsDialog() {
-  Name = "OpenDialogSettings";
-  Title = "Open disc file to read settings";
-  Filter = "Setting|*.set";
-  DefaultExt = "set";
-  InitialDir = "c:\\";
+  SetUp("OpenDialogSettings", "Open disc file to read settings", "Setting|*.set", "set", "c:\\");
 }
 
 void TForm1::ImportMMIFile1Click() {

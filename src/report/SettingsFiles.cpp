@@ -5,12 +5,8 @@
 
 // Sets up the settings file and printout commands of the main window.
 void TForm1::InitSettingsFiles() {
-  SaveDialogSettings.Name = "SaveDialogSettings";
-  SaveDialogSettings.Title = "Save settings in disc file";
-  SaveDialogSettings.Filter = "Settings|*.set";
-  SaveDialogSettings.DefaultExt = "set";
-  SaveDialogSettings.InitialDir = "c:\\";
-  SaveDialogSettings.OverwritePrompt = true;
+  SaveDialogSettings.SetUp("SaveDialogSettings", "Save settings in disc file", "Settings|*.set",
+                           "set", "c:\\");
   PrintDialog.Name = "PrintDialog";
   PrinterSetupDialog.Name = "PrinterSetupDialog";
 }

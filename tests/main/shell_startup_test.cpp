@@ -258,3 +258,42 @@ TEST(ShellCommands, ExitAndCommsSetupAndPrinterSetup) {
 }
 
 }  // namespace
+
+// Each file dialog as its command asks for it: title, filter, extension, starting folder and
+// whether a save asks before it overwrites. Set up in four layers by one call each, where a title
+// and a filter passed in each other's place would still build.
+TEST(ShellStartUp, EveryFileDialogIsSetUpForItsCommand) {
+  MainWindowAlone w(std::nullopt);
+  const TForm1& f = *Form1;
+  struct Case {
+    const TOpenDialog& d;
+    const char* name;
+    const char* title;
+    const char* filter;
+    const char* ext;
+    const char* dir;
+    bool asksBeforeOverwrite;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {f.SaveDialogSettings, "SaveDialogSettings", "Save settings in disc file", "Settings|*.set", "set", "c:\\", true},
+      {f.OpenDialogSettings, "OpenDialogSettings", "Open disc file to read settings", "Setting|*.set", "set", "c:\\", false},
+      {f.SaveDialogFaults, "SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls", "c:\\", true},
+      {f.SaveDialogEvents, "SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls", "c:\\", true},
+      {f.SaveDialogSimSeq, "SaveDialogSimSeq", "Save simulation sequences in disc file", "Simulation|*.sim", "sim", "", true},
+      {f.OpenDialogSimSeq, "OpenDialogSimSeq", "Open simulation state sequence in disc file", "Simulation|*.sim", "sim", "", false},
+      {f.SaveDialogCalb, "SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal", "cal", "c:\\", true},
+      {f.OpenDialogCalb, "OpenDialogCalb", "Open disc file to read calibration data", "Calibration|*.cal", "cal", "c:\\", false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TOpenDialog& d = c.d;
+    EXPECT_EQ(d.Name, c.name);
+    EXPECT_EQ(d.Title, c.title);
+    EXPECT_EQ(d.Filter, c.filter);
+    EXPECT_EQ(d.DefaultExt, c.ext);
+    EXPECT_EQ(d.InitialDir, c.dir);
+    EXPECT_EQ(d.OverwritePrompt, c.asksBeforeOverwrite);
+  }
+}

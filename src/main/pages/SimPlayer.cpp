@@ -124,15 +124,10 @@ void TForm1::InitSimPlayer() {
   TestPage().pSimHelp.SetColor(clCream);  // stands over the table
   TestPage().pSimHelp.SetVisible(false);
 
-  SaveDialogSimSeq.Name = "SaveDialogSimSeq";
-  SaveDialogSimSeq.Title = "Save simulation sequences in disc file";
-  SaveDialogSimSeq.Filter = "Simulation|*.sim";
-  SaveDialogSimSeq.DefaultExt = "sim";
-  SaveDialogSimSeq.OverwritePrompt = true;
-  OpenDialogSimSeq.Name = "OpenDialogSimSeq";
-  OpenDialogSimSeq.Title = "Open simulation state sequence in disc file";
-  OpenDialogSimSeq.Filter = "Simulation|*.sim";
-  OpenDialogSimSeq.DefaultExt = "sim";
+  SaveDialogSimSeq.SetUp("SaveDialogSimSeq", "Save simulation sequences in disc file",
+                         "Simulation|*.sim", "sim");
+  OpenDialogSimSeq.SetUp("OpenDialogSimSeq", "Open simulation state sequence in disc file",
+                         "Simulation|*.sim", "sim");
 
   TestPage().bSimQue.OnClick = [this] { bSimQueClick(); };
   TestPage().bLoadSimSeq.OnClick = [this] { bLoadSimSeqClick(); };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/ui/Backend.h"
 
@@ -29,6 +30,15 @@ class TOpenDialog : public TCommonDialog {
   std::string Title, Filter, DefaultExt, InitialDir, FileName;
   bool OverwritePrompt = false;
   bool FileMustExist = false;
+  // What a form gives each of its file dialogs, in one call.
+  void SetUp(std::string name, std::string title, std::string filter, std::string defaultExt,
+             std::string initialDir = {}) {
+    Name = std::move(name);
+    Title = std::move(title);
+    Filter = std::move(filter);
+    DefaultExt = std::move(defaultExt);
+    InitialDir = std::move(initialDir);
+  }
 };
 
 class TSaveDialog : public TOpenDialog {
