@@ -153,7 +153,9 @@ void StatusBarWidget::Cells(std::vector<Cell>& cells) const {
     // This system's faces are a little wider than the classic ones: a text panel grows to show
     // its whole text, taking the room from the last panel.
     const int textW =
-        panel.OwnerDraw ? 0 : textWidths_.Of(size_t(i), panel.Text, font(), TextWidths::Accel::Kept) + 10;
+        panel.OwnerDraw
+            ? 0
+            : textWidths_.Of(size_t(i), panel.Text, font(), TextWidths::Accel::Kept) + 10;
     const int w = i == n - 1 ? width() - x : std::max({0, panel.Width, textW});
     cells.push_back(Cell{QRect(x, 1, std::max(1, w - 2), h - 1),
                          panel.OwnerDraw ? std::string() : panel.Text, panel.OwnerDraw,
