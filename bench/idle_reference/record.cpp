@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "../lib/ConnectedShell.h"
 #include "LiveTrace.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
@@ -47,18 +48,11 @@ int main(int argc, char** argv) {
   }
   std::string page = argv[1];
   const int seconds = std::atoi(argv[2]);
-  // As the program runs on Qt: timers tick on a 10 ms grid and quiet ticks are put off, so that
-  // what an answer changes is shown on the tick that takes it in and writes the next request.
-  Scheduler::Instance().SetTimerGrain(10'000);
-  Scheduler::Instance().SetDeferQuietTicks(true);
-  ShellWorld w;
-  // The program's clock (plot times, the clock page) runs on the virtual clock, so the trace's
-  // points lie as far apart as the program's do; the replay moves them onto its own clock.
-  const TDateTime start = Now();
-  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
+  // The program's clock runs on the virtual clock, so the trace's points lie as far apart as the
+  // program's do; the replay moves them onto its own clock.
+  ConnectedShell shell;
+  ShellWorld& w = shell.w;
   TForm1& f = w.f1();
-  w.line.TakenInOnTicks = true;  // as the program's line on Qt takes them
-  f.Connect1Click();
   page[0] = char(std::toupper(static_cast<unsigned char>(page[0])));
   auto* tab = dynamic_cast<TTabSheet*>(livetrace::Find(f, "ts" + page));
   if (!tab || !tab->PageControl() || !tab->TabVisible()) {
@@ -108,6 +102,5 @@ int main(int argc, char** argv) {
     changes.changed.clear();
   }
   TControl::SetObserver(nullptr);
-  SetNowProvider(nullptr);
   return 0;
 }
