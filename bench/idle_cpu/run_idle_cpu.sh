@@ -38,26 +38,19 @@ source "$root/bench/lib/display.sh"
 with_display "$0" "$runs" "$seconds" "$build" "${cases[@]}"
 
 source "$root/bench/lib/processes.sh"
+source "$root/bench/lib/steps.sh"
 
 # Writes the script of a case; the span is between the log lines of the two markers it prints.
 script_for() {
   local kase=$1 page=${1%-*}
   [[ $kase == stall-* ]] && page=${kase#stall-}
   {
-    if [[ $kase != offline ]]; then
-      echo 'key F6'
-      echo 'until Form1.StatusBar1 panel:0 contains Connected. 30000'
-      echo 'until FrmProgress visible = false 120000'
-    fi
+    if [[ $kase != offline ]]; then connect_steps; fi
     case $kase in
       offline) echo 'wait 2000' ;;
       stall) echo 'tab Form1.tsSettings'; echo 'wait 2000' ;;
       recorder-* | stall-recorder)
-        # Every channel group ticked: all 120 traces drawn.
-        echo 'tab Form1.tsRecorder'
-        for g in DF_Inp ExtDF_Inp Rel ExtRel PLC_Inp Cntr Tmr LF_ Latch Other AF TF RTD; do
-          echo "click Form1.cb_Rec${g}Vis"
-        done
+        recorder_all_groups_steps
         echo 'wait 2000' ;;
       *) echo "tab Form1.ts${page^}"; echo 'wait 2000' ;;
     esac
