@@ -9,9 +9,9 @@
 #include "main/pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "report/SignalNames.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
+#include "wire/SignalNames.h"
 
 using namespace editors::logic;
 

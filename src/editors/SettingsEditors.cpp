@@ -8,7 +8,7 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 #include "wire/Selections.h"
 
 namespace editors::settings {

@@ -63,7 +63,7 @@ enum class Exit : uint8_t {
 };
 
 // Item lists of the combo boxes and radio groups.
-// Signal02 and Signal03: the names of signal-name tables 02 and 03 (report/SignalNames.h).
+// Signal02 and Signal03: the names of signal-name tables 02 and 03 (wire/SignalNames.h).
 enum class Items : uint8_t {
   None,
   Voltage,

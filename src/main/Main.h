@@ -102,13 +102,6 @@ class TForm1 : public TMainFrame {
   void miPrintSetUpClick();
   TPrintDialog PrintDialog;
   TPrinterSetupDialog PrinterSetupDialog;
-  // Signal-name lookups: the 16-character name of a code (one byte), and the code of a name or -1.
-  static std::string GetTable01Str(int code);
-  static std::string GetTable02Str(int code);
-  static std::string GetTable03Str(int code);
-  static int GetTable01Num(const std::string& name);
-  static int GetTable02Num(const std::string& name);
-  static int GetTable03Num(const std::string& name);
   // Reads a settings file into the setting editors; problems go to the file error log.
   void ImportMMIFile1Click();
   struct TOpenSettingsDialog : TOpenDialog {

@@ -12,7 +12,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/LogicSections.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 
 using namespace report;
 

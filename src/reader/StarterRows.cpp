@@ -9,8 +9,8 @@
 #include "main/Main.h"
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
-#include "report/SignalNames.h"
 #include "report/StarterSections.h"
+#include "wire/SignalNames.h"
 
 namespace reader {
 

@@ -1,7 +1,6 @@
 #include "main/Main.h"
 #include "main/UnitFileDialog.h"
 #include "report/SettingsReport.h"
-#include "report/SignalNames.h"
 
 // Sets up the settings file and printout commands of the main window.
 void TForm1::InitSettingsFiles() {
@@ -29,10 +28,3 @@ void TForm1::ExportNCSettings1Click() {
   report.SaveToFile(SaveDialogSettings.FileName);
   TellDone("Settings saved to " + SaveDialogSettings.FileName);
 }
-
-std::string TForm1::GetTable01Str(int code) { return ::GetTable01Str(code); }
-std::string TForm1::GetTable02Str(int code) { return ::GetTable02Str(code); }
-std::string TForm1::GetTable03Str(int code) { return ::GetTable03Str(code); }
-int TForm1::GetTable01Num(const std::string& name) { return ::GetTable01Num(name); }
-int TForm1::GetTable02Num(const std::string& name) { return ::GetTable02Num(name); }
-int TForm1::GetTable03Num(const std::string& name) { return ::GetTable03Num(name); }
