@@ -6,9 +6,9 @@
 
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"

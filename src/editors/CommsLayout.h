@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
 class TForm1;

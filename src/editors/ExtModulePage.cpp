@@ -3,8 +3,8 @@
 // named handlers. The write sends each delay in units of 50 ms; the boxes step by 50 and take no
 // typing, so their values stay multiples of 50.
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/ExtModulePage.h"
 
 namespace editors::settings {

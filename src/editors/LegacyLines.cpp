@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
 class TForm1;

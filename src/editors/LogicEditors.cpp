@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 
 namespace editors::logic {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
 class TForm1;

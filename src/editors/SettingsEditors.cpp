@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "main/pages/ControlOf.h"
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"

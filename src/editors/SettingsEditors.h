@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "wire/RecordLayouts.h"
 
 class TControl;

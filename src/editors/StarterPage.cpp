@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StarterPage.h"
 
 namespace editors::settings {

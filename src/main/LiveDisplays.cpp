@@ -1,5 +1,4 @@
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
@@ -7,6 +6,7 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "main/pages/StarterPage.h"

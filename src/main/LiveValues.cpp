@@ -8,7 +8,7 @@
 #include "main/LiveRecords.h"
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"

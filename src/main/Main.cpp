@@ -1,12 +1,12 @@
 #include "main/Main.h"
 
-#include "main/ControlOf.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/CalculatorPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"

@@ -1,10 +1,10 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 

@@ -2,11 +2,11 @@
 // product, gates the relay buttons, queues the polls and moves every transfer chain on. The chains
 // are tables of steps (below); one engine walks them.
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "link/UnitProgress.h"
 #include "main/Access.h"
-#include "main/ControlOf.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
 #include "model/RequestFlags.h"

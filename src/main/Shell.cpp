@@ -4,7 +4,6 @@
 
 #include "link/CommSetup.h"
 #include "main/Access.h"
-#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
@@ -12,6 +11,7 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/LogicPage.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "platform/rtl/SysUtils.h"

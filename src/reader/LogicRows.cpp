@@ -6,8 +6,8 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"

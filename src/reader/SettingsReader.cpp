@@ -2,9 +2,9 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
+#include "main/pages/UnitFileDialog.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"
-#include "main/UnitFileDialog.h"
 #include "main/pages/ActualPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"

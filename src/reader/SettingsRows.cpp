@@ -5,9 +5,9 @@
 #include <array>
 
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"

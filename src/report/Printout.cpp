@@ -1,5 +1,5 @@
 #include "main/Main.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/print/Printer.h"
 #include "report/PrintPages.h"
 #include "report/SettingsReport.h"

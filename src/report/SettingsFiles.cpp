@@ -1,5 +1,5 @@
 #include "main/Main.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "report/SettingsReport.h"
 
 // Sets up the settings file and printout commands of the main window.

@@ -7,7 +7,7 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "main/pages/UnitFileDialog.h"
 #include "support/FormGlobals.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
@@ -12,7 +13,6 @@
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
-#include "main/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
 #include "main/pages/ActualPage.h"

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"

@@ -3,10 +3,10 @@
 // the two-step clock and statistics writes, and the reset buttons.
 #include <gtest/gtest.h>
 
-#include "main/ControlOf.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"

@@ -8,7 +8,7 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"

@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "support/EditorWorld.h"
 
 struct RangeEdge {

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "platform/rtl/SysUtils.h"

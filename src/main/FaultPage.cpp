@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Exceptions.h"

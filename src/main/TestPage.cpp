@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "wire/Requests.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/PageRefresh.h"
 #include "main/pages/TestPage.h"

@@ -1,9 +1,9 @@
 // The Real Time Clock page: the clock editors that the clock write sends. The day is kept within
 // the month: a change of the month or the year (31 January turned to February) brings the day
 // down to the month's last day, so no impossible date is ever sent to the relay.
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ClockPage.h"
+#include "main/pages/ControlOf.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
