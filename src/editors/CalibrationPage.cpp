@@ -1,17 +1,20 @@
-// The Calibration page's file commands: a relay's calibration kept on disk as 16 lines, one
-// number each (line 7 the serial number as typed), and given back to a replacement board. The
-// file is written whole or not at all; a file is read and checked whole before any editor
-// changes, so a bad file changes nothing and the message names its first bad line.
+// The Calibration page: its identity editors and the identity record's loader, its transfer
+// commands, and its file commands: a relay's calibration kept on disk as 16 lines, one number each
+// (line 7 the serial number as typed), and given back to a replacement board. The file is written
+// whole or not at all; a file is read and checked whole before any editor changes, so a bad file
+// changes nothing and the message names its first bad line.
 #include <variant>
 
-#include "link/CommSetup.h"
 #include "editors/SettingsEditors.h"
-#include "main/Main.h"
+#include "link/CommSetup.h"
+#include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "vartable/UnitVarTable.h"
 
 namespace {
 
@@ -54,33 +57,34 @@ bool LineValid(const CalLine& line, const std::string& text) {
 
 }  // namespace
 
-void TForm1::InitCalibrationFile() {
+void TCalibrationPage::SetUp() {
+  ebFreqSelector.ReadOnly = true;  // the supply the frequency editors show
   SaveDialogCalb.SetUp("SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal",
                        "cal", "c:\\");
   OpenDialogCalb.SetUp("OpenDialogCalb", "Open disc file to read calibration data",
                        "Calibration|*.cal", "cal", "c:\\");
-  CalibrationPage().bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
-  CalibrationPage().bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
+  bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
+  bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
 }
 
-void TForm1::bWriteCalbDiskClick() {
+void TCalibrationPage::bWriteCalbDiskClick() {
   if (!PortOpenOrSay()) return;
-  SaveDialogCalb.FileName = "TQ_" + CalibrationPage().ebSerialNumber.Text() + ".cal";
+  SaveDialogCalb.FileName = "TQ_" + ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
   for (const CalLine& line : kCalLines) {
     if (const SpinOf* spin = std::get_if<SpinOf>(&line))
-      out.Add(IntToStr((CalibrationPage().*(*spin)).Value()));
+      out.Add(IntToStr((this->*(*spin)).Value()));
     else if (std::holds_alternative<SerialLine>(line))
-      out.Add(CalibrationPage().ebSerialNumber.Text());
+      out.Add(ebSerialNumber.Text());
     else
-      out.Add(IntToStr(CalibrationPage().cbRelayModel.ItemIndex()));
+      out.Add(IntToStr(cbRelayModel.ItemIndex()));
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);
 }
 
-void TForm1::bReadCalbDataClick() {
+void TCalibrationPage::bReadCalbDataClick() {
   if (!PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
   TStringList in;
@@ -107,15 +111,41 @@ void TForm1::bReadCalbDataClick() {
   for (int i = 0; i < kCalLineCount; ++i) {
     const CalLine& line = kCalLines[i];
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
-      TSpinEdit& se = CalibrationPage().*(*spin);
+      TSpinEdit& se = this->*(*spin);
       se.SetValue(StrToInt(text[i]));
-      editors::settings::SettingChange(*this, se);
+      editors::settings::SettingChange(Window(), se);
     } else if (std::holds_alternative<SerialLine>(line)) {
-      CalibrationPage().ebSerialNumber.SetText(text[i]);
-      CalibrationPage().ebSerialNumberChange();
+      ebSerialNumber.SetText(text[i]);
+      ebSerialNumberChange();
     } else {
-      CalibrationPage().cbRelayModel.SetItemIndex(StrToInt(text[i]));
-      CalibrationPage().cbRelayModelChange();
+      cbRelayModel.SetItemIndex(StrToInt(text[i]));
+      cbRelayModelChange();
     }
   }
+}
+
+void TCalibrationPage::cbRelayModelChange() {
+  editors::settings::SettingChange(Window(), cbRelayModel);
+}
+void TCalibrationPage::ebSerialNumberChange() {
+  editors::settings::SettingChange(Window(), ebSerialNumber);
+}
+
+void editors::settings::LoadRelayIDRecordEditors(TMainFrame& f) {
+  LoadRows(f, wire::RecordId::Identity);
+  f.ActualPage().mbSerialNum.SetText(f.CalibrationPage().ebSerialNumber.Text());
+}
+
+// ---- Transfer commands ----
+
+using Cmd = TMainFrame::TransferCommand;
+
+void TCalibrationPage::bRxCalibrationClick() { Window().ArmTransfer(Cmd::RxCalibration); }
+void TCalibrationPage::bRxRelayIDClick() { Window().ArmTransfer(Cmd::RxRelayID); }
+void TCalibrationPage::bTxCalibrationClick() { Window().ArmTransfer(Cmd::TxCalibration); }
+void TCalibrationPage::bRelayIDClick() { Window().ArmTransfer(Cmd::TxRelayID); }
+void TCalibrationPage::bClrEventRecsClick() { Window().ArmTransfer(Cmd::ClearEvents); }
+
+void TCalibrationPage::BtVarTableClick() {
+  if (FormVariableTable) FormVariableTable->Show();
 }

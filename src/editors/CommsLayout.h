@@ -1,7 +1,8 @@
 #pragma once
 // The comms data block of the extended communication module: which byte of the 86 each protocol
 // keeps and which editor of the Communication Module page it comes from. Packing, unpacking and
-// the tests walk this one table; the register map (bytes 34 to 85) has its own rows.
+// the tests walk this one table; the register map (bytes 34 to 85) has its own rows. Below it, the
+// set-up and the read of the basic comms settings.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,7 +11,7 @@
 #include "main/pages/ControlOf.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 class TStringGrid;
 
 namespace editors::comms {
@@ -72,7 +73,7 @@ struct RegisterColumn {
   int Col;
   int FirstRow;
 };
-RegisterColumn RegisterCells(TForm1& f, Cell kind);
+RegisterColumn RegisterCells(TMainFrame& f, Cell kind);
 bool IsRegister(Cell kind);
 
 // The groups the protocol switch shows for each protocol (settings, statistics, registers).
@@ -98,5 +99,14 @@ bool NameAllowed(std::string_view name);
 
 // The name a selection file line gives (the line from its fifth character), "" for no line.
 std::string NameOfLine(const std::string& line);
+
+// ---- The basic comms settings (CommsBasic.cpp) ----
+// Sets up the comms record's editors: the older module's on the statistics page and the CANbus
+// ones of the Communication Module page, which share their handlers, and the page's own.
+void SetUpCommsEditors(TMainFrame& f);
+// The comms read: the layout by the relay's revision, then the protocol's editors.
+void LoadCommsRecordEditors(TMainFrame& f);
+// The Communication Module page (extended) or the older module's group on the statistics page.
+void ShowCommsLayout(TMainFrame& f, bool extended);
 
 }  // namespace editors::comms

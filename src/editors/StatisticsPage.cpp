@@ -1,11 +1,12 @@
-// The editors of the statistics counters, the drive description, the Bluetooth PIN, the relay's
-// identity and the calibration factors: their rows are in the editor table (SettingsEditors.cpp),
-// so the generic code sets them up and keeps their send-column cells. Here: the loaders the
-// record parsers run, and the named handlers the settings file reader calls.
+// The "Comms + Statistics" page: the editors of the statistics counters, the drive description and
+// the Bluetooth PIN (rows of the editor table, SettingsEditors.cpp, so the generic code sets them
+// up and keeps their send-column cells), the loaders the record parsers run, and the page's
+// transfer commands. The older comms module's editors on this page: CommsBasic.cpp.
 #include "editors/SettingsEditors.h"
-#include "main/Main.h"
+#include "link/UnitProgress.h"
 #include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "vartable/UnitVarTable.h"
@@ -34,50 +35,57 @@ std::string TwoDigits(const TStringGrid& g, int row) {
 
 }  // namespace
 
-void TForm1::InitRelayDataPages() {
-  InitClockPage();
+void TStatisticsPage::SetUp() {
   // Read-only, so the length only sizes the box: "20yy/mm/dd    hh:nn" shows whole.
-  StatisticsPage().mbStartUpTime.MaxLength = 19;
-  ActualPage().mbSerialNum.ReadOnly = ActualPage().mbUserName.ReadOnly =
-      ActualPage().mbDriveID.ReadOnly = true;
-  StatisticsPage().bTxStatistics.SetHint("Transmit modified data to relay");
-  StatisticsPage().iLedStatsStatus.SetHint("Setting Changes only done off line.");
-  StatisticsPage().ebUserName.SetHint("User description of the drive unit.");
-  StatisticsPage().ebDriveID.SetHint("This name will be used for event, fault and setting files.");
-  InitCalibrationFile();
+  mbStartUpTime.MaxLength = 19;
+  bTxStatistics.SetHint("Transmit modified data to relay");
+  iLedStatsStatus.SetHint("Setting Changes only done off line.");
+  ebUserName.SetHint("User description of the drive unit.");
+  ebDriveID.SetHint("This name will be used for event, fault and setting files.");
 }
 
-void TForm1::LoadRelayIDRecordEditors() {
-  editors::settings::LoadRows(*this, RecordId::Identity);
-  ActualPage().mbSerialNum.SetText(CalibrationPage().ebSerialNumber.Text());
-}
-
-void TForm1::LoadStatisticsRecordEditors() {
-  editors::settings::LoadRows(*this, RecordId::Statistics);
+void editors::settings::LoadStatisticsRecordEditors(TMainFrame& f) {
+  LoadRows(f, RecordId::Statistics);
   const TStringGrid* g = ReceivedGrid(RecordId::Statistics);
   if (!g) return;
   // The start counts per thermal capacity band: record rows 5..14 into grid rows 9 down to 0.
   for (int row = 5; row <= 14; ++row)
-    StarterPage().sgStartup_TC_Req.SetCell(1, 14 - row, wire::DecStr(StatNumber(*g, row)));
-  StatisticsPage().mbStartUpTime.SetText("20" + TwoDigits(*g, 18) + "/" + TwoDigits(*g, 19) + "/" +
-                                         TwoDigits(*g, 20) + "    " + TwoDigits(*g, 21) + ":" +
-                                         TwoDigits(*g, 22));
-  StatisticsPage().mbRunHrCntr.SetText(wire::DecStr(StatNumber(*g, 23)));
+    f.StarterPage().sgStartup_TC_Req.SetCell(1, 14 - row, wire::DecStr(StatNumber(*g, row)));
+  f.StatisticsPage().mbStartUpTime.SetText("20" + TwoDigits(*g, 18) + "/" + TwoDigits(*g, 19) +
+                                           "/" + TwoDigits(*g, 20) + "    " + TwoDigits(*g, 21) +
+                                           ":" + TwoDigits(*g, 22));
+  f.StatisticsPage().mbRunHrCntr.SetText(wire::DecStr(StatNumber(*g, 23)));
 }
 
-void TForm1::LoadDescRecordEditors() {
-  editors::settings::LoadRows(*this, RecordId::Desc);
-  ActualPage().mbUserName.SetText(StatisticsPage().ebUserName.Text());
-  ActualPage().mbDriveID.SetText(StatisticsPage().ebDriveID.Text());
+void editors::settings::LoadDescRecordEditors(TMainFrame& f) {
+  LoadRows(f, RecordId::Desc);
+  f.ActualPage().mbUserName.SetText(f.StatisticsPage().ebUserName.Text());
+  f.ActualPage().mbDriveID.SetText(f.StatisticsPage().ebDriveID.Text());
 }
 
-void TForm1::LoadBluetoothRecordEditors() {
-  editors::settings::LoadRows(*this, RecordId::Bluetooth);
+void editors::settings::LoadBluetoothRecordEditors(TMainFrame& f) {
+  LoadRows(f, RecordId::Bluetooth);
 }
 
-void TCalibrationPage::cbRelayModelChange() {
-  editors::settings::SettingChange(Window(), cbRelayModel);
+// ---- Transfer commands ----
+
+using Cmd = TMainFrame::TransferCommand;
+
+void TStatisticsPage::btRxUserNameClick() { Window().ArmTransfer(Cmd::RxDesc); }
+void TStatisticsPage::btRxCommsDataClick() { Window().ArmTransfer(Cmd::RxComms); }
+void TStatisticsPage::btRxBluetoothClick() { Window().ArmTransfer(Cmd::RxBluetooth); }
+void TStatisticsPage::pbUserNameClick() { Window().ArmTransfer(Cmd::TxDesc); }
+void TStatisticsPage::btTxBluetoothClick() { Window().ArmTransfer(Cmd::TxBluetooth); }
+
+// An extended relay writes both comms data blocks with the comms record: they are packed from the
+// Communication Module page first.
+void TStatisticsPage::bCommSettingsClick() {
+  if (FrmProgress && Window().Live.ExtendedRevision())
+    Window().CommsModulePage().UpdateExtCommsSettingInTxBuff();
+  Window().ArmTransfer(Cmd::TxComms);
 }
-void TCalibrationPage::ebSerialNumberChange() {
-  editors::settings::SettingChange(Window(), ebSerialNumber);
+
+void TStatisticsPage::bTxStatisticsClick() {
+  if (transfers::EnterEditMode(Window().StatsChangeFlag, iLedStatsStatus, bTxStatistics)) return;
+  Window().ArmTransfer(Cmd::TxStatistics);
 }

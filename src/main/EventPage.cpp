@@ -51,48 +51,48 @@ void TForm1::tsEventsShow() {
     EventPage().sgQuickEventViewer.SetCell(col, 0, kQuickHeadings[col]);
 }
 
-void TForm1::bEventRecDownLoadClick() {
-  if (!SaveDialogEvents.Execute()) return;
-  if (EventPage().iLedEventMessage.Active())
-    return;  // a download is running; the name chosen is not used
+void TEventPage::bEventRecDownLoadClick() {
+  TForm1& f = Window();
+  if (!f.SaveDialogEvents.Execute()) return;
+  if (iLedEventMessage.Active()) return;  // a download is running; the name chosen is not used
 
   try {
-    EventExportFile.Assign(SaveDialogEvents.FileName);
-    EventExportFile.Rewrite();
-    EventPage().iLedEventMessage.SetActive(true);
-    EventPage().labEventMess.SetVisible(false);
-    EventExportFile.WriteLn("Drive ID .... : " + ActualPage().mbDriveID.Text());
-    EventExportFile.WriteLn("Drive Name .. : " + ActualPage().mbUserName.Text());
-    EventExportFile.WriteLn("Serial Number : " + ActualPage().mbSerialNum.Text());
-    EventExportFile.WriteLn(" ");
-    EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
-                            "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
-                            kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
-                            " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
+    f.EventExportFile.Assign(f.SaveDialogEvents.FileName);
+    f.EventExportFile.Rewrite();
+    iLedEventMessage.SetActive(true);
+    labEventMess.SetVisible(false);
+    f.EventExportFile.WriteLn("Drive ID .... : " + f.ActualPage().mbDriveID.Text());
+    f.EventExportFile.WriteLn("Drive Name .. : " + f.ActualPage().mbUserName.Text());
+    f.EventExportFile.WriteLn("Serial Number : " + f.ActualPage().mbSerialNum.Text());
+    f.EventExportFile.WriteLn(" ");
+    f.EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
+                              "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
+                              kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
+                              " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
   } catch (const EInOutError&) {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
-    EventPage().iLedEventMessage.SetActive(false);
-    if (EventExportFile.IsOpen()) {
+    iLedEventMessage.SetActive(false);
+    if (f.EventExportFile.IsOpen()) {
       try {
-        EventExportFile.Close();
+        f.EventExportFile.Close();
       } catch (const EInOutError&) {
         // The error has been reported once; a close failing as well adds nothing.
       }
     }
-    EventCntr = kEventsKept;
-    EventPage().labEventMess.SetVisible(false);
+    f.EventCntr = kEventsKept;
+    labEventMess.SetVisible(false);
     return;
   }
 
-  QuickEventViewFlag = false;
+  f.QuickEventViewFlag = false;
   // Leaving the field keeps it in range; a value set in code is not, so the count is held here.
-  const int quantity = std::clamp(EventPage().seEventNumber.Value(), 1, kEventsKept);
-  EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
-  EventsAsked = static_cast<uint16_t>(quantity);
-  EventsTaken = 0;
-  ShowEventDownloadPercent(*this);
+  const int quantity = std::clamp(seEventNumber.Value(), 1, kEventsKept);
+  f.EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
+  f.EventsAsked = static_cast<uint16_t>(quantity);
+  f.EventsTaken = 0;
+  ShowEventDownloadPercent(f);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
-  EventMassUploadAct = true;
+  f.EventMassUploadAct = true;
 }
 
 int EventDownloadPercent(const TForm1& f) {
@@ -115,31 +115,33 @@ void ShowQuickEventCount(TForm1& f) {
       " events received");
 }
 
-void TForm1::bStopEventDownLoadClick() {
+void TEventPage::bStopEventDownLoadClick() {
+  TForm1& f = Window();
   // The event already asked for is still written; the chain ends with it.
-  if (EventPage().iLedEventMessage.Active()) EventMassUploadAct = false;
+  if (iLedEventMessage.Active()) f.EventMassUploadAct = false;
 }
 
-void TForm1::seEventNumberExit() {
-  if (EventPage().seEventNumber.Text().empty()) EventPage().seEventNumber.SetValue(1);
+void TEventPage::seEventNumberExit() {
+  if (seEventNumber.Text().empty()) seEventNumber.SetValue(1);
 }
 
-void TForm1::bQuickEventUploadClick() {
-  QuickEventViewFlag = true;
-  EventCntr = kEventsKept - kQuickRows;
-  EventsAsked = kQuickRows;
-  EventsTaken = 0;
-  ShowQuickEventCount(*this);
+void TEventPage::bQuickEventUploadClick() {
+  TForm1& f = Window();
+  f.QuickEventViewFlag = true;
+  f.EventCntr = kEventsKept - kQuickRows;
+  f.EventsAsked = kQuickRows;
+  f.EventsTaken = 0;
+  ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
-  EventPage().labEventMess.SetVisible(false);
+  labEventMess.SetVisible(false);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
 }
 
-void TForm1::bClrQuickViewerClick() {
+void TEventPage::bClrQuickViewerClick() {
   for (int row = 1; row <= kQuickRows; ++row)
-    for (int col = 0; col < kEventCols; ++col) EventPage().sgQuickEventViewer.SetCell(col, row, "");
-  EventPage().labQuickEventCount.SetCaption("");
-  EventPage().sgQuickEventViewer.SetRow(1);
+    for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
+  labQuickEventCount.SetCaption("");
+  sgQuickEventViewer.SetRow(1);
 }
 
 bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {

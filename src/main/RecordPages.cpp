@@ -42,8 +42,9 @@ constexpr ControlPlace kEventPagePlaces[] = {
 void TForm1::InitRecordPages() {
   // -- Fault History --
   FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
-  FaultPage().bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
-  FaultPage().bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
+  TFaultPage& faults = FaultPage();
+  faults.bFaultUpDate.OnClick = [&faults] { faults.FaultUpdateReq(); };
+  faults.bSaveFaultRecs.OnClick = [&faults] { faults.bSaveFaultRecsClick(); };
   // Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
   SaveDialogFaults.SetUp("SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls",
                          "c:\\");
@@ -62,11 +63,12 @@ void TForm1::InitRecordPages() {
       "spreadsheet\nprogram.\n\n"
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
   tsEvents.OnShow = [this] { tsEventsShow(); };
-  EventPage().bEventRecDownLoad.OnClick = [this] { bEventRecDownLoadClick(); };
-  EventPage().bStopEventDownLoad.OnClick = [this] { bStopEventDownLoadClick(); };
-  EventPage().seEventNumber.OnExit = [this] { seEventNumberExit(); };
-  EventPage().bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
-  EventPage().bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
+  TEventPage& events = EventPage();
+  events.bEventRecDownLoad.OnClick = [&events] { events.bEventRecDownLoadClick(); };
+  events.bStopEventDownLoad.OnClick = [&events] { events.bStopEventDownLoadClick(); };
+  events.seEventNumber.OnExit = [&events] { events.seEventNumberExit(); };
+  events.bQuickEventUpload.OnClick = [&events] { events.bQuickEventUploadClick(); };
+  events.bClrQuickViewer.OnClick = [&events] { events.bClrQuickViewerClick(); };
   SaveDialogEvents.SetUp("SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls",
                          "c:\\");
   // The link's event chain writes and closes the running download's file through these.
@@ -85,11 +87,9 @@ void TForm1::InitRecordPages() {
   AnalyserPage().rgSimSpectrum.Items.Add("Sine wave");
   AnalyserPage().rgSimSpectrum.Items.Add("Sqaure wave");
   AnalyserPage().rgSimSpectrum.SetItemIndex(0);
-  AnalyserPage().isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
+  AnalyserPage().isLedSimSpectrum.OnClick = [this] { AnalyserPage().isLedSimSpectrumClick(); };
   AnalyserPage().iAdTHD.Precision = 2;
   AnalyserPage().iAdTHD_sum.Precision = 2;
-  ActualPage().mbDriveID.ReadOnly = ActualPage().mbUserName.ReadOnly =
-      ActualPage().mbSerialNum.ReadOnly = true;
 
   AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;

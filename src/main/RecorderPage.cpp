@@ -243,7 +243,7 @@ void TForm1::InitRecorder() {
     top += 28;
   }
   RecorderPage().bClearScrnSwitch.SetBounds(852, top + 12, 190, 30);
-  RecorderPage().bClearScrnSwitch.OnClick = [this] { bClearScrnSwitchClick(); };
+  RecorderPage().bClearScrnSwitch.OnClick = [this] { RecorderPage().bClearScrnSwitchClick(); };
 }
 
 void TForm1::RecorderStep() {
@@ -268,4 +268,4 @@ void TForm1::RecorderStep() {
   RecorderPage().iPlot1.AddDataArray(Now(), values);
 }
 
-void TForm1::bClearScrnSwitchClick() { RecorderPage().iPlot1.ClearAllData(); }
+void TRecorderPage::bClearScrnSwitchClick() { iPlot1.ClearAllData(); }

@@ -341,10 +341,10 @@ class Engine {
         ProgressOk(true);
         break;
       case Then::ReadCalibration:
-        f_.bRxCalibrationClick();
+        f_.CalibrationPage().bRxCalibrationClick();
         break;
       case Then::WriteCalibration:
-        f_.bTxCalibrationClick();
+        f_.CalibrationPage().bTxCalibrationClick();
         break;
       case Then::MassNext:
         MassNext(chain, index, c);

@@ -92,6 +92,7 @@ bool StarterOutputOn(const TForm1& f, int z) {
 }  // namespace
 
 void TForm1::InitSimPlayer() {
+  TTestPage& page = TestPage();
   // A row takes its height and a grid line.
   constexpr int kRowHeight = 18, kGridTop = 22, kGridHeight = 21 * (kRowHeight + 1) + 4;
   constexpr int kButtonTop = kGridTop + kGridHeight + 4;
@@ -129,16 +130,16 @@ void TForm1::InitSimPlayer() {
   OpenDialogSimSeq.SetUp("OpenDialogSimSeq", "Open simulation state sequence in disc file",
                          "Simulation|*.sim", "sim");
 
-  TestPage().bSimQue.OnClick = [this] { bSimQueClick(); };
-  TestPage().bLoadSimSeq.OnClick = [this] { bLoadSimSeqClick(); };
-  TestPage().bSaveSimSeq.OnClick = [this] { bSaveSimSeqClick(); };
-  TestPage().BitBtnSimHelp.OnClick = [this] { BitBtnSimHelpClick(); };
-  TestPage().bHelpClose.OnClick = [this] { bHelpCloseClick(); };
-  TestPage().bCopyCell.OnClick = [this] { bCopyCellClick(); };
-  TestPage().bCutCell.OnClick = [this] { bCutCellClick(); };
-  TestPage().bPasteCell.OnClick = [this] { bPasteCellClick(); };
-  TestPage().bInsertLine.OnClick = [this] { bInsertLineClick(); };
-  TestPage().bDeleteLine.OnClick = [this] { bDeleteLineClick(); };
+  TestPage().bSimQue.OnClick = [&page] { page.bSimQueClick(); };
+  TestPage().bLoadSimSeq.OnClick = [&page] { page.bLoadSimSeqClick(); };
+  TestPage().bSaveSimSeq.OnClick = [&page] { page.bSaveSimSeqClick(); };
+  TestPage().BitBtnSimHelp.OnClick = [&page] { page.BitBtnSimHelpClick(); };
+  TestPage().bHelpClose.OnClick = [&page] { page.bHelpCloseClick(); };
+  TestPage().bCopyCell.OnClick = [&page] { page.bCopyCellClick(); };
+  TestPage().bCutCell.OnClick = [&page] { page.bCutCellClick(); };
+  TestPage().bPasteCell.OnClick = [&page] { page.bPasteCellClick(); };
+  TestPage().bInsertLine.OnClick = [&page] { page.bInsertLineClick(); };
+  TestPage().bDeleteLine.OnClick = [&page] { page.bDeleteLineClick(); };
 }
 
 void TForm1::tsTestShow() {
@@ -161,25 +162,26 @@ void TForm1::StopSimPlayer() {
   TestPage().bSimQue.SetCaption(kIdle);
 }
 
-void TForm1::bSimQueClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) {
-    StopSimPlayer();
+void TTestPage::bSimQueClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) {
+    f.StopSimPlayer();
     return;
   }
-  if (!SimFlag) {
-    Timer4.SetEnabled(false);
-    AllowEditing(TestPage().sgSimAuto, true);
+  if (!f.SimFlag) {
+    f.Timer4.SetEnabled(false);
+    AllowEditing(sgSimAuto, true);
     MessageDlg("Start simulation first !", TMsgDlgType::mtError);
     return;
   }
-  TestPage().bSimQue.SetCaption(kRunning);
-  AllowEditing(TestPage().sgSimAuto, false);
-  SimSeqStep = 1;
-  TestPage().sgSimAuto.SetRow(1);
-  TestPage().iSLedVoltage.SetActive(false);
-  TestPage().iSLedCurrent.SetActive(false);
-  Timer4.SetInterval(kCommandTickMs);
-  Timer4.SetEnabled(true);
+  bSimQue.SetCaption(kRunning);
+  AllowEditing(sgSimAuto, false);
+  f.SimSeqStep = 1;
+  sgSimAuto.SetRow(1);
+  iSLedVoltage.SetActive(false);
+  iSLedCurrent.SetActive(false);
+  f.Timer4.SetInterval(kCommandTickMs);
+  f.Timer4.SetEnabled(true);
 }
 
 void TForm1::Timer4Timer() {
@@ -261,22 +263,24 @@ void TForm1::TerminateQue() {
   TestPage().bSimQue.SetCaption(kIdle);
 }
 
-void TForm1::bSaveSimSeqClick() {
+void TTestPage::bSaveSimSeqClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!SaveDialogSimSeq.Execute()) return;
+  if (!f.SaveDialogSimSeq.Execute()) return;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
-    for (int col = 1; col <= kValueColumns; ++col) lines.Add(TestPage().sgSimAuto.Cell(col, row));
+    for (int col = 1; col <= kValueColumns; ++col) lines.Add(sgSimAuto.Cell(col, row));
   // Written whole or not at all; a failure reaches the standard error box with no file left open.
-  lines.SaveToFile(SaveDialogSimSeq.FileName);
+  lines.SaveToFile(f.SaveDialogSimSeq.FileName);
 }
 
-void TForm1::bLoadSimSeqClick() {
+void TTestPage::bLoadSimSeqClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!OpenDialogSimSeq.Execute()) return;
+  if (!f.OpenDialogSimSeq.Execute()) return;
   // The file of this command alone; it closes on every way out of here.
   TextFile file;
-  file.Assign(OpenDialogSimSeq.FileName);
+  file.Assign(f.OpenDialogSimSeq.FileName);
   try {
     file.Reset(kMaxFileBytes);
   } catch (const EFileTooLarge&) {
@@ -292,49 +296,48 @@ void TForm1::bLoadSimSeqClick() {
   file.Close();
   lines.resize(kFileLines);
   for (int i = 0; i < kFileLines; ++i)
-    TestPage().sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns,
-                                 lines[static_cast<size_t>(i)]);
+    sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns, lines[static_cast<size_t>(i)]);
 }
 
-void TForm1::BitBtnSimHelpClick() { TestPage().pSimHelp.SetVisible(true); }
-void TForm1::bHelpCloseClick() { TestPage().pSimHelp.SetVisible(false); }
+void TTestPage::BitBtnSimHelpClick() { pSimHelp.SetVisible(true); }
+void TTestPage::bHelpCloseClick() { pSimHelp.SetVisible(false); }
 
 // The editing buttons work on the selected cell, and only while the player is idle.
-void TForm1::bCopyCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  SimCellClipboard =
-      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
+void TTestPage::bCopyCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  f.SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
 }
 
-void TForm1::bCutCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  SimCellClipboard =
-      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
-  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(), "");
+void TTestPage::bCutCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  f.SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
+  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), "");
 }
 
-void TForm1::bPasteCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(),
-                               SimCellClipboard);
+void TTestPage::bPasteCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), f.SimCellClipboard);
 }
 
-void TForm1::bInsertLineClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  const int r = TestPage().sgSimAuto.Row();
+void TTestPage::bInsertLineClick() {
+  if (bSimQue.Caption() != kIdle) return;
+  const int r = sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = kSteps - 1; row >= r; --row)
     for (int col = 1; col <= kValueColumns; ++col)
-      TestPage().sgSimAuto.SetCell(col, row + 1, TestPage().sgSimAuto.Cell(col, row));
-  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, r, "");
+      sgSimAuto.SetCell(col, row + 1, sgSimAuto.Cell(col, row));
+  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, r, "");
 }
 
-void TForm1::bDeleteLineClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  const int r = TestPage().sgSimAuto.Row();
+void TTestPage::bDeleteLineClick() {
+  if (bSimQue.Caption() != kIdle) return;
+  const int r = sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = r; row < kSteps; ++row)
     for (int col = 1; col <= kValueColumns; ++col)
-      TestPage().sgSimAuto.SetCell(col, row, TestPage().sgSimAuto.Cell(col, row + 1));
-  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, kSteps, "");
+      sgSimAuto.SetCell(col, row, sgSimAuto.Cell(col, row + 1));
+  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, kSteps, "");
 }

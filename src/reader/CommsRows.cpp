@@ -9,7 +9,7 @@
 
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -79,7 +79,7 @@ void ReadParameter(ReadContext& ctx, const CommsRow& r) {
     spin->SetValue(static_cast<TSpinEdit&>(from).Value());
   else
     static_cast<TComboBox&>(to).SetItemIndex(static_cast<TComboBox&>(from).ItemIndex());
-  if (r.handler) (ctx.form.*r.handler)();
+  if (r.handler) r.handler(ctx.form);
 }
 
 // One of the combo box's own item texts, compared as written.
@@ -245,21 +245,21 @@ int TypeItem(const std::string& value, size_t count) {
   return -1;
 }
 
-void SelectOldProtocol(TForm1& f, int item) {
+void SelectOldProtocol(TMainFrame& f, int item) {
   f.StatisticsPage().cbCommsProtocol.SetItemIndex(item);
-  f.cbCommsProtocolChange();
+  f.StatisticsPage().cbCommsProtocolChange();
 }
-void SelectExtendedType(TForm1& f, int item) {
+void SelectExtendedType(TMainFrame& f, int item) {
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(item);
-  f.cbExtCommsSelProtChange();
+  f.CommsModulePage().cbExtCommsSelProtChange();
 }
 
 constexpr const char* kTypeBad =
     "Communication module type out of range %0:s setting value changed to None.";
 
 void ReadShortLayout(ReadContext& ctx, const std::string& type) {
-  TForm1& f = ctx.form;
-  if (!PortOpen()) f.ShowCommsLayout(false);
+  TMainFrame& f = ctx.form;
+  if (!PortOpen()) editors::comms::ShowCommsLayout(f, false);
   int item = TypeItem(type, kShortTypeCount);
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));
@@ -273,7 +273,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 }  // namespace
 
 void ReadCommsModuleSection(ReadContext& ctx) {
-  TForm1& f = ctx.form;
+  TMainFrame& f = ctx.form;
   if (PortOpen() && ctx.extended != wire::IsExtendedRevision(f.Live.RevisionName())) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
@@ -290,7 +290,7 @@ void ReadCommsModuleSection(ReadContext& ctx) {
   const std::string type = TrimUpper(CutValue(*line, typeRow));
   if (!ctx.extended) return ReadShortLayout(ctx, type);
 
-  if (!PortOpen()) f.ShowCommsLayout(true);
+  if (!PortOpen()) editors::comms::ShowCommsLayout(f, true);
   const int item = TypeItem(type, kTypeTexts.size());
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));

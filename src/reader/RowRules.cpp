@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace reader {
@@ -91,13 +91,13 @@ static int NumberOf(const std::string& text) {
   return negative ? -v : v;
 }
 
-TControl& RowSpec::Control(TForm1& form) const {
+TControl& RowSpec::Control(TMainFrame& form) const {
   return commsControl ? commsControl(form) : editors::settings::CellEditor(form, cell);
 }
 
-void RowSpec::Changed(TForm1& form) const {
+void RowSpec::Changed(TMainFrame& form) const {
   if (commsControl) {
-    if (commsHandler) (form.*commsHandler)();
+    if (commsHandler) commsHandler(form);
     return;
   }
   editors::settings::CellChanged(form, cell);
@@ -204,7 +204,7 @@ void ReadRows(ReadContext& ctx, std::span<const RowSpec> rows) {
   for (const RowSpec& row : rows) ReadRow(ctx, row);
 }
 
-std::optional<int> RowDefault(TForm1& form, const TControl& editor) {
+std::optional<int> RowDefault(TMainFrame& form, const TControl& editor) {
   std::optional<int> found;
   const RowVisitor visit = [&](const RowSpec& row) {
     if (!found && &row.Control(form) == &editor) found = row.defaultValue;

@@ -18,13 +18,13 @@
 #include "platform/rtl/StringList.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace reader {
 
 // One run over a loaded file: its lines, the log and the range of the section being read.
 struct ReadContext {
-  TForm1& form;
+  TMainFrame& form;
   const TStringList& lines;
   TStringList& log;
   int logged = 0;             // lines this run added to the log
@@ -47,7 +47,7 @@ enum class RowKind : uint8_t {
            // upper-cased
 };
 
-using Handler = void (TForm1::*)();
+using Handler = HandlerOf;
 
 struct RowSpec {
   std::string_view label;
@@ -77,9 +77,9 @@ struct RowSpec {
   ControlOf commsControl = nullptr;
   Handler commsHandler = nullptr;
 
-  TControl& Control(TForm1& form) const;
+  TControl& Control(TMainFrame& form) const;
   // Runs the editor's change handler.
-  void Changed(TForm1& form) const;
+  void Changed(TMainFrame& form) const;
 };
 
 // The line and the label's 0-based position, or nothing.
@@ -128,6 +128,6 @@ void VisitStarterRows(const RowVisitor& visit);   // StarterRows.cpp
 void VisitCalibrationRows(const RowVisitor& visit);  // CalibrationRows.cpp
 
 // The default of the report form's row that reads the editor, or nothing when no row does.
-std::optional<int> RowDefault(TForm1& form, const TControl& editor);
+std::optional<int> RowDefault(TMainFrame& form, const TControl& editor);
 
 }  // namespace reader

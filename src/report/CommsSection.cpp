@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
@@ -14,7 +14,7 @@ namespace report {
 
 namespace {
 
-using F = TForm1;
+using S = TStatisticsPage;
 
 constexpr std::array<std::string_view, 3> kCanBaudWords = {"125 kbps", "250 kbps", "500 kbps"};
 constexpr std::array<std::string_view, 2> kStructureWords = {"VUMA", "KORVEL"};
@@ -222,20 +222,20 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format off
 const CommsRow kCanbusRows[] = {
     Type(),
-    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange,
+    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>,
             kByteDigits, kCanAddressBad, kCanAddressMissing),
-    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange,
+    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &Run<&S::cbBaudRateChange>,
               kCanBaudWords, kCanBaudBad, kCanBaudMissing),
     CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>,
-              &TForm1::cbCommsStrucSelChange, kStructureWords, kStructureBad, kStructureMissing),
+              &Run<&S::cbCommsStrucSelChange>, kStructureWords, kStructureBad, kStructureMissing),
     CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>,
-              &TForm1::cbCommsIdentifierTypeChange, kIdentWords, kIdentBad, kIdentMissing),
+              &Run<&S::cbCommsIdentifierTypeChange>, kIdentWords, kIdentBad, kIdentMissing),
     CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-            &TForm1::seCommsCommandBaseAddrChange, kWordDigits, kCommandBad, kCommandMissing),
+            &Run<&S::seCommsCommandBaseAddrChange>, kWordDigits, kCommandBad, kCommandMissing),
     CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-            &TForm1::seCommsActualBaseAddrChange, kWordDigits, kActualBad, kActualMissing),
+            &Run<&S::seCommsActualBaseAddrChange>, kWordDigits, kActualBad, kActualMissing),
     CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-            &TForm1::seCommsSettingBaseAddrChange, kWordDigits, kSettingBad, kSettingMissing),
+            &Run<&S::seCommsSettingBaseAddrChange>, kWordDigits, kSettingBad, kSettingMissing),
     Heading(kStatisticHeader),
     Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtCommsRev>),
     CYCLE_ROWS("| Cyclic Time      |", mbExtCyclicTime, mbExtCycTimePosDev, mbExtCycTimeNegDev, "CANbus"),
@@ -307,39 +307,39 @@ const RegisterTable kRegisterTables[] = {
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 126,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 126,
      kProfibusAddressBad, kProfibusAddressMissing},
-    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
+    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &Run<&S::cbProfiDPGSDChange>, 0,
      "Profibus GSD out of range %0:s setting value changed to ZYVOF880.",
      "Profibus GSD not found. Setting value changed to ZYVOF880."},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortModbus[] = {
-    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 1,
+    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 1,
      kModbusAddressBad, kModbusAddressMissing},
     {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>,
-     &TForm1::cbModbusBaudRateChange, 3, kModbusBaudBad, kModbusBaudMissing},
-    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
+     &Run<&S::cbModbusBaudRateChange>, 3, kModbusBaudBad, kModbusBaudMissing},
+    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &Run<&S::seModbusTimeOutChange>, 0,
      kTimeOutBad, kTimeOutMissing},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortCanbus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 0,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 0,
      kCanAddressBad, kCanAddressMissing},
-    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, 0,
+    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &Run<&S::cbBaudRateChange>, 0,
      kCanBaudBad, kCanBaudMissing},
     {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>,
-     &TForm1::cbCommsStrucSelChange, 0, kStructureBad, kStructureMissing},
+     &Run<&S::cbCommsStrucSelChange>, 0, kStructureBad, kStructureMissing},
     {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>,
-     &TForm1::cbCommsIdentifierTypeChange, 0, kIdentBad, kIdentMissing},
+     &Run<&S::cbCommsIdentifierTypeChange>, 0, kIdentBad, kIdentMissing},
     {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     &TForm1::seCommsCommandBaseAddrChange, 0, kCommandBad, kCommandMissing},
+     &Run<&S::seCommsCommandBaseAddrChange>, 0, kCommandBad, kCommandMissing},
     {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     &TForm1::seCommsActualBaseAddrChange, 0, kActualBad, kActualMissing},
+     &Run<&S::seCommsActualBaseAddrChange>, 0, kActualBad, kActualMissing},
     {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     &TForm1::seCommsSettingBaseAddrChange, 0, kSettingBad, kSettingMissing},
+     &Run<&S::seCommsSettingBaseAddrChange>, 0, kSettingBad, kSettingMissing},
 };
 // clang-format on
 
@@ -408,13 +408,13 @@ class Table {
   bool first_ = true;
 };
 
-std::string Dotted(TForm1& f, const CommsRow& r) {
+std::string Dotted(TMainFrame& f, const CommsRow& r) {
   std::string s = Format("%0:0.3d", {SpinOf(r.control(f))});
   for (ControlOf c : r.rest) s += Format(".%0:0.3d", {SpinOf(c(f))});
   return s;
 }
 
-std::string ExtendedValue(TForm1& f, const CommsRow& r) {
+std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
   if (!r.control) return {};  // the type row, sub-headers and register tables have no control
   TControl& c = r.control(f);
   switch (r.show) {
@@ -443,7 +443,7 @@ std::string ExtendedValue(TForm1& f, const CommsRow& r) {
   return {};
 }
 
-void ComposeRegisters(TForm1& f, Table& table) {
+void ComposeRegisters(TMainFrame& f, Table& table) {
   for (const RegisterTable& t : kRegisterTables) {
     table.Heading(t.header);
     TStringGrid& grid = t.words ? f.CommsModulePage().strgridExtCommsConfigWords
@@ -453,7 +453,7 @@ void ComposeRegisters(TForm1& f, Table& table) {
   }
 }
 
-void ComposeExtended(TStringList& out, TForm1& f) {
+void ComposeExtended(TStringList& out, TMainFrame& f) {
   out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
   out.Add(ReportLineAt(2, kExtendedHead));
   out.Add(ReportLineAt(2, kExtendedSeparator));
@@ -541,9 +541,10 @@ std::string StatusNumber(const std::string& text, int digits) {
 }  // namespace report
 
 void ComposeCommsModuleRows(TStringList& out) {
-  if (!Form1) return;
+  TMainFrame* f = TMainFrame::Instance();
+  if (!f) return;
   if (ReportRevisionExtended())
-    report::ComposeExtended(out, *Form1);
+    report::ComposeExtended(out, *f);
   else
     report::ComposeShort(out);
 }

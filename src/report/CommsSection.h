@@ -13,11 +13,11 @@
 #include "platform/rtl/StringList.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace report {
 
-using Handler = void (TForm1::*)();
+using Handler = HandlerOf;  // a page handler, &Run<&TStatisticsPage::seCommsAddrChange>
 
 inline constexpr int kValueColumn = 23;
 inline constexpr int kExtendedBar = 72;  // "|" closing an extended row

@@ -2,7 +2,7 @@
 
 #include "link/CommSetup.h"
 #include "wire/Numeric.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
@@ -11,7 +11,10 @@
 namespace {
 
 // The relay's revision as the revision box names it.
-std::string RevisionBoxText() { return Form1 ? Form1->Live.RevisionName() : std::string(); }
+std::string RevisionBoxText() {
+  const TMainFrame* f = TMainFrame::Instance();
+  return f ? f->Live.RevisionName() : std::string();
+}
 
 }  // namespace
 

@@ -351,11 +351,11 @@ struct CalibrationFile : ::testing::Test {
   }
   void Save() {
     w.hb.dialogAnswers.push_back(path);
-    f.bWriteCalbDiskClick();
+    f.CalibrationPage().bWriteCalbDiskClick();
   }
   void Load() {
     w.hb.dialogAnswers.push_back(path);
-    f.bReadCalbDataClick();
+    f.CalibrationPage().bReadCalbDataClick();
   }
   static std::string Lines(std::initializer_list<const char*> lines) {
     std::string s;
@@ -380,14 +380,14 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
   Save();
   EXPECT_EQ(Read(), Lines({"105", "100", "100", "92", "61", "45", "40751", "3", "-5", "0", "0", "0",
                            "0", "0", "0", "20"}));
-  EXPECT_EQ(f.SaveDialogCalb.FileName, path);
+  EXPECT_EQ(f.CalibrationPage().SaveDialogCalb.FileName, path);
 
   // Back onto a fresh page: the editors, the send column (the model included) and the twin.
   EditorWorld other{true};
   other.Connect();
   TForm1& g = other.f1();
   other.hb.dialogAnswers.push_back(path);
-  g.bReadCalbDataClick();
+  g.CalibrationPage().bReadCalbDataClick();
   EXPECT_TRUE(other.hb.boxes.empty());
   EXPECT_EQ(g.CalibrationPage().seVredCorrectFact.Value(), 105);
   EXPECT_EQ(g.CalibrationPage().seRTD1_PT100_Offset.Value(), -5);
@@ -401,8 +401,8 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
 
 TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
   f.CalibrationPage().ebSerialNumber.UserType("40751");
-  f.bWriteCalbDiskClick();  // no answer queued: cancelled
-  EXPECT_EQ(f.SaveDialogCalb.FileName, "TQ_40751.cal");
+  f.CalibrationPage().bWriteCalbDiskClick();  // no answer queued: cancelled
+  EXPECT_EQ(f.CalibrationPage().SaveDialogCalb.FileName, "TQ_40751.cal");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -482,7 +482,8 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
 
 TEST(CalibrationFileClosedPort, AsksToConnectFirst) {
   EditorWorld w{true};
-  for (auto cmd : {&TForm1::bWriteCalbDiskClick, &TForm1::bReadCalbDataClick}) (w.f1().*cmd)();
+  for (auto cmd : {&TCalibrationPage::bWriteCalbDiskClick, &TCalibrationPage::bReadCalbDataClick})
+    (w.f1().CalibrationPage().*cmd)();
   ASSERT_EQ(w.hb.boxes.size(), 2u);
   EXPECT_EQ(w.hb.boxes[1].text, "Please connect first !");
   EXPECT_TRUE(w.hb.dialogs.empty());

@@ -6,6 +6,7 @@
 #include "main/pages/ActualPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/EventPage.h"
+#include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "main/pages/TestPage.h"
@@ -207,7 +208,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     // Ticks keep running while the box is open.
     w.hb.BoxDwellMs = 500;
     size_t written = w.line.written.size();
-    f.bRxControlLogicClick();  // returns once the drop has closed its dialog
+    f.LogicPage().bRxControlLogicClick();  // returns once the drop has closed its dialog
     EXPECT_FALSE(link.ComPort1.Connected());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");

@@ -85,7 +85,7 @@ struct EventRelayTest : ::testing::Test {
 TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   f.EventPage().seEventNumber.SetValue(3);
   w.hb.dialogAnswers.push_back(path);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.Queue(), std::vector<int>{wire::ReqEvent});
   w.f2().PackTXBuffer();
   EXPECT_EQ(w.f2().TXBuffer, "*?>#*?E00003#*?<#");
@@ -101,7 +101,7 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   EXPECT_EQ(ReadCrLfLines(path), expected);
 
   f.PageControl1.SetActivePage(&f.tsEvents);
-  f.bQuickEventUploadClick();
+  f.EventPage().bQuickEventUploadClick();
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
   for (size_t i = 0; i < std::size(kEvents); ++i)
     for (int col = 0; col < 9; ++col)
@@ -134,7 +134,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     f.QuickEventViewFlag = true;
     f.EventPage().seEventNumber.SetValue(c.quantity);
     w.hb.dialogAnswers.push_back(path);
-    f.bEventRecDownLoadClick();
+    f.EventPage().bEventRecDownLoadClick();
     EXPECT_EQ(f.EventCntr, c.counter);
     EXPECT_EQ(f.EventPage().mb_Events_Progress.Lines.Get(0), c.percent);
     EXPECT_FALSE(f.QuickEventViewFlag);
@@ -146,7 +146,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
   // While one runs, a second start does nothing with the name chosen.
   const std::string other = MapPath("c:\\second.xls");
   w.hb.dialogAnswers.push_back(other);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   EXPECT_FALSE(std::filesystem::exists(other));
 }
 
@@ -155,7 +155,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
 TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   f.EventPage().seEventNumber.SetValue(4);
   w.hb.dialogAnswers.push_back(path);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   std::vector<std::string> shown;
   const auto note = [&] {
     shown.push_back(f.EventPage().mb_Events_Progress.Lines.Get(0) + "/" +
@@ -170,7 +170,7 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload successful completed, saved as events.xls");
 
-  f.bQuickEventUploadClick();
+  f.EventPage().bQuickEventUploadClick();
   std::vector<int> quick{f.EventPage().pbQuickEventView.Position()};
   for (int k = 0; k < 3; ++k) {
     w.f2().ComDataPacket1Packet(kEvents[1].record);
@@ -189,7 +189,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   { std::ofstream(blocked) << "a file"; }
   w.hb.dialogAnswers.push_back(blocked + "/events.xls");
   f.EventCntr = 5;
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
@@ -199,7 +199,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   std::filesystem::remove(blocked);
 
   w.hb.dialogAnswers.push_back(std::nullopt);  // cancelled: nothing at all
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   EXPECT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_TRUE(w.Queue().empty());
 }

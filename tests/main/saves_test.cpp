@@ -32,7 +32,7 @@ const Save kSaves[] = {
     {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, nullptr},
     {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, nullptr},
     {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, "File I/O error."},
-    {"event download", [](TForm1& f) { f.bEventRecDownLoadClick(); }, "File I/O error."},
+    {"event download", [](TForm1& f) { f.EventPage().bEventRecDownLoadClick(); }, "File I/O error."},
 };
 // clang-format on
 

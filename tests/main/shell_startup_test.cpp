@@ -209,8 +209,8 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
 
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
-  f.TxRTC_Click();
-  f.bTxStatisticsClick();
+  f.ClockPage().TxRTC_Click();
+  f.StatisticsPage().bTxStatisticsClick();
   ASSERT_TRUE(f.ClockChangeFlag);
   f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
   EXPECT_FALSE(f.ClockChangeFlag);
@@ -282,8 +282,8 @@ TEST(ShellStartUp, EveryFileDialogIsSetUpForItsCommand) {
       {f.SaveDialogEvents, "SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls", "c:\\", true},
       {f.SaveDialogSimSeq, "SaveDialogSimSeq", "Save simulation sequences in disc file", "Simulation|*.sim", "sim", "", true},
       {f.OpenDialogSimSeq, "OpenDialogSimSeq", "Open simulation state sequence in disc file", "Simulation|*.sim", "sim", "", false},
-      {f.SaveDialogCalb, "SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal", "cal", "c:\\", true},
-      {f.OpenDialogCalb, "OpenDialogCalb", "Open disc file to read calibration data", "Calibration|*.cal", "cal", "c:\\", false},
+      {f.CalibrationPage().SaveDialogCalb, "SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal", "cal", "c:\\", true},
+      {f.CalibrationPage().OpenDialogCalb, "OpenDialogCalb", "Open disc file to read calibration data", "Calibration|*.cal", "cal", "c:\\", false},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -506,7 +506,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   // A folder that is not there: the save fails and leaves no file behind.
   const std::string nowhere = p.Path("no_such_folder/seq.sim");
   p.w.hb.dialogAnswers.push_back(nowhere);
-  EXPECT_THROW(p.f.bSaveSimSeqClick(), EInOutError);
+  EXPECT_THROW(p.f.TestPage().bSaveSimSeqClick(), EInOutError);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 
   // Cancelled dialogs change nothing.

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ControlOf.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
@@ -16,7 +21,7 @@ using namespace wire;
 namespace {
 
 using State = ProgressTrace::State;
-using Command = void (TForm1::*)();
+using Command = HandlerOf;  // a page's handler, &::Run<&TLogicPage::bRxControlLogicClick>
 using Box = TCheckBox TFrmMassDwnSel::*;
 
 void ArmSettingsWrite() { dynamic_cast<TButton*>(Form1->FindControl("bTxSettings"))->UserClick(); }
@@ -49,38 +54,38 @@ TEST(TransferCommands, SingleReadsAndWrites) {
   const State downDone{"Downloading complete", 1, 1};
   // clang-format off
   const Case cases[] = {
-      {"read settings, then calibration", "3b", &TForm1::bReadSetFromRelayClick, up, {4, 6},
+      {"read settings, then calibration", "3b", &::Run<&TSettingsPage::bReadSetFromRelayClick>, up, {4, 6},
        {{"Uploading settings", 0, 1}, {"Uploading calibration", 0, 1}, upDone}},
-      {"read calibration", "3b", &TForm1::bRxCalibrationClick, up, {6}, {{"Uploading calibration", 0, 1}, upDone}},
-      {"read device ID", "3b", &TForm1::bRxRelayIDClick, up, {3}, {{"Uploading device ID", 0, 1}, upDone}},
-      {"read description", "3b", &TForm1::btRxUserNameClick, up, {9}, {{"Uploading description", 0, 1}, upDone}},
-      {"read external module", "3b", &TForm1::Button6Click, up, {8}, {{"Uploading external module", 0, 1}, upDone}},
-      {"read logic", "3b", &TForm1::bRxControlLogicClick, up, {11}, {{"Uploading logic", 0, 1}, upDone}},
-      {"read starter", "3b", &TForm1::bRxStarterConfigFromRLClick, up, {12},
+      {"read calibration", "3b", &::Run<&TCalibrationPage::bRxCalibrationClick>, up, {6}, {{"Uploading calibration", 0, 1}, upDone}},
+      {"read device ID", "3b", &::Run<&TCalibrationPage::bRxRelayIDClick>, up, {3}, {{"Uploading device ID", 0, 1}, upDone}},
+      {"read description", "3b", &::Run<&TStatisticsPage::btRxUserNameClick>, up, {9}, {{"Uploading description", 0, 1}, upDone}},
+      {"read external module", "3b", &::Run<&TExtModulePage::Button6Click>, up, {8}, {{"Uploading external module", 0, 1}, upDone}},
+      {"read logic", "3b", &::Run<&TLogicPage::bRxControlLogicClick>, up, {11}, {{"Uploading logic", 0, 1}, upDone}},
+      {"read starter", "3b", &::Run<&TStarterPage::bRxStarterConfigFromRLClick>, up, {12},
        {{"Uploading starter configuration", 0, 1}, upDone}},
       // The single Bluetooth read asks whatever the revision.
-      {"read Bluetooth below 3a", "2f", &TForm1::btRxBluetoothClick, up, {10},
+      {"read Bluetooth below 3a", "2f", &::Run<&TStatisticsPage::btRxBluetoothClick>, up, {10},
        {{"Uploading Bluetooth Settings", 0, 1}, upDone}},
-      {"read comms", "3b", &TForm1::btRxCommsDataClick, up, {13}, {{"Uploading communication", 0, 1}, upDone}},
-      {"read comms, extended", "4e", &TForm1::btRxCommsDataClick, up, {13, 39, 40},
+      {"read comms", "3b", &::Run<&TStatisticsPage::btRxCommsDataClick>, up, {13}, {{"Uploading communication", 0, 1}, upDone}},
+      {"read comms, extended", "4e", &::Run<&TStatisticsPage::btRxCommsDataClick>, up, {13, 39, 40},
        {{"Uploading communication block 0", 0, 3}, {"Uploading communication block 1", 1, 3},
         {"Uploading communication block 2", 2, 3}, {"Uploading complete", 3, 3}}},
       {"write settings, then calibration", "3b", nullptr, down, {21, 25},
        {{"Downloading settings", 0, 1}, {"Downloading calibration", 0, 1}, downDone}},
-      {"write calibration", "3b", &TForm1::bTxCalibrationClick, down, {25},
+      {"write calibration", "3b", &::Run<&TCalibrationPage::bTxCalibrationClick>, down, {25},
        {{"Downloading calibration", 0, 1}, downDone}},
-      {"write device ID", "3b", &TForm1::bRelayIDClick, down, {26}, {{"Downloading device ID", 0, 1}, downDone}},
-      {"write description", "3b", &TForm1::pbUserNameClick, down, {28}, {{"Downloading description", 0, 1}, downDone}},
-      {"write Bluetooth", "3b", &TForm1::btTxBluetoothClick, down, {29}, {{"Downloading Bluetooth", 0, 1}, downDone}},
-      {"write external module", "3b", &TForm1::Button5Click, down, {33},
+      {"write device ID", "3b", &::Run<&TCalibrationPage::bRelayIDClick>, down, {26}, {{"Downloading device ID", 0, 1}, downDone}},
+      {"write description", "3b", &::Run<&TStatisticsPage::pbUserNameClick>, down, {28}, {{"Downloading description", 0, 1}, downDone}},
+      {"write Bluetooth", "3b", &::Run<&TStatisticsPage::btTxBluetoothClick>, down, {29}, {{"Downloading Bluetooth", 0, 1}, downDone}},
+      {"write external module", "3b", &::Run<&TExtModulePage::Button5Click>, down, {33},
        {{"Downloading external module", 0, 1}, downDone}},
-      {"write logic", "3b", &TForm1::bTxLogicControlClick, down, {22}, {{"Downloading logic", 0, 1}, downDone}},
-      {"write starter", "3b", &TForm1::bTxStarterConfigToRLClick, down, {23},
+      {"write logic", "3b", &::Run<&TLogicPage::bTxLogicControlClick>, down, {22}, {{"Downloading logic", 0, 1}, downDone}},
+      {"write starter", "3b", &::Run<&TStarterPage::bTxStarterConfigToRLClick>, down, {23},
        {{"Downloading starter configuration", 0, 1}, downDone}},
-      {"write comms below 4e", "4d", &TForm1::bCommSettingsClick, down, {30},
+      {"write comms below 4e", "4d", &::Run<&TStatisticsPage::bCommSettingsClick>, down, {30},
        {{"Downloading communication", 0, 1}, downDone}},
       // The three steps are armed together.
-      {"write comms, extended", "4e", &TForm1::bCommSettingsClick, down, {30, 37, 38},
+      {"write comms, extended", "4e", &::Run<&TStatisticsPage::bCommSettingsClick>, down, {30, 37, 38},
        {{"Downloading communication - Block 0", 0, 3}, {"Downloading communication - Block 1", 1, 3},
         {"Downloading communication - Block 2", 2, 3}, {"Downloading complete", 3, 3}}},
   };
@@ -90,7 +95,7 @@ TEST(TransferCommands, SingleReadsAndWrites) {
     Connected k(c.revision);
     k.w.hb.After(1, [&] { EXPECT_EQ(k.w.prog().Caption(), c.caption); });
     if (c.command)
-      (k.w.f1().*c.command)();
+      c.command(k.w.f1());
     else
       ArmSettingsWrite();
     EXPECT_EQ(k.Requests(), c.requests);
@@ -109,16 +114,16 @@ TEST(TransferCommands, WritesRepeatUntilTheEchoMatches) {
   };
   // clang-format off
   const Case cases[] = {
-      {"logic", &TForm1::bTxLogicControlClick, ReqDownloadLogic},
-      {"description", &TForm1::pbUserNameClick, ReqDownloadDesc},
-      {"device ID", &TForm1::bRelayIDClick, ReqDownloadRelayID},
+      {"logic", &::Run<&TLogicPage::bTxLogicControlClick>, ReqDownloadLogic},
+      {"description", &::Run<&TStatisticsPage::pbUserNameClick>, ReqDownloadDesc},
+      {"device ID", &::Run<&TCalibrationPage::bRelayIDClick>, ReqDownloadRelayID},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Connected k;
     k.w.model().Misbehave.WrongEchoes = 2;
-    (k.w.f1().*c.command)();
+    c.command(k.w.f1());
     EXPECT_EQ(k.Requests(), std::vector<int>(3, c.request));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
   }
@@ -319,9 +324,9 @@ TEST(TransferCommands, ClearingCommands) {
   };
   // clang-format off
   const Case cases[] = {
-      {&TForm1::ClrFaultHistClick, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
+      {&::Run<&TFaultPage::ClrFaultHistClick>, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
        &TForm1::ClearFaultRec, &RelayModel::ClearFaultCount},
-      {&TForm1::bClrEventRecsClick, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
+      {&::Run<&TCalibrationPage::bClrEventRecsClick>, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
        &TForm1::ClearEventRec, &RelayModel::ClearEventCount},
   };
   // clang-format on
@@ -333,7 +338,7 @@ TEST(TransferCommands, ClearingCommands) {
       EXPECT_EQ(k.w.prog().Caption(), c.caption);
       EXPECT_EQ(k.w.prog().ProgLabProgDesc.Caption(), c.text);
     });
-    (k.w.f1().*c.command)();
+    c.command(k.w.f1());
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.back(), (State{c.done, 1, 1}));
     EXPECT_FALSE(k.w.f1().*c.flag);
@@ -397,9 +402,9 @@ TEST(EditModes, TwoStepWrites) {
   };
   // clang-format off
   const Case cases[] = {
-      {"clock", &TForm1::TxRTC_Click, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
+      {"clock", &::Run<&TClockPage::TxRTC_Click>, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
        "Set the real time clock", ReqUploadRTC, ReqDownloadRTC, "Downloading RTC"},
-      {"statistics", &TForm1::bTxStatisticsClick, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
+      {"statistics", &::Run<&TStatisticsPage::bTxStatisticsClick>, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
        &ControlAt<&TStatisticsPage::bTxStatistics>, "Change relay settings", ReqUploadStat, ReqDownloadStat, "Downloading statistical data"},
   };
   // clang-format on
@@ -408,7 +413,7 @@ TEST(EditModes, TwoStepWrites) {
     Connected k;
     ShellWorld& w = k.w;
     TForm1& f = w.f1();
-    (f.*c.press)();
+    c.press(f);
     EXPECT_TRUE(f.*c.mode);
     EXPECT_EQ(c.lamp(f).ActiveColor(), clYellow);
     EXPECT_EQ(c.lamp(f).Caption(), "Off Line");
@@ -420,7 +425,7 @@ TEST(EditModes, TwoStepWrites) {
       EXPECT_NE(RequestOfMessage(w.line.written[i]), c.poll);
     EXPECT_TRUE(k.Requests().empty());
 
-    (f.*c.press)();
+    c.press(f);
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.front(), (State{c.text, 0, 1}));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
@@ -430,7 +435,7 @@ TEST(EditModes, TwoStepWrites) {
     EXPECT_EQ(c.button(f).Caption(), c.caption);
 
     // An edit mode left open ends when the port closes.
-    (f.*c.press)();
+    c.press(f);
     f.Connect1Click();
     w.hb.RunFor(100);
     EXPECT_FALSE(f.*c.mode);

@@ -34,7 +34,7 @@ struct CommsReaderWorld : ReaderWorld {
     return out;
   }
   std::array<uint8_t, editors::comms::kBlockBytes> Packed() {
-    f1().UpdateExtCommsSettingInTxBuff();
+    f1().CommsModulePage().UpdateExtCommsSettingInTxBuff();
     return vt().CommsDataBlockTx;
   }
 };
@@ -102,7 +102,7 @@ struct CanValue {
   ControlOf extended, old;
   int value;  // a spin edit's value or a combo box's item
 };
-#define ED(n) [](TForm1& f) -> TControl& { return f.n; }
+#define ED(n) [](TMainFrame& f) -> TControl& { return f.n; }
 // clang-format off
 const CanValue kCanValues[] = {
     {ED(CommsModulePage().speditExtComms_CANbus_Address), ED(StatisticsPage().seCommsAddr), 99},
@@ -270,7 +270,7 @@ TEST(CommsRowsLayout, ClosedPortFollowsTheFile) {
     TForm1& f = w.f1();
     const Lines file = w.Baseline();
     const bool extended = std::string(revision) == "Rev 4e";
-    f.ShowCommsLayout(!extended);
+    editors::comms::ShowCommsLayout(f, !extended);
     w.Read(file);
     EXPECT_EQ(f.StatisticsPage().gbOldCommsSet.Visible(), !extended);
     EXPECT_EQ(f.tsStatistics.Caption(), extended ? "Statistics" : "Comms + Statistics");
@@ -322,7 +322,7 @@ TEST(CommsRowsLayout, ConnectedRelayOfTheSameLayoutReadsIt) {
     f.StatisticsPage().cbCommsProtocol.UserPick(0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
                       : static_cast<TControl&>(f.StatisticsPage().gbOldCommsSet));
-    f.ShowCommsLayout(!extended);
+    editors::comms::ShowCommsLayout(f, !extended);
     w.Connect();
     w.Read(file);
     EXPECT_EQ(extended ? ExtendedPage(f, editors::comms::kCANbus) : ShortPage(f, 3), page);

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "main/PasswordEdit.h"
-#include "main/UserPassword.h"
 #include "main/pages/UnitFileDialog.h"
+#include "main/UserPassword.h"
 #include "main/uPassword.h"
 #include "platform/rtl/Paths.h"
 #include "support/LinkWorld.h"

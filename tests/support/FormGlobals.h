@@ -8,9 +8,9 @@
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
+#include "main/pages/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
-#include "main/pages/UnitFileDialog.h"
 #include "main/uPassword.h"
 #include "vartable/UnitVarTable.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/UnitFileDialog.h"
 #include "wire/RecordLayouts.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/LinkWorld.h"
 

@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TCalibrationPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TCalibrationPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TCalibrationPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -102,7 +102,25 @@ class TCalibrationPage {
   TPanel panelLockCalb{&Sheet, "panelLockCalb"};
   TButton bCalbLock{&panelLockCalb, "bCalbLock", "Unlock calibration facility"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/CalibrationPage.cpp; the calibration lock: main/Access.cpp) ----
+  // The page's own controls; its editors are rows of the editor table (editors/SettingsEditors.h).
+  void SetUp();
+  // The identity editors, each the generic code for its editor.
   void cbRelayModelChange();
   void ebSerialNumberChange();
+  // The transfer commands of the page's buttons, and the variable table's window.
+  void bTxCalibrationClick();
+  void bRxCalibrationClick();
+  void bRelayIDClick();
+  void bRxRelayIDClick();
+  void bClrEventRecsClick();
+  void BtVarTableClick();
+  // The calibration file: 16 lines, written whole; a file is read and checked whole before any
+  // editor changes, and a bad one changes nothing.
+  TSaveDialog SaveDialogCalb;
+  TOpenDialog OpenDialogCalb;
+  void bWriteCalbDiskClick();
+  void bReadCalbDataClick();
+  // The calibration lock: the factory password opens it, the same button closes it again.
+  void bCalbLockClick();
 };

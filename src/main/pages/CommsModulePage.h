@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TCommsModulePage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TCommsModulePage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TCommsModulePage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -313,4 +313,23 @@ class TCommsModulePage {
                                              "labmemExtCommsStatsEtherNetIP_State", "State"};
   TEdit memExtCommsStatsEtherNetIP_State{&grpboxExtCommsEtherNetIP_Stat,
                                          "memExtCommsStatsEtherNetIP_State"};
+
+  // ---- Handlers (editors/CommsBlock.cpp; the CANbus base address exits: CommsBasic.cpp) ----
+  // The protocol the page last switched to; a typed text that names none keeps it.
+  int ExtCommsProtocol = 0;
+  void cbExtCommsSelProtChange();
+  void butComsLoadDefaultBitAndWordsClick();
+  void strgridExtCommsConfigBitsDblClick();
+  void strgridExtCommsConfigWordsDblClick();
+  void editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key);
+  void speditExtComms_CANbus_CmdBaseAddrExit();
+  void speditExtComms_CANbus_ActBaseAddrExit();
+  void speditExtComms_CANbus_SetBaseAddrExit();
+  // The comms data block: the page's editors into the send buffer, and a read back into them.
+  void UpdateExtCommsSettingInTxBuff();
+  void UpdateExtCommsSettingTabFromSettings();
+  void PackCustomPLC_RegMapInTxBuffTypeA();
+  void PackCustomPLC_RegMapInStrGridTypeA();
+  // Says once, after start-up, that a selection file is missing or not 256 lines long.
+  void ReportSelectionFiles();
 };

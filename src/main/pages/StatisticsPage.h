@@ -10,17 +10,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TStatisticsPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TStatisticsPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TStatisticsPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -145,5 +145,37 @@ class TStatisticsPage {
   TLabel labmbCommsRev{&gbCanbusStat, "labmbCommsRev", "Comms Revision"};
   TEdit mbCommsRev{&gbCanbusStat, "mbCommsRev"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/StatisticsPage.cpp) ----
+  void SetUp();
+  // The transfer commands of the page's buttons; the Communication Module page's Button2 and
+  // Button1 run the comms read and write too.
+  void btRxUserNameClick();
+  void btRxCommsDataClick();
+  void btRxBluetoothClick();
+  void pbUserNameClick();
+  void bCommSettingsClick();
+  void btTxBluetoothClick();
+  void bTxStatisticsClick();
+
+  // ---- The older comms module's handlers (editors/CommsBasic.cpp) ----
+  // Each writes its bytes of the comms record. The Communication Module page's CANbus editors
+  // share them: a handler reads its fixed source editors (the extended ones on an extended
+  // relay), not the control that fired.
+  void CommsSelection();
+  void cbCommsProtocolChange();
+  void seCommsAddrChange();
+  void cbProfiDPGSDChange();
+  void cbCommsStrucSelChange();
+  void cbBaudRateChange();
+  void cbCommsIdentifierTypeChange();
+  void seCommsCommandBaseAddrChange();
+  void seCommsActualBaseAddrChange();
+  void seCommsSettingBaseAddrChange();
+  void cbModbusBaudRateChange();
+  void seModbusTimeOutChange();
+  void seCommsAddrExit();
+  void seCommsCommandBaseAddrExit();
+  void seCommsActualBaseAddrExit();
+  void seCommsSettingBaseAddrExit();
+  void seModbusTimeOutExit();
 };
