@@ -7,6 +7,11 @@
 #    above it nor one beside it (of the same rank), however the include is written ("main/x.h",
 #    <main/x.h>, a path that climbs out of its folder, "../main/x.h", or one that climbs back,
 #    "link/../main/x.h"); the path is resolved as the compiler resolves it.
+#  - Calls: a function or method is named (called, or taken by address or member pointer) only in
+#    the layer that defines it and the layers above it, so that a declaration standing low does
+#    not let a call run up to a definition above. A function is defined in the layer of the .cpp
+#    file that holds its body; one defined in several layers counts from the lowest, and one
+#    declared virtual is reached through its class and may be defined anywhere above it.
 #  - Qt: only the Qt backend includes it, and only the program's entry point picks the backend.
 # Usage: layers_test.sh REPO_ROOT
 set -euo pipefail
@@ -109,6 +114,87 @@ for my $file (grep { $layerof{$_} } @files) {
   }
 }
 
+# ---- Calls ----
+# The code alone: comments, string and character literals blanked, lines kept.
+sub code_of {
+  my ($t) = @_;
+  $t =~ s{/\*.*?\*/}{ my $c = $&; $c =~ s/[^\n]//g; $c }gse;
+  $t =~ s{//[^\n]*}{}g;
+  $t =~ s{"(?:\\.|[^"\\\n])*"}{""}g;
+  $t =~ s{'"'"'(?:\\.|[^'"'"'\\\n])*'"'"'}{0}g;
+  return $t;
+}
+# A line that declares a function or method, or opens its definition: a type, the name, "(".
+my $decl = qr/^\s*(?!(?:return|else|do|throw|case|new|delete)\b)[A-Za-z_][\w:<>,\s\*&]*?[\s\*&](\w+)\s*\(/;
+my (%defs, %virtual, %field, %local);
+for my $file (grep { $layerof{$_} } @files) {
+  my $layer = $layerof{$file};
+  my $code = code_of($text{$file});
+  if ($file =~ /\.h$/) {
+    $virtual{$1} = 1 while $code =~ /\bvirtual\b[^;{(]*?\b(\w+)\s*\(/g;
+    # Data members (the accessor in a table row, a handler pointer): x.Control(f) calls the field.
+    # Methods defined in the class body are defined in the header layer.
+    for my $line (split /\n/, $code) {
+      if (my ($name) = $line =~ /$decl/) {
+        $defs{$name}{$layer} = 1 if $line =~ /\{/;
+        next;
+      }
+      next unless $line =~ /^\s+[A-Za-z_][\w:<>,\s\*&]*?\s(\w+)\s*(?:=[^;(]*|\{[^;(]*\})?;\s*$/;
+      my $r = $rank{$layer};
+      $field{$1} = $r if !defined $field{$1} || $r < $field{$1};
+    }
+    next;
+  }
+  # Functions defined at the top level of a .cpp file, outside an unnamed namespace and not
+  # static: their bodies start on a line of their own at the first column.
+  my @raw = split /\n/, $text{$file};
+  my @lines = split /\n/, $code;
+  my @ns;
+  for my $i (0 .. $#lines) {
+    my $line = $lines[$i];
+    my $raw = $raw[$i] // "";
+    if ($line =~ /^namespace\s*([\w:]*)\s*\{\s*$/) { push @ns, $1; next; }
+    if ($raw =~ m{^\}\s*//\s*namespace\b}) { pop @ns; next; }
+    next if $line =~ /^(using|typedef|return|extern)\b/ || $line =~ /;\s*$/;
+    next unless $line =~ /^(?:template\s*<[^>]*>\s*)?[A-Za-z_][\w:<>,\s\*&]*?\b((?:\w+::)*)(~?\w+)\s*\(/;
+    my $name = $2;
+    next if $name =~ /^~/ || $name eq "operator" || $name eq "main";
+    # A function of the file alone (an unnamed namespace, static) is called only there.
+    if ((grep { $_ eq "" } @ns) || $line =~ /^static\b/) {
+      $local{$file}{$name} = 1;
+      next;
+    }
+    $defs{$name}{$layer} = 1;
+  }
+}
+my %lowest;
+for my $name (keys %defs) {
+  my ($min) = sort { $a <=> $b } map { $rank{$_} } keys %{$defs{$name}};
+  $lowest{$name} = $min;
+}
+for my $file (grep { $layerof{$_} } @files) {
+  (my $rel = $file) =~ s{^\Q$src\E/}{};
+  my $from = $layerof{$file};
+  my $n = 0;
+  my $header = $file =~ /\.h$/;
+  for my $line (split /\n/, code_of($text{$file})) {
+    $n++;
+    next if $line =~ /^\s*#/;
+    # A header declares the methods of its classes; some are defined above it. A declaration
+    # names no call; a body on the same line may.
+    $line = $line =~ /\{/ ? substr($line, index($line, "{")) : "" if $header && $line =~ /$decl/;
+    while ($line =~ /(\.|->)?(&\s*(?:\w+\s*::\s*)+)?\b([A-Za-z_]\w*)\b(\s*\()?/g) {
+      my ($member, $pre, $name, $call) = ($1, $2, $3, $4);
+      next unless defined $pre || defined $call;
+      next unless exists $lowest{$name} && !$virtual{$name} && !$local{$file}{$name};
+      next unless $lowest{$name} > $rank{$from};
+      next if defined $member && defined $field{$name} && $field{$name} <= $rank{$from};
+      my $where = join ", ", sort keys %{$defs{$name}};
+      print STDERR "src/$rel:$n: $from names $name, defined in $where above it\n";
+      $fail = 1;
+    }
+  }
+}
 exit $fail;
 ' || fail=1
 
@@ -120,5 +206,5 @@ while IFS= read -r file; do
   esac
 done < <(grep -rlE '^#include (<Q|"platform/qt/)' "$root/src")
 
-[ "$fail" -eq 0 ] && echo "every include runs down the layers"
+[ "$fail" -eq 0 ] && echo "every include and every call runs down the layers"
 exit "$fail"
