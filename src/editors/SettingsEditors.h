@@ -19,6 +19,11 @@ class TSpinEdit;
 
 namespace editors::settings {
 
+// An editor's change (or click) handler is its row of the table, which SettingChange runs: the
+// row of seUnbalTripLev is seUnbalTripLevChange, the row of ebThermalCap ebThermalCapChange, and
+// the rows of the check boxes cbMinLoad_Sel (bit 0 of control byte A) and cbIsoLockOut_Dis (bit 5
+// of B) are cbMinLoad_SelClick and cbIsoLockOut_DisClick. A handler that does more than keep its
+// cell is named at its rule (Special).
 enum class Kind : uint8_t {
   Spin,     // TSpinEdit: its value in the row's text form, nothing while its text is empty
   Combo,    // TComboBox: its item index, nothing while no item is selected
@@ -32,13 +37,22 @@ enum class Kind : uint8_t {
 // Rules on top of the kind's own.
 enum class Special : uint8_t {
   None,
-  Voltage,     // item -> voltage selection code by the relay's revision
-  ELSelector,  // shows the trip delay box only for the definite time mode
-  RTDType,     // PTC disables the channel's trip level boxes
-  CTRatio,     // an emptied box comes back as 1 at once
-  FreqLimit,   // writes the calibration row and makes its twin follow the text
-  FreqSelect,  // writes the calibration row and selects the same item in its twin
-  StarterType  // refreshes the starter display
+  // cbVSelectorChange: item -> voltage selection code by the relay's revision
+  Voltage,
+  // cbEL_SelectorChange: shows the trip delay box only for the definite time mode
+  ELSelector,
+  // cbRTD1_TypeChange to cbRTD4_TypeChange: PTC disables the channel's trip level boxes
+  RTDType,
+  // seCT_PrimChange, seCT_SecChange: an emptied box comes back as 1 at once
+  CTRatio,
+  // seSetHighFreqLimitChange, seSetLowFreqLimitChange and their Calibration page twins: writes
+  // the calibration row and makes its twin follow the text
+  FreqLimit,
+  // cbSetFreqSelectorChange and its twin: writes the calibration row and selects the same item in
+  // its twin
+  FreqSelect,
+  // cbStarterTypeChange: refreshes the starter display
+  StarterType
 };
 
 // How a read of the record loads the editor.
