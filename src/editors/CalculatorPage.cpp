@@ -123,7 +123,6 @@ struct CurvePanel {
   TEdit TSettingsPage::*Time;
 };
 
-using F = TSettingsPage;
 // clang-format off
 // clang-format off
 constexpr LoadPanel kLoadPanels[] = {

@@ -171,12 +171,11 @@ const StartText kStatusStartTexts[] = {
 };
 // clang-format on
 
-bool Extended(const TMainFrame& f) { return wire::IsExtendedRevision(f.Live.RevisionName()); }
-
 // Byte b (0..9) of the comms record's send column.
 void Put(int b, int value) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms).SetCell(2, b + 1, wire::PadNum(value & 0xFF, 3));
+    FormVariableTable->Grid(wire::RecordId::Comms)
+        .SetCell(wire::kSendColumn, b + 1, wire::PadNum(value & 0xFF, 3));
 }
 void Zeros(int from, int to) {
   for (int b = from; b <= to; ++b) Put(b, 0);
@@ -184,7 +183,8 @@ void Zeros(int from, int to) {
 int Received(int b) {
   long long v = 0;
   if (FormVariableTable)
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Comms).Cell(1, b + 1), v);
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kReceivedColumn, b + 1), v);
   return static_cast<int>(v & 0xFF);
 }
 
@@ -193,7 +193,8 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
 }
 
 void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
-  const auto& se = static_cast<const TSpinEdit&>((Extended(f) ? a.Extended : a.Old)(f));
+  const auto& se =
+      static_cast<const TSpinEdit&>((f.Live.ExtendedRevision() ? a.Extended : a.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -341,7 +342,7 @@ void TStatisticsPage::cbCommsProtocolChange() {
 }
 
 void TStatisticsPage::seCommsAddrChange() {
-  if (Extended(Window())) {
+  if (Window().Live.ExtendedRevision()) {
     Put(0, AddressByte(Window().CommsModulePage().speditExtComms_CANbus_Address,
                        Window().CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
@@ -370,7 +371,7 @@ void TStatisticsPage::cbProfiDPGSDChange() {
 }
 
 void TStatisticsPage::cbCommsStrucSelChange() {
-  const bool ext = Extended(Window());
+  const bool ext = Window().Live.ExtendedRevision();
   const TSpinEdit& address =
       ext ? Window().CommsModulePage().speditExtComms_CANbus_Address : seCommsAddr;
   if (address.Text().empty()) return;
@@ -379,12 +380,14 @@ void TStatisticsPage::cbCommsStrucSelChange() {
 }
 
 void TStatisticsPage::cbBaudRateChange() {
-  ComboByte(Extended(Window()) ? Window().CommsModulePage().cbExtComms_CANbus_BaudRate : cbBaudRate,
+  ComboByte(Window().Live.ExtendedRevision() ? Window().CommsModulePage().cbExtComms_CANbus_BaudRate
+                                             : cbBaudRate,
             2);
 }
 void TStatisticsPage::cbCommsIdentifierTypeChange() {
-  ComboByte(Extended(Window()) ? Window().CommsModulePage().cbExtComms_CANbus_IdentType
-                               : cbCommsIdentifierType,
+  ComboByte(Window().Live.ExtendedRevision()
+                ? Window().CommsModulePage().cbExtComms_CANbus_IdentType
+                : cbCommsIdentifierType,
             3);
 }
 void TStatisticsPage::seCommsCommandBaseAddrChange() {
@@ -449,7 +452,7 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   const int addr = Received(0), protocol = Received(1);
   const int base[3] = {Received(4) + 256 * Received(5), Received(6) + 256 * Received(7),
                        Received(8) + 256 * Received(9)};
-  if (Extended(f)) {
+  if (f.Live.ExtendedRevision()) {
     ShowCommsLayout(f, true);
     f.CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
     f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);

@@ -88,7 +88,8 @@ TCommsSelDialog* DialogOf(Cell kind) {
 
 void StoreRecordByte1(int protocol) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms).SetCell(2, 2, wire::PadNum(protocol, 3));
+    FormVariableTable->Grid(wire::RecordId::Comms)
+        .SetCell(wire::kSendColumn, 2, wire::PadNum(protocol, 3));
 }
 
 int SpinValue(const TSpinEdit& se) {

@@ -19,7 +19,8 @@ namespace {
 
 void Store(const LogicEditor& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(wire::RecordId::Logic).SetCell(2, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->Grid(wire::RecordId::Logic)
+      .SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
 }
 
 // A mask as typed: digits only and at most kMaskMax; anything else is no mask.
@@ -179,7 +180,7 @@ void editors::logic::LoadLogicRecordEditors(TMainFrame& f) {
   const TStringGrid& grid = FormVariableTable->Grid(wire::RecordId::Logic);
   for (const LogicEditor& e : LogicEditors()) {
     long long n = 0;
-    wire::ParseDecimal(grid.Cell(1, e.Row), n);
+    wire::ParseDecimal(grid.Cell(wire::kReceivedColumn, e.Row), n);
     TControl& c = e.Control(f);
     switch (e.Type) {
       case Kind::Signal:

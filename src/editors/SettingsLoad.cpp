@@ -21,7 +21,8 @@ using namespace editors::settings;
 
 namespace {
 
-constexpr int kReceived = 1, kSend = 2;
+using wire::kReceivedColumn;
+using wire::kSendColumn;
 
 // A column of a row as a number (0 when it is none), kept within int.
 int CellNumber(const EditorSpec& e, int column) {
@@ -33,10 +34,11 @@ int CellNumber(const EditorSpec& e, int column) {
 }
 
 std::string ReceivedText(const EditorSpec& e) {
-  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(kReceived, e.Row) : std::string();
+  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(kReceivedColumn, e.Row)
+                           : std::string();
 }
 
-void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceived) {
+void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn) {
   TControl& c = e.Control(f);
   const int n = CellNumber(e, column);
   switch (e.LoadWay) {
@@ -47,7 +49,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceived) {
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
-      if (e.Check == Exit::RangeMessage && column == kReceived)
+      if (e.Check == Exit::RangeMessage && column == kReceivedColumn)
         f.SettingsPage().RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
@@ -62,7 +64,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceived) {
     case Load::Voltage: {
       // The extended revision's list is ordered by voltage: find the item that shows the code.
       int item = n;
-      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
+      if (f.Live.ExtendedRevision()) {
         item = wire::ExtendedItemForCode(n);
         if (item < 0) item = 0;
       }
@@ -79,9 +81,9 @@ void editors::settings::ShowUnsetChoices(TMainFrame& f) {
     for (const EditorSpec& e : table) {
       TControl& c = e.Control(f);
       if (e.Type == Kind::Combo && static_cast<TComboBox&>(c).ItemIndex() < 0)
-        LoadEditor(f, e, kSend);
+        LoadEditor(f, e, kSendColumn);
       if (e.Type == Kind::Radio && static_cast<TRadioGroup&>(c).ItemIndex() < 0)
-        static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSend) >> e.Bit) & 1);
+        static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSendColumn) >> e.Bit) & 1);
     }
   // The logic page's signal selectors: the signal code their cell holds.
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
@@ -89,7 +91,8 @@ void editors::settings::ShowUnsetChoices(TMainFrame& f) {
     auto& cb = static_cast<TComboBox&>(e.Control(f));
     if (cb.ItemIndex() >= 0) continue;
     long long code = 0;
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Logic).Cell(2, e.Row), code);
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Logic).Cell(wire::kSendColumn, e.Row), code);
     cb.SetItemIndex(static_cast<int>(code));
   }
 }

@@ -18,7 +18,7 @@ namespace {
 // The editor's cell of the send column in its text form.
 void Store(const EditorSpec& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(e.Grid).SetCell(2, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
 }
 
 bool AllDigits(const std::string& s) {
@@ -51,7 +51,7 @@ void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
         return;
       }
       int code = item;
-      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
+      if (f.Live.ExtendedRevision()) {
         code = wire::ExtendedCodeForItem(item);
         if (code < 0) {
           cb.SetItemIndex(0);
@@ -102,7 +102,7 @@ void TextChanged(const EditorSpec& e, TEdit& ed) {
   std::string text = ed.Text();
   if (std::erase_if(text, IsFramingChar) > 0) return ed.SetText(text);
   text.resize(static_cast<size_t>(e.Digits), ' ');
-  if (FormVariableTable) FormVariableTable->Grid(e.Grid).SetCell(2, e.Row, text);
+  if (FormVariableTable) FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, text);
 }
 
 void EditorChanged(TMainFrame& f, const EditorSpec& e) {

@@ -23,13 +23,13 @@ const TStringGrid* ReceivedGrid(RecordId id) {
 // The received text of a statistics row read as a number.
 long long StatNumber(const TStringGrid& g, int row) {
   long long v = 0;
-  wire::ParseDecimal(g.Cell(1, row), v);
+  wire::ParseDecimal(g.Cell(wire::kReceivedColumn, row), v);
   return v;
 }
 
 // Characters 2 and 3 of a received statistics row: the two low digits of a three-digit field.
 std::string TwoDigits(const TStringGrid& g, int row) {
-  const std::string cell = g.Cell(1, row);
+  const std::string cell = g.Cell(wire::kReceivedColumn, row);
   return cell.size() >= 3 ? cell.substr(1, 2) : cell;
 }
 

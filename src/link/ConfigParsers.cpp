@@ -42,7 +42,7 @@ struct ConfigRecordRule {
 // The received column of a row as a byte (its number modulo 256).
 uint8_t ReceivedByte(const TStringGrid& grid, int row) {
   long long v = 0;
-  ParseDecimal(grid.Cell(1, row), v);
+  ParseDecimal(grid.Cell(kReceivedColumn, row), v);
   return static_cast<uint8_t>(v & 0xFF);
 }
 

@@ -168,7 +168,7 @@ class MainWindowListener final : public RelayListener {
   void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
 
   bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
-  bool ExtendedRelay() override { return IsExtendedRevision(f.Live.RevisionName()); }
+  bool ExtendedRelay() override { return f.Live.ExtendedRevision(); }
   ClockSetting ClockToWrite() override { return ClockOfEditors(f); }
   SimulationSetting SimulationToWrite() override { return SimulationOfSliders(f); }
 

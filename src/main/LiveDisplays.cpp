@@ -16,8 +16,6 @@
 
 namespace {
 
-using F = TForm1;
-
 // Where the live displays stand: the controls themselves, or the boxes that hold them. Every
 // display inside a box listed here shows what the relay reports as it happens: start-up makes its
 // value boxes read-only and a lost link marks them; its captions and any command beside the

@@ -66,7 +66,6 @@ struct Channel {
   FieldOf<TiLedRectangle> Lamp = nullptr;
   int PlcColumn = -1;
 };
-using F = TForm1;
 constexpr Channel N(const char* t, Group g, FieldOf<TEdit> box) { return {t, g, box, nullptr, -1}; }
 constexpr Channel L(const char* t, Group g, FieldOf<TiLedRectangle> lamp) {
   return {t, g, nullptr, lamp, -1};

@@ -274,7 +274,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 
 void ReadCommsModuleSection(ReadContext& ctx) {
   TMainFrame& f = ctx.form;
-  if (PortOpen() && ctx.extended != wire::IsExtendedRevision(f.Live.RevisionName())) {
+  if (PortOpen() && ctx.extended != f.Live.ExtendedRevision()) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }

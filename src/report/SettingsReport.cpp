@@ -27,7 +27,8 @@ ReportVariant PrintoutVariant() {
 }
 
 std::string SendCell(wire::RecordId record, int row) {
-  return FormVariableTable ? FormVariableTable->Grid(record).Cell(2, row) : std::string();
+  return FormVariableTable ? FormVariableTable->Grid(record).Cell(wire::kSendColumn, row)
+                           : std::string();
 }
 
 int CellNumber(const std::string& cell) {
@@ -39,7 +40,10 @@ std::string CellSlice(const std::string& cell, int from, int count) {
   return Copy(cell, from, count);
 }
 
-bool ReportRevisionExtended() { return wire::IsExtendedRevision(RevisionBoxText()); }
+bool ReportRevisionExtended() {
+  const TMainFrame* f = TMainFrame::Instance();
+  return f && f->Live.ExtendedRevision();
+}
 
 void ComposeReportHeader(TStringList& out, const ReportVariant& v) {
   using wire::RecordId;

@@ -13,6 +13,11 @@ class TStringGrid;
 
 namespace wire {
 
+// The variable table's grid of a record: column 1 holds what the relay last sent, column 2 what a
+// write sends (the editors keep it); row 0 heads them, row k + 1 holds field k.
+inline constexpr int kReceivedColumn = 1;
+inline constexpr int kSendColumn = 2;
+
 // Received-column conversion of a field.
 enum class Rx : uint8_t {
   Num,         // the field's number, whole, at least RecvWidth digits

@@ -243,3 +243,19 @@ void DropTemp(const TempFile& t) {
   ::unlink(t.path.c_str());
   Forget(t.path);
 }
+
+int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EInOutError(EInOutError::CodeFromErrno(errno, false));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw EInOutError(5);
+  }
+  if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
+    ::close(fd);
+    throw EFileTooLarge();
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}

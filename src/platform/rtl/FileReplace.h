@@ -50,3 +50,9 @@ std::string PutBeside(const TempFile& t);
 
 // Removes the temporary file (already closed).
 void DropTemp(const TempFile& t);
+
+// The one way a file is opened for reading: without waiting (a named pipe in its place must not
+// hang the caller), and only a regular file (a device such as /dev/zero would never end).
+// Returns the descriptor, blocking again, for the caller to close. EInOutError when it cannot be
+// opened (by errno) or is no regular file (code 5); EFileTooLarge above maxBytes.
+int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes = std::nullopt);
