@@ -4,6 +4,10 @@
 // box greys its text as a plain one does, so none of them reads as live beside the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -113,6 +117,139 @@ TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
     form.lamp.SetStale(false);
     backend.FlushPending();
     EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
+    form.Hide();
+  }
+}
+
+namespace {
+
+// One display of every kind that can stand for a reading no longer current, each showing what a
+// live page shows: colours where the page has them, text in the boxes and grids.
+struct Displays : TForm {
+  Displays() : TForm("Displays", "Displays") {
+    box.SetBounds(8, 8, 90, 24);
+    colouredBox.SetBounds(8, 40, 90, 24);
+    memo.SetBounds(8, 72, 140, 60);
+    clock.SetBounds(8, 140, 90, 24);
+    lamp.SetBounds(8, 172, 90, 24);
+    switchLamp.SetBounds(8, 204, 90, 24);
+    slider.SetBounds(8, 236, 120, 80);
+    readout.SetBounds(8, 324, 90, 28);
+    gauge.SetBounds(160, 8, 180, 180);
+    grid.SetBounds(160, 196, 180, 120);
+    plot.SetBounds(360, 8, 320, 200);
+    spectrum.SetBounds(360, 216, 320, 160);
+  }
+  TEdit box{this, "box", "403"};
+  TEdit colouredBox{this, "colouredBox", "40"};
+  TMemo memo{this, "memo"};
+  TSpinEdit clock{this, "clock", 2000, 2099, 2024};
+  TiLedRectangle lamp{this, "lamp", "On Line"};
+  TiSwitchLed switchLamp{this, "switchLamp", "Input 4"};
+  TiSwitchSlider slider{this, "slider", {"Local", "Remote", "Off"}};
+  TiAnalogDisplay readout{this, "readout"};
+  TiAngularGauge gauge{this, "gauge"};
+  TStringGrid grid{this, "grid", 3, 4};
+  TiPlot plot{this, "plot"};
+  TiSpectrumDisplay spectrum{this, "spectrum"};
+};
+
+// The most saturated pixel and the darkest one of an image.
+struct Ink {
+  int saturation = 0;
+  int darkest = 255;
+};
+Ink InkOf(const QImage& image) {
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      ink.saturation = std::max(ink.saturation, c.hsvSaturation());
+      ink.darkest = std::min(ink.darkest, c.lightness());
+    }
+  return ink;
+}
+
+}  // namespace
+
+// Every kind of display a page can hold, read from the window's pixels as the user sees it (each
+// widget drawn with whatever effect it has): stale, no colour of it is left that could pass for a
+// live reading, and its ink (text, ticks, needle, traces, frame) fades; current again, it looks as
+// it did before.
+TEST(StaleLook, EveryKindOfDisplayShowsItInItsPixels) {
+  TestApplication();
+  QtBackend backend;
+  TApplication app(&backend);
+  {
+    Displays form;
+    form.box.ReadOnly = form.colouredBox.ReadOnly = form.memo.ReadOnly = true;
+    form.colouredBox.SetColor(clLime);
+    form.memo.Lines.Add("Data exchange");
+    form.lamp.SetActive(true);
+    form.lamp.SetActiveColor(clLime);
+    form.switchLamp.SetActive(true);
+    form.slider.SetPosition(1);
+    form.readout.SetValue(12.5);
+    form.gauge.PositionMax = 120;
+    form.gauge.TickMajorCount = 13;
+    form.gauge.Sections = {{100, clLime}, {120, clYellow}};
+    form.gauge.Refresh();
+    form.gauge.SetPosition(80);
+    form.grid.FixedCols = 1;
+    form.grid.FixedRows = 0;
+    for (int r = 0; r < 4; ++r) {
+      form.grid.SetCell(0, r, "I" + std::to_string(r + 1));
+      form.grid.SetCell(1, r, r % 2 ? "1" : "0");
+    }
+    form.plot.AddChannel("Red", clRed);
+    form.plot.AddChannel("Blue", clBlue);
+    form.plot.YMax = 120;
+    for (int i = 0; i < 40; ++i) form.plot.AddDataArray(i, {40.0 + i, 80.0 - i});
+    form.spectrum.SetBarCount(10);
+    for (int i = 0; i < 10; ++i) form.spectrum.SetBar(i, 90.0 / (i + 1));
+    form.Show();
+    backend.FlushPending();
+
+    struct Case {
+      TControl& display;
+      bool coloured;  // shows a colour while live
+    };
+    // clang-format off
+    const Case cases[] = {
+        {form.box, false},     {form.colouredBox, true}, {form.memo, false},    {form.clock, false},
+        {form.lamp, true},     {form.switchLamp, true},  {form.slider, false},  {form.readout, true},
+        {form.gauge, true},    {form.grid, false},       {form.plot, true},     {form.spectrum, true},
+    };
+    // clang-format on
+    // Each display's part of the window as the window draws it.
+    auto shot = [&] {
+      std::vector<QImage> parts;
+      backend.FlushPending();
+      QWidget* window = backend.WidgetOf(form);
+      const QImage whole = window->grab().toImage();
+      for (const Case& c : cases) {
+        QWidget* w = backend.WidgetOf(c.display);
+        parts.push_back(whole.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size())));
+      }
+      return parts;
+    };
+    const std::vector<QImage> live = shot();
+    for (const Case& c : cases) c.display.SetStale(true);
+    const std::vector<QImage> stale = shot();
+    for (const Case& c : cases) c.display.SetStale(false);
+    const std::vector<QImage> again = shot();
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      SCOPED_TRACE(c.display.Name());
+      const Ink before = InkOf(live[i]), after = InkOf(stale[i]);
+      if (c.coloured) {
+        EXPECT_GT(before.saturation, 150);
+      }
+      EXPECT_LE(after.saturation, 40);
+      EXPECT_GE(after.darkest, before.darkest + 40) << before.darkest;
+      EXPECT_TRUE(again[i] == live[i]);
+    }
     form.Hide();
   }
 }
