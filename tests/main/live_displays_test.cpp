@@ -18,9 +18,11 @@
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
+#include "wire/Numeric.h"
 
 namespace {
 
@@ -275,6 +277,71 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
     EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
   }
   EXPECT_GT(displays, 150);
+}
+
+// The fieldbus status groups show the protocol the relay's comms record names, one at a time:
+// whichever protocol a relay reports, what its polled status changes lies within the live
+// displays, and its own status group is among what changes.
+TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
+  using G = ControlOf;
+  struct Case {
+    const char* name;
+    const char* revision;  // "4e" has the Communication Module page
+    int protocol;          // byte 1 of the comms record
+    std::vector<G> groups;  // where its polled status shows
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Profibus", "3b", 1, {Field<&TStatisticsPage::gbProfibusDPStat>}},
+      {"Modbus", "3b", 2, {Field<&TStatisticsPage::gbModbusStat>}},
+      {"CANbus", "3b", 3, {Field<&TStatisticsPage::gbCanbusStat>}},
+      {"module Profibus-DP", "4e", 1, {Field<&TCommsModulePage::gbExtProfiDPStat>}},
+      {"module Modbus-RTU", "4e", 2, {Field<&TCommsModulePage::gbExtModbusRTU_Stat>}},
+      // The module's CANbus status comes in the basic status record, shown on both pages.
+      {"module CANbus", "4e", 3, {Field<&TCommsModulePage::gbExtCanbusStat>, Field<&TStatisticsPage::gbCanbusStat>}},
+      {"module PROFINET", "4e", 4, {Field<&TCommsModulePage::gbExtPROFINET_Stat>}},
+      {"module Modbus/TCP", "4e", 5, {Field<&TCommsModulePage::grpboxExtCommsModbusTCP_Stat>}},
+      {"module EtherNet/IP", "4e", 6, {Field<&TCommsModulePage::grpboxExtCommsEtherNetIP_Stat>}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, c.revision);
+    w.model().SetField(wire::RecordId::Comms, 2, wire::PadNum(c.protocol, 3));
+    TForm1& f = w.f1();
+    f.Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    const TComboBox& shown = std::string(c.revision) == "4e"
+                                 ? f.CommsModulePage().cbExtCommsSelProt
+                                 : f.StatisticsPage().cbCommsProtocol;
+    ASSERT_EQ(shown.ItemIndex(), c.protocol);
+    std::vector<TTabSheet*> pages;
+    for (TControl* p : f.PageControl1.Children())
+      if (auto* page = dynamic_cast<TTabSheet*>(p)) pages.push_back(page);
+    for (TTabSheet* page : pages) {
+      f.PageControl1.UserSelectTab(page);
+      w.hb.RunFor(600);
+    }
+    ChangeLog log(/*every=*/true);
+    for (TTabSheet* page : pages) {
+      f.PageControl1.UserSelectTab(page);
+      w.hb.RunFor(1200);
+    }
+    std::vector<TControl*> all;
+    Walk(f, all);
+    const std::set<TControl*> window(all.begin(), all.end());
+    std::vector<int> inGroup(c.groups.size(), 0);
+    for (TControl* d : log.changed) {
+      if (!window.count(d) || !ShowsValue(*d) || editors::settings::FindEditor(f, *d)) continue;
+      EXPECT_TRUE(IsLive(f, *d)) << d->Name() << " is not declared live";
+      EXPECT_TRUE(IsDisplay(*d)) << d->Name() << " can be edited";
+      for (size_t g = 0; g < c.groups.size(); ++g)
+        for (const TControl* at = d; at; at = at->Parent())
+          if (at == &c.groups[g](f)) ++inGroup[g];
+    }
+    for (size_t g = 0; g < c.groups.size(); ++g)
+      EXPECT_GT(inGroup[g], 0) << c.groups[g](f).Name() << " shows nothing polled";
+  }
 }
 
 }  // namespace
