@@ -39,6 +39,9 @@ constexpr ControlOf kLiveDisplays[] = {
     Field<&TStarterPage::gbStarterOutputs>, Field<&TStarterPage::issLocationSelect>, Field<&TStarterPage::sgStartup_TC_Req>,
     // The PC's clock beside the relay's, which follows only while the link is up
     Field<&TClockPage::mbClock>,
+    // The lamps that say the relay's clock and its adjustable statistics follow the relay ("On
+    // Line" while no edit of them is begun): with the link gone they follow nothing
+    Field<&TClockPage::iLedClockStatus>, Field<&TStatisticsPage::iLedStatsStatus>,
     // Test page: what the relay reports while it is tested
     Field<&TTestPage::iLedSimIndication>, Field<&TTestPage::iLedCurrentStatus>, Field<&TTestPage::iLedVoltStatus>,
     Field<&TTestPage::iLedAlarm>, Field<&TTestPage::iLedTrip>, Field<&TTestPage::gbTestRelayCoils>,

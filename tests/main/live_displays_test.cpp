@@ -116,6 +116,12 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     w.hb.RunFor(300);
     ASSERT_GT(f.ActivityWidth, 0);
 
+    // An edit of the relay's clock begun: its lamp reads "Off Line" until the drop ends the edit.
+    f.PageControl1.UserSelectTab(&f.tsStatistics);
+    f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
+    f.TxRTC_Click();
+    ASSERT_EQ(f.ClockPage().iLedClockStatus.Caption(), "Off Line");
+
     std::vector<TControl*> all;
     Walk(f, all);
     std::map<TControl*, bool> enabled;
@@ -159,6 +165,15 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     for (TControl* x : relayClock) {
       EXPECT_TRUE(x->Stale()) << x->Name();
       EXPECT_FALSE(x->LooksEnabled()) << x->Name();
+    }
+    // The lamps that say the relay's clock and its adjustable statistics follow the relay: the
+    // drop ends their edits, so they read "On Line", which with the link gone they are not.
+    for (TiLedRectangle* lamp :
+         {&f.ClockPage().iLedClockStatus, &f.StatisticsPage().iLedStatsStatus}) {
+      EXPECT_EQ(lamp->Caption(), "On Line");
+      EXPECT_TRUE(lamp->Active()) << lamp->Name();
+      EXPECT_TRUE(lamp->Stale()) << lamp->Name();
+      EXPECT_FALSE(lamp->LooksEnabled()) << lamp->Name();
     }
     for (TControl* x : all) {
       // Only displays and the relay's clock are marked; each display keeps its own Enabled
