@@ -301,8 +301,8 @@ TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
   using G = ControlOf;
   struct Case {
     const char* name;
-    const char* revision;  // "4e" has the Communication Module page
-    int protocol;          // byte 1 of the comms record
+    const char* revision;   // "4e" has the Communication Module page
+    int protocol;           // byte 1 of the comms record
     std::vector<G> groups;  // where its polled status shows
   };
   // clang-format off
@@ -326,9 +326,8 @@ TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
     TForm1& f = w.f1();
     f.Connect1Click();
     ASSERT_TRUE(w.f2().ComPort1.Connected());
-    const TComboBox& shown = std::string(c.revision) == "4e"
-                                 ? f.CommsModulePage().cbExtCommsSelProt
-                                 : f.StatisticsPage().cbCommsProtocol;
+    const TComboBox& shown = std::string(c.revision) == "4e" ? f.CommsModulePage().cbExtCommsSelProt
+                                                             : f.StatisticsPage().cbCommsProtocol;
     ASSERT_EQ(shown.ItemIndex(), c.protocol);
     std::vector<TTabSheet*> pages;
     for (TControl* p : f.PageControl1.Children())
