@@ -21,6 +21,9 @@
 
 namespace {
 
+// A reading of every kind of display a page holds, each as a live page shows it: coloured and
+// plain boxes, the relay's clock, lamps lit and dark, a memo, a switch lamp, a switch slider, a
+// readout, a gauge with its bands, a grid, a trend and a spectrum.
 struct Readings : TForm {
   Readings() : TForm("Readings", "Readings") {
     thermal.SetBounds(8, 8, 90, 24);
@@ -29,6 +32,39 @@ struct Readings : TForm {
     lamp.SetBounds(8, 104, 90, 24);
     darkLamp.SetBounds(8, 136, 90, 24);
     plain.SetBounds(8, 168, 90, 24);
+    memo.SetBounds(8, 200, 140, 60);
+    switchLamp.SetBounds(8, 268, 90, 24);
+    slider.SetBounds(8, 300, 120, 80);
+    readout.SetBounds(8, 388, 90, 28);
+    gauge.SetBounds(160, 8, 180, 180);
+    grid.SetBounds(160, 196, 180, 120);
+    plot.SetBounds(360, 8, 320, 200);
+    spectrum.SetBounds(360, 216, 320, 160);
+
+    thermal.ReadOnly = trip.ReadOnly = plain.ReadOnly = memo.ReadOnly = true;
+    thermal.SetColor(clLime);
+    trip.SetColor(clYellow);
+    lamp.SetActive(true);
+    memo.Lines.Add("Data exchange");
+    switchLamp.SetActive(true);
+    slider.SetPosition(1);
+    readout.SetValue(12.5);
+    gauge.PositionMax = 120;
+    gauge.TickMajorCount = 13;
+    gauge.Sections = {{100, clLime}, {120, clYellow}};
+    gauge.Refresh();
+    gauge.SetPosition(80);
+    grid.FixedRows = 0;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      grid.SetCell(0, r, "I" + std::to_string(r + 1));
+      grid.SetCell(1, r, r % 2 ? "1" : "0");
+    }
+    plot.AddChannel("Red", clRed);
+    plot.AddChannel("Blue", clBlue);
+    plot.YMax = 120;
+    for (int i = 0; i < 40; ++i) plot.AddDataArray(i, {40.0 + i, 80.0 - i});
+    spectrum.SetBarCount(10);
+    for (int i = 0; i < 10; ++i) spectrum.SetBar(i, 90.0 / (i + 1));
   }
   TEdit thermal{this, "thermal", "40"};
   TEdit plain{this, "plain", "403"};
@@ -36,6 +72,14 @@ struct Readings : TForm {
   TSpinEdit year{this, "year", 2000, 2099, 2024};
   TiLedRectangle lamp{this, "lamp", "In Service"};
   TiLedRectangle darkLamp{this, "darkLamp", "Alarm"};
+  TMemo memo{this, "memo"};
+  TiSwitchLed switchLamp{this, "switchLamp", "Input 4"};
+  TiSwitchSlider slider{this, "slider", {"Local", "Remote", "Off"}};
+  TiAnalogDisplay readout{this, "readout"};
+  TiAngularGauge gauge{this, "gauge"};
+  TStringGrid grid{this, "grid", 3, 4};
+  TiPlot plot{this, "plot"};
+  TiSpectrumDisplay spectrum{this, "spectrum"};
 };
 
 // What fills the box, right of its text and inside its frame.
@@ -50,109 +94,80 @@ bool Tinted(const QColor& c) { return c.hsvSaturation() > 40; }
 
 }  // namespace
 
-TEST(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
-  TestApplication();
-  QtBackend backend;
-  TApplication app(&backend);
-  {
-    Readings form;
-    form.thermal.ReadOnly = form.trip.ReadOnly = form.plain.ReadOnly = true;
-    form.thermal.SetColor(clLime);
-    form.trip.SetColor(clYellow);
+// The readings shown in a window of the Qt backend.
+class StaleLook : public ::testing::Test {
+ protected:
+  StaleLook() {
     form.Show();
     backend.FlushPending();
-    struct Case {
-      TEdit& box;
-      int hue;  // lime 120, yellow 60
-    };
-    const Case cases[] = {{form.thermal, 120}, {form.trip, 60}};
-    form.plain.SetStale(true);
-    backend.FlushPending();
-    QWidget* plain = backend.WidgetOf(form.plain);
-    ASSERT_TRUE(plain);
-    const QColor plainText = plain->palette().color(QPalette::Disabled, QPalette::Text);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.box.Name());
-      QWidget* w = backend.WidgetOf(c.box);
-      ASSERT_TRUE(w);
-      EXPECT_TRUE(Tinted(Fill(w))) << Fill(w).name().toStdString();
-      EXPECT_NEAR(Fill(w).hsvHue(), c.hue, 5);
-      c.box.SetStale(true);
-      backend.FlushPending();
-      EXPECT_FALSE(Tinted(Fill(w))) << Fill(w).name().toStdString();
-      EXPECT_FALSE(w->isEnabled());
-      EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Text).name().toStdString(),
-                plainText.name().toStdString());
-      c.box.SetStale(false);
-      backend.FlushPending();
-      EXPECT_NEAR(Fill(w).hsvHue(), c.hue, 5);
-    }
-    QWidget* clock = backend.WidgetOf(form.year);
-    ASSERT_TRUE(clock);
-    EXPECT_TRUE(clock->isEnabled());
-    form.year.SetStale(true);
-    backend.FlushPending();
-    EXPECT_FALSE(clock->isEnabled());
-    form.year.SetStale(false);
-    backend.FlushPending();
-    EXPECT_TRUE(clock->isEnabled());
-
-    // A lit lamp and a dark one, as the window shows them (it draws each with whatever effect
-    // it has), read near their left edge, clear of the caption.
-    form.lamp.SetActive(true);
-    form.darkLamp.SetActive(false);
-    backend.FlushPending();
-    auto colourOf = [&](TControl& c) {
-      QWidget* lamp = backend.WidgetOf(c);
-      const QPoint at = lamp->mapTo(lamp->window(), QPoint(4, lamp->height() / 2));
-      return lamp->window()->grab().toImage().pixelColor(at);
-    };
-    EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
-    form.lamp.SetStale(true);
-    form.darkLamp.SetStale(true);
-    backend.FlushPending();
-    EXPECT_FALSE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
-    // Its last state still reads: lit is the lighter grey.
-    EXPECT_GT(colourOf(form.lamp).lightness(), colourOf(form.darkLamp).lightness() + 40);
-    form.lamp.SetStale(false);
-    backend.FlushPending();
-    EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
-    form.Hide();
   }
+  ~StaleLook() override { form.Hide(); }
+  QApplication& qt = TestApplication();
+  QtBackend backend;
+  TApplication app{&backend};
+  Readings form;
+};
+
+TEST_F(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
+  struct Case {
+    TEdit& box;
+    int hue;  // lime 120, yellow 60
+  };
+  const Case cases[] = {{form.thermal, 120}, {form.trip, 60}};
+  form.plain.SetStale(true);
+  backend.FlushPending();
+  QWidget* plain = backend.WidgetOf(form.plain);
+  ASSERT_TRUE(plain);
+  const QColor plainText = plain->palette().color(QPalette::Disabled, QPalette::Text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.Name());
+    QWidget* w = backend.WidgetOf(c.box);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(Tinted(Fill(w))) << Fill(w).name().toStdString();
+    EXPECT_NEAR(Fill(w).hsvHue(), c.hue, 5);
+    c.box.SetStale(true);
+    backend.FlushPending();
+    EXPECT_FALSE(Tinted(Fill(w))) << Fill(w).name().toStdString();
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Text).name().toStdString(),
+              plainText.name().toStdString());
+    c.box.SetStale(false);
+    backend.FlushPending();
+    EXPECT_NEAR(Fill(w).hsvHue(), c.hue, 5);
+  }
+  QWidget* clock = backend.WidgetOf(form.year);
+  ASSERT_TRUE(clock);
+  EXPECT_TRUE(clock->isEnabled());
+  form.year.SetStale(true);
+  backend.FlushPending();
+  EXPECT_FALSE(clock->isEnabled());
+  form.year.SetStale(false);
+  backend.FlushPending();
+  EXPECT_TRUE(clock->isEnabled());
+
+  // A lit lamp and a dark one, as the window shows them (it draws each with whatever effect
+  // it has), read near their left edge, clear of the caption.
+  form.lamp.SetActive(true);
+  form.darkLamp.SetActive(false);
+  backend.FlushPending();
+  auto colourOf = [&](TControl& c) {
+    QWidget* lamp = backend.WidgetOf(c);
+    const QPoint at = lamp->mapTo(lamp->window(), QPoint(4, lamp->height() / 2));
+    return lamp->window()->grab().toImage().pixelColor(at);
+  };
+  EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
+  form.lamp.SetStale(true);
+  form.darkLamp.SetStale(true);
+  backend.FlushPending();
+  EXPECT_FALSE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
+  // Its last state still reads: lit is the lighter grey.
+  EXPECT_GT(colourOf(form.lamp).lightness(), colourOf(form.darkLamp).lightness() + 40);
+  form.lamp.SetStale(false);
+  backend.FlushPending();
+  EXPECT_TRUE(Tinted(colourOf(form.lamp))) << colourOf(form.lamp).name().toStdString();
 }
 
 namespace {
-
-// One display of every kind that can stand for a reading no longer current, each showing what a
-// live page shows: colours where the page has them, text in the boxes and grids.
-struct Displays : TForm {
-  Displays() : TForm("Displays", "Displays") {
-    box.SetBounds(8, 8, 90, 24);
-    colouredBox.SetBounds(8, 40, 90, 24);
-    memo.SetBounds(8, 72, 140, 60);
-    clock.SetBounds(8, 140, 90, 24);
-    lamp.SetBounds(8, 172, 90, 24);
-    switchLamp.SetBounds(8, 204, 90, 24);
-    slider.SetBounds(8, 236, 120, 80);
-    readout.SetBounds(8, 324, 90, 28);
-    gauge.SetBounds(160, 8, 180, 180);
-    grid.SetBounds(160, 196, 180, 120);
-    plot.SetBounds(360, 8, 320, 200);
-    spectrum.SetBounds(360, 216, 320, 160);
-  }
-  TEdit box{this, "box", "403"};
-  TEdit colouredBox{this, "colouredBox", "40"};
-  TMemo memo{this, "memo"};
-  TSpinEdit clock{this, "clock", 2000, 2099, 2024};
-  TiLedRectangle lamp{this, "lamp", "On Line"};
-  TiSwitchLed switchLamp{this, "switchLamp", "Input 4"};
-  TiSwitchSlider slider{this, "slider", {"Local", "Remote", "Off"}};
-  TiAnalogDisplay readout{this, "readout"};
-  TiAngularGauge gauge{this, "gauge"};
-  TStringGrid grid{this, "grid", 3, 4};
-  TiPlot plot{this, "plot"};
-  TiSpectrumDisplay spectrum{this, "spectrum"};
-};
 
 // The most saturated pixel and the darkest one of an image.
 struct Ink {
@@ -176,80 +191,47 @@ Ink InkOf(const QImage& image) {
 // widget drawn with whatever effect it has): stale, no colour of it is left that could pass for a
 // live reading, and its ink (text, ticks, needle, traces, frame) fades; current again, it looks as
 // it did before.
-TEST(StaleLook, EveryKindOfDisplayShowsItInItsPixels) {
-  TestApplication();
-  QtBackend backend;
-  TApplication app(&backend);
-  {
-    Displays form;
-    form.box.ReadOnly = form.colouredBox.ReadOnly = form.memo.ReadOnly = true;
-    form.colouredBox.SetColor(clLime);
-    form.memo.Lines.Add("Data exchange");
-    form.lamp.SetActive(true);
-    form.lamp.SetActiveColor(clLime);
-    form.switchLamp.SetActive(true);
-    form.slider.SetPosition(1);
-    form.readout.SetValue(12.5);
-    form.gauge.PositionMax = 120;
-    form.gauge.TickMajorCount = 13;
-    form.gauge.Sections = {{100, clLime}, {120, clYellow}};
-    form.gauge.Refresh();
-    form.gauge.SetPosition(80);
-    form.grid.FixedCols = 1;
-    form.grid.FixedRows = 0;
-    for (int r = 0; r < 4; ++r) {
-      form.grid.SetCell(0, r, "I" + std::to_string(r + 1));
-      form.grid.SetCell(1, r, r % 2 ? "1" : "0");
-    }
-    form.plot.AddChannel("Red", clRed);
-    form.plot.AddChannel("Blue", clBlue);
-    form.plot.YMax = 120;
-    for (int i = 0; i < 40; ++i) form.plot.AddDataArray(i, {40.0 + i, 80.0 - i});
-    form.spectrum.SetBarCount(10);
-    for (int i = 0; i < 10; ++i) form.spectrum.SetBar(i, 90.0 / (i + 1));
-    form.Show();
+TEST_F(StaleLook, EveryKindOfDisplayShowsItInItsPixels) {
+  struct Case {
+    TControl& display;
+    bool coloured;  // shows a colour while live
+  };
+  // clang-format off
+  const Case cases[] = {
+      {form.plain, false},     {form.thermal, true},     {form.trip, true},
+      {form.memo, false},      {form.year, false},       {form.grid, false},
+      {form.lamp, true},       {form.darkLamp, false},   {form.switchLamp, true},
+      {form.slider, false},    {form.readout, true},     {form.gauge, true},
+      {form.plot, true},       {form.spectrum, true},
+  };
+  // clang-format on
+  // Each display's part of the window as the window draws it.
+  auto shot = [&] {
+    std::vector<QImage> parts;
     backend.FlushPending();
-
-    struct Case {
-      TControl& display;
-      bool coloured;  // shows a colour while live
-    };
-    // clang-format off
-    const Case cases[] = {
-        {form.box, false},     {form.colouredBox, true}, {form.memo, false},    {form.clock, false},
-        {form.lamp, true},     {form.switchLamp, true},  {form.slider, false},  {form.readout, true},
-        {form.gauge, true},    {form.grid, false},       {form.plot, true},     {form.spectrum, true},
-    };
-    // clang-format on
-    // Each display's part of the window as the window draws it.
-    auto shot = [&] {
-      std::vector<QImage> parts;
-      backend.FlushPending();
-      QWidget* window = backend.WidgetOf(form);
-      const QImage whole = window->grab().toImage();
-      for (const Case& c : cases) {
-        QWidget* w = backend.WidgetOf(c.display);
-        parts.push_back(whole.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size())));
-      }
-      return parts;
-    };
-    const std::vector<QImage> live = shot();
-    for (const Case& c : cases) c.display.SetStale(true);
-    const std::vector<QImage> stale = shot();
-    for (const Case& c : cases) c.display.SetStale(false);
-    const std::vector<QImage> again = shot();
-
-    for (size_t i = 0; i < std::size(cases); ++i) {
-      const Case& c = cases[i];
-      SCOPED_TRACE(c.display.Name());
-      const Ink before = InkOf(live[i]), after = InkOf(stale[i]);
-      if (c.coloured) {
-        EXPECT_GT(before.saturation, 150);
-      }
-      EXPECT_LE(after.saturation, 40);
-      EXPECT_GE(after.darkest, before.darkest + 40) << before.darkest;
-      EXPECT_TRUE(again[i] == live[i]);
+    QWidget* window = backend.WidgetOf(form);
+    const QImage whole = window->grab().toImage();
+    for (const Case& c : cases) {
+      QWidget* w = backend.WidgetOf(c.display);
+      parts.push_back(whole.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size())));
     }
-    form.Hide();
+    return parts;
+  };
+  const std::vector<QImage> live = shot();
+  for (const Case& c : cases) c.display.SetStale(true);
+  const std::vector<QImage> stale = shot();
+  for (const Case& c : cases) c.display.SetStale(false);
+  const std::vector<QImage> again = shot();
+
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.display.Name());
+    const Ink before = InkOf(live[i]), after = InkOf(stale[i]);
+    if (c.coloured) {
+      EXPECT_GT(before.saturation, 150);
+    }
+    EXPECT_LE(after.saturation, 40);
+    EXPECT_GE(after.darkest, before.darkest + 40) << before.darkest;
+    EXPECT_TRUE(again[i] == live[i]);
   }
 }
