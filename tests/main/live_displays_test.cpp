@@ -3,6 +3,7 @@
 // Enabled state stays as the rest of the program set it, and the activity bar is empty.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -240,6 +241,43 @@ bool ShowsValue(const TControl& c) {
          k == ControlKind::StringGrid;
 }
 
+// Shows every page once, so that what its preparation writes once does not count, then each page
+// again with `whileShown` running (the relay answering the polls meanwhile); gives the window's
+// displays, or boxes that would be displays, that changed on that second round. The statistics
+// editors are left out: they take the polled counters while their page is not shown.
+std::vector<TControl*> ChangedWhilePolled(ShellWorld& w, const std::function<void()>& whileShown) {
+  TForm1& f = w.f1();
+  std::vector<TTabSheet*> pages;
+  for (TControl* c : f.PageControl1.Children())
+    if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    w.hb.RunFor(600);
+  }
+  ChangeLog log(/*every=*/true);
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    whileShown();
+  }
+  std::vector<TControl*> all;
+  Walk(f, all);
+  const std::set<TControl*> window(all.begin(), all.end());
+  std::vector<TControl*> displays;
+  for (TControl* c : log.changed)
+    if (window.count(c) && ShowsValue(*c) && !editors::settings::FindEditor(f, *c))
+      displays.push_back(c);
+  return displays;
+}
+
+// Each lies within the window's live displays, so start-up made it read-only and a lost link
+// marks it.
+void ExpectDeclaredLive(TForm1& f, const std::vector<TControl*>& displays) {
+  for (TControl* c : displays) {
+    EXPECT_TRUE(IsLive(f, *c)) << c->Name() << " is not declared live";
+    EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
+  }
+}
+
 // What is live is declared once: every display that a live answer, the clock poll or the page
 // refresh while connected changes lies within the window's live displays, so start-up made it
 // read-only and a lost link marks it.
@@ -257,17 +295,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
-  std::vector<TTabSheet*> pages;
-  for (TControl* c : f.PageControl1.Children())
-    if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
-  // Each page shown once before, so that what its preparation writes once does not count.
-  for (TTabSheet* page : pages) {
-    f.PageControl1.UserSelectTab(page);
-    w.hb.RunFor(600);
-  }
-  ChangeLog log(/*every=*/true);
-  for (TTabSheet* page : pages) {
-    f.PageControl1.UserSelectTab(page);
+  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] {
     for (int lit : {0xFF, 0}) {
       w.model().Status.fill(lit);
       RelayModel::ActualFields& a = w.model().Actual;
@@ -279,19 +307,9 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
       w.model().Tick(61);
       w.hb.RunFor(1200);
     }
-  }
-  std::vector<TControl*> all;
-  Walk(f, all);
-  const std::set<TControl*> window(all.begin(), all.end());
-  int displays = 0;
-  for (TControl* c : log.changed) {
-    // The statistics editors take the polled counters while their page is not shown.
-    if (!window.count(c) || !ShowsValue(*c) || editors::settings::FindEditor(f, *c)) continue;
-    ++displays;
-    EXPECT_TRUE(IsLive(f, *c)) << c->Name() << " is not declared live";
-    EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
-  }
-  EXPECT_GT(displays, 150);
+  });
+  ExpectDeclaredLive(f, displays);
+  EXPECT_GT(displays.size(), 150u);
 }
 
 // The fieldbus status groups show the protocol the relay's comms record names, one at a time:
@@ -329,30 +347,13 @@ TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
     const TComboBox& shown = std::string(c.revision) == "4e" ? f.CommsModulePage().cbExtCommsSelProt
                                                              : f.StatisticsPage().cbCommsProtocol;
     ASSERT_EQ(shown.ItemIndex(), c.protocol);
-    std::vector<TTabSheet*> pages;
-    for (TControl* p : f.PageControl1.Children())
-      if (auto* page = dynamic_cast<TTabSheet*>(p)) pages.push_back(page);
-    for (TTabSheet* page : pages) {
-      f.PageControl1.UserSelectTab(page);
-      w.hb.RunFor(600);
-    }
-    ChangeLog log(/*every=*/true);
-    for (TTabSheet* page : pages) {
-      f.PageControl1.UserSelectTab(page);
-      w.hb.RunFor(1200);
-    }
-    std::vector<TControl*> all;
-    Walk(f, all);
-    const std::set<TControl*> window(all.begin(), all.end());
+    const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] { w.hb.RunFor(1200); });
+    ExpectDeclaredLive(f, displays);
     std::vector<int> inGroup(c.groups.size(), 0);
-    for (TControl* d : log.changed) {
-      if (!window.count(d) || !ShowsValue(*d) || editors::settings::FindEditor(f, *d)) continue;
-      EXPECT_TRUE(IsLive(f, *d)) << d->Name() << " is not declared live";
-      EXPECT_TRUE(IsDisplay(*d)) << d->Name() << " can be edited";
+    for (TControl* d : displays)
       for (size_t g = 0; g < c.groups.size(); ++g)
         for (const TControl* at = d; at; at = at->Parent())
           if (at == &c.groups[g](f)) ++inGroup[g];
-    }
     for (size_t g = 0; g < c.groups.size(); ++g)
       EXPECT_GT(inGroup[g], 0) << c.groups[g](f).Name() << " shows nothing polled";
   }
