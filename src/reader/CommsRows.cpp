@@ -102,8 +102,9 @@ void ReadItemText(ReadContext& ctx, const CommsRow& r) {
   combo.SetItemIndex(r.defaultValue);
 }
 
-// A device or host name: what the edit's key filter would let a user type, at most as many
-// characters as the edit holds; any other name leaves the edit as it is.
+// A device or host name: any text, an empty one too, cut to as many characters as the edit holds.
+// The key filter only guides typing: a name the relay or an earlier file gave may hold capitals
+// or other characters, and it must come back as it was saved.
 void ReadName(ReadContext& ctx, const CommsRow& r) {
   auto& edit = static_cast<TEdit&>(r.control(ctx.form));
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
@@ -112,13 +113,7 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
     edit.SetText("");
     return;
   }
-  const std::string name =
-      v->substr(0, static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15));
-  if (!editors::comms::NameAllowed(name)) {
-    ctx.Log(r.missing);
-    return;
-  }
-  edit.SetText(name);
+  edit.SetText(v->substr(0, static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15)));
 }
 
 // A dotted address: four groups of 1 to 3 digits, each within its spin edit's limits, separated

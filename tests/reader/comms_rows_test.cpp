@@ -145,7 +145,8 @@ void EditExtendedPage(CommsReaderWorld& w, int type) {
         static_cast<TComboBox&>(c.Control(f)).UserPick(0);
         break;
       case Cell::Name:
-        static_cast<TEdit&>(c.Control(f)).SetText("node-" + std::to_string(type) + ".a");
+        // Characters the key filter refuses a user come back too: the relay or a file gave them.
+        static_cast<TEdit&>(c.Control(f)).SetText("Node_" + std::to_string(type) + ".a");
         break;
       default: {
         const editors::comms::RegisterColumn rc = editors::comms::RegisterCells(f, c.Kind);
@@ -439,11 +440,15 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "126/126"},
       {"extended CANbus baud in capitals", "Rev 4e", 3, Row("| Baud Rate        |", "250 KBPS"), {},
        [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate); }, "1"},
-      // Names as the edit's key filter lets them be typed.
-      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
-      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
+      // Names are taken as the file has them, whatever the edit's key filter lets a user type.
+      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "Pump07", true},
+      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "7pump", true},
+      {"host name with an underscore", "Rev 4e", 6, Row("| Host Name        |", "eip_host-15chr"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "eip_host-15chr", true},
+      {"long name of any characters keeps 15", "Rev 4e", 6, Row("| Host Name        |", "  EIP-host_#1-of-line-4 "), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "EIP-host_#1-of-", true},
       {"long name keeps 15", "Rev 4e", 6, Row("| Host Name        |", "abcdefghijklmnopqrst"), {},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
       {"empty name", "Rev 4e", 4, Row("| Device Name      |", ""), {},
