@@ -10,6 +10,7 @@
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -68,7 +69,8 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    // " None ", what a save writes for the comms record's start value.
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, 0},
     {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
     {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
     {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
@@ -219,6 +221,18 @@ void TForm1::InitCommsPages() {
     if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
       ed->OnChange = [this, change] { (this->*change)(); };
     if (exit) c.OnExit = [this, exit] { (this->*exit)(); };
+  }
+  // A spin edit of the data block that is left empty, or holding no number, is packed and saved
+  // as its minimum: leaving it shows that value, so the page shows what a write or a save
+  // carries. The editor's own exit (a repair of a CANbus editor) runs first.
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(*this)) : nullptr;
+    if (!se) continue;
+    se->OnExit = [se, exit = std::move(se->OnExit)] {
+      if (exit) exit();
+      int v = 0;
+      if (!TryStrToInt(se->Text(), v)) se->SetValue(se->Value());
+    };
   }
   for (TSpinEdit* se : {&StatisticsPage().seCommsAddr, &StatisticsPage().seModbusTimeOut})
     se->MaxLength = 3;
