@@ -131,22 +131,34 @@ const std::vector<std::string> kBaudLists[] = {
 };
 // clang-format on
 
-// Base address editors: old, extended, first byte.
-struct BaseAddress {
-  Handler Change;
-  ControlOf Old, Extended;
-  int FirstByte;
+// The CANbus settings: the editor of the Communication Module page that an extended relay's record
+// is written from, and the older module's editor of the same setting.
+struct CanbusPair {
+  ControlOf Extended, Old;
 };
 // clang-format off
-const BaseAddress kBaseAddresses[] = {
-    {&F::seCommsCommandBaseAddrChange, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&F::seCommsActualBaseAddrChange, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&F::seCommsSettingBaseAddrChange, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
+const CanbusPair kCanbusPairs[] = {
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>},
 };
 // clang-format on
+
+// Base address editors: their pair and the first of their two bytes.
+struct BaseAddress {
+  Handler Change;
+  const CanbusPair& Editors;
+  int FirstByte;
+};
+const BaseAddress kBaseAddresses[] = {
+    {&F::seCommsCommandBaseAddrChange, kCanbusPairs[4], 4},
+    {&F::seCommsActualBaseAddrChange, kCanbusPairs[5], 6},
+    {&F::seCommsSettingBaseAddrChange, kCanbusPairs[6], 8},
+};
 
 // What the statistics boxes of the extended page hold before the relay or a file has filled
 // them: "0", but "00A-00" for block revisions ("01A-00" for Modbus/TCP's) and a MAC address of
@@ -194,7 +206,8 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
 }
 
 void WriteBaseAddress(TForm1& f, const BaseAddress& a) {
-  const auto& se = static_cast<const TSpinEdit&>((Extended(f) ? a.Extended : a.Old)(f));
+  const auto& se =
+      static_cast<const TSpinEdit&>((Extended(f) ? a.Editors.Extended : a.Editors.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -433,6 +446,21 @@ void Repair(TForm1& f, Handler exit) {
   }
 }
 }  // namespace
+
+void editors::comms::EditorSetFromFile(TForm1& f, TControl& editor) {
+  for (const CanbusPair& p : kCanbusPairs) {
+    if (&p.Extended(f) != &editor) continue;
+    TControl& old = p.Old(f);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(&old))
+      spin->SetValue(static_cast<TSpinEdit&>(editor).Value());
+    else
+      static_cast<TComboBox&>(old).SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+  }
+  for (const BlockCell& c : BlockLayout())
+    if (c.Control && &c.Control(f) == &editor) return;
+  for (const Binding& b : kBindings)
+    if (&b.Control(f) == &editor) return (f.*b.Change)();
+}
 
 void TForm1::seCommsAddrExit() { Repair(*this, &TForm1::seCommsAddrExit); }
 void TForm1::seCommsCommandBaseAddrExit() { Repair(*this, &TForm1::seCommsCommandBaseAddrExit); }

@@ -56,7 +56,6 @@ RowSpec ShortRowOf(const ShortRow& r) {
   s.maxLength = word ? kNarrowCut : r.show == ShortShow::Pair ? kWordDigits : kByteDigits;
   s.words = r.words;
   s.commsControl = r.control;
-  s.commsHandler = r.handler;
   s.defaultValue = r.defaultValue;
   return s;
 }
@@ -68,19 +67,6 @@ std::optional<std::string> Value(const ReadContext& ctx, const RowSpec& row) {
   return Trim(CutValue(*line, row));
 }
 
-// A spin edit or an enumeration through the row rules, within the editor's own limits. A CANbus
-// row then gives the older module's editor the same value and calls their shared handler.
-void ReadParameter(ReadContext& ctx, const CommsRow& r) {
-  ReadRow(ctx, ParameterRow(r));
-  if (!r.twin) return;
-  TControl& from = r.control(ctx.form);
-  TControl& to = r.twin(ctx.form);
-  if (auto* spin = dynamic_cast<TSpinEdit*>(&to))
-    spin->SetValue(static_cast<TSpinEdit&>(from).Value());
-  else
-    static_cast<TComboBox&>(to).SetItemIndex(static_cast<TComboBox&>(from).ItemIndex());
-  if (r.handler) (ctx.form.*r.handler)();
-}
 
 // One of the combo box's own item texts, compared as written.
 void ReadItemText(ReadContext& ctx, const CommsRow& r) {
@@ -212,9 +198,10 @@ void ReadRegisters(ReadContext& ctx) {
 
 void ReadExtendedRow(ReadContext& ctx, const CommsRow& r) {
   switch (r.show) {
+    // A spin edit or an enumeration through the row rules, within the editor's own limits.
     case Show::Spin:
     case Show::Choice:
-      return ReadParameter(ctx, r);
+      return ReadRow(ctx, ParameterRow(r));
     case Show::ItemText:
       return ReadItemText(ctx, r);
     case Show::Name:
