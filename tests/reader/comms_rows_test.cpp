@@ -192,6 +192,17 @@ void EditShortPage(CommsReaderWorld& w, int protocol) {
   }
 }
 
+// The page of the revision's layout edited for one extended type or short protocol; whether the
+// layout is the extended one.
+bool EditPage(CommsReaderWorld& w, const std::string& revision, int type) {
+  const bool extended = revision == "Rev 4e";
+  if (extended)
+    EditExtendedPage(w, type);
+  else
+    EditShortPage(w, type);
+  return extended;
+}
+
 // Rewrites the value of the first row with the label: one blank, the value, blanks up to the
 // table's bar.
 void SetRow(Lines& lines, const std::string& label, const std::string& value) {
@@ -320,11 +331,7 @@ TEST(CommsRowCells, EveryRowOfEveryProtocolReachesWhatItsEditorKeeps) {
     SCOPED_TRACE(std::string(l.revision) + " type " + std::to_string(l.type));
     CommsReaderWorld w(l.revision);
     TForm1& f = w.f1();
-    const bool extended = std::string(l.revision) == "Rev 4e";
-    if (extended)
-      EditExtendedPage(w, l.type);
-    else
-      EditShortPage(w, l.type);
+    const bool extended = EditPage(w, l.revision, l.type);
     const Lines file = w.Baseline();
     ASSERT_EQ(w.Read(file), Lines{});
     const Lines send = w.Send();
@@ -741,11 +748,7 @@ TEST(CommsRows, EachRuleByItsFileLine) {
     SCOPED_TRACE(c.name);
     CommsReaderWorld w(c.revision);
     TForm1& f = w.f1();
-    const bool extended = std::string(c.revision) == "Rev 4e";
-    if (extended)
-      EditExtendedPage(w, c.type);
-    else
-      EditShortPage(w, c.type);
+    const bool extended = EditPage(w, c.revision, c.type);
     Lines file = w.Baseline();
     c.edit(file);
     // Both type boxes away from none, the older module's on Modbus (addresses 0 to 255).
