@@ -10,6 +10,7 @@
 #include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -68,7 +69,8 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    // " None ", what a save writes for the comms record's start value.
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, 0},
     {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
     {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
     {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
@@ -129,22 +131,34 @@ const std::vector<std::string> kBaudLists[] = {
 };
 // clang-format on
 
-// Base address editors: old, extended, first byte.
-struct BaseAddress {
-  Handler Change;
-  ControlOf Old, Extended;
-  int FirstByte;
+// The CANbus settings: the editor of the Communication Module page that an extended relay's record
+// is written from, and the older module's editor of the same setting.
+struct CanbusPair {
+  ControlOf Extended, Old;
 };
 // clang-format off
-const BaseAddress kBaseAddresses[] = {
-    {&F::seCommsCommandBaseAddrChange, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&F::seCommsActualBaseAddrChange, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&F::seCommsSettingBaseAddrChange, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
+const CanbusPair kCanbusPairs[] = {
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>},
 };
 // clang-format on
+
+// Base address editors: their pair and the first of their two bytes.
+struct BaseAddress {
+  Handler Change;
+  const CanbusPair& Editors;
+  int FirstByte;
+};
+const BaseAddress kBaseAddresses[] = {
+    {&F::seCommsCommandBaseAddrChange, kCanbusPairs[4], 4},
+    {&F::seCommsActualBaseAddrChange, kCanbusPairs[5], 6},
+    {&F::seCommsSettingBaseAddrChange, kCanbusPairs[6], 8},
+};
 
 // What the statistics boxes of the extended page hold before the relay or a file has filled
 // them: "0", but "00A-00" for block revisions ("01A-00" for Modbus/TCP's) and a MAC address of
@@ -192,7 +206,8 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
 }
 
 void WriteBaseAddress(TForm1& f, const BaseAddress& a) {
-  const auto& se = static_cast<const TSpinEdit&>((Extended(f) ? a.Extended : a.Old)(f));
+  const auto& se =
+      static_cast<const TSpinEdit&>((Extended(f) ? a.Editors.Extended : a.Editors.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -219,6 +234,18 @@ void TForm1::InitCommsPages() {
     if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
       ed->OnChange = [this, change] { (this->*change)(); };
     if (exit) c.OnExit = [this, exit] { (this->*exit)(); };
+  }
+  // A spin edit of the data block that is left empty, or holding no number, is packed and saved
+  // as its minimum: leaving it shows that value, so the page shows what a write or a save
+  // carries. The editor's own exit (a repair of a CANbus editor) runs first.
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(*this)) : nullptr;
+    if (!se) continue;
+    se->OnExit = [se, exit = std::move(se->OnExit)] {
+      if (exit) exit();
+      int v = 0;
+      if (!TryStrToInt(se->Text(), v)) se->SetValue(se->Value());
+    };
   }
   for (TSpinEdit* se : {&StatisticsPage().seCommsAddr, &StatisticsPage().seModbusTimeOut})
     se->MaxLength = 3;
@@ -419,6 +446,21 @@ void Repair(TForm1& f, Handler exit) {
   }
 }
 }  // namespace
+
+void editors::comms::EditorSetFromFile(TForm1& f, TControl& editor) {
+  for (const CanbusPair& p : kCanbusPairs) {
+    if (&p.Extended(f) != &editor) continue;
+    TControl& old = p.Old(f);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(&old))
+      spin->SetValue(static_cast<TSpinEdit&>(editor).Value());
+    else
+      static_cast<TComboBox&>(old).SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+  }
+  for (const BlockCell& c : BlockLayout())
+    if (c.Control && &c.Control(f) == &editor) return;
+  for (const Binding& b : kBindings)
+    if (&b.Control(f) == &editor) return (f.*b.Change)();
+}
 
 void TForm1::seCommsAddrExit() { Repair(*this, &TForm1::seCommsAddrExit); }
 void TForm1::seCommsCommandBaseAddrExit() { Repair(*this, &TForm1::seCommsCommandBaseAddrExit); }

@@ -316,12 +316,6 @@ bool editors::comms::NameKeyAllowed(char key, bool atStart) {
   return letter || (other && !atStart);
 }
 
-bool editors::comms::NameAllowed(std::string_view name) {
-  for (size_t i = 0; i < name.size(); ++i)
-    if (!NameKeyAllowed(name[i], i == 0)) return false;
-  return true;
-}
-
 void TForm1::editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key) {
   const bool atStart = edit.Text().empty() || edit.SelStart() == 0;
   if (!editors::comms::NameKeyAllowed(Key, atStart) && Key != '\b') Key = 0;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "main/ControlOf.h"
 
@@ -90,11 +89,15 @@ struct DefaultColumn {
 };
 std::span<const DefaultColumn> RegisterDefaults();
 
+// What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
+// the older module's editor of the same setting its value, then the editor's change handler runs,
+// as a user's change would, so that the comms record follows. An editor that keeps a byte of the
+// data block runs none: the page is packed into the block when it is sent.
+void EditorSetFromFile(TForm1& f, TControl& editor);
+
 // The key filter of the device and host name edits: small letters anywhere; digits, "-" and "."
 // only after the first character.
 bool NameKeyAllowed(char key, bool atStart);
-// A whole name the key filter lets through when typed from its start (an empty one too).
-bool NameAllowed(std::string_view name);
 
 // The name a selection file line gives (the line from its fifth character), "" for no line.
 std::string NameOfLine(const std::string& line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/CommsLayout.h"
 #include "main/Main.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -96,10 +97,7 @@ TControl& RowSpec::Control(TForm1& form) const {
 }
 
 void RowSpec::Changed(TForm1& form) const {
-  if (commsControl) {
-    if (commsHandler) (form.*commsHandler)();
-    return;
-  }
+  if (commsControl) return editors::comms::EditorSetFromFile(form, commsControl(form));
   editors::settings::CellChanged(form, cell);
 }
 
