@@ -9,6 +9,7 @@
 #include "main/Main.h"
 #include "main/pages/CalibrationPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -83,6 +84,9 @@ void TForm1::bWriteCalbDiskClick() {
 void TForm1::bReadCalbDataClick() {
   if (!PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(OpenDialogCalb.FileName);
   TStringList in;
   try {
     in.LoadFromFile(OpenDialogCalb.FileName, kMaxFileBytes);

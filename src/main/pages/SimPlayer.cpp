@@ -10,6 +10,7 @@
 #include "main/Main.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -274,6 +275,9 @@ void TForm1::bSaveSimSeqClick() {
 void TForm1::bLoadSimSeqClick() {
   if (!PortOpenOrSay()) return;
   if (!OpenDialogSimSeq.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(OpenDialogSimSeq.FileName);
   // The file of this command alone; it closes on every way out of here.
   TextFile file;
   file.Assign(OpenDialogSimSeq.FileName);
