@@ -142,7 +142,7 @@ void TForm1::bReadCalbDataClick() {
     text[i] = Trim(in.Get(i));  // a missing line reads as empty
     const std::string problem = Problem(*this, kCalLines[i].line, text[i]);
     if (!problem.empty())
-      problems += "\nline " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
+      problems += "\nLine " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
   }
   if (!problems.empty()) {
     MessageDlg("Calibration file not loaded: " + MapPath(OpenDialogCalb.FileName) + problems,

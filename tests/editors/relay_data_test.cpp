@@ -463,33 +463,33 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
   } cases[] = {
       {"letter in line 3",
        Lines({"101", "100", "1x0", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 3 (V_blue Correction Factor): \"1x0\" is not a decimal number."},
+       head + "Line 3 (V_blue Correction Factor): \"1x0\" is not a decimal number."},
       {"fifteen lines",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 16 (RTD 4 (PT1000) Offset): no value."},
+       head + "Line 16 (RTD 4 (PT1000) Offset): no value."},
       {"serial with a letter",
        Lines({"101", "100", "100", "100", "55", "45", "12a", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 7 (Relay Serial Number): \"12a\" is not a serial number of 1 to 8 digits."},
+       head + "Line 7 (Relay Serial Number): \"12a\" is not a serial number of 1 to 8 digits."},
       {"model beyond the list",
        Lines({"101", "100", "100", "100", "55", "45", "1", "5", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 8 (Relay Model Number): 5 is outside -1 to 4."},
+       head + "Line 8 (Relay Model Number): 5 is outside -1 to 4."},
       {"correction factor above its range",
        Lines({"250", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 1 (V_red Correction Factor): 250 is outside 90 to 110."},
+       head + "Line 1 (V_red Correction Factor): 250 is outside 90 to 110."},
       {"offsets beyond their range, either way",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "25", "0", "0", "0", "0", "0", "0", "-999"}),
-       head + "line 9 (RTD 1 (PT100) Offset): 25 is outside -20 to 20.\n"
-              "line 16 (RTD 4 (PT1000) Offset): -999 is outside -20 to 20."},
+       head + "Line 9 (RTD 1 (PT100) Offset): 25 is outside -20 to 20.\n"
+              "Line 16 (RTD 4 (PT1000) Offset): -999 is outside -20 to 20."},
       {"hexadecimal, and digits beyond any number",
        Lines({"0x69", "$69", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0",
               "99999999999999999999999"}),
-       head + "line 1 (V_red Correction Factor): \"0x69\" is not a decimal number.\n"
-              "line 2 (V_white Correction Factor): \"$69\" is not a decimal number.\n"
-              "line 16 (RTD 4 (PT1000) Offset): 99999999999999999999999 is outside -20 to 20."},
+       head + "Line 1 (V_red Correction Factor): \"0x69\" is not a decimal number.\n"
+              "Line 2 (V_white Correction Factor): \"$69\" is not a decimal number.\n"
+              "Line 16 (RTD 4 (PT1000) Offset): 99999999999999999999999 is outside -20 to 20."},
       {"blank within a number, a sign alone",
        Lines({"101", "1 00", "100", "100", "55", "-", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       head + "line 2 (V_white Correction Factor): \"1 00\" is not a decimal number.\n"
-              "line 6 (Supply Frequency Low Limit): \"-\" is not a decimal number."},
+       head + "Line 2 (V_white Correction Factor): \"1 00\" is not a decimal number.\n"
+              "Line 6 (Supply Frequency Low Limit): \"-\" is not a decimal number."},
       // Refused by its size, unread: valid lines followed by 20 KB of blanks.
       {"larger than a calibration file can be",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) +
