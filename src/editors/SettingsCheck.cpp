@@ -12,6 +12,7 @@
 #include "link/CommSetup.h"
 #include "main/Main.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -91,6 +92,9 @@ void TForm1::VerifySettingsClick() {
   VerifyItemIndex = 0;
   if (!PortOpenOrSay()) return;
   if (!OpenDialogSettings.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(OpenDialogSettings.FileName);
 
   // The lines are read whole first, so that the file is closed on every way out of the check.
   std::vector<std::string> lines;

@@ -460,7 +460,9 @@ TEST(SettingsReaderCommand, CancelledDialogReadsAndShowsNothing) {
 }
 
 // What is no regular file, or is larger than a settings file can be, is refused before it is
-// read: a named pipe would block the program, /dev/zero would fill the memory.
+// read: a named pipe would block the program, /dev/zero would fill the memory. What is no regular
+// file is refused before it is opened, in the standard error box that says what it is; a file
+// too large is no settings file, in the log.
 TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   ReaderWorld w("Rev 4d");
   const std::string root = DriveCRoot();
@@ -480,8 +482,15 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder, empty}) {
     SCOPED_TRACE(path);
     w.logShown = false;
-    EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
-    EXPECT_TRUE(w.logShown);
+    const bool regular = std::filesystem::is_regular_file(path);
+    try {
+      EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
+      EXPECT_TRUE(regular);
+    } catch (const EInOutError& e) {
+      EXPECT_FALSE(regular);
+      EXPECT_NE(e.Message().find(path + " is a "), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(w.logShown, regular);
     EXPECT_EQ(FrmFileDialog->MemFileTempFile.Lines.Lines(), linesBefore);
     EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
   }

@@ -243,3 +243,33 @@ void DropTemp(const TempFile& t) {
   ::unlink(t.path.c_str());
   Forget(t.path);
 }
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
+
+}  // namespace
+
+void RefuseToRead(const std::string& path, mode_t mode) {
+  throw EInOutError("File access denied: " + path + " is " + KindOf(mode) + ", not a regular file",
+                    5);
+}
+
+void RequireRegularFile(const std::string& requested) {
+  const std::string path = MapPath(requested);
+  struct stat st {};
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    RefuseToRead(path, st.st_mode);
+}
+
+void ReadOpenFailed(const std::string& path, int err) {
+  const int code = EInOutError::CodeFromErrno(err, false);
+  if (code == 2) throw EInOutError(EInOutError::MessageFor(code) + ": " + path, code);
+  throw EInOutError(code);
+}

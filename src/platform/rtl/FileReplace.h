@@ -3,7 +3,10 @@
 // name not taken yet) is ever replaced: a device, a pipe, a socket or a folder in its place, or
 // behind a symbolic link, is refused. A temporary file never outlives the program: what is left
 // when the program ends (normally, or by an interrupt, hang-up or termination signal) is removed.
+// The readers' check of a file before it is opened is here too, beside the savers' one.
 #pragma once
+
+#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -50,3 +53,16 @@ std::string PutBeside(const TempFile& t);
 
 // Removes the temporary file (already closed).
 void DropTemp(const TempFile& t);
+
+// ---- reading ----
+
+// A file about to be read, checked before anything opens it (opening a device may act on it, a
+// named pipe blocks): a name that is there but is no regular file, directly or behind links, is
+// refused naming it and what it is ("File access denied: /x/seq.sim is a named pipe, not a
+// regular file"), EInOutError code 5. A name that is not there passes: the open says so.
+void RequireRegularFile(const std::string& path);
+// The same refusal for a file already opened that turned out to be of kind `mode`.
+[[noreturn]] void RefuseToRead(const std::string& path, mode_t mode);
+// An open for reading that failed with `err`: the code as EInOutError::CodeFromErrno gives it; a
+// file that is not there names the path looked for ("File not found: /x/a.set").
+[[noreturn]] void ReadOpenFailed(const std::string& path, int err);

@@ -20,15 +20,20 @@ namespace {
 
 std::string ReadWholeFile(const std::string& path, std::optional<uintmax_t> maxBytes) {
   if (path.empty()) throw EInOutError(3);
-  // Opened without waiting, and only a regular file is read: a named pipe would block and a
-  // device such as /dev/zero would never end.
+  // Only a regular file is read: a named pipe would block and a device such as /dev/zero would
+  // never end. It is opened without waiting, and looked at again once open (it may have changed).
+  RequireRegularFile(path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Fail(errno, false);
+  if (fd < 0) ReadOpenFailed(path, errno);
   std::string data;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     throw EInOutError(5);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RefuseToRead(path, st.st_mode);
   }
   if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
     ::close(fd);

@@ -45,13 +45,19 @@ void TextFile::Open(const char* mode, Mode m, std::optional<uintmax_t> maxBytes)
   if (path_.empty()) throw EInOutError(3);
   std::FILE* f = nullptr;
   if (m == Mode::Input) {
-    // Opened without waiting: a named pipe in the file's place must not hang the caller.
+    // Only a regular file, opened without waiting: a named pipe in the file's place must not hang
+    // the caller. It is looked at again once open (it may have changed).
+    RequireRegularFile(path_);
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) Fail(errno, false);
+    if (fd < 0) ReadOpenFailed(path_, errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
       ::close(fd);
       throw EInOutError(5);
+    }
+    if (!S_ISREG(st.st_mode)) {
+      ::close(fd);
+      RefuseToRead(path_, st.st_mode);
     }
     if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
       ::close(fd);
