@@ -100,11 +100,13 @@ class TForm2 : public TForm {
   void DropTransferRequests();
   // Empties the link and queues request 1 (it opens nothing).
   void OpenPort();
-  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet.
+  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet (nothing of
+  // an earlier connect counts).
   void WatchForFirstAnswer();
-  // Why the watchdog runs out: nothing came since connecting; what came was never accepted, or the
-  // relay still talks but is no longer understood; or it fell silent after accepted answers.
-  enum class Silence : uint8_t { NoAnswer, NotUnderstood, Lost };
+  // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
+  // relay was understood for a while and still talks but no longer is; or it fell silent after
+  // answers that were understood.
+  enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost };
   Silence WhySilent() const;
   void TmrCommsSystemTimer();
   // The link timer's period in microseconds.
