@@ -133,7 +133,7 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
       Understood();
       if (FrmProgress)
         FrmProgress->ProgLabProgDesc.SetCaption(
-            "The relay answers with other values than were sent (" + EchoDiffers->Record +
+            "The relay answers with other values than were sent\n(" + EchoDiffers->Record +
             ", first \"" + EchoDiffers->Field + "\"). Sending again; Cancel stops.");
     }
 

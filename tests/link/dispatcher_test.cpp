@@ -316,7 +316,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     EXPECT_EQ(f.EchoDiffers->Record, c.record);
     EXPECT_EQ(f.EchoDiffers->Field, c.field);
     EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(),
-              std::string("The relay answers with other values than were sent (") + c.record +
+              std::string("The relay answers with other values than were sent\n(") + c.record +
                   ", first \"" + c.field + "\"). Sending again; Cancel stops.");
   }
 }

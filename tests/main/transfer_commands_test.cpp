@@ -139,10 +139,10 @@ TEST(TransferCommands, ARelayThatKeepsItsRecordHoldsTheWriteUntilCancelled) {
   // clang-format off
   const Case cases[] = {
       {"settings", [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("25"); ArmSettingsWrite(); }, RecordId::Settings, "*S",
-       "The relay answers with other values than were sent (settings, first \"Unbal Trip Lev\"). "
+       "The relay answers with other values than were sent\n(settings, first \"Unbal Trip Lev\"). "
        "Sending again; Cancel stops."},
       {"device ID", [](TForm1& f) { f.CalibrationPage().cbRelayModel.UserPick(0); f.bRelayIDClick(); }, RecordId::Identity, "*I",
-       "The relay answers with other values than were sent (device ID, first \"Relay Model\"). "
+       "The relay answers with other values than were sent\n(device ID, first \"Relay Model\"). "
        "Sending again; Cancel stops."},
   };
   // clang-format on
