@@ -267,6 +267,22 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   EXPECT_EQ(lines[5].substr(0, 2), "0\t");  // event 1400 first
 }
 
+// A relay whose answers can no longer be read after many good ones (59 events here) ends the
+// download as a lost link does, and the message says the answers were understood for a while.
+TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
+  Start(1400);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventsTaken == 59; }, 30000));
+  w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
+  w.hb.RunFor(6000);
+  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(f.EventMassUploadAct);
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, kNoLongerUnderstood);
+  EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 59u);
+}
+
 // The fault export has a file of its own: saving it in the middle of a download neither closes
 // nor redirects the download's file.
 TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {

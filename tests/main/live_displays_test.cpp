@@ -60,7 +60,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
   };
   // clang-format off
   const Case cases[] = {
-      {"link lost", Way::LinkLost, "Communication with VUMA lost."},
+      {"link lost", Way::LinkLost, kLinkLost},
       {"port failed", Way::PortFailed, "Communication port failed. Select and reconnect port"},
       {"user's disconnect", Way::UserDisconnect, nullptr},
       {"product check", Way::ProductCheck, "Product not supported."},
