@@ -2,6 +2,7 @@
 // grid's send column), edited in gbOldCommsSet for relays before the extended revision and through
 // the CANbus editors of the Communication Module page for extended ones; the baud lists and the
 // groups each protocol shows; the comms read that loads them and switches between the two layouts.
+#include <utility>
 #include <vector>
 
 #include "editors/CommsLayout.h"
@@ -12,6 +13,7 @@
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
+#include "report/CommsSection.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
@@ -218,7 +220,28 @@ void ComboByte(const TComboBox& cb, int b) {
   if (cb.ItemIndex() >= 0) Put(b, cb.ItemIndex());
 }
 
+// A combo box's item (which raises no event), or a spin edit's text as it stands, beyond the
+// editor's range too, without its change handler.
+void ShowQuietly(TControl& c, int n) {
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->SetItemIndex(n);
+  auto& se = static_cast<TSpinEdit&>(c);
+  TNotifyEvent change = std::exchange(se.OnChange, nullptr);
+  se.SetText(std::to_string(n));
+  se.OnChange = std::move(change);
+}
+
 }  // namespace
+
+void editors::comms::ShowCommsRecord(TForm1& f, int protocol) {
+  // The report's rows read the record for the file; the editors take the same numbers.
+  for (const report::ShortRow& r : report::ShortRows(protocol)) {
+    const int n = report::ShortNumber(r);
+    ShowQuietly(r.control(f), n);
+    if (protocol != kCANbus) continue;
+    for (const CanbusPair& p : kCanbusPairs)
+      if (&p.Old(f) == &r.control(f)) ShowQuietly(p.Extended(f), n);
+  }
+}
 
 void TForm1::InitCommsPages() {
   for (const ComboSetup& c : kCombos) {
@@ -356,6 +379,7 @@ void TForm1::CommsSelection() {
   if (p < 0 || p > 3) return;
   StatisticsPage().cbBaudRate.SetItems(kBaudLists[p]);
   StatisticsPage().cbBaudRate.SetItemIndex(0);
+  editors::comms::ShowCommsRecord(*this, p);
 }
 
 void TForm1::cbCommsProtocolChange() {

@@ -268,7 +268,10 @@ void TForm1::cbExtCommsSelProtChange() {
   if (g.Settings) g.Settings(*this).SetVisible(true);
   if (g.Statistics) g.Statistics(*this).SetVisible(true);
   CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
-  if (protocol == kCANbus) StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+  if (protocol == kCANbus) {
+    StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+    ShowCommsRecord(*this, kCANbus);
+  }
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
 }

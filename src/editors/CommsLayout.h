@@ -95,6 +95,13 @@ std::span<const DefaultColumn> RegisterDefaults();
 // data block runs none: the page is packed into the block when it is sent.
 void EditorSetFromFile(TForm1& f, TControl& editor);
 
+// The comms editors of a protocol's group show what the comms record's send column carries, as a
+// save writes it and a write sends it: the older module's editors of that protocol and, for
+// CANbus, the Communication Module page's editors that stand for them. For whenever a group is
+// shown, so that it shows no blank drop-down and no choice the record no longer holds. No change
+// handler runs and no byte is written.
+void ShowCommsRecord(TForm1& f, int protocol);
+
 // The key filter of the device and host name edits: small letters anywhere; digits, "-" and "."
 // only after the first character.
 bool NameKeyAllowed(char key, bool atStart);

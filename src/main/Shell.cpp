@@ -291,7 +291,7 @@ bool PortOpenOrSay() {
 void TForm1::PageControl1Change() {
   if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();
-  // The CANbus baud list back on its first item, without rewriting the comms record.
+  // The CANbus baud list filled anew, on the item the comms record holds, without rewriting it.
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual) CommsSelection();
   if (page == &tsSettings) {
     // The earth-leakage delay belongs to the instantaneous definite-time characteristic only.

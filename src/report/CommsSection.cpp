@@ -458,20 +458,9 @@ void ComposeExtended(TStringList& out, TForm1& f) {
 int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)); }
 
 std::string ShortValue(const ShortRow& r) {
-  const int b = RecordByte(r.byte) & 0xFF;
-  switch (r.show) {
-    case ShortShow::Low7:
-      return Digits(b & 0x7F, kByteDigits);
-    case ShortShow::Byte:
-      return Digits(b, kByteDigits);
-    case ShortShow::Bit7:
-      return Word(r.words, (b & 0x80) ? 1 : 0);
-    case ShortShow::Choice:
-      return Word(r.words, b);
-    case ShortShow::Pair:
-      return Digits(RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1), kWordDigits);
-  }
-  return {};
+  const int n = ShortNumber(r);
+  if (!r.words.empty()) return std::string(r.words[static_cast<size_t>(n)]);
+  return Digits(n, r.show == ShortShow::Pair ? kWordDigits : kByteDigits);
 }
 
 void ComposeShort(TStringList& out) {
@@ -507,6 +496,23 @@ std::span<const ShortRow> ShortRows(int protocol) {
     default:
       return {};
   }
+}
+
+int ShortNumber(const ShortRow& r) {
+  const int b = RecordByte(r.byte) & 0xFF;
+  switch (r.show) {
+    case ShortShow::Low7:
+      return b & 0x7F;
+    case ShortShow::Byte:
+      return b;
+    case ShortShow::Bit7:
+      return (b & 0x80) ? 1 : 0;
+    case ShortShow::Choice:
+      return b < static_cast<int>(r.words.size()) ? b : 0;
+    case ShortShow::Pair:
+      return static_cast<int>((RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1)) & 0xFFFF);
+  }
+  return 0;
 }
 
 std::string StatusNumber(const std::string& text, int digits) {

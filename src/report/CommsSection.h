@@ -113,6 +113,10 @@ struct ShortRow {
 // The rows of a protocol of the older module (1 to 3) after its type row; empty for any other.
 std::span<const ShortRow> ShortRows(int protocol);
 
+// The number a short row takes from the comms record's send column: the value it writes, or the
+// index of the word it writes (0 for a byte that names none).
+int ShortNumber(const ShortRow& r);
+
 // The value of a status box as the section writes it: its number cut to the low 8 bits (3 digits)
 // or 16 bits (5 digits), zero-padded; a text that is no whole number counts as 0, so that a box
 // the relay or a file left odd never stops a save or a print.
