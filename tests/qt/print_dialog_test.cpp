@@ -106,24 +106,32 @@ int TryEveryTarget(const fs::path& dir) {
 }  // namespace
 
 TEST(PrintDialog, ANameIsTakenAsTheFileWrittenOrRefusedWithoutOpeningIt) {
-  const fs::path dir =
-      fs::canonical(fs::temp_directory_path()) / ("print_dialog_test_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "folder");
-  fs::create_directories(dir / "elsewhere");
-  fs::create_symlink("elsewhere/target.pdf", dir / "dangling.pdf");
-  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
-  fs::create_symlink("pipe", dir / "link_to_pipe");
-  fs::create_symlink("folder", dir / "link_to_folder");
-  fs::create_symlink("loop_b", dir / "loop_a");
-  fs::create_symlink("loop_a", dir / "loop_b");
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  const std::string sockPath = (dir / "sock").string();
-  ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
-  std::strcpy(addr.sun_path, sockPath.c_str());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  // The death test's child runs this test again from its start: it works in the parent's folder,
+  // which the parent set up and looks at afterwards.
+  const char* given = std::getenv("PRINT_DIALOG_TEST_DIR");
+  const fs::path dir = given ? fs::path(given)
+                             : fs::canonical(fs::temp_directory_path()) /
+                                   ("print_dialog_test_" + std::to_string(getpid()));
+  int sock = -1;
+  if (!given) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink("elsewhere/target.pdf", dir / "dangling.pdf");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("pipe", dir / "link_to_pipe");
+    fs::create_symlink("folder", dir / "link_to_folder");
+    fs::create_symlink("loop_b", dir / "loop_a");
+    fs::create_symlink("loop_a", dir / "loop_b");
+    sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sockPath = (dir / "sock").string();
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, sockPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::setenv("PRINT_DIALOG_TEST_DIR", dir.c_str(), 1);
+  }
 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -132,6 +140,7 @@ TEST(PrintDialog, ANameIsTakenAsTheFileWrittenOrRefusedWithoutOpeningIt) {
         std::_Exit(TryEveryTarget(dir));
       },
       ::testing::ExitedWithCode(0), "");
+  ::unsetenv("PRINT_DIALOG_TEST_DIR");
   // The pipe is still a pipe, the link still a link, and nothing was left beside the names.
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
   EXPECT_FALSE(fs::exists(dir / "new.pdf"));
