@@ -14,6 +14,10 @@ void TForm1::miPrintCalSetClick() {
   ComposeSettingsReport(report, PrintoutVariant());
   if (memo) memo->Lines.Assign(report);
   PrintReportLines(report.Lines(), Printer());
+  // Said once the printout is whole: a PDF is still being written when the command ends, and may
+  // yet fail.
   const std::string to = Printer().Destination();
-  TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
+  Printer().WhenOut([this, to] {
+    TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
+  });
 }

@@ -1,6 +1,7 @@
 // The print command: the print dialog, the printout's variant of the report, and the pages printed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -112,6 +113,31 @@ TEST_F(PrintCommand, PrinterErrorReachesTheErrorBoxAndTheNextPrintWorks) {
   Print(true);
   EXPECT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_TRUE(device->ended);
+}
+
+// A device that finishes its documents after EndDoc, as one writing a PDF on a thread does.
+class LateDevice : public RecordingPrintDevice {
+ public:
+  std::string Destination() const override { return "/drive/printout.pdf"; }
+  void WhenOut(std::function<void()> done) override { whenOut = std::move(done); }
+  std::function<void()> whenOut;
+};
+
+// The status bar tells of a printout once it is whole: at once where the printer has it when the
+// command ends, else only when the device says so (never, if the document fails there).
+TEST_F(PrintCommand, StatusBarTellsOfThePrintoutOnceItIsOut) {
+  Print(true);
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Settings printed");
+
+  w.f1().StatusBar1.SetPanelText(2, "");
+  auto late = std::make_shared<LateDevice>();
+  Printer().SetDevice(late);
+  Print(true);
+  EXPECT_TRUE(late->ended);
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
+  ASSERT_TRUE(late->whenOut);
+  late->whenOut();
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Settings printed to /drive/printout.pdf");
 }
 
 TEST_F(PrintCommand, PrinterSetupRunsItsDialog) {

@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -453,10 +452,10 @@ void QtBackend::AnswerDialog(bool accept, const QString& file) {
   d->done(accept ? QDialog::Accepted : QDialog::Rejected);
 }
 
-QPrinter* QtBackend::ThePrinter() {
-  if (auto* d = dynamic_cast<QtPrintDevice*>(Printer().Device())) return &d->QPrinterRef();
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return ownPrinter_.get();
+qtb::QtPrintDevice& QtBackend::ThePrintDevice() {
+  if (auto* d = dynamic_cast<QtPrintDevice*>(Printer().Device())) return *d;
+  if (!ownPrintDevice_) ownPrintDevice_ = std::make_unique<QtPrintDevice>();
+  return *ownPrintDevice_;
 }
 
 bool QtBackend::AskOverwrite(const QString& path) {
@@ -577,9 +576,9 @@ bool QtBackend::ExecuteDialog(TCommonDialog& dialog) {
       return ExecuteFileDialog(static_cast<TOpenDialog&>(dialog));
     case DialogKind::Print: {
       auto& d = static_cast<TPrintDialog&>(dialog);
-      QPrinter* printer = ThePrinter();
-      if (auto* dev = dynamic_cast<QtPrintDevice*>(Printer().Device()))
-        dev->PrepareDialog(Printer().Title);
+      QtPrintDevice& device = ThePrintDevice();
+      device.PrepareDialog(Printer().Title);
+      QPrinter* printer = &device.QPrinterRef();
       printer->setCopyCount(std::max(1, d.Copies));
       PrintDialog pd(printer, DialogParent(), [this](const std::string& why) {
         ShowBox(BoxKind::Error, Application ? Application->Title : std::string(), why + ".");
@@ -591,8 +590,10 @@ bool QtBackend::ExecuteDialog(TCommonDialog& dialog) {
       return true;
     }
     case DialogKind::PrinterSetup: {
-      QPageSetupDialog pd(ThePrinter(), DialogParent());
-      return RunDialog(pd, dialog) == QDialog::Accepted;
+      PrinterSetupDialog pd(ThePrintDevice(), DialogParent());
+      if (RunDialog(pd, dialog) != QDialog::Accepted) return false;
+      pd.Apply();
+      return true;
     }
   }
   return false;

@@ -27,7 +27,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
-class QPrinter;
 class QTimer;
 class QWidget;
 
@@ -35,6 +34,7 @@ namespace qtb {
 class FormWindow;
 class AbsoluteLayout;
 class BesidePlacer;
+class QtPrintDevice;
 class ScriptRunner;
 }  // namespace qtb
 
@@ -164,7 +164,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   QWidget* DialogParent() const;
   // The main form's window, once built; else null.
   QWidget* MainWindow() const;
-  QPrinter* ThePrinter();
+  // The print device the print and printer setup dialogs configure: the program's printer's, or
+  // (where the printer has another device) one of the backend's own.
+  qtb::QtPrintDevice& ThePrintDevice();
   void ScheduleSnapshot(TForm& form);
   // Runs a box or a dialog modally, with the timers going on; returns what exec() returns.
   int RunBox(QMessageBox& box);
@@ -208,7 +210,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   bool quitAll_ = false;
   bool runOver_ = false;  // the main loop has ended: windows go whole, widgets with them
   QString snapshotDir_;
-  std::unique_ptr<QPrinter> ownPrinter_;
+  std::unique_ptr<qtb::QtPrintDevice> ownPrintDevice_;
   // One file dialog for every open and save: building one costs more than what it then shows.
   QPointer<QFileDialog> fileDialog_;
   std::vector<Modal> modal_;

@@ -114,7 +114,8 @@ constexpr VerbEntry kVerbs[] = {
     {"dialog", Verb::Dialog, "w"},      {"until", Verb::Until, "tu"},    {"expect", Verb::Expect, "te"},
     {"snapshot", Verb::Snapshot, "ts"}, {"quit", Verb::Quit, ""},        {"fits", Verb::Fits, "t"},
     // Through Qt's own event path, as a user's mouse and keyboard: a click on the control's widget,
-    // text typed into the focused widget, one key (with modifiers) pressed there.
+    // text typed into the focused widget (an open dialog's own), one key (with modifiers) pressed
+    // there.
     {"mouse", Verb::Mouse, "t"},        {"keys", Verb::Keys, "s"},       {"press", Verb::Press, "s"},
     // An outside program (a window manager's tool), run to its end; the clipboard's text.
     {"run", Verb::Run, "s"},            {"clipboard", Verb::Clipboard, "s"},
@@ -1103,8 +1104,12 @@ void ScriptRunner::Act(const Step& s) {
     }
     case Verb::Keys:
     case Verb::Press: {
-      // An open menu takes the keys, as it grabs the keyboard.
+      // An open menu takes the keys, as it grabs the keyboard; an open dialog takes them, modal,
+      // even before the window system has made it the active window.
       QWidget* into = QApplication::activePopupWidget();
+      if (const QtBackend::Modal* m = modalTop();
+          !into && m && m->kind == QtBackend::Modal::Dialog && m->widget)
+        into = m->widget->focusWidget() ? m->widget->focusWidget() : m->widget.data();
       if (!into) into = QApplication::focusWidget();
       if (!into) {
         // No window is active (one closed and none took over): the top window's focus child.
