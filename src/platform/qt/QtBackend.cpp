@@ -805,14 +805,32 @@ void QtBackend::NoteFocusIn(QWidget* w, Qt::FocusReason reason) {
 // a slider or any other control would otherwise change a setting no one chose. A scroll bar
 // under the pointer is what the user aims at and scrolls its own view; so does a memo, whose
 // wheel only scrolls its lines (a log is read so) and hands on to the page at their end.
+//
+// The control with the user's focus keeps every turn made over it, at its ends too and whether
+// it changes or not (a text field has nothing to step): the page never moves from under the
+// control being edited. Qt hands a turn nobody accepted to the parents one after the other, the
+// same event each time; the first, spontaneous, delivery starts a new turn.
 bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
+  if (event->spontaneous()) wheelHeld_ = nullptr;
+  if (wheelHeld_ == event) {
+    if (ControlOf(w) == wheelHolder_) return false;  // still within the control (its frame)
+    event->accept();
+    return true;
+  }
   if (qobject_cast<QScrollBar*>(w)) return false;
   TControl* c = ControlOf(w);
   Peer* p = c ? Find(c) : nullptr;
   // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
   if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
   const QWidget* now = QApplication::focusWidget();
-  if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) return false;
+  if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) {
+    // A grid scrolls its own rows and hands on at their end, as a memo does.
+    if (c->Kind() != ControlKind::StringGrid) {
+      wheelHeld_ = event;
+      wheelHolder_ = c;
+    }
+    return false;
+  }
   event->ignore();
   return true;
 }
