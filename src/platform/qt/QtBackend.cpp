@@ -403,13 +403,19 @@ int QtBackend::RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   KeepShown::Watch(&box, [this] { return MainWindow(); });
   box.setTextFormat(Qt::PlainText);
-  // The window manager shortens a title wider than its window ("VUMA... B-03"): the box is made
-  // wide enough for its title in bold, beside the title bar's icon and buttons.
+  // The window manager shortens a title wider than its window ("VUMA Front... Rev 03B-03"): the
+  // box is made wide enough for its title in bold, beside the title bar's icon and buttons. The
+  // window manager's font is not ours (openbox writes titles in the desktop's sans, wider than the
+  // program's own face): the title is measured in the wider of the two, at 10 points at least.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    QFont bold = box.font();
-    bold.setBold(true);
+    int wide = 0;
+    for (QFont font : {box.font(), QFont(QStringLiteral("Sans"))}) {
+      font.setBold(true);
+      if (font.pointSizeF() < 10) font.setPointSizeF(10);
+      wide = std::max(wide, QFontMetrics(font).horizontalAdvance(box.windowTitle()));
+    }
     constexpr int kTitleBarParts = 110;
-    const int wide = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarParts;
+    wide += kTitleBarParts;
     grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -562,6 +568,12 @@ bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
     if (!d.DefaultExt.empty() && !QFileInfo(path).fileName().contains(u'.'))
       path += "." + ToQ(d.DefaultExt);
     if (save && d.OverwritePrompt && QFileInfo::exists(path) && !AskOverwrite(path)) continue;
+    // A name to open that is not there (a completion not taken, a name mistyped): the box says
+    // which, and the dialog comes back in the folder the user had found.
+    if (!save && !QFileInfo::exists(path)) {
+      ShowBox(BoxKind::Warning, d.Title, FromQ(QDir::toNativeSeparators(path)) + " does not exist.");
+      continue;
+    }
     // A path of this system: its bytes as the file system takes them.
     d.FileName = QFile::encodeName(path).toStdString();
     return true;

@@ -112,6 +112,8 @@ constexpr VerbEntry kVerbs[] = {
     {"pick", Verb::Pick, "ti"},         {"select", Verb::Select, "tii"}, {"slide", Verb::Slide, "tr"},
     {"tab", Verb::Tab, "t"},            {"box", Verb::Box, "w"},         {"file", Verb::File, "s"},
     {"dialog", Verb::Dialog, "w"},      {"until", Verb::Until, "tu"},    {"expect", Verb::Expect, "te"},
+    // A snapshot of a form, of the message box or dialog shown ("box", "dialog"), or of the whole
+    // screen with the window manager's frames ("screen").
     {"snapshot", Verb::Snapshot, "ts"}, {"quit", Verb::Quit, ""},        {"fits", Verb::Fits, "t"},
     // Through Qt's own event path, as a user's mouse and keyboard: a click on the control's widget,
     // text typed into the focused widget, one key (with modifiers) pressed there.
@@ -1086,7 +1088,11 @@ void ScriptRunner::Act(const Step& s) {
       QString path = s.value;
       bool saved = false;
       const bool box = s.form.compare("box", Qt::CaseInsensitive) == 0;
-      if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
+      if (s.form.compare("screen", Qt::CaseInsensitive) == 0) {
+        // The whole screen as the window system shows it, the window manager's frames too.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        saved = screen && screen->grabWindow(0).save(path);
+      } else if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
         const QtBackend::Modal* m = modalTop();
         if (!m || m->kind != (box ? QtBackend::Modal::Box : QtBackend::Modal::Dialog) || !m->widget)
           Fail(&s, box ? "no message box is open" : "no dialog is open");
