@@ -42,8 +42,7 @@ constexpr ControlPlace kEventPagePlaces[] = {
 void TForm1::InitRecordPages() {
   // -- Fault History --
   FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
-  FaultPage().bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
-  FaultPage().bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
+  FaultPage().labFaultCount.SetBeside(&FaultPage().pbFaultUpdate);
   // Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
   SaveDialogFaults.SetUp("SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls",
                          "c:\\");
@@ -62,10 +61,8 @@ void TForm1::InitRecordPages() {
       "spreadsheet\nprogram.\n\n"
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
   tsEvents.OnShow = [this] { tsEventsShow(); };
-  EventPage().bEventRecDownLoad.OnClick = [this] { bEventRecDownLoadClick(); };
   EventPage().bStopEventDownLoad.OnClick = [this] { bStopEventDownLoadClick(); };
   EventPage().seEventNumber.OnExit = [this] { seEventNumberExit(); };
-  EventPage().bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
   EventPage().bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
   SaveDialogEvents.SetUp("SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls",
                          "c:\\");
