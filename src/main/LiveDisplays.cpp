@@ -150,6 +150,8 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iPlot2.XLabelFormat = "hh:nn:ss";
   ActualPage().iPlot2.YMin = 0;
   ActualPage().iPlot2.YMax = 120;
+  // A starting motor draws several times its full load: the axis grows to show it.
+  ActualPage().iPlot2.YAutoGrows = true;
 
   // PLC grids: a caption column beside the bits on the Actual page, a caption row above them on
   // the Control Logic page (the captions are written when the window is shown).

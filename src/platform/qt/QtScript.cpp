@@ -35,6 +35,7 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtGrid.h"
+#include "platform/qt/QtInstruments.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
@@ -942,6 +943,28 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
           for (int x = 0; x < image.width() && !marked; ++x) marked = image.pixel(x, y) == mark;
       }
       actual = Bool(marked);
+    }
+  } else if (auto* plotView = qobject_cast<PlotWidget*>(backend_.WidgetOf(*c));
+             plotView && s.property.startsWith(QStringLiteral("shows:"))) {
+    // As drawn: whether the named channel's line reaches its newest point inside the plot's frame
+    // (not on it, not past it), in the channel's colour.
+    const auto& plot = static_cast<const TiPlot&>(*c);
+    const QString title = s.property.mid(6);
+    const QImage image = plotView->grab().toImage();
+    actual = Bool(false);
+    for (int i = 0; i < plot.ChannelCount(); ++i) {
+      const TiPlot::Channel& ch = plot.GetChannel(i);
+      if (ToQ(ch.Title).compare(title, Qt::CaseInsensitive) != 0 || ch.Points.empty()) continue;
+      const std::optional<QPoint> at = plotView->PixelOf(ch.Points.back().first, ch.Points.back().second);
+      const QRgb colour = ToQColor(ch.Color, plotView->palette()).rgb();
+      // A few pixels left of the point, where its line comes in.
+      bool drawn = false;
+      for (int dx = 2; at && dx <= 6 && !drawn; ++dx)
+        for (int dy = -1; dy <= 1 && !drawn; ++dy) {
+          const QPoint p = *at + QPoint(-dx, dy);
+          drawn = image.valid(p) && image.pixel(p) == colour;
+        }
+      actual = Bool(drawn);
     }
   } else if (s.property == "beside") {
     // The sibling the control stands next to, as drawn: of the shown ones whose side is at most

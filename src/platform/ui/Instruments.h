@@ -176,6 +176,9 @@ class TiPlot : public TControl {
   std::string XLabelFormat;
   double YMin = 0, YMax = 100;
   bool YAutoScale = false;  // the value axis follows the points shown
+  // The value axis spans YMin to YMax, and further up wherever a point shown lies on or above
+  // YMax, so that every point is drawn inside the plot (a point at YMin is drawn on its line).
+  bool YAutoGrows = false;
   std::string Title, XAxisTitle, YAxisTitle;
   bool LegendVisible = true;  // at the right side
  private:
