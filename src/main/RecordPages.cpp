@@ -1,12 +1,15 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
 
+#include <algorithm>
+
 #include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -90,4 +93,13 @@ void TForm1::InitRecordPages() {
 
   AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
+}
+
+void TForm1::ProposeDriveIdName(TSaveDialog& dialog) {
+  std::string id = Trim(ActualPage().mbDriveID.Text());
+  if (id.empty()) return;  // no identity read yet: the last name stands
+  // A separator in the ID would name a folder.
+  std::replace(id.begin(), id.end(), '/', '_');
+  std::replace(id.begin(), id.end(), '\\', '_');
+  dialog.FileName = ExtractFilePath(dialog.FileName) + id + "." + dialog.DefaultExt;
 }

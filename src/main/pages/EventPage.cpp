@@ -52,6 +52,7 @@ void TForm1::tsEventsShow() {
 }
 
 void TForm1::bEventRecDownLoadClick() {
+  ProposeDriveIdName(SaveDialogEvents);
   if (!SaveDialogEvents.Execute()) return;
   if (EventPage().iLedEventMessage.Active())
     return;  // a download is running; the name chosen is not used

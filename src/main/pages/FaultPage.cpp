@@ -171,6 +171,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 
 void TForm1::bSaveFaultRecsClick() {
   if (!PortOpenOrSay()) return;
+  ProposeDriveIdName(SaveDialogFaults);
   if (!SaveDialogFaults.Execute()) return;
   TStringList file;
   for (const std::string& line : FaultExportLines()) file.Add(line);
