@@ -127,6 +127,9 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iagThermalCap.PositionMax = 100;
   ActualPage().iagThermalCap.TickMajorCount = 11;
   ActualPage().iagThermalCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  ActualPage().iagThermalCap.Unit = "%";
+  ActualPage().iAgI_Load.Unit = "%";
+  ActualPage().iAgPhaseVolt.Unit = "V";
   ActualPage().iAgI_Load.PositionMin = 0;
   ActualPage().iAgI_Load.PositionMax = 120;
   ActualPage().iAgI_Load.TickMajorCount = 13;

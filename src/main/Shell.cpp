@@ -141,8 +141,7 @@ constexpr Handler kTakeEditorValues[] = {
 // The one way a command is bound: the handler, behind the focused editor's check when it takes
 // the editors' values. A command that starts takes the last command's news off the status bar.
 TNotifyEvent Command(TForm1& f, Handler h) {
-  const bool takesValues =
-      std::ranges::find(kTakeEditorValues, h) != std::end(kTakeEditorValues);
+  const bool takesValues = std::ranges::find(kTakeEditorValues, h) != std::end(kTakeEditorValues);
   return [&f, h, takesValues] {
     if (takesValues && !f.CommitActiveControl()) return;
     f.TellDone({});

@@ -571,7 +571,8 @@ bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
     // A name to open that is not there (a completion not taken, a name mistyped): the box says
     // which, and the dialog comes back in the folder the user had found.
     if (!save && !QFileInfo::exists(path)) {
-      ShowBox(BoxKind::Warning, d.Title, FromQ(QDir::toNativeSeparators(path)) + " does not exist.");
+      ShowBox(BoxKind::Warning, d.Title,
+              FromQ(QDir::toNativeSeparators(path)) + " does not exist.");
       continue;
     }
     // A path of this system: its bytes as the file system takes them.

@@ -360,10 +360,12 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   // A needle stopped at the end of its scale reads "at least" that: the value measured may lie
   // beyond it, and the boxes beside the gauge show that value.
   const bool fullScale = g->PositionMax > g->PositionMin && g->Position() >= g->PositionMax;
+  const QString unit = g->Unit.empty() ? QString() : " " + ToQ(g->Unit);
   p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
              Qt::AlignCenter,
-             fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
-                       : ScaleNumber(g->Position()));
+             (fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
+                        : ScaleNumber(g->Position())) +
+                 unit);
   DrawDisabled(p);
 }
 
@@ -456,8 +458,9 @@ void PlotWidget::MeasureLegend(const std::vector<int>& entries, int textW) {
 std::optional<QPoint> PlotWidget::PixelOf(double x, double y) const {
   if (!drawn_) return std::nullopt;
   const Drawn& d = *drawn_;
-  const QPoint at(int(std::floor(d.area.left() + (x - d.xmin) / d.span * d.area.width())),
-                  int(std::lround(d.area.bottom() - (y - d.ylo) / (d.yhi - d.ylo) * d.area.height())));
+  const QPoint at(
+      int(std::floor(d.area.left() + (x - d.xmin) / d.span * d.area.width())),
+      int(std::lround(d.area.bottom() - (y - d.ylo) / (d.yhi - d.ylo) * d.area.height())));
   // Between the frame's top and bottom lines; the newest point stands at its right edge.
   if (at.y() <= d.area.top() || at.y() >= d.area.bottom() || at.x() < d.area.left() ||
       at.x() > d.area.right() + 1)

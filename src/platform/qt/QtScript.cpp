@@ -955,7 +955,8 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     for (int i = 0; i < plot.ChannelCount(); ++i) {
       const TiPlot::Channel& ch = plot.GetChannel(i);
       if (ToQ(ch.Title).compare(title, Qt::CaseInsensitive) != 0 || ch.Points.empty()) continue;
-      const std::optional<QPoint> at = plotView->PixelOf(ch.Points.back().first, ch.Points.back().second);
+      const std::optional<QPoint> at =
+          plotView->PixelOf(ch.Points.back().first, ch.Points.back().second);
       const QRgb colour = ToQColor(ch.Color, plotView->palette()).rgb();
       // A few pixels left of the point, where its line comes in.
       bool drawn = false;

@@ -99,6 +99,7 @@ class TiAngularGauge : public TControl {
   }
   double PositionMin = 0, PositionMax = 100;
   int TickMajorCount = 6;
+  std::string Unit;                     // written after the value shown under the needle ("84 %")
   std::vector<TGaugeSection> Sections;  // coloured arcs, each up to End
   // Shows the scale fields above; a scale equal to the one last shown repaints nothing.
   void Refresh();
