@@ -79,6 +79,7 @@ void TForm1::Connect1Click() {
     // the read stops getting anywhere.
     p.ProgButButton.SetEnabled(false);
     p.ShowModal();
+    TellTransferEnd(kReadWhole, true);
   }
   // Whatever ended the dialog (the read complete, the user, or the link dropped), the link starts
   // afresh from the live values poll.

@@ -130,6 +130,9 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iagThermalCap.PositionMax = 100;
   ActualPage().iagThermalCap.TickMajorCount = 11;
   ActualPage().iagThermalCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  ActualPage().iagThermalCap.Unit = "%";
+  ActualPage().iAgI_Load.Unit = "%";
+  ActualPage().iAgPhaseVolt.Unit = "V";
   ActualPage().iAgI_Load.PositionMin = 0;
   ActualPage().iAgI_Load.PositionMax = 120;
   ActualPage().iAgI_Load.TickMajorCount = 13;
@@ -153,6 +156,8 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iPlot2.XLabelFormat = "hh:nn:ss";
   ActualPage().iPlot2.YMin = 0;
   ActualPage().iPlot2.YMax = 120;
+  // A starting motor draws several times its full load: the axis grows to show it.
+  ActualPage().iPlot2.YAutoGrows = true;
 
   // PLC grids: a caption column beside the bits on the Actual page, a caption row above them on
   // the Control Logic page (the captions are written when the window is shown).

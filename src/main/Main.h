@@ -151,8 +151,13 @@ class TForm1 : public TMainFrame {
   void PageControl1Change();
   void Timer1Timer();
   void StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect);
-  // What a command has just done, and to which file, in the status bar's message panel.
+  // What a command has just done, and to which file, in the status bar's message panel; every
+  // command empties it as it starts, so that it never tells older news than the last command's.
   void TellDone(const std::string& what);
+  // The end of a transfer shown in the progress dialog: `whole` once it ran to its end, else that
+  // the read or the write stopped.
+  void TellTransferEnd(const char* whole, bool read);
+  static constexpr const char* kReadWhole = "Read from the relay";
   // Binds the transfer commands to their buttons, wherever on the window they were placed.
   void BindCommands();
 
@@ -260,9 +265,14 @@ class TForm1 : public TMainFrame {
   // The relay's identity as both exports head it: drive ID, description and serial number are
   // mbDriveID, mbUserName and mbSerialNum in the Actual page's identity group, filled when the
   // identity and description records are loaded.
+  // Both exports are named after the drive ID: the dialog proposes it (in the folder of the last
+  // export), and the user may change it.
+  void ProposeDriveIdName(TSaveDialog& dialog);
 
   // -- Fault History page (the grid and its progress bar are declared with the link's fields) --
   void FaultUpdateReq();
+  // How many records the fault read has brought, on the page; the status bar says when all have.
+  void ShowFaultCount();
   void bSaveFaultRecsClick();
   TSaveDialog SaveDialogFaults;
   // The lines of the fault records export as the page stands now.

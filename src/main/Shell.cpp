@@ -12,6 +12,7 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/EventPage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/LogicPage.h"
@@ -28,8 +29,9 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The transfer commands and the buttons that run them. They are bound once every area of the
-// window has set up its page; a button already bound by its page keeps its own handler.
+// The commands of the pages' buttons: the transfers, the record reads and exports. They are bound
+// once every area of the window has set up its page; a button already bound by its page keeps its
+// own handler.
 struct CommandButton {
   FieldOf<TButton> button;
   Handler handler;
@@ -62,6 +64,10 @@ constexpr CommandButton kCommandButtons[] = {
     {&ControlAt<&TActualPage::bRelayResetAct>, &TForm1::bRelayResetActClick},
     {&ControlAt<&TActualPage::bTC_ResetAct>, &TForm1::bTC_ResetActClick},
     {&ControlAt<&TCalibrationPage::BtVarTable>, &TForm1::BtVarTableClick},
+    {&ControlAt<&TFaultPage::bFaultUpDate>, &TForm1::FaultUpdateReq},
+    {&ControlAt<&TFaultPage::bSaveFaultRecs>, &TForm1::bSaveFaultRecsClick},
+    {&ControlAt<&TEventPage::bEventRecDownLoad>, &TForm1::bEventRecDownLoadClick},
+    {&ControlAt<&TEventPage::bQuickEventUpload>, &TForm1::bQuickEventUploadClick},
 };
 // clang-format on
 
@@ -133,12 +139,13 @@ constexpr Handler kTakeEditorValues[] = {
 // clang-format on
 
 // The one way a command is bound: the handler, behind the focused editor's check when it takes
-// the editors' values.
+// the editors' values. A command that starts takes the last command's news off the status bar.
 TNotifyEvent Command(TForm1& f, Handler h) {
-  if (std::ranges::find(kTakeEditorValues, h) == std::end(kTakeEditorValues))
-    return [&f, h] { (f.*h)(); };
-  return [&f, h] {
-    if (f.CommitActiveControl()) (f.*h)();
+  const bool takesValues = std::ranges::find(kTakeEditorValues, h) != std::end(kTakeEditorValues);
+  return [&f, h, takesValues] {
+    if (takesValues && !f.CommitActiveControl()) return;
+    f.TellDone({});
+    (f.*h)();
   };
 }
 
@@ -214,7 +221,9 @@ void TForm1::BindCommands() {
   // The settings write of the Settings page, unless that page binds its own.
   if (!SettingsPage().bTxSettings.OnClick)
     SettingsPage().bTxSettings.OnClick = [this] {
-      if (CommitActiveControl()) ArmTransfer(TransferCommand::TxSettings);
+      if (!CommitActiveControl()) return;
+      TellDone({});
+      ArmTransfer(TransferCommand::TxSettings);
     };
 }
 

@@ -379,19 +379,26 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     bool diskFull;
     const char* caption;
     size_t boxes;
+    const char* news;  // the status bar's words before and after the file's path
   };
   // clang-format off
   const Case cases[] = {
       {"disk full at the last write", End::Whole, true,
-       "Upload ended: file not written (Disk full), the events read are lost", 1},
+       "Upload ended: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload ended: | not written (Disk full), the events read are lost"},
       {"a pipe in the target's place", End::Whole, false,
        "Upload ended: file not written (File access denied: not a regular file), the events read "
-       "are lost", 1},
+       "are lost", 1,
+       "Event records: Upload ended: | not written (File access denied: not a regular file), the "
+       "events read are lost"},
       {"stopped on a full disk", End::Stop, true,
-       "Upload stopped: file not written (Disk full), the events read are lost", 1},
+       "Upload stopped: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload stopped: | not written (Disk full), the events read are lost"},
       {"link lost on a full disk", End::LinkLost, true,
        "Upload ended, communication lost: file not written (Disk full), the events read are lost",
-       0},
+       0,
+       "Event records: Upload ended, communication lost: | not written (Disk full), the events "
+       "read are lost"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -422,6 +429,10 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     w.hb.RunFor(300);
     full.reset();
     EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
+    // The status bar names the file that was not written, never as one saved.
+    std::string news = c.news;
+    news.replace(news.find('|'), 1, path);
+    EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
     if (c.boxes) {

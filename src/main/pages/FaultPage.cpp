@@ -117,7 +117,20 @@ void TForm1::FaultUpdateReq() {
   Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) FaultPage().sgFaultHist.SetCell(col, row, "");
+  ShowFaultCount();
   if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
+}
+
+void TForm1::ShowFaultCount() {
+  int have = 0, received = 0;
+  for (const auto& slot : Faults)
+    if (slot) {
+      ++have;
+      received += slot->Received ? 1 : 0;
+    }
+  FaultPage().labFaultCount.SetCaption(IntToStr(received) + " of " + IntToStr(kFaultRows) +
+                                       " records received");
+  if (have == kFaultRows) TellDone("Fault records read from the relay");
 }
 
 std::vector<std::string> TForm1::FaultExportLines() {
@@ -158,6 +171,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 
 void TForm1::bSaveFaultRecsClick() {
   if (!PortOpenOrSay()) return;
+  ProposeDriveIdName(SaveDialogFaults);
   if (!SaveDialogFaults.Execute()) return;
   TStringList file;
   for (const std::string& line : FaultExportLines()) file.Add(line);

@@ -36,19 +36,19 @@ class TMainFrame : public TForm, public model::RelayState {
   TTabSheet tsInformation{&PageControl1, "tsInformation", ""};
   TTabSheet tabsExtendedCommsSet{&PageControl1, "tabsExtendedCommsSet", "Communication Module"};
 
-  // ---- Main menu ----
+  // ---- Main menu: every menu and item has an access letter, unique in its menu ----
   TMainMenu MainMenu{this, "MainMenu"};
   TMenuItem File1{&MainMenu, "File1", "&File"};
-  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "Open disc file to read settings", "F1"};
-  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "Save settings in disc file", "F2"};
-  TMenuItem VerifySettings{&File1, "VerifySettings", "Verify relay setting with file setting"};
+  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "&Open disc file to read settings", "F1"};
+  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "&Save settings in disc file", "F2"};
+  TMenuItem VerifySettings{&File1, "VerifySettings", "&Verify relay setting with file setting"};
   TMenuItem N1{&File1, "N1", "-"};
-  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "User password setup"};
-  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "Unlock Frontend"};
-  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site Mode"};
+  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "&User password setup"};
+  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "U&nlock Frontend"};
+  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site &Mode"};
   TMenuItem N2{&File1, "N2", "-"};
-  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer setup", "Ctrl+P"};
-  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "Print calibration and settings"};
+  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer se&tup", "Ctrl+P"};
+  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "&Print calibration and settings"};
   TMenuItem N3{&File1, "N3", "-"};
   TMenuItem Exit1{&File1, "Exit1", "E&xit", "F12"};
   TMenuItem Options1{&MainMenu, "Options1", "&Options"};

@@ -144,7 +144,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   bool AppEvent(QObject* receiver, QEvent* event);
   void NoteFocusIn(QWidget* w, Qt::FocusReason reason);
   // True when the wheel goes past the control under it (ignored there, so that Qt offers it to
-  // the parents, up to the page that scrolls).
+  // the parents, up to the page that scrolls), or when it has reached the control with the user's
+  // focus and would go on from there (taken, so that the page stays where it is).
   bool WheelPassesOn(QWidget* w, QEvent* event);
   bool TakeRefused(TControl* c);
   bool EditKey(TControl& c, QKeyEvent* e);
@@ -203,6 +204,10 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   TControl* refused_ = nullptr;
   // The control (its outer widget) the user last put the keyboard focus in, by a click or a key.
   QPointer<QWidget> userFocus_;
+  // The wheel turn now travelling up from the control that has the user's focus: it stops at that
+  // control, never reaching the page around it.
+  const QEvent* wheelHeld_ = nullptr;
+  const TControl* wheelHolder_ = nullptr;
   QObject* appEvents_ = nullptr;
   int inSync_ = 0;
   bool syncingFocus_ = false;
