@@ -1,8 +1,10 @@
 // The Calibration page: its identity editors and the identity record's loader, its transfer
 // commands, and its file commands: a relay's calibration kept on disk as 16 lines, one number each
 // (line 7 the serial number as typed), and given back to a replacement board. The file is written
-// whole or not at all; a file is read and checked whole before any editor changes, so a bad file
-// changes nothing and the message names its first bad line.
+// whole or not at all; a file is read and checked whole before any editor changes: a value that
+// is no plain decimal number, or that its editor would have to change to keep within its range,
+// refuses the whole file, and the message names every such line.
+#include <algorithm>
 #include <variant>
 
 #include "editors/SettingsEditors.h"
@@ -11,6 +13,8 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -23,19 +27,33 @@ struct SerialLine {};
 struct ModelLine {};
 using CalLine = std::variant<SpinOf, SerialLine, ModelLine>;
 
+struct CalField {
+  CalLine line;
+  const char* name;  // as the message names it
+};
+
 // The file's lines in order.
 // clang-format off
-const CalLine kCalLines[] = {
-    &TCalibrationPage::seVredCorrectFact,   &TCalibrationPage::seVwhiteCorrectFact,  &TCalibrationPage::seVblueCorrectFact,
-    &TCalibrationPage::seEarthLeakCorrectFact, &TCalibrationPage::seHighFreqLimit,   &TCalibrationPage::seLowFreqLimit,
-    SerialLine{},                 ModelLine{},
-    &TCalibrationPage::seRTD1_PT100_Offset, &TCalibrationPage::seRTD1_PT1000_Offset, &TCalibrationPage::seRTD2_PT100_Offset,
-    &TCalibrationPage::seRTD2_PT1000_Offset, &TCalibrationPage::seRTD3_PT100_Offset, &TCalibrationPage::seRTD3_PT1000_Offset,
-    &TCalibrationPage::seRTD4_PT100_Offset, &TCalibrationPage::seRTD4_PT1000_Offset,
+const CalField kCalLines[] = {
+    {&TCalibrationPage::seVredCorrectFact, "V_red Correction Factor"},
+    {&TCalibrationPage::seVwhiteCorrectFact, "V_white Correction Factor"},
+    {&TCalibrationPage::seVblueCorrectFact, "V_blue Correction Factor"},
+    {&TCalibrationPage::seEarthLeakCorrectFact, "Earth Leak Correction Factor"},
+    {&TCalibrationPage::seHighFreqLimit, "Supply Frequency High Limit"},
+    {&TCalibrationPage::seLowFreqLimit, "Supply Frequency Low Limit"},
+    {SerialLine{}, "Relay Serial Number"},
+    {ModelLine{}, "Relay Model Number"},
+    {&TCalibrationPage::seRTD1_PT100_Offset, "RTD 1 (PT100) Offset"},
+    {&TCalibrationPage::seRTD1_PT1000_Offset, "RTD 1 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD2_PT100_Offset, "RTD 2 (PT100) Offset"},
+    {&TCalibrationPage::seRTD2_PT1000_Offset, "RTD 2 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD3_PT100_Offset, "RTD 3 (PT100) Offset"},
+    {&TCalibrationPage::seRTD3_PT1000_Offset, "RTD 3 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD4_PT100_Offset, "RTD 4 (PT100) Offset"},
+    {&TCalibrationPage::seRTD4_PT1000_Offset, "RTD 4 (PT1000) Offset"},
 };
 // clang-format on
 constexpr int kCalLineCount = static_cast<int>(std::size(kCalLines));
-constexpr int kModelCount = 5;
 // A calibration file is refused unread above this size, far more than its lines of numbers take.
 constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 
@@ -46,13 +64,35 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
-// A line as the file holds it: a number, or for the serial number 1 to 8 digits.
-bool LineValid(const CalLine& line, const std::string& text) {
-  if (std::holds_alternative<SerialLine>(line)) return text.size() <= 8 && AllDigits(text);
-  int v;
-  if (!TryStrToInt(text, v)) return false;
-  if (std::holds_alternative<ModelLine>(line)) return v >= -1 && v < kModelCount;
+// Plain decimal digits with an optional sign, nothing else (no hexadecimal, no blanks within).
+// A value far beyond any editor's range reads as +-10^12, still beyond it.
+bool PlainDecimal(const std::string& s, long long& v) {
+  const bool sign = !s.empty() && (s[0] == '+' || s[0] == '-');
+  const std::string digits = s.substr(sign ? 1 : 0);
+  if (!AllDigits(digits)) return false;
+  constexpr long long kBeyond = 1'000'000'000'000;
+  v = 0;
+  for (char c : digits) v = std::min(v * 10 + (c - '0'), kBeyond);
+  if (s[0] == '-') v = -v;
   return true;
+}
+
+// What keeps a line's text from being taken as it stands, or "" when nothing does.
+std::string Problem(const TCalibrationPage& page, const CalLine& line, const std::string& text) {
+  if (text.empty()) return "no value";
+  if (std::holds_alternative<SerialLine>(line))
+    return text.size() <= 8 && AllDigits(text)
+               ? ""
+               : "\"" + Excerpt(text) + "\" is not a serial number of 1 to 8 digits";
+  long long v = 0;
+  if (!PlainDecimal(text, v)) return "\"" + Excerpt(text) + "\" is not a decimal number";
+  int min = -1, max = page.cbRelayModel.Items.Count() - 1;
+  if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
+    min = (page.*(*spin)).MinValue();
+    max = (page.*(*spin)).MaxValue();
+  }
+  if (v >= min && v <= max) return "";
+  return Excerpt(text) + " is outside " + IntToStr(min) + " to " + IntToStr(max);
 }
 
 }  // namespace
@@ -72,7 +112,7 @@ void TCalibrationPage::bWriteCalbDiskClick() {
   SaveDialogCalb.FileName = "TQ_" + ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
-  for (const CalLine& line : kCalLines) {
+  for (const auto& [line, name] : kCalLines) {
     if (const SpinOf* spin = std::get_if<SpinOf>(&line))
       out.Add(IntToStr((this->*(*spin)).Value()));
     else if (std::holds_alternative<SerialLine>(line))
@@ -87,6 +127,9 @@ void TCalibrationPage::bWriteCalbDiskClick() {
 void TCalibrationPage::bReadCalbDataClick() {
   if (!PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(OpenDialogCalb.FileName);
   TStringList in;
   try {
     in.LoadFromFile(OpenDialogCalb.FileName, kMaxFileBytes);
@@ -98,18 +141,22 @@ void TCalibrationPage::bReadCalbDataClick() {
     return;
   }
   std::string text[kCalLineCount];
+  std::string problems;
   for (int i = 0; i < kCalLineCount; ++i) {
     text[i] = Trim(in.Get(i));  // a missing line reads as empty
-    if (!LineValid(kCalLines[i], text[i])) {
-      MessageDlg("Calibration file not loaded: line " + IntToStr(i + 1) + " is not valid.",
-                 TMsgDlgType::mtError);
-      return;
-    }
+    const std::string problem = Problem(*this, kCalLines[i].line, text[i]);
+    if (!problem.empty())
+      problems += "\nLine " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
   }
-  // Each editor through its value setter (a spin edit keeps the value within its range) and then
-  // its change handler, so that the send column follows the file.
+  if (!problems.empty()) {
+    MessageDlg("Calibration file not loaded: " + MapPath(OpenDialogCalb.FileName) + problems,
+               TMsgDlgType::mtError);
+    return;
+  }
+  // Each editor through its value setter and then its change handler, so that the send column
+  // follows the file.
   for (int i = 0; i < kCalLineCount; ++i) {
-    const CalLine& line = kCalLines[i];
+    const CalLine& line = kCalLines[i].line;
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
       TSpinEdit& se = this->*(*spin);
       se.SetValue(StrToInt(text[i]));

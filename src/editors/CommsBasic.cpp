@@ -2,6 +2,7 @@
 // grid's send column), edited in gbOldCommsSet for relays before the extended revision and through
 // the CANbus editors of the Communication Module page for extended ones; the baud lists and the
 // groups each protocol shows; the comms read that loads them and switches between the two layouts.
+#include <utility>
 #include <vector>
 
 #include "editors/CommsLayout.h"
@@ -10,7 +11,9 @@
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
+#include "report/CommsSection.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
@@ -69,7 +72,8 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    // " None ", what a save writes for the comms record's start value.
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, 0},
     {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
     {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
     {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
@@ -130,22 +134,34 @@ const std::vector<std::string> kBaudLists[] = {
 };
 // clang-format on
 
-// Base address editors: old, extended, first byte.
-struct BaseAddress {
-  Handler Change;
-  ControlOf Old, Extended;
-  int FirstByte;
+// The CANbus settings: the editor of the Communication Module page that an extended relay's record
+// is written from, and the older module's editor of the same setting.
+struct CanbusPair {
+  ControlOf Extended, Old;
 };
 // clang-format off
-const BaseAddress kBaseAddresses[] = {
-    {&Run<&S::seCommsCommandBaseAddrChange>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&Run<&S::seCommsActualBaseAddrChange>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&Run<&S::seCommsSettingBaseAddrChange>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
+const CanbusPair kCanbusPairs[] = {
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>},
 };
 // clang-format on
+
+// Base address editors: their pair and the first of their two bytes.
+struct BaseAddress {
+  Handler Change;
+  const CanbusPair& Editors;
+  int FirstByte;
+};
+const BaseAddress kBaseAddresses[] = {
+    {&Run<&S::seCommsCommandBaseAddrChange>, kCanbusPairs[4], 4},
+    {&Run<&S::seCommsActualBaseAddrChange>, kCanbusPairs[5], 6},
+    {&Run<&S::seCommsSettingBaseAddrChange>, kCanbusPairs[6], 8},
+};
 
 // What the statistics boxes of the extended page hold before the relay or a file has filled
 // them: "0", but "00A-00" for block revisions ("01A-00" for Modbus/TCP's) and a MAC address of
@@ -193,8 +209,8 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
 }
 
 void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
-  const auto& se =
-      static_cast<const TSpinEdit&>((f.Live.ExtendedRevision() ? a.Extended : a.Old)(f));
+  const auto& se = static_cast<const TSpinEdit&>(
+      (f.Live.ExtendedRevision() ? a.Editors.Extended : a.Editors.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -205,7 +221,28 @@ void ComboByte(const TComboBox& cb, int b) {
   if (cb.ItemIndex() >= 0) Put(b, cb.ItemIndex());
 }
 
+// A combo box's item (which raises no event), or a spin edit's text as it stands, beyond the
+// editor's range too, without its change handler.
+void ShowQuietly(TControl& c, int n) {
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->SetItemIndex(n);
+  auto& se = static_cast<TSpinEdit&>(c);
+  TNotifyEvent change = std::exchange(se.OnChange, nullptr);
+  se.SetText(std::to_string(n));
+  se.OnChange = std::move(change);
+}
+
 }  // namespace
+
+void editors::comms::ShowCommsRecord(TMainFrame& f, int protocol) {
+  // The report's rows read the record for the file; the editors take the same numbers.
+  for (const report::ShortRow& r : report::ShortRows(protocol)) {
+    const int n = report::ShortNumber(r);
+    ShowQuietly(r.control(f), n);
+    if (protocol != kCANbus) continue;
+    for (const CanbusPair& p : kCanbusPairs)
+      if (&p.Old(f) == &r.control(f)) ShowQuietly(p.Extended(f), n);
+  }
+}
 
 void editors::comms::SetUpCommsEditors(TMainFrame& f) {
   TStatisticsPage& stats = f.StatisticsPage();
@@ -221,6 +258,18 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
     if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->OnChange = [&f, change] { change(f); };
     if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = [&f, change] { change(f); };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
+  }
+  // A spin edit of the data block that is left empty, or holding no number, is packed and saved
+  // as its minimum: leaving it shows that value, so the page shows what a write or a save
+  // carries. The editor's own exit (a repair of a CANbus editor) runs first.
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(f)) : nullptr;
+    if (!se) continue;
+    se->OnExit = [se, exit = std::move(se->OnExit)] {
+      if (exit) exit();
+      int v = 0;
+      if (!TryStrToInt(se->Text(), v)) se->SetValue(se->Value());
+    };
   }
   for (TSpinEdit* se : {&stats.seCommsAddr, &stats.seModbusTimeOut}) se->MaxLength = 3;
   for (TSpinEdit* se :
@@ -322,6 +371,7 @@ void TStatisticsPage::CommsSelection() {
   if (p < 0 || p > 3) return;
   cbBaudRate.SetItems(kBaudLists[p]);
   cbBaudRate.SetItemIndex(0);
+  editors::comms::ShowCommsRecord(Window(), p);
 }
 
 void TStatisticsPage::cbCommsProtocolChange() {
@@ -419,6 +469,21 @@ void Repair(TMainFrame& f, Handler exit) {
   }
 }
 }  // namespace
+
+void editors::comms::EditorSetFromFile(TMainFrame& f, TControl& editor) {
+  for (const CanbusPair& p : kCanbusPairs) {
+    if (&p.Extended(f) != &editor) continue;
+    TControl& old = p.Old(f);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(&old))
+      spin->SetValue(static_cast<TSpinEdit&>(editor).Value());
+    else
+      static_cast<TComboBox&>(old).SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+  }
+  for (const BlockCell& c : BlockLayout())
+    if (c.Control && &c.Control(f) == &editor) return;
+  for (const Binding& b : kBindings)
+    if (&b.Control(f) == &editor) return b.Change(f);
+}
 
 void TStatisticsPage::seCommsAddrExit() { Repair(Window(), &Run<&S::seCommsAddrExit>); }
 void TStatisticsPage::seCommsCommandBaseAddrExit() {

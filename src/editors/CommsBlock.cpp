@@ -267,7 +267,10 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
   if (g.Settings) g.Settings(Window()).SetVisible(true);
   if (g.Statistics) g.Statistics(Window()).SetVisible(true);
   grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
-  if (protocol == kCANbus) Window().StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+  if (protocol == kCANbus) {
+    Window().StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+    ShowCommsRecord(Window(), kCANbus);
+  }
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
 }
@@ -313,12 +316,6 @@ bool editors::comms::NameKeyAllowed(char key, bool atStart) {
   const bool letter = key >= 'a' && key <= 'z';
   const bool other = (key >= '0' && key <= '9') || key == '-' || key == '.';
   return letter || (other && !atStart);
-}
-
-bool editors::comms::NameAllowed(std::string_view name) {
-  for (size_t i = 0; i < name.size(); ++i)
-    if (!NameKeyAllowed(name[i], i == 0)) return false;
-  return true;
 }
 
 void TCommsModulePage::editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key) {

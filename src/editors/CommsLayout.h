@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "main/pages/ControlOf.h"
 
@@ -91,11 +90,22 @@ struct DefaultColumn {
 };
 std::span<const DefaultColumn> RegisterDefaults();
 
+// What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
+// the older module's editor of the same setting its value, then the editor's change handler runs,
+// as a user's change would, so that the comms record follows. An editor that keeps a byte of the
+// data block runs none: the page is packed into the block when it is sent.
+void EditorSetFromFile(TMainFrame& f, TControl& editor);
+
+// The comms editors of a protocol's group show what the comms record's send column carries, as a
+// save writes it and a write sends it: the older module's editors of that protocol and, for
+// CANbus, the Communication Module page's editors that stand for them. For whenever a group is
+// shown, so that it shows no blank drop-down and no choice the record no longer holds. No change
+// handler runs and no byte is written.
+void ShowCommsRecord(TMainFrame& f, int protocol);
+
 // The key filter of the device and host name edits: small letters anywhere; digits, "-" and "."
 // only after the first character.
 bool NameKeyAllowed(char key, bool atStart);
-// A whole name the key filter lets through when typed from its start (an empty one too).
-bool NameAllowed(std::string_view name);
 
 // The name a selection file line gives (the line from its fifth character), "" for no line.
 std::string NameOfLine(const std::string& line);

@@ -12,6 +12,7 @@
 #include "link/CommSetup.h"
 #include "main/pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -90,6 +91,9 @@ void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
   VerifyItemIndex = 0;
   if (!PortOpenOrSay()) return;
   if (!dialog.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(dialog.FileName);
 
   // The lines are read whole first, so that the file is closed on every way out of the check.
   std::vector<std::string> lines;

@@ -53,6 +53,7 @@ void TForm1::tsEventsShow() {
 
 void TEventPage::bEventRecDownLoadClick() {
   TForm1& f = Window();
+  f.ProposeDriveIdName(f.SaveDialogEvents);
   if (!f.SaveDialogEvents.Execute()) return;
   if (iLedEventMessage.Active()) return;  // a download is running; the name chosen is not used
 
@@ -113,6 +114,7 @@ void ShowQuickEventCount(TForm1& f) {
   f.EventPage().labQuickEventCount.SetCaption(
       IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " + IntToStr(f.EventsAsked) +
       " events received");
+  if (f.EventsAsked > 0 && f.EventsTaken >= f.EventsAsked) f.TellDone("Events read from the relay");
 }
 
 void TEventPage::bStopEventDownLoadClick() {
@@ -166,14 +168,18 @@ void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptA
   const std::string& file = keptAs.empty() ? EventExportFile.Path() : keptAs;
   for (const EndText& e : kEndTexts) {
     if (e.how != how) continue;
-    std::string text;
-    if (!failure.empty())
-      text = std::string(e.cut) + ": file not written (" + failure + "), the events read are lost";
-    else
-      text = std::string(e.whole) + ", saved as ";
-    EventPage().labEventMess.SetCaption(failure.empty() ? text + ExtractFileName(file) : text);
-    EventPage().labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
-    TellDone("Event records: " + (failure.empty() ? text + file : text));
+    if (failure.empty()) {
+      const std::string text = std::string(e.whole) + ", saved as ";
+      EventPage().labEventMess.SetCaption(text + ExtractFileName(file));
+      EventPage().labEventMess.SetFontColor(e.color);
+      TellDone("Event records: " + text + file);
+      continue;
+    }
+    // The page says that the file was not written; the status bar names the file.
+    const std::string lost = " not written (" + failure + "), the events read are lost";
+    EventPage().labEventMess.SetCaption(std::string(e.cut) + ": file" + lost);
+    EventPage().labEventMess.SetFontColor(clRed);
+    TellDone("Event records: " + std::string(e.cut) + ": " + file + lost);
   }
   EventPage().labEventMess.SetVisible(true);
 }

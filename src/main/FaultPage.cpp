@@ -118,7 +118,20 @@ void TFaultPage::FaultUpdateReq() {
   f.Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
+  f.ShowFaultCount();
   if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
+}
+
+void TForm1::ShowFaultCount() {
+  int have = 0, received = 0;
+  for (const auto& slot : Faults)
+    if (slot) {
+      ++have;
+      received += slot->Received ? 1 : 0;
+    }
+  FaultPage().labFaultCount.SetCaption(IntToStr(received) + " of " + IntToStr(kFaultRows) +
+                                       " records received");
+  if (have == kFaultRows) TellDone("Fault records read from the relay");
 }
 
 std::vector<std::string> TForm1::FaultExportLines() {
@@ -160,6 +173,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 void TFaultPage::bSaveFaultRecsClick() {
   TForm1& f = Window();
   if (!PortOpenOrSay()) return;
+  f.ProposeDriveIdName(f.SaveDialogFaults);
   if (!f.SaveDialogFaults.Execute()) return;
   TStringList file;
   for (const std::string& line : f.FaultExportLines()) file.Add(line);

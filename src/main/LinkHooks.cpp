@@ -46,9 +46,12 @@ void ShowClock(TForm1& f) {
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
   f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.ShowFaultCount();
+  // The records come from the last up: the row filled stays in sight.
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
   TStringGrid& g = f.FaultPage().sgFaultHist;
   if (r.Number < 1 || r.Number >= g.RowCount()) return;
+  g.SetRow(r.Number);
   const auto cells = model::FaultCells(r);
   for (int c = 0; c < model::kFaultColumns; ++c)
     g.SetCell(c, r.Number, cells[static_cast<size_t>(c)]);

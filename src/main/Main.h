@@ -124,8 +124,13 @@ class TForm1 : public TMainFrame {
   // The relay's identity as both exports head it: drive ID, description and serial number are
   // mbDriveID, mbUserName and mbSerialNum in the Actual page's identity group, filled when the
   // identity and description records are loaded.
+  // Both exports are named after the drive ID: the dialog proposes it (in the folder of the last
+  // export), and the user may change it.
+  void ProposeDriveIdName(TSaveDialog& dialog);
 
   // -- Fault History page --
+  // How many records the fault read has brought, on the page; the status bar says when all have.
+  void ShowFaultCount();
   TSaveDialog SaveDialogFaults;
   // The lines of the fault records export as the page stands now.
   std::vector<std::string> FaultExportLines();

@@ -1,12 +1,15 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
 
+#include <algorithm>
+
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/ControlOf.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -42,9 +45,7 @@ constexpr ControlPlace kEventPagePlaces[] = {
 void TForm1::InitRecordPages() {
   // -- Fault History --
   FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
-  TFaultPage& faults = FaultPage();
-  faults.bFaultUpDate.OnClick = [&faults] { faults.FaultUpdateReq(); };
-  faults.bSaveFaultRecs.OnClick = [&faults] { faults.bSaveFaultRecsClick(); };
+  FaultPage().labFaultCount.SetBeside(&FaultPage().pbFaultUpdate);
   // Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
   SaveDialogFaults.SetUp("SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls",
                          "c:\\");
@@ -64,10 +65,8 @@ void TForm1::InitRecordPages() {
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
   tsEvents.OnShow = [this] { tsEventsShow(); };
   TEventPage& events = EventPage();
-  events.bEventRecDownLoad.OnClick = [&events] { events.bEventRecDownLoadClick(); };
   events.bStopEventDownLoad.OnClick = [&events] { events.bStopEventDownLoadClick(); };
   events.seEventNumber.OnExit = [&events] { events.seEventNumberExit(); };
-  events.bQuickEventUpload.OnClick = [&events] { events.bQuickEventUploadClick(); };
   events.bClrQuickViewer.OnClick = [&events] { events.bClrQuickViewerClick(); };
   SaveDialogEvents.SetUp("SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls",
                          "c:\\");
@@ -93,4 +92,13 @@ void TForm1::InitRecordPages() {
 
   AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
+}
+
+void TForm1::ProposeDriveIdName(TSaveDialog& dialog) {
+  std::string id = Trim(ActualPage().mbDriveID.Text());
+  if (id.empty()) return;  // no identity read yet: the last name stands
+  // A separator in the ID would name a folder.
+  std::replace(id.begin(), id.end(), '/', '_');
+  std::replace(id.begin(), id.end(), '\\', '_');
+  dialog.FileName = ExtractFilePath(dialog.FileName) + id + "." + dialog.DefaultExt;
 }

@@ -14,6 +14,7 @@
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ControlOf.h"
+#include "main/pages/EventPage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/LogicPage.h"
@@ -32,10 +33,11 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The transfer commands and the buttons that run them, each the handler of its page (the
-// Communication Module page's Button1 and Button2 run the statistics page's comms write and
-// read). They are bound once every area of the window has set up its page; a button already bound
-// by its page keeps its own handler. A write takes the editors' values (see Command below).
+// The commands of the pages' buttons: the transfers, the record reads and exports, each the
+// handler of its page (the Communication Module page's Button1 and Button2 run the statistics
+// page's comms write and read). They are bound once every area of the window has set up its page;
+// a button already bound by its page keeps its own handler. A write takes the editors' values (see
+// Guarded below).
 struct CommandButton {
   FieldOf<TButton> button;
   HandlerOf handler;
@@ -70,6 +72,10 @@ constexpr CommandButton kCommandButtons[] = {
     {&ControlAt<&TActualPage::bTC_ResetAct>, &Run<&TActualPage::bTC_ResetActClick>, false},
     {&ControlAt<&TCalibrationPage::BtVarTable>, &Run<&TCalibrationPage::BtVarTableClick>, false},
     {&ControlAt<&TSettingsPage::bTxSettings>, &Run<&TSettingsPage::bTxSettingsClick>, true},
+    {&ControlAt<&TFaultPage::bFaultUpDate>, &Run<&TFaultPage::FaultUpdateReq>, false},
+    {&ControlAt<&TFaultPage::bSaveFaultRecs>, &Run<&TFaultPage::bSaveFaultRecsClick>, false},
+    {&ControlAt<&TEventPage::bEventRecDownLoad>, &Run<&TEventPage::bEventRecDownLoadClick>, false},
+    {&ControlAt<&TEventPage::bQuickEventUpload>, &Run<&TEventPage::bQuickEventUploadClick>, false},
 };
 // clang-format on
 
@@ -138,11 +144,12 @@ constexpr Handler kTakeEditorValues[] = {
 // clang-format on
 
 // The one way a command is bound: the command, behind the focused editor's check when it takes
-// the editors' values.
+// the editors' values. A command that starts takes the last command's news off the status bar.
 TNotifyEvent Guarded(TForm1& f, std::function<void()> run, bool takesEditorValues) {
-  if (!takesEditorValues) return run;
-  return [&f, run = std::move(run)] {
-    if (f.CommitActiveControl()) run();
+  return [&f, run = std::move(run), takesEditorValues] {
+    if (takesEditorValues && !f.CommitActiveControl()) return;
+    f.TellDone({});
+    run();
   };
 }
 
@@ -307,7 +314,7 @@ void TForm1::miPrintSetUpClick() { PrinterSetupDialog.Execute(); }
 void TForm1::PageControl1Change() {
   if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();
-  // The CANbus baud list back on its first item, without rewriting the comms record.
+  // The CANbus baud list filled anew, on the item the comms record holds, without rewriting it.
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual)
     StatisticsPage().CommsSelection();
   if (page == &tsSettings) {

@@ -10,6 +10,7 @@
 #include "main/pages/ControlOf.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -19,9 +20,13 @@ namespace {
 constexpr int kSteps = 20;
 constexpr int kValueColumns = 14;  // columns 1..14 of a row: the time (or command) and 13 values
 constexpr int kFileLines = kSteps * kValueColumns;
-// A sequence file is refused unread above this size: its 280 lines of even 200 characters stay
+// The most a cell of the table holds, typed or read from a file: far more than any step or value
+// needs, far less than would make its column run off the page.
+constexpr int kMaxCellLength = 200;
+// A sequence file is refused unread above this size: its 280 lines of even the longest cells stay
 // below it.
 constexpr uintmax_t kMaxFileBytes = 64 * 1024;
+static_assert(kFileLines * (kMaxCellLength + 2) < kMaxFileBytes);
 constexpr uint32_t kCommandTickMs = 50;
 constexpr const char* kIdle = "Start queing";
 constexpr const char* kRunning = "Stop queing";
@@ -82,6 +87,17 @@ int Target(const std::string& text) {
   return x;
 }
 
+// Why a line of a sequence file cannot be a cell of the table, or "" when it can: a byte that is
+// no text (a control character: random bytes hold them at once) or more than a cell holds.
+std::string LineProblem(const std::string& line) {
+  for (const char c : line)
+    if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f')
+      return "holds a byte that is no text";
+  if (line.size() > static_cast<size_t>(kMaxCellLength))
+    return "is longer than a cell holds (" + IntToStr(kMaxCellLength) + " characters)";
+  return "";
+}
+
 // Starter outputs 1..5 are bits 0..4 of function status D, outputs 6..9 bits 0..3 of H.
 bool StarterOutputOn(const TForm1& f, int z) {
   if (z >= 1 && z <= 5) return (f.ActFuncStatF_D >> (z - 1)) & 1;
@@ -102,6 +118,7 @@ void TForm1::InitSimPlayer() {
   TestPage().sgSimAuto.ColWidths.assign(std::begin(kColumnWidths), std::end(kColumnWidths));
   TestPage().sgSimAuto.ScrollBars = TScrollStyle::ssNone;
   TestPage().sgSimAuto.Editing = true;
+  TestPage().sgSimAuto.MaxCellLength = kMaxCellLength;
   TButton* buttons[] = {
       &TestPage().bSimQue,       &TestPage().bLoadSimSeq, &TestPage().bSaveSimSeq,
       &TestPage().BitBtnSimHelp, &TestPage().bCopyCell,   &TestPage().bCutCell,
@@ -278,6 +295,9 @@ void TTestPage::bLoadSimSeqClick() {
   TForm1& f = Window();
   if (!PortOpenOrSay()) return;
   if (!f.OpenDialogSimSeq.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(f.OpenDialogSimSeq.FileName);
   // The file of this command alone; it closes on every way out of here.
   TextFile file;
   file.Assign(f.OpenDialogSimSeq.FileName);
@@ -290,13 +310,30 @@ void TTestPage::bLoadSimSeqClick() {
     MessageDlg("I/O error or File does not exist.", TMsgDlgType::mtError);
     return;
   }
-  // Read whole before the table changes, so a read error leaves the table as it was.
+  // Read and checked whole before the table changes, so a read error or a file that is no
+  // sequence leaves the table as it was.
   std::vector<std::string> lines;
   while (static_cast<int>(lines.size()) < kFileLines && !file.Eof()) lines.push_back(file.ReadLn());
   file.Close();
+  const std::string path = file.Path();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (const std::string problem = LineProblem(lines[i]); !problem.empty()) {
+      MessageDlg(path + " is not a simulation sequence: line " +
+                     IntToStr(static_cast<long long>(i) + 1) + " " + problem + ".",
+                 TMsgDlgType::mtError);
+      return;
+    }
+  const int read = static_cast<int>(lines.size());
   lines.resize(kFileLines);
   for (int i = 0; i < kFileLines; ++i)
     sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns, lines[static_cast<size_t>(i)]);
+  if (read < kFileLines)
+    MessageDlg("Read " + (read == 0 ? std::string("none") : IntToStr(read)) + " of the " +
+                   IntToStr(kFileLines) + " lines of a sequence from " + path + ": " +
+                   (read == 0 ? std::string("every cell is")
+                              : "the cells after line " + IntToStr(read) + " are") +
+                   " left empty.",
+               TMsgDlgType::mtWarning);
 }
 
 void TTestPage::BitBtnSimHelpClick() { pSimHelp.SetVisible(true); }

@@ -172,6 +172,7 @@ void TForm1::InitTestPage() {
   TestPage().bResetRelay.OnClick = [&page] { page.bResetRelayClick(); };
   TestPage().iaAlarm2Trip.Precision = 1;
   TestPage().iagTCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  TestPage().iagTCap.Unit = "%";
 
   Timer3.Name = "Timer3";
   Timer3.OnTimer = [this] { Timer3Timer(); };

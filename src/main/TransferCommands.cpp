@@ -18,6 +18,7 @@ void TForm1::SButReadSetFrmRelayClick() {
   UploadDevID = true;
   PrepareProgress(kUp, "Uploading device ID", 9);
   FrmProgress->ShowModal();
+  TellTransferEnd(kReadWhole, true);
 }
 
 void TForm1::SButWriteSetToRelayClick() {
@@ -53,4 +54,5 @@ void TForm1::SButWriteSetToRelayClick() {
   p.ProgButButton.SetEnabled(true);
   MassDownload = true;
   p.ShowModal();
+  TellTransferEnd(TransferNews(TransferCommand::TxSettings), false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/CommsLayout.h"
 #include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -96,10 +97,7 @@ TControl& RowSpec::Control(TMainFrame& form) const {
 }
 
 void RowSpec::Changed(TMainFrame& form) const {
-  if (commsControl) {
-    if (commsHandler) commsHandler(form);
-    return;
-  }
+  if (commsControl) return editors::comms::EditorSetFromFile(form, commsControl(form));
   editors::settings::CellChanged(form, cell);
 }
 

@@ -47,8 +47,6 @@ enum class RowKind : uint8_t {
            // upper-cased
 };
 
-using Handler = HandlerOf;
-
 struct RowSpec {
   std::string_view label;
   std::string_view rightLabel;  // the cut ends where it starts on the same line; empty: none
@@ -72,10 +70,9 @@ struct RowSpec {
   std::string (*shape)(const std::string& cut) = nullptr;  // reworks the cut before the check
   bool numberFirst = false;  // the row's number leads every message's placeholders
   bool keepsText = false;    // an edit takes an accepted value's text as the file has it
-  // The comms module's editors keep no send-column cell: its rows take the editor and its handler
-  // from the writer's row instead of the cell.
+  // The comms module's editors keep no send-column cell of their own: its rows name the editor
+  // (the writer's row's), and the comms editors say what follows a value put into it.
   ControlOf commsControl = nullptr;
-  Handler commsHandler = nullptr;
 
   TControl& Control(TMainFrame& form) const;
   // Runs the editor's change handler.

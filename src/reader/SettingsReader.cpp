@@ -6,6 +6,7 @@
 #include "main/pages/MainFrame.h"
 #include "main/pages/UnitFileDialog.h"
 #include "main/pages/ActualPage.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/SettingsReport.h"
@@ -172,15 +173,14 @@ void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   log.Clear();
   if (!dialog.Execute()) return;
 
-  // Anything but a regular file (a pipe would block, a device never end) and anything larger
-  // than a settings file can be, in bytes or in lines, is refused unread, as a file that is no
-  // settings file.
+  // Anything but a regular file (a pipe would block, a device never end) is refused before it is
+  // opened, in the standard error box that says what it is; anything larger than a settings file
+  // can be, in bytes or in lines, is refused unread, as a file that is no settings file.
   const std::string path = MapPath(dialog.FileName);
+  RequireRegularFile(path);
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (std::filesystem::exists(status) &&
-      (!std::filesystem::is_regular_file(status) ||
-       std::filesystem::file_size(path, ec) > reader::kMaxFileBytes ||
+  if (std::filesystem::is_regular_file(path, ec) &&
+      (std::filesystem::file_size(path, ec) > reader::kMaxFileBytes ||
        MoreLinesThan(path, reader::kMaxFileLines))) {
     log.Add("Not a VUMA settings file");
     FrmFileDialog->ShowModal();

@@ -14,8 +14,6 @@ namespace report {
 
 namespace {
 
-using S = TStatisticsPage;
-
 constexpr std::array<std::string_view, 3> kCanBaudWords = {"125 kbps", "250 kbps", "500 kbps"};
 constexpr std::array<std::string_view, 2> kStructureWords = {"VUMA", "KORVEL"};
 constexpr std::array<std::string_view, 2> kIdentWords = {"Standard", "Extended"};
@@ -97,20 +95,18 @@ constexpr CommsRow Spin(std::string_view label, ControlOf c, int digits, std::st
           .bad = bad,
           .missing = missing};
 }
-// A CANbus parameter: the extended editor and the older module's, then their shared handler.
-constexpr CommsRow CanSpin(std::string_view label, ControlOf c, ControlOf twin, Handler h,
-                           int digits, const char* bad, const char* missing) {
+// A CANbus parameter: the page's editor, which an extended relay's comms record is written from.
+constexpr CommsRow CanSpin(std::string_view label, ControlOf c, int digits, const char* bad,
+                           const char* missing) {
   return {.label = label,
           .show = Show::Spin,
           .control = c,
           .digits = digits,
           .bad = bad,
           .missing = missing,
-          .twin = twin,
-          .handler = h,
           .narrow = true};
 }
-constexpr CommsRow CanChoice(std::string_view label, ControlOf c, ControlOf twin, Handler h,
+constexpr CommsRow CanChoice(std::string_view label, ControlOf c,
                              std::span<const std::string_view> words, const char* bad,
                              const char* missing) {
   return {.label = label,
@@ -119,8 +115,6 @@ constexpr CommsRow CanChoice(std::string_view label, ControlOf c, ControlOf twin
           .words = words,
           .bad = bad,
           .missing = missing,
-          .twin = twin,
-          .handler = h,
           .narrow = true};
 }
 constexpr CommsRow IpType(ControlOf c) {
@@ -222,20 +216,14 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format off
 const CommsRow kCanbusRows[] = {
     Type(),
-    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>,
-            kByteDigits, kCanAddressBad, kCanAddressMissing),
-    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &Run<&S::cbBaudRateChange>,
-              kCanBaudWords, kCanBaudBad, kCanBaudMissing),
-    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>,
-              &Run<&S::cbCommsStrucSelChange>, kStructureWords, kStructureBad, kStructureMissing),
-    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>,
-              &Run<&S::cbCommsIdentifierTypeChange>, kIdentWords, kIdentBad, kIdentMissing),
-    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-            &Run<&S::seCommsCommandBaseAddrChange>, kWordDigits, kCommandBad, kCommandMissing),
-    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-            &Run<&S::seCommsActualBaseAddrChange>, kWordDigits, kActualBad, kActualMissing),
-    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-            &Run<&S::seCommsSettingBaseAddrChange>, kWordDigits, kSettingBad, kSettingMissing),
+    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, kByteDigits, kCanAddressBad, kCanAddressMissing),
+    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, kCanBaudWords, kCanBaudBad, kCanBaudMissing),
+    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, kStructureWords, kStructureBad,
+              kStructureMissing),
+    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, kIdentWords, kIdentBad, kIdentMissing),
+    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, kWordDigits, kCommandBad, kCommandMissing),
+    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, kWordDigits, kActualBad, kActualMissing),
+    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, kWordDigits, kSettingBad, kSettingMissing),
     Heading(kStatisticHeader),
     Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtCommsRev>),
     CYCLE_ROWS("| Cyclic Time      |", mbExtCyclicTime, mbExtCycTimePosDev, mbExtCycTimeNegDev, "CANbus"),
@@ -307,39 +295,33 @@ const RegisterTable kRegisterTables[] = {
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 126,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 126,
      kProfibusAddressBad, kProfibusAddressMissing},
-    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &Run<&S::cbProfiDPGSDChange>, 0,
+    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, 0,
      "Profibus GSD out of range %0:s setting value changed to ZYVOF880.",
      "Profibus GSD not found. Setting value changed to ZYVOF880."},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortModbus[] = {
-    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 1,
+    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 1,
      kModbusAddressBad, kModbusAddressMissing},
-    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>,
-     &Run<&S::cbModbusBaudRateChange>, 3, kModbusBaudBad, kModbusBaudMissing},
-    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &Run<&S::seModbusTimeOutChange>, 0,
+    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>, 3, kModbusBaudBad, kModbusBaudMissing},
+    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, 0,
      kTimeOutBad, kTimeOutMissing},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortCanbus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, 0,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 0,
      kCanAddressBad, kCanAddressMissing},
-    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &Run<&S::cbBaudRateChange>, 0,
+    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, 0,
      kCanBaudBad, kCanBaudMissing},
-    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>,
-     &Run<&S::cbCommsStrucSelChange>, 0, kStructureBad, kStructureMissing},
-    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>,
-     &Run<&S::cbCommsIdentifierTypeChange>, 0, kIdentBad, kIdentMissing},
-    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     &Run<&S::seCommsCommandBaseAddrChange>, 0, kCommandBad, kCommandMissing},
-    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     &Run<&S::seCommsActualBaseAddrChange>, 0, kActualBad, kActualMissing},
-    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     &Run<&S::seCommsSettingBaseAddrChange>, 0, kSettingBad, kSettingMissing},
+    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>, 0, kStructureBad, kStructureMissing},
+    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>, 0, kIdentBad, kIdentMissing},
+    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>, 0, kCommandBad, kCommandMissing},
+    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>, 0, kActualBad, kActualMissing},
+    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>, 0, kSettingBad, kSettingMissing},
 };
 // clang-format on
 
@@ -476,20 +458,9 @@ void ComposeExtended(TStringList& out, TMainFrame& f) {
 int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)); }
 
 std::string ShortValue(const ShortRow& r) {
-  const int b = RecordByte(r.byte) & 0xFF;
-  switch (r.show) {
-    case ShortShow::Low7:
-      return Digits(b & 0x7F, kByteDigits);
-    case ShortShow::Byte:
-      return Digits(b, kByteDigits);
-    case ShortShow::Bit7:
-      return Word(r.words, (b & 0x80) ? 1 : 0);
-    case ShortShow::Choice:
-      return Word(r.words, b);
-    case ShortShow::Pair:
-      return Digits(RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1), kWordDigits);
-  }
-  return {};
+  const int n = ShortNumber(r);
+  if (!r.words.empty()) return std::string(r.words[static_cast<size_t>(n)]);
+  return Digits(n, r.show == ShortShow::Pair ? kWordDigits : kByteDigits);
 }
 
 void ComposeShort(TStringList& out) {
@@ -525,6 +496,23 @@ std::span<const ShortRow> ShortRows(int protocol) {
     default:
       return {};
   }
+}
+
+int ShortNumber(const ShortRow& r) {
+  const int b = RecordByte(r.byte) & 0xFF;
+  switch (r.show) {
+    case ShortShow::Low7:
+      return b & 0x7F;
+    case ShortShow::Byte:
+      return b;
+    case ShortShow::Bit7:
+      return (b & 0x80) ? 1 : 0;
+    case ShortShow::Choice:
+      return b < static_cast<int>(r.words.size()) ? b : 0;
+    case ShortShow::Pair:
+      return static_cast<int>((RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1)) & 0xFFFF);
+  }
+  return 0;
 }
 
 std::string StatusNumber(const std::string& text, int digits) {

@@ -16,6 +16,10 @@ void report::PrintSettings(TMainFrame& f, TPrintDialog& dialog) {
   ComposeSettingsReport(report, PrintoutVariant());
   if (memo) memo->Lines.Assign(report);
   PrintReportLines(report.Lines(), Printer());
+  // Said once the printout is whole: a PDF is still being written when the command ends, and may
+  // yet fail.
   const std::string to = Printer().Destination();
-  f.TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
+  Printer().WhenOut([&f, to] {
+    f.TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
+  });
 }

@@ -125,20 +125,19 @@ void CopyReceivedToSend(TStringGrid& grid) {
     grid.SetCell(kSendColumn, r, grid.Cell(kReceivedColumn, r));
 }
 
-bool EchoMatches(const RecordLayout& rec, const TStringGrid& grid) {
-  bool same = true;
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid) {
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (r <= rec.FieldCount && rec.Fields[r - 1].WritePos == 0) continue;
     const std::string sent = grid.Cell(kSendColumn, r), echo = grid.Cell(kReceivedColumn, r);
     if (rec.AddressLow7 && r == 1) {
       long long a, b;
       bool okA = ParseDecimal(sent, a), okB = ParseDecimal(echo, b);
-      if (!(okA && okB && (a & 0x7F) == (b & 0x7F))) same = false;
+      if (!(okA && okB && (a & 0x7F) == (b & 0x7F))) return r;
       continue;
     }
-    if (sent != echo) same = false;
+    if (sent != echo) return r;
   }
-  return same;
+  return 0;
 }
 
 void FillGrid(const RecordLayout& rec, TStringGrid& grid) {

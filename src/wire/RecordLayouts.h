@@ -403,8 +403,8 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
 void CopyReceivedToSend(TStringGrid& grid);
 
 // The echo check after a write: every row the write carries (and rows without a field) must be
-// equal in both columns; all rows are looked at.
-bool EchoMatches(const RecordLayout& rec, const TStringGrid& grid);
+// equal in both columns. The first row that is not, 0 when the echo matches.
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid);
 
 // Captions into column 0 and defaults into columns 1 and 2.
 void FillGrid(const RecordLayout& rec, TStringGrid& grid);

@@ -128,6 +128,40 @@ TEST(CommsBlock, UnpackThenPackGivesTheBlockBackForEveryProtocol) {
   }
 }
 
+// A spin edit of the block emptied by the user: leaving it shows the value a write packs (and a
+// save writes, from the same value), never an empty box beside a value sent; the Modbus-RTU
+// address shows 1, the lowest address.
+TEST(CommsBlock, AnEmptiedSpinEditShowsWhatTheBlockCarriesOnceLeft) {
+  for (int p = 0; p < kProtocolCount; ++p) {
+    CommsWorld w;
+    TForm1& f = w.f1();
+    w.Show(p);
+    for (const BlockCell& c : BlockLayout()) {
+      if (c.Protocol != p || (c.Kind != Cell::Spin && c.Kind != Cell::Word)) continue;
+      auto& se = static_cast<TSpinEdit&>(c.Control(f));
+      SCOPED_TRACE(se.Name());
+      se.SetValue(se.MaxValue());
+      ASSERT_TRUE(se.TakeUserFocus());
+      se.UserSetText("");
+      f.UserLeave();
+      f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
+      const Block& tx = w.vt().CommsDataBlockTx;
+      const int packed = c.Kind == Cell::Word ? tx[c.FirstByte] * 256 + tx[c.FirstByte + 1]
+                                              : tx[c.FirstByte];
+      EXPECT_EQ(se.Text(), std::to_string(packed));
+      EXPECT_EQ(se.Value(), se.MinValue());
+    }
+  }
+  CommsWorld w;
+  TSpinEdit& address = w.f1().CommsModulePage().speditExtComms_ModbusRTU_Address;
+  w.Show(kModbusRTU);
+  address.SetValue(17);
+  ASSERT_TRUE(address.TakeUserFocus());
+  address.UserSetText("");
+  w.f1().UserLeave();
+  EXPECT_EQ(address.Text(), "1");
+}
+
 TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) {
   CommsWorld w;
   TForm1& f = w.f1();

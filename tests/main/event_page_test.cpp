@@ -267,6 +267,22 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   EXPECT_EQ(lines[5].substr(0, 2), "0\t");  // event 1400 first
 }
 
+// A relay whose answers can no longer be read after many good ones (59 events here) ends the
+// download as a lost link does, and the message says the answers were understood for a while.
+TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
+  Start(1400);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventsTaken == 59; }, 30000));
+  w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
+  w.hb.RunFor(6000);
+  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(f.EventMassUploadAct);
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, kNoLongerUnderstood);
+  EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 59u);
+}
+
 // The fault export has a file of its own: saving it in the middle of a download neither closes
 // nor redirects the download's file.
 TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {
@@ -363,19 +379,26 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     bool diskFull;
     const char* caption;
     size_t boxes;
+    const char* news;  // the status bar's words before and after the file's path
   };
   // clang-format off
   const Case cases[] = {
       {"disk full at the last write", End::Whole, true,
-       "Upload ended: file not written (Disk full), the events read are lost", 1},
+       "Upload ended: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload ended: | not written (Disk full), the events read are lost"},
       {"a pipe in the target's place", End::Whole, false,
        "Upload ended: file not written (File access denied: not a regular file), the events read "
-       "are lost", 1},
+       "are lost", 1,
+       "Event records: Upload ended: | not written (File access denied: not a regular file), the "
+       "events read are lost"},
       {"stopped on a full disk", End::Stop, true,
-       "Upload stopped: file not written (Disk full), the events read are lost", 1},
+       "Upload stopped: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload stopped: | not written (Disk full), the events read are lost"},
       {"link lost on a full disk", End::LinkLost, true,
        "Upload ended, communication lost: file not written (Disk full), the events read are lost",
-       0},
+       0,
+       "Event records: Upload ended, communication lost: | not written (Disk full), the events "
+       "read are lost"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -406,6 +429,10 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     w.hb.RunFor(300);
     full.reset();
     EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
+    // The status bar names the file that was not written, never as one saved.
+    std::string news = c.news;
+    news.replace(news.find('|'), 1, path);
+    EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
     if (c.boxes) {

@@ -129,6 +129,58 @@ TEST(TransferCommands, WritesRepeatUntilTheEchoMatches) {
   }
 }
 
+// A relay that takes no write answers each with the record it still holds: a well-formed answer,
+// so the link stays up however long the write is sent again, and the dialog says which record and
+// which field came back otherwise than sent, until the user cancels.
+TEST(TransferCommands, ARelayThatKeepsItsRecordHoldsTheWriteUntilCancelled) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> write;
+    RecordId record;
+    const char* message;  // the write's message starts so
+    const char* dialog;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"settings", [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("25"); ArmSettingsWrite(); }, RecordId::Settings, "*S",
+       "The relay answers with other values than were sent\n(settings, first \"Unbal Trip Lev\"). "
+       "Sending again; Cancel stops."},
+      {"device ID", [](TForm1& f) { f.CalibrationPage().cbRelayModel.UserPick(0); f.CalibrationPage().bRelayIDClick(); }, RecordId::Identity, "*I",
+       "The relay answers with other values than were sent\n(device ID, first \"Relay Model\"). "
+       "Sending again; Cancel stops."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connected k;
+    ShellWorld& w = k.w;
+    w.model().Misbehave.KeepsRecords = true;
+    const std::string before = w.model().Record(c.record);
+    auto writes = [&] {
+      int n = 0;
+      for (size_t i = k.mark; i < w.line.written.size(); ++i)
+        n += w.line.written[i].compare(0, 2, c.message) == 0;
+      return n;
+    };
+    int atCancel = 0;
+    // Well past the watchdog's five seconds.
+    w.hb.After(8000, [&] {
+      EXPECT_TRUE(w.f2().ComPort1.Connected());
+      EXPECT_TRUE(w.prog().Visible());
+      EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), c.dialog);
+      EXPECT_GT(writes(), 20);
+      atCancel = writes();
+      w.prog().ProgButButton.UserClick();
+    });
+    c.write(w.f1());
+    EXPECT_TRUE(w.hb.boxes.empty());
+    w.hb.RunFor(1000);
+    EXPECT_TRUE(w.f2().ComPort1.Connected());
+    EXPECT_EQ(writes(), atCancel);
+    EXPECT_EQ(w.model().Record(c.record), before);
+  }
+}
+
 // A relay that sends one of its records, unasked, after every answer, in the same piece (as an
 // adapter that buffers the line hands them over together). A record of the kind the next write
 // expects then arrives before that write's message has gone out. Each write of the settings

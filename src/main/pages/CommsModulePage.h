@@ -197,12 +197,17 @@ class TCommsModulePage {
   TEdit mbExtProfiDPCommsModStat_6{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_6"};
   TLabel labmbExtProfiDPCyclicTime{&gbExtProfiDPStat, "labmbExtProfiDPCyclicTime", "Cyclic Time"};
   TEdit mbExtProfiDPCyclicTime{&gbExtProfiDPStat, "mbExtProfiDPCyclicTime"};
+  TLabel labmbExtProfiDPCyclicTimeUnit{&gbExtProfiDPStat, "labmbExtProfiDPCyclicTimeUnit", "mSec"};
   TLabel labmbExtProfiDPCycTimePosDev{&gbExtProfiDPStat, "labmbExtProfiDPCycTimePosDev",
                                       "Pos. Deviation"};
   TEdit mbExtProfiDPCycTimePosDev{&gbExtProfiDPStat, "mbExtProfiDPCycTimePosDev"};
+  TLabel labmbExtProfiDPCycTimePosDevUnit{&gbExtProfiDPStat, "labmbExtProfiDPCycTimePosDevUnit",
+                                          "%"};
   TLabel labmbExtProfiDPCycTimeNegDev{&gbExtProfiDPStat, "labmbExtProfiDPCycTimeNegDev",
                                       "Neg. Deviation"};
   TEdit mbExtProfiDPCycTimeNegDev{&gbExtProfiDPStat, "mbExtProfiDPCycTimeNegDev"};
+  TLabel labmbExtProfiDPCycTimeNegDevUnit{&gbExtProfiDPStat, "labmbExtProfiDPCycTimeNegDevUnit",
+                                          "%"};
   TLabel labmbExtProfiDPCommsModStat_0{&gbExtProfiDPStat, "labmbExtProfiDPCommsModStat_0",
                                        "Baud Rate"};
   TEdit mbExtProfiDPCommsModStat_0{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_0"};
@@ -223,10 +228,14 @@ class TCommsModulePage {
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatModbusRTU_CycleTime{&gbExtModbusRTU_Stat,
                                            "memExtCommsStatModbusRTU_CycleTime"};
+  TLabel labmemExtCommsStatModbusRTU_CycleTimeUnit{
+      &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusRTU_LongCycleTime{
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_LongCycleTime", "Longest Cycle Time"};
   TEdit memExtCommsStatModbusRTU_LongCycleTime{&gbExtModbusRTU_Stat,
                                                "memExtCommsStatModbusRTU_LongCycleTime"};
+  TLabel labmemExtCommsStatModbusRTU_LongCycleTimeUnit{
+      &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_LongCycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusRTU_ListenMode{
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_ListenMode", "Listen Mode"};
   TEdit memExtCommsStatModbusRTU_ListenMode{&gbExtModbusRTU_Stat,
@@ -241,10 +250,13 @@ class TCommsModulePage {
   TGroupBox gbExtCanbusStat{&Sheet, "gbExtCanbusStat", " CANbus Statistics"};
   TLabel labmbExtCyclicTime{&gbExtCanbusStat, "labmbExtCyclicTime", "Cyclic Time"};
   TEdit mbExtCyclicTime{&gbExtCanbusStat, "mbExtCyclicTime"};
+  TLabel labmbExtCyclicTimeUnit{&gbExtCanbusStat, "labmbExtCyclicTimeUnit", "mSec"};
   TLabel labmbExtCycTimePosDev{&gbExtCanbusStat, "labmbExtCycTimePosDev", "Pos. Deviation"};
   TEdit mbExtCycTimePosDev{&gbExtCanbusStat, "mbExtCycTimePosDev"};
+  TLabel labmbExtCycTimePosDevUnit{&gbExtCanbusStat, "labmbExtCycTimePosDevUnit", "%"};
   TLabel labmbExtCycTimeNegDev{&gbExtCanbusStat, "labmbExtCycTimeNegDev", "Neg. Deviation"};
   TEdit mbExtCycTimeNegDev{&gbExtCanbusStat, "mbExtCycTimeNegDev"};
+  TLabel labmbExtCycTimeNegDevUnit{&gbExtCanbusStat, "labmbExtCycTimeNegDevUnit", "%"};
   TLabel labmbExtDummy0{&gbExtCanbusStat, "labmbExtDummy0", "Comms State"};
   TEdit mbExtDummy0{&gbExtCanbusStat, "mbExtDummy0"};
   TLabel labmbExtCommsRev{&gbExtCanbusStat, "labmbExtCommsRev", "Comms Revision"};
@@ -262,14 +274,20 @@ class TCommsModulePage {
   TLabel labmemExtCommsStatPROFINET_CycleTime{&gbExtPROFINET_Stat,
                                               "labmemExtCommsStatPROFINET_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatPROFINET_CycleTime{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_CycleTime"};
+  TLabel labmemExtCommsStatPROFINET_CycleTimeUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatPROFINET_CyclePosTimeDev{
       &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CyclePosTimeDev", "Pos. Deviation"};
   TEdit memExtCommsStatPROFINET_CyclePosTimeDev{&gbExtPROFINET_Stat,
                                                 "memExtCommsStatPROFINET_CyclePosTimeDev"};
+  TLabel labmemExtCommsStatPROFINET_CyclePosTimeDevUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CyclePosTimeDevUnit", "%"};
   TLabel labmemExtCommsStatPROFINET_CycleNegTimeDev{
       &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleNegTimeDev", "Neg. Deviation"};
   TEdit memExtCommsStatPROFINET_CycleNegTimeDev{&gbExtPROFINET_Stat,
                                                 "memExtCommsStatPROFINET_CycleNegTimeDev"};
+  TLabel labmemExtCommsStatPROFINET_CycleNegTimeDevUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleNegTimeDevUnit", "%"};
   TLabel labmemExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_State",
                                           "State"};
   TEdit memExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_State"};
@@ -286,11 +304,15 @@ class TCommsModulePage {
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatModbusTCP_CycleTime{&grpboxExtCommsModbusTCP_Stat,
                                            "memExtCommsStatModbusTCP_CycleTime"};
+  TLabel labmemExtCommsStatModbusTCP_CycleTimeUnit{
+      &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusTCP_LongCycleTime{&grpboxExtCommsModbusTCP_Stat,
                                                    "labmemExtCommsStatModbusTCP_LongCycleTime",
                                                    "Longest Cycle Time"};
   TEdit memExtCommsStatModbusTCP_LongCycleTime{&grpboxExtCommsModbusTCP_Stat,
                                                "memExtCommsStatModbusTCP_LongCycleTime"};
+  TLabel labmemExtCommsStatModbusTCP_LongCycleTimeUnit{
+      &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_LongCycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusTCP_MsgCntr{
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_MsgCntr", "Message Counter"};
   TEdit memExtCommsStatModbusTCP_MsgCntr{&grpboxExtCommsModbusTCP_Stat,

@@ -26,6 +26,7 @@ class TFaultPage {
   // ---- Fault records ----
   TStringGrid sgFaultHist{&Sheet, "sgFaultHist", 9, 36};
   TProgressBar pbFaultUpdate{&Sheet, "pbFaultUpdate"};
+  TLabel labFaultCount{&Sheet, "labFaultCount"};  // how many records a read has brought
   TButton bFaultUpDate{&Sheet, "bFaultUpDate", "Update faults from relay"};
   TButton bFaultHistClr{&Sheet, "bFaultHistClr", "Clear fault history in relay"};
   TButton bSaveFaultRecs{&Sheet, "bSaveFaultRecs", "Save fault records on disk"};

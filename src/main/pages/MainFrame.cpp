@@ -39,6 +39,7 @@ using Flag = bool model::RelayState::*;  // the transfer flags live in the relay
 
 struct CommandDef {
   Cmd cmd;
+  const char* news;  // the status bar's word once it has run to its end
   const char* caption;
   const char* text;
   const char* textExtended;
@@ -53,28 +54,28 @@ struct CommandDef {
 using F = TMainFrame;
 // clang-format off
 constexpr CommandDef kCommands[] = {
-    {Cmd::RxSettings, kUp, "Uploading settings", nullptr, 1, 1, &F::UploadSettings, &F::SettingsUploaded, false, Extra::None},
-    {Cmd::RxCalibration, kUp, "Uploading calibration", nullptr, 1, 1, &F::UploadCalibration, &F::CalibrationUploaded, true, Extra::None},
-    {Cmd::RxRelayID, kUp, "Uploading device ID", nullptr, 1, 1, &F::UploadDevID, &F::DevIDUploaded, false, Extra::None},
-    {Cmd::RxDesc, kUp, "Uploading description", nullptr, 1, 1, &F::UploadDesc, &F::DescUploaded, false, Extra::None},
-    {Cmd::RxComms, kUp, "Uploading communication", "Uploading communication block 0", 1, 3, &F::UploadComms, &F::CommsUploaded, false, Extra::RxComms},
-    {Cmd::RxBluetooth, kUp, "Uploading Bluetooth Settings", nullptr, 1, 1, &F::UploadBluetooth, &F::BluetoothUploaded, false, Extra::None},
-    {Cmd::RxExtMod, kUp, "Uploading external module", nullptr, 1, 1, &F::UploadExtModSet, &F::ExtModSetUploaded, false, Extra::None},
-    {Cmd::RxLogic, kUp, "Uploading logic", nullptr, 1, 1, &F::UploadLogic, &F::LogicUploaded, false, Extra::None},
-    {Cmd::RxStartConf, kUp, "Uploading starter configuration", nullptr, 1, 1, &F::UploadStartConf, &F::StartConfUploaded, false, Extra::None},
-    {Cmd::TxSettings, kDown, "Downloading settings", nullptr, 1, 1, &F::DownloadSetting, &F::SettingDownloaded, false, Extra::None},
-    {Cmd::TxCalibration, kDown, "Downloading calibration", nullptr, 1, 1, &F::DownloadCal, &F::CalDownloaded, true, Extra::None},
-    {Cmd::TxRelayID, kDown, "Downloading device ID", nullptr, 1, 1, &F::DownloadRelayID, &F::RelayIDDownloaded, false, Extra::None},
-    {Cmd::TxDesc, kDown, "Downloading description", nullptr, 1, 1, &F::DownloadDesc, &F::DescDownloaded, false, Extra::None},
-    {Cmd::TxComms, kDown, "Downloading communication", "Downloading communication - Block 0", 1, 3, &F::DownloadComm, &F::CommDownloaded, false, Extra::TxComms},
-    {Cmd::TxBluetooth, kDown, "Downloading Bluetooth", nullptr, 1, 1, &F::DownloadBluetooth, &F::BluetoothDownloaded, false, Extra::None},
-    {Cmd::TxExtMod, kDown, "Downloading external module", nullptr, 1, 1, &F::DownloadExtMod, &F::ExtModDownloaded, false, Extra::None},
-    {Cmd::TxLogic, kDown, "Downloading logic", nullptr, 1, 1, &F::DownloadLogic, &F::LogicDownloaded, false, Extra::None},
-    {Cmd::TxStartConf, kDown, "Downloading starter configuration", nullptr, 1, 1, &F::DownloadStartConf, &F::StartConfDownloaded, false, Extra::None},
-    {Cmd::TxRTC, kDown, "Downloading RTC", nullptr, 1, 1, &F::DownloadRTC, &F::RTC_Downloaded, false, Extra::None},
-    {Cmd::TxStatistics, kDown, "Downloading statistical data", nullptr, 1, 1, &F::DownloadStat, &F::StatDownloaded, false, Extra::None},
-    {Cmd::ClearFaults, "Progress Clearing Faults", "Clearing faults", nullptr, 1, 1, &F::ClearFaultRec, nullptr, false, Extra::None},
-    {Cmd::ClearEvents, "Progress Clearing Events", "Clearing events", nullptr, 1, 1, &F::ClearEventRec, nullptr, false, Extra::None},
+    {Cmd::RxSettings, "Settings read from the relay", kUp, "Uploading settings", nullptr, 1, 1, &F::UploadSettings, &F::SettingsUploaded, false, Extra::None},
+    {Cmd::RxCalibration, "Calibration read from the relay", kUp, "Uploading calibration", nullptr, 1, 1, &F::UploadCalibration, &F::CalibrationUploaded, true, Extra::None},
+    {Cmd::RxRelayID, "Device ID read from the relay", kUp, "Uploading device ID", nullptr, 1, 1, &F::UploadDevID, &F::DevIDUploaded, false, Extra::None},
+    {Cmd::RxDesc, "Description read from the relay", kUp, "Uploading description", nullptr, 1, 1, &F::UploadDesc, &F::DescUploaded, false, Extra::None},
+    {Cmd::RxComms, "Communication settings read from the relay", kUp, "Uploading communication", "Uploading communication block 0", 1, 3, &F::UploadComms, &F::CommsUploaded, false, Extra::RxComms},
+    {Cmd::RxBluetooth, "Bluetooth settings read from the relay", kUp, "Uploading Bluetooth Settings", nullptr, 1, 1, &F::UploadBluetooth, &F::BluetoothUploaded, false, Extra::None},
+    {Cmd::RxExtMod, "External module settings read from the relay", kUp, "Uploading external module", nullptr, 1, 1, &F::UploadExtModSet, &F::ExtModSetUploaded, false, Extra::None},
+    {Cmd::RxLogic, "Control logic read from the relay", kUp, "Uploading logic", nullptr, 1, 1, &F::UploadLogic, &F::LogicUploaded, false, Extra::None},
+    {Cmd::RxStartConf, "Starter configuration read from the relay", kUp, "Uploading starter configuration", nullptr, 1, 1, &F::UploadStartConf, &F::StartConfUploaded, false, Extra::None},
+    {Cmd::TxSettings, "Settings written to the relay", kDown, "Downloading settings", nullptr, 1, 1, &F::DownloadSetting, &F::SettingDownloaded, false, Extra::None},
+    {Cmd::TxCalibration, "Calibration written to the relay", kDown, "Downloading calibration", nullptr, 1, 1, &F::DownloadCal, &F::CalDownloaded, true, Extra::None},
+    {Cmd::TxRelayID, "Device ID written to the relay", kDown, "Downloading device ID", nullptr, 1, 1, &F::DownloadRelayID, &F::RelayIDDownloaded, false, Extra::None},
+    {Cmd::TxDesc, "Description written to the relay", kDown, "Downloading description", nullptr, 1, 1, &F::DownloadDesc, &F::DescDownloaded, false, Extra::None},
+    {Cmd::TxComms, "Communication settings written to the relay", kDown, "Downloading communication", "Downloading communication - Block 0", 1, 3, &F::DownloadComm, &F::CommDownloaded, false, Extra::TxComms},
+    {Cmd::TxBluetooth, "Bluetooth settings written to the relay", kDown, "Downloading Bluetooth", nullptr, 1, 1, &F::DownloadBluetooth, &F::BluetoothDownloaded, false, Extra::None},
+    {Cmd::TxExtMod, "External module settings written to the relay", kDown, "Downloading external module", nullptr, 1, 1, &F::DownloadExtMod, &F::ExtModDownloaded, false, Extra::None},
+    {Cmd::TxLogic, "Control logic written to the relay", kDown, "Downloading logic", nullptr, 1, 1, &F::DownloadLogic, &F::LogicDownloaded, false, Extra::None},
+    {Cmd::TxStartConf, "Starter configuration written to the relay", kDown, "Downloading starter configuration", nullptr, 1, 1, &F::DownloadStartConf, &F::StartConfDownloaded, false, Extra::None},
+    {Cmd::TxRTC, "Clock written to the relay", kDown, "Downloading RTC", nullptr, 1, 1, &F::DownloadRTC, &F::RTC_Downloaded, false, Extra::None},
+    {Cmd::TxStatistics, "Statistics written to the relay", kDown, "Downloading statistical data", nullptr, 1, 1, &F::DownloadStat, &F::StatDownloaded, false, Extra::None},
+    {Cmd::ClearFaults, "Fault records cleared in the relay", "Progress Clearing Faults", "Clearing faults", nullptr, 1, 1, &F::ClearFaultRec, nullptr, false, Extra::None},
+    {Cmd::ClearEvents, "Event records cleared in the relay", "Progress Clearing Events", "Clearing events", nullptr, 1, 1, &F::ClearEventRec, nullptr, false, Extra::None},
 };
 // clang-format on
 
@@ -101,6 +102,17 @@ TMainFrame::~TMainFrame() {
 TMainFrame* TMainFrame::Instance() { return g_current; }
 
 void TMainFrame::TellDone(const std::string& what) { StatusBar1.SetPanelText(2, what); }
+
+void TMainFrame::TellTransferEnd(const char* whole, bool read) {
+  if (FrmProgress && FrmProgress->EndedWhole())
+    TellDone(whole);
+  else
+    TellDone(read ? "Reading from the relay stopped" : "Writing to the relay stopped");
+}
+
+const char* TMainFrame::TransferNews(TransferCommand cmd) {
+  return kCommands[static_cast<size_t>(cmd)].news;
+}
 
 bool PortOpenOrSay() {
   if (PortOpen()) return true;
@@ -153,4 +165,5 @@ void TMainFrame::ArmTransfer(TransferCommand cmd) {
   if (c.done) this->*c.done = false;
   if (c.reuseShownDialog && FrmProgress->Visible()) return;
   FrmProgress->ShowModal();
+  TellTransferEnd(c.news, c.caption == kUp);
 }

@@ -80,8 +80,13 @@ class TMainFrame : public TForm, public model::RelayState {
   bool SiteModeActive = false;
   bool FrontendLocked = false;
 
-  // What a command has just done, and to which file, in the status bar's message panel.
+  // What a command has just done, and to which file, in the status bar's message panel; every
+  // command empties it as it starts, so that it never tells older news than the last command's.
   void TellDone(const std::string& what);
+  // The end of a transfer shown in the progress dialog: `whole` once it ran to its end, else that
+  // the read or the write stopped.
+  void TellTransferEnd(const char* whole, bool read);
+  static constexpr const char* kReadWhole = "Read from the relay";
 
   // ---- Transfer commands: what the pages' read, write and clear buttons start ----
   // Commands that arm one transfer by the common pattern; each button handler names one.
@@ -113,6 +118,9 @@ class TMainFrame : public TForm, public model::RelayState {
   // transfer ends (the calibration commands only re-arm a dialog already shown). The comms write
   // of an extended relay sends the comms data block as its caller packed it.
   void ArmTransfer(TransferCommand cmd);
+  // What the status bar says once the command has run to its end ("Settings written to the
+  // relay").
+  static const char* TransferNews(TransferCommand cmd);
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};
@@ -133,19 +141,19 @@ class TMainFrame : public TForm, public model::RelayState {
   TTabSheet tsInformation{&PageControl1, "tsInformation", ""};
   TTabSheet tabsExtendedCommsSet{&PageControl1, "tabsExtendedCommsSet", "Communication Module"};
 
-  // ---- Main menu ----
+  // ---- Main menu: every menu and item has an access letter, unique in its menu ----
   TMainMenu MainMenu{this, "MainMenu"};
   TMenuItem File1{&MainMenu, "File1", "&File"};
-  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "Open disc file to read settings", "F1"};
-  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "Save settings in disc file", "F2"};
-  TMenuItem VerifySettings{&File1, "VerifySettings", "Verify relay setting with file setting"};
+  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "&Open disc file to read settings", "F1"};
+  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "&Save settings in disc file", "F2"};
+  TMenuItem VerifySettings{&File1, "VerifySettings", "&Verify relay setting with file setting"};
   TMenuItem N1{&File1, "N1", "-"};
-  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "User password setup"};
-  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "Unlock Frontend"};
-  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site Mode"};
+  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "&User password setup"};
+  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "U&nlock Frontend"};
+  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site &Mode"};
   TMenuItem N2{&File1, "N2", "-"};
-  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer setup", "Ctrl+P"};
-  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "Print calibration and settings"};
+  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer se&tup", "Ctrl+P"};
+  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "&Print calibration and settings"};
   TMenuItem N3{&File1, "N3", "-"};
   TMenuItem Exit1{&File1, "Exit1", "E&xit", "F12"};
   TMenuItem Options1{&MainMenu, "Options1", "&Options"};

@@ -99,12 +99,15 @@ class TStatisticsPage {
   TGroupBox gbProfibusDPStat{&Sheet, "gbProfibusDPStat", "Comms  Performance Statistics "};
   TLabel labmbProfiDPCyclicTime{&gbProfibusDPStat, "labmbProfiDPCyclicTime", "Cyclic Time"};
   TEdit mbProfiDPCyclicTime{&gbProfibusDPStat, "mbProfiDPCyclicTime"};
+  TLabel labmbProfiDPCyclicTimeUnit{&gbProfibusDPStat, "labmbProfiDPCyclicTimeUnit", "mSec"};
   TLabel labmbProfiDPCycTimePosDev{&gbProfibusDPStat, "labmbProfiDPCycTimePosDev",
                                    "Pos. Deviation"};
   TEdit mbProfiDPCycTimePosDev{&gbProfibusDPStat, "mbProfiDPCycTimePosDev"};
+  TLabel labmbProfiDPCycTimePosDevUnit{&gbProfibusDPStat, "labmbProfiDPCycTimePosDevUnit", "%"};
   TLabel labmbProfiDPCycTimeNegDev{&gbProfibusDPStat, "labmbProfiDPCycTimeNegDev",
                                    "Neg. Deviation"};
   TEdit mbProfiDPCycTimeNegDev{&gbProfibusDPStat, "mbProfiDPCycTimeNegDev"};
+  TLabel labmbProfiDPCycTimeNegDevUnit{&gbProfibusDPStat, "labmbProfiDPCycTimeNegDevUnit", "%"};
   TLabel labmbProfiDPCommsModStat_0{&gbProfibusDPStat, "labmbProfiDPCommsModStat_0", "Baud Rate"};
   TEdit mbProfiDPCommsModStat_0{&gbProfibusDPStat, "mbProfiDPCommsModStat_0"};
   TLabel labmbProfiDPCommsModStat_1{&gbProfibusDPStat, "labmbProfiDPCommsModStat_1", "VPC Rev."};
@@ -123,8 +126,10 @@ class TStatisticsPage {
   TGroupBox gbModbusStat{&Sheet, "gbModbusStat", "Comms  Performance Statistics "};
   TLabel labedModCycTmr{&gbModbusStat, "labedModCycTmr", "Module Cycle Time"};
   TEdit edModCycTmr{&gbModbusStat, "edModCycTmr"};
+  TLabel labedModCycTmrUnit{&gbModbusStat, "labedModCycTmrUnit", "sec"};
   TLabel labedHartBeatCntr{&gbModbusStat, "labedHartBeatCntr", "Longest Cycle Time"};
   TEdit edHartBeatCntr{&gbModbusStat, "edHartBeatCntr"};
+  TLabel labedHartBeatCntrUnit{&gbModbusStat, "labedHartBeatCntrUnit", "sec"};
   TLabel labedListenMode{&gbModbusStat, "labedListenMode", "Listen Mode"};
   TEdit edListenMode{&gbModbusStat, "edListenMode"};
   TLabel labedMessCntr{&gbModbusStat, "labedMessCntr", "Message Counter"};
@@ -136,10 +141,13 @@ class TStatisticsPage {
   TGroupBox gbCanbusStat{&Sheet, "gbCanbusStat", "Comms  Performance Statistics "};
   TLabel labmbCyclicTime{&gbCanbusStat, "labmbCyclicTime", "Cyclic Time"};
   TEdit mbCyclicTime{&gbCanbusStat, "mbCyclicTime"};
+  TLabel labmbCyclicTimeUnit{&gbCanbusStat, "labmbCyclicTimeUnit", "mSec"};
   TLabel labmbCycTimePosDev{&gbCanbusStat, "labmbCycTimePosDev", "Pos. Deviation"};
   TEdit mbCycTimePosDev{&gbCanbusStat, "mbCycTimePosDev"};
+  TLabel labmbCycTimePosDevUnit{&gbCanbusStat, "labmbCycTimePosDevUnit", "%"};
   TLabel labmbCycTimeNegDev{&gbCanbusStat, "labmbCycTimeNegDev", "Neg. Deviation"};
   TEdit mbCycTimeNegDev{&gbCanbusStat, "mbCycTimeNegDev"};
+  TLabel labmbCycTimeNegDevUnit{&gbCanbusStat, "labmbCycTimeNegDevUnit", "%"};
   TLabel labmbDummy0{&gbCanbusStat, "labmbDummy0", "Comms State"};
   TEdit mbDummy0{&gbCanbusStat, "mbDummy0"};
   TLabel labmbCommsRev{&gbCanbusStat, "labmbCommsRev", "Comms Revision"};
