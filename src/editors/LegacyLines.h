@@ -4,17 +4,12 @@
 // the settings check compares it with that editor; lines 16 to 19 hold the four control bytes.
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "main/pages/ControlOf.h"
 
 class TControl;
 class TMainFrame;
 class TOpenDialog;
-
-// The title that heads a settings file of the current (report) form, which the older form never
-// holds: the settings report writes it, the reader and the settings check look for it.
-inline constexpr std::string_view kReportTitle = "VUMA Settings";
 
 namespace editors::legacy {
 

@@ -17,6 +17,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
+#include "report/SettingsReport.h"
 #include "wire/VoltageLists.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "editors/LegacyLines.h"
 #include "platform/rtl/StringList.h"
 #include "wire/RecordLayouts.h"
 
@@ -82,8 +81,12 @@ void SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog);
 void PrintSettings(TMainFrame& f, TPrintDialog& dialog);
 }  // namespace report
 
+// The title that heads a settings file of the current (report) form, which the older form never
+// holds: the settings report writes it, the reader and the settings check look for it.
+inline constexpr std::string_view kReportTitle = "VUMA Settings";
+
 // The header's captions: the writer puts them before their values, the reader finds the values
-// after them. The title (kReportTitle) is the settings check's too: editors/LegacyLines.h.
+// after them.
 inline constexpr std::string_view kFileRevisionCaption = "File Rev :";
 inline constexpr std::string_view kSerialNumberCaption = " Serial Number : ";
 inline constexpr std::string_view kRevisionCaption = " Revision : ";
