@@ -201,7 +201,7 @@ class AppEvents : public QObject {
 
 QtBackend::QtBackend() {
   InstallFontSubstitutes();
-  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QApplication::setFont(ProgramFont());
   QApplication::setQuitOnLastWindowClosed(false);
   TControl::SetObserver(this);
   // Ticks on a 10 ms grid (the resolution the classic system timer had anyway): the link tick
