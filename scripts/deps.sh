@@ -4,7 +4,9 @@
 # with some missing, it names the command that installs them and stops.
 set -euo pipefail
 # Real package names only: a name another package merely provides is never seen as installed.
-packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-serialport-dev
+# qt6-wayland is Qt's platform plugin for a Wayland desktop (without it the program runs there
+# only through Xwayland).
+packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-serialport-dev qt6-wayland
           xvfb xauth openbox xdotool wmctrl x11-utils fonts-liberation poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

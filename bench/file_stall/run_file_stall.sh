@@ -14,7 +14,8 @@
 #   open     F1, read that file (the file error window closed after)
 #   verify   File > Verify, compare the relay's settings with that file (the box closed after)
 #   faults   save the fault records (Faults page)
-#   print    print the settings report; without a printer queue it becomes a PDF on drive C
+#   print    print the settings report; it becomes a PDF on drive C (the program is offered no
+#            printer queue of the machine's)
 #   hugeline F1, read a file of the older form whose first line is 4 MB long (the file error
 #            window closed after)
 #   empty    F1, read a file of 4 MB of empty lines (the file error window closed after)
@@ -142,7 +143,7 @@ for ((r = 0; r < runs; ++r)); do
   start_sim --whole
   # Drive C is the folder with the files; the run's own files stay outside it.
   front_pid=''
-  env VUMA_STALL_PROBE_MS=3 VUMA_DRIVE_C="$scratch/drive" VUMA_SERIAL_PORTS="$pty" \
+  env VUMA_STALL_PROBE_MS=3 VUMA_DRIVE_C="$scratch/drive" VUMA_SERIAL_PORTS="$pty" VUMA_PRINTERS= \
     VUMA_E2E_SCRIPT="$scratch/script.txt" "$front" >"$scratch/front.out" 2>"$scratch/front.err" &
   front_pid=$!
   wait "$front_pid" || true

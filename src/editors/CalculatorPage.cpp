@@ -8,7 +8,6 @@
 
 #include "editors/Calculators.h"
 #include "editors/SettingsEditors.h"
-#include "main/Main.h"
 #include "main/pages/CalculatorPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -124,7 +123,6 @@ struct CurvePanel {
   TEdit TSettingsPage::*Time;
 };
 
-using F = TSettingsPage;
 // clang-format off
 // clang-format off
 constexpr LoadPanel kLoadPanels[] = {
@@ -257,32 +255,33 @@ void CurvePanelClick(TSettingsPage& f, const CurvePanel& cp) {
 
 }  // namespace
 
-void TForm1::InitCalculators() {
-  SetUpEdits(CalculatorPage(), kCalcEdits);
-  SetUpEdits(SettingsPage(), kPanelEdits);
-  CalculatorPage().ebMLC_set.ReadOnly = true;
-  CalculatorPage().iAD_TripTime.Precision = 1;
-  CalculatorPage().iaCoolingTime.Precision = 1;
-  CalculatorPage().iaLineCurrent.Precision = 1;
-  CalculatorPage().iADI_rms.Precision = 1;
-  CalculatorPage().iADI_rms.SetColor(clWhite);
-  CalculatorPage().iADI_rms.SetFontColor(clBlack);  // readable on white and on red
+void TCalculatorPage::SetUp() {
+  SetUpEdits(*this, kCalcEdits);
+  ebMLC_set.ReadOnly = true;
+  iAD_TripTime.Precision = 1;
+  iaCoolingTime.Precision = 1;
+  iaLineCurrent.Precision = 1;
+  iADI_rms.Precision = 1;
+  iADI_rms.SetColor(clWhite);
+  iADI_rms.SetFontColor(clBlack);  // readable on white and on red
 
-  CalculatorPage().bCalcTripTime.OnClick = [this] { CalculatorPage().calcTripTimeClick(); };
-  CalculatorPage().bCalcCoolingTime.OnClick = [this] { CalculatorPage().bCalcCoolingTimeClick(); };
-  CalculatorPage().bCurrentCalc.OnClick = [this] { CalculatorPage().bCurrentCalcClick(); };
-  CalculatorPage().bCalcEL_TripTime.OnClick = [this] { CalculatorPage().bCalcEL_TripTimeClick(); };
-  CalculatorPage().bCalc_MLC.OnClick = [this] { CalculatorPage().bCalc_MLCClick(); };
-  CalculatorPage().bCalcCurveClass.OnClick = [this] { CalculatorPage().bCalcCurveClassClick(); };
-  CalculatorPage().bCalcRMS.OnClick = [this] { CalculatorPage().bCalcRMSClick(); };
+  bCalcTripTime.OnClick = [this] { calcTripTimeClick(); };
+  bCalcCoolingTime.OnClick = [this] { bCalcCoolingTimeClick(); };
+  bCurrentCalc.OnClick = [this] { bCurrentCalcClick(); };
+  bCalcEL_TripTime.OnClick = [this] { bCalcEL_TripTimeClick(); };
+  bCalc_MLC.OnClick = [this] { bCalc_MLCClick(); };
+  bCalcCurveClass.OnClick = [this] { bCalcCurveClassClick(); };
+  bCalcRMS.OnClick = [this] { bCalcRMSClick(); };
+}
 
+void TSettingsPage::SetUpPanels() {
+  SetUpEdits(*this, kPanelEdits);
   for (const LoadPanel& lp : kLoadPanels) {
-    SetUpPanel(SettingsPage(), lp.P);
-    FillList(SettingsPage().*lp.Volts, editors::calc::SupplyVoltages(),
-             TComboBoxStyle::csDropDownList);
-    FillList(SettingsPage().*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
+    SetUpPanel(*this, lp.P);
+    FillList(this->*lp.Volts, editors::calc::SupplyVoltages(), TComboBoxStyle::csDropDownList);
+    FillList(this->*lp.Model, editors::calc::RelayRatings(), TComboBoxStyle::csDropDown);
   }
-  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(SettingsPage(), cp.P);
+  for (const CurvePanel& cp : kCurvePanels) SetUpPanel(*this, cp.P);
 }
 
 // ---- Calculator page ----

@@ -1,17 +1,24 @@
-// The Calibration page's file commands: a relay's calibration kept on disk as 16 lines, one
-// number each (line 7 the serial number as typed), and given back to a replacement board. The
-// file is written whole or not at all; a file is read and checked whole before any editor
-// changes, so a bad file changes nothing and the message names its first bad line.
+// The Calibration page: its identity editors and the identity record's loader, its transfer
+// commands, and its file commands: a relay's calibration kept on disk as 16 lines, one number each
+// (line 7 the serial number as typed), and given back to a replacement board. The file is written
+// whole or not at all; a file is read and checked whole before any editor changes: a value that
+// is no plain decimal number, or that its editor would have to change to keep within its range,
+// refuses the whole file, and the message names every such line.
+#include <algorithm>
 #include <variant>
 
-#include "link/CommSetup.h"
 #include "editors/SettingsEditors.h"
-#include "main/Main.h"
+#include "link/CommSetup.h"
+#include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "vartable/UnitVarTable.h"
 
 namespace {
 
@@ -20,19 +27,33 @@ struct SerialLine {};
 struct ModelLine {};
 using CalLine = std::variant<SpinOf, SerialLine, ModelLine>;
 
+struct CalField {
+  CalLine line;
+  const char* name;  // as the message names it
+};
+
 // The file's lines in order.
 // clang-format off
-const CalLine kCalLines[] = {
-    &TCalibrationPage::seVredCorrectFact,   &TCalibrationPage::seVwhiteCorrectFact,  &TCalibrationPage::seVblueCorrectFact,
-    &TCalibrationPage::seEarthLeakCorrectFact, &TCalibrationPage::seHighFreqLimit,   &TCalibrationPage::seLowFreqLimit,
-    SerialLine{},                 ModelLine{},
-    &TCalibrationPage::seRTD1_PT100_Offset, &TCalibrationPage::seRTD1_PT1000_Offset, &TCalibrationPage::seRTD2_PT100_Offset,
-    &TCalibrationPage::seRTD2_PT1000_Offset, &TCalibrationPage::seRTD3_PT100_Offset, &TCalibrationPage::seRTD3_PT1000_Offset,
-    &TCalibrationPage::seRTD4_PT100_Offset, &TCalibrationPage::seRTD4_PT1000_Offset,
+const CalField kCalLines[] = {
+    {&TCalibrationPage::seVredCorrectFact, "V_red Correction Factor"},
+    {&TCalibrationPage::seVwhiteCorrectFact, "V_white Correction Factor"},
+    {&TCalibrationPage::seVblueCorrectFact, "V_blue Correction Factor"},
+    {&TCalibrationPage::seEarthLeakCorrectFact, "Earth Leak Correction Factor"},
+    {&TCalibrationPage::seHighFreqLimit, "Supply Frequency High Limit"},
+    {&TCalibrationPage::seLowFreqLimit, "Supply Frequency Low Limit"},
+    {SerialLine{}, "Relay Serial Number"},
+    {ModelLine{}, "Relay Model Number"},
+    {&TCalibrationPage::seRTD1_PT100_Offset, "RTD 1 (PT100) Offset"},
+    {&TCalibrationPage::seRTD1_PT1000_Offset, "RTD 1 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD2_PT100_Offset, "RTD 2 (PT100) Offset"},
+    {&TCalibrationPage::seRTD2_PT1000_Offset, "RTD 2 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD3_PT100_Offset, "RTD 3 (PT100) Offset"},
+    {&TCalibrationPage::seRTD3_PT1000_Offset, "RTD 3 (PT1000) Offset"},
+    {&TCalibrationPage::seRTD4_PT100_Offset, "RTD 4 (PT100) Offset"},
+    {&TCalibrationPage::seRTD4_PT1000_Offset, "RTD 4 (PT1000) Offset"},
 };
 // clang-format on
 constexpr int kCalLineCount = static_cast<int>(std::size(kCalLines));
-constexpr int kModelCount = 5;
 // A calibration file is refused unread above this size, far more than its lines of numbers take.
 constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 
@@ -43,46 +64,72 @@ bool AllDigits(const std::string& s) {
   return true;
 }
 
-// A line as the file holds it: a number, or for the serial number 1 to 8 digits.
-bool LineValid(const CalLine& line, const std::string& text) {
-  if (std::holds_alternative<SerialLine>(line)) return text.size() <= 8 && AllDigits(text);
-  int v;
-  if (!TryStrToInt(text, v)) return false;
-  if (std::holds_alternative<ModelLine>(line)) return v >= -1 && v < kModelCount;
+// Plain decimal digits with an optional sign, nothing else (no hexadecimal, no blanks within).
+// A value far beyond any editor's range reads as +-10^12, still beyond it.
+bool PlainDecimal(const std::string& s, long long& v) {
+  const bool sign = !s.empty() && (s[0] == '+' || s[0] == '-');
+  const std::string digits = s.substr(sign ? 1 : 0);
+  if (!AllDigits(digits)) return false;
+  constexpr long long kBeyond = 1'000'000'000'000;
+  v = 0;
+  for (char c : digits) v = std::min(v * 10 + (c - '0'), kBeyond);
+  if (s[0] == '-') v = -v;
   return true;
+}
+
+// What keeps a line's text from being taken as it stands, or "" when nothing does.
+std::string Problem(const TCalibrationPage& page, const CalLine& line, const std::string& text) {
+  if (text.empty()) return "no value";
+  if (std::holds_alternative<SerialLine>(line))
+    return text.size() <= 8 && AllDigits(text)
+               ? ""
+               : "\"" + Excerpt(text) + "\" is not a serial number of 1 to 8 digits";
+  long long v = 0;
+  if (!PlainDecimal(text, v)) return "\"" + Excerpt(text) + "\" is not a decimal number";
+  int min = -1, max = page.cbRelayModel.Items.Count() - 1;
+  if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
+    min = (page.*(*spin)).MinValue();
+    max = (page.*(*spin)).MaxValue();
+  }
+  if (v >= min && v <= max) return "";
+  return Excerpt(text) + " is outside " + IntToStr(min) + " to " + IntToStr(max);
 }
 
 }  // namespace
 
-void TForm1::InitCalibrationFile() {
+void TCalibrationPage::SetUp() {
+  ebFreqSelector.ReadOnly = true;  // the supply the frequency editors show
   SaveDialogCalb.SetUp("SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal",
                        "cal", "c:\\");
   OpenDialogCalb.SetUp("OpenDialogCalb", "Open disc file to read calibration data",
                        "Calibration|*.cal", "cal", "c:\\");
-  CalibrationPage().bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
-  CalibrationPage().bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
+  bWriteCalbDisk.OnClick = [this] { bWriteCalbDiskClick(); };
+  bReadCalbData.OnClick = [this] { bReadCalbDataClick(); };
 }
 
-void TForm1::bWriteCalbDiskClick() {
+void TCalibrationPage::bWriteCalbDiskClick() {
   if (!PortOpenOrSay()) return;
-  SaveDialogCalb.FileName = "TQ_" + CalibrationPage().ebSerialNumber.Text() + ".cal";
+  SaveDialogCalb.FileName = "TQ_" + ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
-  for (const CalLine& line : kCalLines) {
+  for (const auto& [line, name] : kCalLines) {
     if (const SpinOf* spin = std::get_if<SpinOf>(&line))
-      out.Add(IntToStr((CalibrationPage().*(*spin)).Value()));
+      out.Add(IntToStr((this->*(*spin)).Value()));
     else if (std::holds_alternative<SerialLine>(line))
-      out.Add(CalibrationPage().ebSerialNumber.Text());
+      out.Add(ebSerialNumber.Text());
     else
-      out.Add(IntToStr(CalibrationPage().cbRelayModel.ItemIndex()));
+      out.Add(IntToStr(cbRelayModel.ItemIndex()));
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);
 }
 
-void TForm1::bReadCalbDataClick() {
+void TCalibrationPage::bReadCalbDataClick() {
   if (!PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(OpenDialogCalb.FileName);
   TStringList in;
   try {
     in.LoadFromFile(OpenDialogCalb.FileName, kMaxFileBytes);
@@ -94,28 +141,58 @@ void TForm1::bReadCalbDataClick() {
     return;
   }
   std::string text[kCalLineCount];
+  std::string problems;
   for (int i = 0; i < kCalLineCount; ++i) {
     text[i] = Trim(in.Get(i));  // a missing line reads as empty
-    if (!LineValid(kCalLines[i], text[i])) {
-      MessageDlg("Calibration file not loaded: line " + IntToStr(i + 1) + " is not valid.",
-                 TMsgDlgType::mtError);
-      return;
-    }
+    const std::string problem = Problem(*this, kCalLines[i].line, text[i]);
+    if (!problem.empty())
+      problems += "\nLine " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
   }
-  // Each editor through its value setter (a spin edit keeps the value within its range) and then
-  // its change handler, so that the send column follows the file.
+  if (!problems.empty()) {
+    MessageDlg("Calibration file not loaded: " + MapPath(OpenDialogCalb.FileName) + problems,
+               TMsgDlgType::mtError);
+    return;
+  }
+  // Each editor through its value setter and then its change handler, so that the send column
+  // follows the file.
   for (int i = 0; i < kCalLineCount; ++i) {
-    const CalLine& line = kCalLines[i];
+    const CalLine& line = kCalLines[i].line;
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
-      TSpinEdit& se = CalibrationPage().*(*spin);
+      TSpinEdit& se = this->*(*spin);
       se.SetValue(StrToInt(text[i]));
-      editors::settings::SettingChange(*this, se);
+      editors::settings::SettingChange(Window(), se);
     } else if (std::holds_alternative<SerialLine>(line)) {
-      CalibrationPage().ebSerialNumber.SetText(text[i]);
-      CalibrationPage().ebSerialNumberChange();
+      ebSerialNumber.SetText(text[i]);
+      ebSerialNumberChange();
     } else {
-      CalibrationPage().cbRelayModel.SetItemIndex(StrToInt(text[i]));
-      CalibrationPage().cbRelayModelChange();
+      cbRelayModel.SetItemIndex(StrToInt(text[i]));
+      cbRelayModelChange();
     }
   }
+}
+
+void TCalibrationPage::cbRelayModelChange() {
+  editors::settings::SettingChange(Window(), cbRelayModel);
+}
+void TCalibrationPage::ebSerialNumberChange() {
+  editors::settings::SettingChange(Window(), ebSerialNumber);
+}
+
+void editors::settings::LoadRelayIDRecordEditors(TMainFrame& f) {
+  LoadRows(f, wire::RecordId::Identity);
+  f.ActualPage().mbSerialNum.SetText(f.CalibrationPage().ebSerialNumber.Text());
+}
+
+// ---- Transfer commands ----
+
+using Cmd = TMainFrame::TransferCommand;
+
+void TCalibrationPage::bRxCalibrationClick() { Window().ArmTransfer(Cmd::RxCalibration); }
+void TCalibrationPage::bRxRelayIDClick() { Window().ArmTransfer(Cmd::RxRelayID); }
+void TCalibrationPage::bTxCalibrationClick() { Window().ArmTransfer(Cmd::TxCalibration); }
+void TCalibrationPage::bRelayIDClick() { Window().ArmTransfer(Cmd::TxRelayID); }
+void TCalibrationPage::bClrEventRecsClick() { Window().ArmTransfer(Cmd::ClearEvents); }
+
+void TCalibrationPage::BtVarTableClick() {
+  if (FormVariableTable) FormVariableTable->Show();
 }

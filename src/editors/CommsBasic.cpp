@@ -2,22 +2,26 @@
 // grid's send column), edited in gbOldCommsSet for relays before the extended revision and through
 // the CANbus editors of the Communication Module page for extended ones; the baud lists and the
 // groups each protocol shows; the comms read that loads them and switches between the two layouts.
+#include <utility>
 #include <vector>
 
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
+#include "report/CommsSection.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
 namespace {
 
-using Handler = void (TForm1::*)();
-using F = TForm1;
+using Handler = HandlerOf;
+using S = TStatisticsPage;
+using C = TCommsModulePage;
 
 // Which handler each control's change and exit run. Several controls share a handler, which reads
 // its fixed source editors, not the control that fired.
@@ -28,32 +32,32 @@ struct Binding {
 };
 // clang-format off
 const Binding kBindings[] = {
-    {Field<&TStatisticsPage::cbCommsProtocol>, &F::cbCommsProtocolChange, nullptr},
-    {Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, &F::seCommsAddrChange, &F::seCommsAddrExit},
-    {Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, nullptr},
-    {Field<&TStatisticsPage::cbCommsStrucSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, &F::cbCommsStrucSelChange, nullptr},
-    {Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, &F::cbBaudRateChange, nullptr},
-    {Field<&TStatisticsPage::cbCommsIdentifierType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, &F::cbCommsIdentifierTypeChange, nullptr},
-    {Field<&TStatisticsPage::seCommsCommandBaseAddr>, &F::seCommsCommandBaseAddrChange, &F::seCommsCommandBaseAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, &F::seCommsCommandBaseAddrChange,
-     &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, &F::seCommsCommandBaseAddrChange,
-     &TForm1::speditExtComms_CANbus_CmdBaseAddrExit},
-    {Field<&TStatisticsPage::seCommsActualBaseAddr>, &F::seCommsActualBaseAddrChange, &F::seCommsActualBaseAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, &F::seCommsActualBaseAddrChange,
-     &TForm1::speditExtComms_CANbus_ActBaseAddrExit},
-    {Field<&TStatisticsPage::seCommsSettingBaseAddr>, &F::seCommsSettingBaseAddrChange, &F::seCommsSettingBaseAddrExit},
-    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, &F::seCommsSettingBaseAddrChange,
-     &TForm1::speditExtComms_CANbus_SetBaseAddrExit},
-    {Field<&TStatisticsPage::cbModbusBaudRate>, &F::cbModbusBaudRateChange, nullptr},
-    {Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, &F::seModbusTimeOutExit},
+    {Field<&TStatisticsPage::cbCommsProtocol>, &Run<&S::cbCommsProtocolChange>, nullptr},
+    {Field<&TStatisticsPage::seCommsAddr>, &Run<&S::seCommsAddrChange>, &Run<&S::seCommsAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, &Run<&S::seCommsAddrChange>, &Run<&S::seCommsAddrExit>},
+    {Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, &Run<&S::seCommsAddrChange>, &Run<&S::seCommsAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, &Run<&S::seCommsAddrChange>, &Run<&S::seCommsAddrExit>},
+    {Field<&TStatisticsPage::cbProfiDPGSD>, &Run<&S::cbProfiDPGSDChange>, nullptr},
+    {Field<&TStatisticsPage::cbCommsStrucSel>, &Run<&S::cbCommsStrucSelChange>, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, &Run<&S::cbCommsStrucSelChange>, nullptr},
+    {Field<&TStatisticsPage::cbBaudRate>, &Run<&S::cbBaudRateChange>, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, &Run<&S::cbBaudRateChange>, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, &Run<&S::cbBaudRateChange>, nullptr},
+    {Field<&TStatisticsPage::cbCommsIdentifierType>, &Run<&S::cbCommsIdentifierTypeChange>, nullptr},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, &Run<&S::cbCommsIdentifierTypeChange>, nullptr},
+    {Field<&TStatisticsPage::seCommsCommandBaseAddr>, &Run<&S::seCommsCommandBaseAddrChange>, &Run<&S::seCommsCommandBaseAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, &Run<&S::seCommsCommandBaseAddrChange>,
+     &Run<&C::speditExtComms_CANbus_CmdBaseAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, &Run<&S::seCommsCommandBaseAddrChange>,
+     &Run<&C::speditExtComms_CANbus_CmdBaseAddrExit>},
+    {Field<&TStatisticsPage::seCommsActualBaseAddr>, &Run<&S::seCommsActualBaseAddrChange>, &Run<&S::seCommsActualBaseAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, &Run<&S::seCommsActualBaseAddrChange>,
+     &Run<&C::speditExtComms_CANbus_ActBaseAddrExit>},
+    {Field<&TStatisticsPage::seCommsSettingBaseAddr>, &Run<&S::seCommsSettingBaseAddrChange>, &Run<&S::seCommsSettingBaseAddrExit>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, &Run<&S::seCommsSettingBaseAddrChange>,
+     &Run<&C::speditExtComms_CANbus_SetBaseAddrExit>},
+    {Field<&TStatisticsPage::cbModbusBaudRate>, &Run<&S::cbModbusBaudRateChange>, nullptr},
+    {Field<&TStatisticsPage::seModbusTimeOut>, &Run<&S::seModbusTimeOutChange>, &Run<&S::seModbusTimeOutExit>},
 };
 // clang-format on
 
@@ -68,7 +72,8 @@ const std::vector<std::string> kIdentTypes = {"Standard", "Extended"};
 const std::vector<std::string> kIpTypes = {"Static IP", "Automatic (DHCP)"};
 // clang-format off
 const ComboSetup kCombos[] = {
-    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, -1},
+    // " None ", what a save writes for the comms record's start value.
+    {Field<&TStatisticsPage::cbCommsProtocol>, {" None ", " Profibus ", " Modbus ", " CANbus "}, 0},
     {Field<&TStatisticsPage::cbProfiDPGSD>, {"ZYVOF880", "ZYVOF877"}, -1},
     {Field<&TStatisticsPage::cbModbusBaudRate>, {"2,4", "4,8", "9,6", "19,2", "38,4", "57,6"}, -1},
     {Field<&TStatisticsPage::cbBaudRate>, {"125", "250", "500 "}, 0},
@@ -92,15 +97,15 @@ struct ExitRepair {
 };
 // clang-format off
 const ExitRepair kRepairs[] = {
-    {&F::seCommsAddrExit, Field<&TStatisticsPage::seCommsAddr>, "126"},
-    {&F::seCommsAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_Address>, "126"},
-    {&F::seCommsCommandBaseAddrExit, Field<&TStatisticsPage::seCommsCommandBaseAddr>, "0"},
-    {&F::seCommsActualBaseAddrExit, Field<&TStatisticsPage::seCommsActualBaseAddr>, "0"},
-    {&F::seCommsSettingBaseAddrExit, Field<&TStatisticsPage::seCommsSettingBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_CmdBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_ActBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, "0"},
-    {&F::speditExtComms_CANbus_SetBaseAddrExit, Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, "0"},
-    {&F::seModbusTimeOutExit, Field<&TStatisticsPage::seModbusTimeOut>, "0"},
+    {&Run<&S::seCommsAddrExit>, Field<&TStatisticsPage::seCommsAddr>, "126"},
+    {&Run<&S::seCommsAddrExit>, Field<&TCommsModulePage::speditExtComms_CANbus_Address>, "126"},
+    {&Run<&S::seCommsCommandBaseAddrExit>, Field<&TStatisticsPage::seCommsCommandBaseAddr>, "0"},
+    {&Run<&S::seCommsActualBaseAddrExit>, Field<&TStatisticsPage::seCommsActualBaseAddr>, "0"},
+    {&Run<&S::seCommsSettingBaseAddrExit>, Field<&TStatisticsPage::seCommsSettingBaseAddr>, "0"},
+    {&Run<&C::speditExtComms_CANbus_CmdBaseAddrExit>, Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, "0"},
+    {&Run<&C::speditExtComms_CANbus_ActBaseAddrExit>, Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, "0"},
+    {&Run<&C::speditExtComms_CANbus_SetBaseAddrExit>, Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, "0"},
+    {&Run<&S::seModbusTimeOutExit>, Field<&TStatisticsPage::seModbusTimeOut>, "0"},
 };
 // clang-format on
 
@@ -129,22 +134,34 @@ const std::vector<std::string> kBaudLists[] = {
 };
 // clang-format on
 
-// Base address editors: old, extended, first byte.
-struct BaseAddress {
-  Handler Change;
-  ControlOf Old, Extended;
-  int FirstByte;
+// The CANbus settings: the editor of the Communication Module page that an extended relay's record
+// is written from, and the older module's editor of the same setting.
+struct CanbusPair {
+  ControlOf Extended, Old;
 };
 // clang-format off
-const BaseAddress kBaseAddresses[] = {
-    {&F::seCommsCommandBaseAddrChange, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, 4},
-    {&F::seCommsActualBaseAddrChange, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, 6},
-    {&F::seCommsSettingBaseAddrChange, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, 8},
+const CanbusPair kCanbusPairs[] = {
+    {Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>},
+    {Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>},
+    {Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>},
 };
 // clang-format on
+
+// Base address editors: their pair and the first of their two bytes.
+struct BaseAddress {
+  Handler Change;
+  const CanbusPair& Editors;
+  int FirstByte;
+};
+const BaseAddress kBaseAddresses[] = {
+    {&Run<&S::seCommsCommandBaseAddrChange>, kCanbusPairs[4], 4},
+    {&Run<&S::seCommsActualBaseAddrChange>, kCanbusPairs[5], 6},
+    {&Run<&S::seCommsSettingBaseAddrChange>, kCanbusPairs[6], 8},
+};
 
 // What the statistics boxes of the extended page hold before the relay or a file has filled
 // them: "0", but "00A-00" for block revisions ("01A-00" for Modbus/TCP's) and a MAC address of
@@ -170,12 +187,11 @@ const StartText kStatusStartTexts[] = {
 };
 // clang-format on
 
-bool Extended(const TForm1& f) { return wire::IsExtendedRevision(f.Live.RevisionName()); }
-
 // Byte b (0..9) of the comms record's send column.
 void Put(int b, int value) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms).SetCell(2, b + 1, wire::PadNum(value & 0xFF, 3));
+    FormVariableTable->Grid(wire::RecordId::Comms)
+        .SetCell(wire::kSendColumn, b + 1, wire::PadNum(value & 0xFF, 3));
 }
 void Zeros(int from, int to) {
   for (int b = from; b <= to; ++b) Put(b, 0);
@@ -183,7 +199,8 @@ void Zeros(int from, int to) {
 int Received(int b) {
   long long v = 0;
   if (FormVariableTable)
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Comms).Cell(1, b + 1), v);
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kReceivedColumn, b + 1), v);
   return static_cast<int>(v & 0xFF);
 }
 
@@ -191,8 +208,9 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
   return (address.Value() & 0xFF) | (bit7.ItemIndex() == 1 ? 0x80 : 0);
 }
 
-void WriteBaseAddress(TForm1& f, const BaseAddress& a) {
-  const auto& se = static_cast<const TSpinEdit&>((Extended(f) ? a.Extended : a.Old)(f));
+void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
+  const auto& se = static_cast<const TSpinEdit&>(
+      (f.Live.ExtendedRevision() ? a.Editors.Extended : a.Editors.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -203,52 +221,82 @@ void ComboByte(const TComboBox& cb, int b) {
   if (cb.ItemIndex() >= 0) Put(b, cb.ItemIndex());
 }
 
+// A combo box's item (which raises no event), or a spin edit's text as it stands, beyond the
+// editor's range too, without its change handler.
+void ShowQuietly(TControl& c, int n) {
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->SetItemIndex(n);
+  auto& se = static_cast<TSpinEdit&>(c);
+  TNotifyEvent change = std::exchange(se.OnChange, nullptr);
+  se.SetText(std::to_string(n));
+  se.OnChange = std::move(change);
+}
+
 }  // namespace
 
-void TForm1::InitCommsPages() {
+void editors::comms::ShowCommsRecord(TMainFrame& f, int protocol) {
+  // The report's rows read the record for the file; the editors take the same numbers.
+  for (const report::ShortRow& r : report::ShortRows(protocol)) {
+    const int n = report::ShortNumber(r);
+    ShowQuietly(r.control(f), n);
+    if (protocol != kCANbus) continue;
+    for (const CanbusPair& p : kCanbusPairs)
+      if (&p.Old(f) == &r.control(f)) ShowQuietly(p.Extended(f), n);
+  }
+}
+
+void editors::comms::SetUpCommsEditors(TMainFrame& f) {
+  TStatisticsPage& stats = f.StatisticsPage();
+  TCommsModulePage& page = f.CommsModulePage();
   for (const ComboSetup& c : kCombos) {
-    auto& cb = static_cast<TComboBox&>(c.Control(*this));
+    auto& cb = static_cast<TComboBox&>(c.Control(f));
     cb.SetItems(c.Items);
     cb.SetItemIndex(c.Start);
   }
   for (const Binding& b : kBindings) {
-    TControl& c = b.Control(*this);
+    TControl& c = b.Control(f);
     const Handler change = b.Change, exit = b.Exit;
-    if (auto* cb = dynamic_cast<TComboBox*>(&c))
-      cb->OnChange = [this, change] { (this->*change)(); };
-    if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
-      ed->OnChange = [this, change] { (this->*change)(); };
-    if (exit) c.OnExit = [this, exit] { (this->*exit)(); };
+    if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->OnChange = [&f, change] { change(f); };
+    if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = [&f, change] { change(f); };
+    if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
-  for (TSpinEdit* se : {&StatisticsPage().seCommsAddr, &StatisticsPage().seModbusTimeOut})
-    se->MaxLength = 3;
+  // A spin edit of the data block that is left empty, or holding no number, is packed and saved
+  // as its minimum: leaving it shows that value, so the page shows what a write or a save
+  // carries. The editor's own exit (a repair of a CANbus editor) runs first.
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(f)) : nullptr;
+    if (!se) continue;
+    se->OnExit = [se, exit = std::move(se->OnExit)] {
+      if (exit) exit();
+      int v = 0;
+      if (!TryStrToInt(se->Text(), v)) se->SetValue(se->Value());
+    };
+  }
+  for (TSpinEdit* se : {&stats.seCommsAddr, &stats.seModbusTimeOut}) se->MaxLength = 3;
   for (TSpinEdit* se :
-       {&StatisticsPage().seCommsCommandBaseAddr, &StatisticsPage().seCommsActualBaseAddr,
-        &StatisticsPage().seCommsSettingBaseAddr,
-        &CommsModulePage().speditExtComms_CANbus_CmdBaseAddr,
-        &CommsModulePage().speditExtComms_CANbus_ActBaseAddr,
-        &CommsModulePage().speditExtComms_CANbus_SetBaseAddr})
+       {&stats.seCommsCommandBaseAddr, &stats.seCommsActualBaseAddr, &stats.seCommsSettingBaseAddr,
+        &page.speditExtComms_CANbus_CmdBaseAddr, &page.speditExtComms_CANbus_ActBaseAddr,
+        &page.speditExtComms_CANbus_SetBaseAddr})
     se->MaxLength = 5;
   // Widths for the page's layout: digits the values need, status texts up to 20 characters.
-  for (TSpinEdit* se : {&CommsModulePage().speditCommsExt_ProfiDP_Address,
-                        &CommsModulePage().speditExtComms_ModbusRTU_Address,
-                        &CommsModulePage().speditExtComms_CANbus_Address})
+  for (TSpinEdit* se :
+       {&page.speditCommsExt_ProfiDP_Address, &page.speditExtComms_ModbusRTU_Address,
+        &page.speditExtComms_CANbus_Address})
     se->MaxLength = 3;
-  for (TSpinEdit* se : {&CommsModulePage().speditExtComms_ModbusRTU_TimeOut,
-                        &CommsModulePage().speditExtCommsModbusTCP_Timeout})
+  for (TSpinEdit* se :
+       {&page.speditExtComms_ModbusRTU_TimeOut, &page.speditExtCommsModbusTCP_Timeout})
     se->MaxLength = 5;
-  for (TControl* group : std::initializer_list<TControl*>{
-           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
-           &CommsModulePage().grpboxExtCommsEtherNetIP})
+  for (TControl* group :
+       std::initializer_list<TControl*>{&page.grpboxExtCommsPROFINET, &page.grpboxExtCommsModbusTCP,
+                                        &page.grpboxExtCommsEtherNetIP})
     for (TControl* c : group->Children())
       if (auto* se = dynamic_cast<TSpinEdit*>(c); se && se->MaxValue() == 255) se->MaxLength = 3;
   // The register grids as tall as the page lets them be: whole where it has room.
-  CommsModulePage().strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
-  CommsModulePage().strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
+  page.strgridExtCommsConfigBits.SetBounds(-1, -1, 480, -1);
+  page.strgridExtCommsConfigWords.SetBounds(-1, -1, 480, -1);
   // The IP groups are placed: each dotted address reads across one row.
-  for (TControl* group : std::initializer_list<TControl*>{
-           &CommsModulePage().grpboxExtCommsPROFINET, &CommsModulePage().grpboxExtCommsModbusTCP,
-           &CommsModulePage().grpboxExtCommsEtherNetIP}) {
+  for (TControl* group :
+       std::initializer_list<TControl*>{&page.grpboxExtCommsPROFINET, &page.grpboxExtCommsModbusTCP,
+                                        &page.grpboxExtCommsEtherNetIP}) {
     int top = -12, x = 0;
     for (TControl* c : group->Children()) {
       const bool unit = c->Name().ends_with("Unit");
@@ -266,153 +314,155 @@ void TForm1::InitCommsPages() {
       }
     }
   }
-  StatisticsPage().seCommsAddr.SetVisible(false);
-  StatisticsPage().Label94.SetVisible(false);
+  stats.seCommsAddr.SetVisible(false);
+  stats.Label94.SetVisible(false);
   for (TControl* g : std::initializer_list<TControl*>{
-           &StatisticsPage().gbProfibus, &StatisticsPage().gbModbus, &StatisticsPage().gbCANbus,
-           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
-           &StatisticsPage().gbCanbusStat, &CommsModulePage().labExtCommsErrFRAM})
+           &stats.gbProfibus, &stats.gbModbus, &stats.gbCANbus, &stats.gbProfibusDPStat,
+           &stats.gbModbusStat, &stats.gbCanbusStat, &page.labExtCommsErrFRAM})
     g->SetVisible(false);
 
-  CommsModulePage().cbExtCommsSelProt.OnChange = [this] { cbExtCommsSelProtChange(); };
-  for (TEdit* name : {&CommsModulePage().editExtCommsPROFINET_DeviceName,
-                      &CommsModulePage().editExtCommsModbusTCP_DeviceName,
-                      &CommsModulePage().editExtCommsEtherNetIP_DeviceName}) {
+  page.cbExtCommsSelProt.OnChange = [&page] { page.cbExtCommsSelProtChange(); };
+  for (TEdit* name : {&page.editExtCommsPROFINET_DeviceName, &page.editExtCommsModbusTCP_DeviceName,
+                      &page.editExtCommsEtherNetIP_DeviceName}) {
     name->MaxLength = 15;
-    name->OnKeyPress = [this, name](char& key) {
-      editExtCommsPROFINET_DeviceNameKeyPress(*name, key);
+    name->OnKeyPress = [&page, name](char& key) {
+      page.editExtCommsPROFINET_DeviceNameKeyPress(*name, key);
     };
   }
-  CommsModulePage().butComsLoadDefaultBitAndWords.OnClick = [this] {
-    butComsLoadDefaultBitAndWordsClick();
+  page.butComsLoadDefaultBitAndWords.OnClick = [&page] {
+    page.butComsLoadDefaultBitAndWordsClick();
   };
-  CommsModulePage().strgridExtCommsConfigBits.OnDblClick = [this] {
-    strgridExtCommsConfigBitsDblClick();
-  };
-  CommsModulePage().strgridExtCommsConfigWords.OnDblClick = [this] {
-    strgridExtCommsConfigWordsDblClick();
+  page.strgridExtCommsConfigBits.OnDblClick = [&page] { page.strgridExtCommsConfigBitsDblClick(); };
+  page.strgridExtCommsConfigWords.OnDblClick = [&page] {
+    page.strgridExtCommsConfigWordsDblClick();
   };
   // Only the groups of the protocol shown; none at start.
   for (int p = 0; p < editors::comms::kProtocolCount; ++p) {
     const editors::comms::ProtocolGroups& g = editors::comms::GroupsOf(p);
-    if (g.Settings) g.Settings(*this).SetVisible(false);
-    if (g.Statistics) g.Statistics(*this).SetVisible(false);
+    if (g.Settings) g.Settings(f).SetVisible(false);
+    if (g.Statistics) g.Statistics(f).SetVisible(false);
   }
-  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
+  page.grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   for (TControl* group : std::initializer_list<TControl*>{
-           &StatisticsPage().gbProfibusDPStat, &StatisticsPage().gbModbusStat,
-           &StatisticsPage().gbCanbusStat, &CommsModulePage().gbExtProfiDPStat,
-           &CommsModulePage().gbExtModbusRTU_Stat, &CommsModulePage().gbExtCanbusStat,
-           &CommsModulePage().gbExtPROFINET_Stat, &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
-           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
+           &stats.gbProfibusDPStat, &stats.gbModbusStat, &stats.gbCanbusStat,
+           &page.gbExtProfiDPStat, &page.gbExtModbusRTU_Stat, &page.gbExtCanbusStat,
+           &page.gbExtPROFINET_Stat, &page.grpboxExtCommsModbusTCP_Stat,
+           &page.grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->MaxLength = 20;
   for (TControl* group : std::initializer_list<TControl*>{
-           &CommsModulePage().gbExtProfiDPStat, &CommsModulePage().gbExtModbusRTU_Stat,
-           &CommsModulePage().gbExtCanbusStat, &CommsModulePage().gbExtPROFINET_Stat,
-           &CommsModulePage().grpboxExtCommsModbusTCP_Stat,
-           &CommsModulePage().grpboxExtCommsEtherNetIP_Stat})
+           &page.gbExtProfiDPStat, &page.gbExtModbusRTU_Stat, &page.gbExtCanbusStat,
+           &page.gbExtPROFINET_Stat, &page.grpboxExtCommsModbusTCP_Stat,
+           &page.grpboxExtCommsEtherNetIP_Stat})
     for (TControl* c : group->Children())
       if (auto* e = dynamic_cast<TEdit*>(c)) e->SetText("0");
-  for (const StartText& s : kStatusStartTexts) static_cast<TEdit&>(s.Box(*this)).SetText(s.Text);
+  for (const StartText& s : kStatusStartTexts) static_cast<TEdit&>(s.Box(f)).SetText(s.Text);
 
   // The selection dialogs are created after this window: their file report comes at the loop's
   // first turn, once every window exists.
   Scheduler& s = Scheduler::Instance();
   s.Post(s.NowUs(), [] {
-    if (Form1) Form1->ReportSelectionFiles();
+    if (TMainFrame* w = TMainFrame::Instance()) w->CommsModulePage().ReportSelectionFiles();
   });
 }
 
-void TForm1::CommsSelection() {
-  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
+void TStatisticsPage::CommsSelection() {
+  const int p = cbCommsProtocol.ItemIndex();
   if (p < 0 || p > 3) return;
-  StatisticsPage().cbBaudRate.SetItems(kBaudLists[p]);
-  StatisticsPage().cbBaudRate.SetItemIndex(0);
+  cbBaudRate.SetItems(kBaudLists[p]);
+  cbBaudRate.SetItemIndex(0);
+  editors::comms::ShowCommsRecord(Window(), p);
 }
 
-void TForm1::cbCommsProtocolChange() {
+void TStatisticsPage::cbCommsProtocolChange() {
   CommsSelection();
-  const int p = StatisticsPage().cbCommsProtocol.ItemIndex();
+  const int p = cbCommsProtocol.ItemIndex();
   if (p >= 0) Put(1, p);
   const OldProtocolView& v = kOldViews[p >= 0 && p <= 3 ? p : 0];
-  StatisticsPage().gbProfibus.SetVisible(v.Profibus);
-  StatisticsPage().gbModbus.SetVisible(v.Modbus);
-  StatisticsPage().gbCANbus.SetVisible(v.CANbus);
-  StatisticsPage().seCommsAddr.SetMinValue(v.AddrMin);
-  StatisticsPage().seCommsAddr.SetMaxValue(v.AddrMax);
-  StatisticsPage().seCommsAddr.SetVisible(v.Address);
-  StatisticsPage().Label94.SetVisible(v.Address);
-  StatisticsPage().gbProfibusDPStat.SetVisible(v.Profibus);
-  StatisticsPage().gbModbusStat.SetVisible(v.Modbus);
-  StatisticsPage().gbCanbusStat.SetVisible(v.CANbus);
+  gbProfibus.SetVisible(v.Profibus);
+  gbModbus.SetVisible(v.Modbus);
+  gbCANbus.SetVisible(v.CANbus);
+  seCommsAddr.SetMinValue(v.AddrMin);
+  seCommsAddr.SetMaxValue(v.AddrMax);
+  seCommsAddr.SetVisible(v.Address);
+  Label94.SetVisible(v.Address);
+  gbProfibusDPStat.SetVisible(v.Profibus);
+  gbModbusStat.SetVisible(v.Modbus);
+  gbCanbusStat.SetVisible(v.CANbus);
 }
 
-void TForm1::seCommsAddrChange() {
-  if (Extended(*this)) {
-    Put(0, AddressByte(CommsModulePage().speditExtComms_CANbus_Address,
-                       CommsModulePage().cbExtComms_CANbus_StructTypeSel));
+void TStatisticsPage::seCommsAddrChange() {
+  if (Window().Live.ExtendedRevision()) {
+    Put(0, AddressByte(Window().CommsModulePage().speditExtComms_CANbus_Address,
+                       Window().CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
   }
-  if (StatisticsPage().seCommsAddr.Text().empty()) return;
-  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
+  if (seCommsAddr.Text().empty()) return;
+  switch (cbCommsProtocol.ItemIndex()) {
     case 1:
-      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
+      Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
       Zeros(2, 9);
       break;
     case 2:
-      Put(0, StatisticsPage().seCommsAddr.Value());
+      Put(0, seCommsAddr.Value());
       Zeros(4, 9);
       break;
     case 3:
-      Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbCommsStrucSel));
+      Put(0, AddressByte(seCommsAddr, cbCommsStrucSel));
       break;
     default:
       break;
   }
 }
 
-void TForm1::cbProfiDPGSDChange() {
-  Put(0, AddressByte(StatisticsPage().seCommsAddr, StatisticsPage().cbProfiDPGSD));
+void TStatisticsPage::cbProfiDPGSDChange() {
+  Put(0, AddressByte(seCommsAddr, cbProfiDPGSD));
   Zeros(2, 9);
 }
 
-void TForm1::cbCommsStrucSelChange() {
-  const bool ext = Extended(*this);
+void TStatisticsPage::cbCommsStrucSelChange() {
+  const bool ext = Window().Live.ExtendedRevision();
   const TSpinEdit& address =
-      ext ? CommsModulePage().speditExtComms_CANbus_Address : StatisticsPage().seCommsAddr;
+      ext ? Window().CommsModulePage().speditExtComms_CANbus_Address : seCommsAddr;
   if (address.Text().empty()) return;
-  Put(0, AddressByte(address, ext ? CommsModulePage().cbExtComms_CANbus_StructTypeSel
-                                  : StatisticsPage().cbCommsStrucSel));
+  Put(0, AddressByte(address, ext ? Window().CommsModulePage().cbExtComms_CANbus_StructTypeSel
+                                  : cbCommsStrucSel));
 }
 
-void TForm1::cbBaudRateChange() {
-  ComboByte(
-      Extended(*this) ? CommsModulePage().cbExtComms_CANbus_BaudRate : StatisticsPage().cbBaudRate,
-      2);
+void TStatisticsPage::cbBaudRateChange() {
+  ComboByte(Window().Live.ExtendedRevision() ? Window().CommsModulePage().cbExtComms_CANbus_BaudRate
+                                             : cbBaudRate,
+            2);
 }
-void TForm1::cbCommsIdentifierTypeChange() {
-  ComboByte(Extended(*this) ? CommsModulePage().cbExtComms_CANbus_IdentType
-                            : StatisticsPage().cbCommsIdentifierType,
+void TStatisticsPage::cbCommsIdentifierTypeChange() {
+  ComboByte(Window().Live.ExtendedRevision()
+                ? Window().CommsModulePage().cbExtComms_CANbus_IdentType
+                : cbCommsIdentifierType,
             3);
 }
-void TForm1::seCommsCommandBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[0]); }
-void TForm1::seCommsActualBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[1]); }
-void TForm1::seCommsSettingBaseAddrChange() { WriteBaseAddress(*this, kBaseAddresses[2]); }
+void TStatisticsPage::seCommsCommandBaseAddrChange() {
+  WriteBaseAddress(Window(), kBaseAddresses[0]);
+}
+void TStatisticsPage::seCommsActualBaseAddrChange() {
+  WriteBaseAddress(Window(), kBaseAddresses[1]);
+}
+void TStatisticsPage::seCommsSettingBaseAddrChange() {
+  WriteBaseAddress(Window(), kBaseAddresses[2]);
+}
 
-void TForm1::cbModbusBaudRateChange() {
-  if (StatisticsPage().cbModbusBaudRate.ItemIndex() < 0) return;
-  Put(2, StatisticsPage().cbModbusBaudRate.ItemIndex());
+void TStatisticsPage::cbModbusBaudRateChange() {
+  if (cbModbusBaudRate.ItemIndex() < 0) return;
+  Put(2, cbModbusBaudRate.ItemIndex());
   Zeros(4, 9);
 }
 
-void TForm1::seModbusTimeOutChange() {
-  Put(3, StatisticsPage().seModbusTimeOut.Value());
+void TStatisticsPage::seModbusTimeOutChange() {
+  Put(3, seModbusTimeOut.Value());
   Zeros(4, 9);
 }
 
 namespace {
-void Repair(TForm1& f, Handler exit) {
+void Repair(TMainFrame& f, Handler exit) {
   for (const ExitRepair& r : kRepairs) {
     auto& se = static_cast<TSpinEdit&>(r.Editor(f));
     if (r.Exit == exit && se.Text().empty()) se.SetText(r.Text);
@@ -420,70 +470,91 @@ void Repair(TForm1& f, Handler exit) {
 }
 }  // namespace
 
-void TForm1::seCommsAddrExit() { Repair(*this, &TForm1::seCommsAddrExit); }
-void TForm1::seCommsCommandBaseAddrExit() { Repair(*this, &TForm1::seCommsCommandBaseAddrExit); }
-void TForm1::seCommsActualBaseAddrExit() { Repair(*this, &TForm1::seCommsActualBaseAddrExit); }
-void TForm1::seCommsSettingBaseAddrExit() { Repair(*this, &TForm1::seCommsSettingBaseAddrExit); }
-void TForm1::speditExtComms_CANbus_CmdBaseAddrExit() {
-  Repair(*this, &TForm1::speditExtComms_CANbus_CmdBaseAddrExit);
-}
-void TForm1::speditExtComms_CANbus_ActBaseAddrExit() {
-  Repair(*this, &TForm1::speditExtComms_CANbus_ActBaseAddrExit);
-}
-void TForm1::speditExtComms_CANbus_SetBaseAddrExit() {
-  Repair(*this, &TForm1::speditExtComms_CANbus_SetBaseAddrExit);
-}
-void TForm1::seModbusTimeOutExit() { Repair(*this, &TForm1::seModbusTimeOutExit); }
-
-void TForm1::ShowCommsLayout(bool extended) {
-  if (StatisticsPage().gbOldCommsSet.Visible() != extended) return;
-  StatisticsPage().gbOldCommsSet.SetVisible(!extended);
-  tabsExtendedCommsSet.SetTabVisible(extended);
-  tsStatistics.SetCaption(extended ? "Statistics" : "Comms + Statistics");
+void editors::comms::EditorSetFromFile(TMainFrame& f, TControl& editor) {
+  for (const CanbusPair& p : kCanbusPairs) {
+    if (&p.Extended(f) != &editor) continue;
+    TControl& old = p.Old(f);
+    if (auto* spin = dynamic_cast<TSpinEdit*>(&old))
+      spin->SetValue(static_cast<TSpinEdit&>(editor).Value());
+    else
+      static_cast<TComboBox&>(old).SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+  }
+  for (const BlockCell& c : BlockLayout())
+    if (c.Control && &c.Control(f) == &editor) return;
+  for (const Binding& b : kBindings)
+    if (&b.Control(f) == &editor) return b.Change(f);
 }
 
-void TForm1::LoadCommsRecordEditors() {
+void TStatisticsPage::seCommsAddrExit() { Repair(Window(), &Run<&S::seCommsAddrExit>); }
+void TStatisticsPage::seCommsCommandBaseAddrExit() {
+  Repair(Window(), &Run<&S::seCommsCommandBaseAddrExit>);
+}
+void TStatisticsPage::seCommsActualBaseAddrExit() {
+  Repair(Window(), &Run<&S::seCommsActualBaseAddrExit>);
+}
+void TStatisticsPage::seCommsSettingBaseAddrExit() {
+  Repair(Window(), &Run<&S::seCommsSettingBaseAddrExit>);
+}
+void TCommsModulePage::speditExtComms_CANbus_CmdBaseAddrExit() {
+  Repair(Window(), &Run<&C::speditExtComms_CANbus_CmdBaseAddrExit>);
+}
+void TCommsModulePage::speditExtComms_CANbus_ActBaseAddrExit() {
+  Repair(Window(), &Run<&C::speditExtComms_CANbus_ActBaseAddrExit>);
+}
+void TCommsModulePage::speditExtComms_CANbus_SetBaseAddrExit() {
+  Repair(Window(), &Run<&C::speditExtComms_CANbus_SetBaseAddrExit>);
+}
+void TStatisticsPage::seModbusTimeOutExit() { Repair(Window(), &Run<&S::seModbusTimeOutExit>); }
+
+void editors::comms::ShowCommsLayout(TMainFrame& f, bool extended) {
+  if (f.StatisticsPage().gbOldCommsSet.Visible() != extended) return;
+  f.StatisticsPage().gbOldCommsSet.SetVisible(!extended);
+  f.tabsExtendedCommsSet.SetTabVisible(extended);
+  f.tsStatistics.SetCaption(extended ? "Statistics" : "Comms + Statistics");
+}
+
+void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   const int addr = Received(0), protocol = Received(1);
   const int base[3] = {Received(4) + 256 * Received(5), Received(6) + 256 * Received(7),
                        Received(8) + 256 * Received(9)};
-  if (Extended(*this)) {
-    ShowCommsLayout(true);
-    CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
-    CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
-    cbExtCommsSelProtChange();
+  if (f.Live.ExtendedRevision()) {
+    ShowCommsLayout(f, true);
+    f.CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
+    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
+    f.CommsModulePage().cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
     // relay's own values rather than whatever the editors held before.
-    CommsModulePage().speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
-    CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
-    CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
-    CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
-    CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
-    CommsModulePage().speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
-    CommsModulePage().speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
+    f.CommsModulePage().speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
+    f.CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
+    f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
+    f.CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
+    f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
+    f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
+    f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
     return;
   }
-  ShowCommsLayout(false);
-  StatisticsPage().cbCommsProtocol.SetItemIndex(protocol & 0x7F);
-  cbCommsProtocolChange();
-  switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
+  ShowCommsLayout(f, false);
+  f.StatisticsPage().cbCommsProtocol.SetItemIndex(protocol & 0x7F);
+  f.StatisticsPage().cbCommsProtocolChange();
+  switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
-      StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
+      f.StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      f.StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
       break;
     case 2:
-      StatisticsPage().seCommsAddr.SetValue(addr);
-      StatisticsPage().cbModbusBaudRate.SetItemIndex(Received(2));
-      StatisticsPage().seModbusTimeOut.SetValue(Received(3));
+      f.StatisticsPage().seCommsAddr.SetValue(addr);
+      f.StatisticsPage().cbModbusBaudRate.SetItemIndex(Received(2));
+      f.StatisticsPage().seModbusTimeOut.SetValue(Received(3));
       break;
     case 3:
-      StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
-      StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
-      StatisticsPage().cbBaudRate.SetItemIndex(Received(2));
-      StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
-      StatisticsPage().seCommsCommandBaseAddr.SetValue(base[0]);
-      StatisticsPage().seCommsActualBaseAddr.SetValue(base[1]);
-      StatisticsPage().seCommsSettingBaseAddr.SetValue(base[2]);
+      f.StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      f.StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
+      f.StatisticsPage().cbBaudRate.SetItemIndex(Received(2));
+      f.StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
+      f.StatisticsPage().seCommsCommandBaseAddr.SetValue(base[0]);
+      f.StatisticsPage().seCommsActualBaseAddr.SetValue(base[1]);
+      f.StatisticsPage().seCommsSettingBaseAddr.SetValue(base[2]);
       break;
     default:
       break;

@@ -6,9 +6,9 @@
 #include "editors/CommsLayout.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
 #include "vartable/UnitVarTable.h"
@@ -16,8 +16,6 @@
 
 namespace editors::comms {
 namespace {
-
-using F = TForm1;
 
 // The rows every IP protocol shares: assignment, address, mask, gateway (leftmost number first)
 // and the device or host name.
@@ -90,7 +88,8 @@ TCommsSelDialog* DialogOf(Cell kind) {
 
 void StoreRecordByte1(int protocol) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms).SetCell(2, 2, wire::PadNum(protocol, 3));
+    FormVariableTable->Grid(wire::RecordId::Comms)
+        .SetCell(wire::kSendColumn, 2, wire::PadNum(protocol, 3));
 }
 
 int SpinValue(const TSpinEdit& se) {
@@ -98,7 +97,7 @@ int SpinValue(const TSpinEdit& se) {
   return std::clamp(se.Value(), se.MinValue(), se.MaxValue());
 }
 
-void PackCell(TForm1& f, const BlockCell& c, std::array<uint8_t, kBlockBytes>& tx) {
+void PackCell(TMainFrame& f, const BlockCell& c, std::array<uint8_t, kBlockBytes>& tx) {
   const int b = c.FirstByte;
   switch (c.Kind) {
     case Cell::Spin:
@@ -137,7 +136,7 @@ void PackCell(TForm1& f, const BlockCell& c, std::array<uint8_t, kBlockBytes>& t
   }
 }
 
-void UnpackCell(TForm1& f, const BlockCell& c, const std::array<uint8_t, kBlockBytes>& rx) {
+void UnpackCell(TMainFrame& f, const BlockCell& c, const std::array<uint8_t, kBlockBytes>& rx) {
   const int b = c.FirstByte;
   switch (c.Kind) {
     case Cell::Spin:
@@ -173,9 +172,9 @@ void UnpackCell(TForm1& f, const BlockCell& c, const std::array<uint8_t, kBlockB
 }
 
 // The protocol the page shows: its item, or while a typed text matches none, the one before.
-int ShownProtocol(TForm1& f) {
+int ShownProtocol(TMainFrame& f) {
   const int item = f.CommsModulePage().cbExtCommsSelProt.ItemIndex();
-  return item >= 0 ? item : f.ExtCommsProtocol;
+  return item >= 0 ? item : f.CommsModulePage().ExtCommsProtocol;
 }
 
 void EachCell(int protocol, bool registers, const std::function<void(const BlockCell&)>& fn) {
@@ -191,7 +190,7 @@ bool IsRegister(Cell kind) {
   return kind == Cell::Bits0 || kind == Cell::Bits1 || kind == Cell::Words;
 }
 
-RegisterColumn RegisterCells(TForm1& f, Cell kind) {
+RegisterColumn RegisterCells(TMainFrame& f, Cell kind) {
   switch (kind) {
     case Cell::Bits0:
       return {f.CommsModulePage().strgridExtCommsConfigBits, 1, 1};
@@ -216,67 +215,70 @@ std::string NameOfLine(const std::string& line) {
 
 using namespace editors::comms;
 
-void TForm1::UpdateExtCommsSettingInTxBuff() {
+void TCommsModulePage::UpdateExtCommsSettingInTxBuff() {
   if (!FormVariableTable) return;
   auto& tx = FormVariableTable->CommsDataBlockTx;
   // Bytes the chosen protocol does not pack go back as the relay sent them, so a write changes
   // only what the page edits.
   tx = FormVariableTable->CommsDataBlockRx1;
-  const int protocol = ShownProtocol(*this);
-  EachCell(protocol, false, [&](const BlockCell& c) { PackCell(*this, c, tx); });
+  const int protocol = ShownProtocol(Window());
+  EachCell(protocol, false, [&](const BlockCell& c) { PackCell(Window(), c, tx); });
   PackCustomPLC_RegMapInTxBuffTypeA();
   tx[0] = static_cast<uint8_t>(protocol);
   StoreRecordByte1(protocol);
 }
 
-void TForm1::PackCustomPLC_RegMapInTxBuffTypeA() {
+void TCommsModulePage::PackCustomPLC_RegMapInTxBuffTypeA() {
   if (!FormVariableTable) return;
-  EachCell(ShownProtocol(*this), true,
-           [&](const BlockCell& c) { PackCell(*this, c, FormVariableTable->CommsDataBlockTx); });
+  EachCell(ShownProtocol(Window()), true,
+           [&](const BlockCell& c) { PackCell(Window(), c, FormVariableTable->CommsDataBlockTx); });
 }
 
-void TForm1::UpdateExtCommsSettingTabFromSettings() {
+void TCommsModulePage::UpdateExtCommsSettingTabFromSettings() {
   if (!FormVariableTable) return;
   const auto rx = FormVariableTable->CommsDataBlockRx1;
-  const int protocol = CommsModulePage().cbExtCommsSelProt.ItemIndex();
-  EachCell(protocol, false, [&](const BlockCell& c) { UnpackCell(*this, c, rx); });
+  const int protocol = cbExtCommsSelProt.ItemIndex();
+  EachCell(protocol, false, [&](const BlockCell& c) { UnpackCell(Window(), c, rx); });
   PackCustomPLC_RegMapInStrGridTypeA();
 }
 
-void TForm1::PackCustomPLC_RegMapInStrGridTypeA() {
+void TCommsModulePage::PackCustomPLC_RegMapInStrGridTypeA() {
   if (!FormVariableTable) return;
   const auto rx = FormVariableTable->CommsDataBlockRx1;
-  EachCell(CommsModulePage().cbExtCommsSelProt.ItemIndex(), true,
-           [&](const BlockCell& c) { UnpackCell(*this, c, rx); });
+  EachCell(cbExtCommsSelProt.ItemIndex(), true,
+           [&](const BlockCell& c) { UnpackCell(Window(), c, rx); });
 }
 
-void TForm1::cbExtCommsSelProtChange() {
-  int protocol = CommsModulePage().cbExtCommsSelProt.ItemIndex();
-  if (protocol < 0 && !CommsModulePage().cbExtCommsSelProt.Text().empty()) {
+void TCommsModulePage::cbExtCommsSelProtChange() {
+  int protocol = cbExtCommsSelProt.ItemIndex();
+  if (protocol < 0 && !cbExtCommsSelProt.Text().empty()) {
     // A typed text that names no protocol selects nothing new.
-    CommsModulePage().cbExtCommsSelProt.SetItemIndex(ExtCommsProtocol);
+    cbExtCommsSelProt.SetItemIndex(ExtCommsProtocol);
     return;
   }
   for (const ProtocolGroups& g : kGroups) {
-    if (g.Settings) g.Settings(*this).SetVisible(false);
-    if (g.Statistics) g.Statistics(*this).SetVisible(false);
+    if (g.Settings) g.Settings(Window()).SetVisible(false);
+    if (g.Statistics) g.Statistics(Window()).SetVisible(false);
   }
-  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(false);
+  grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   if (protocol < 0) return;
   ExtCommsProtocol = protocol;
   const ProtocolGroups& g = GroupsOf(protocol);
-  if (g.Settings) g.Settings(*this).SetVisible(true);
-  if (g.Statistics) g.Statistics(*this).SetVisible(true);
-  CommsModulePage().grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
-  if (protocol == kCANbus) StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+  if (g.Settings) g.Settings(Window()).SetVisible(true);
+  if (g.Statistics) g.Statistics(Window()).SetVisible(true);
+  grpboxExtCommsConfigBitsAndWords.SetVisible(g.Registers);
+  if (protocol == kCANbus) {
+    Window().StatisticsPage().cbCommsProtocol.SetItemIndex(3);
+    ShowCommsRecord(Window(), kCANbus);
+  }
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
 }
 
-void TForm1::butComsLoadDefaultBitAndWordsClick() {
+void TCommsModulePage::butComsLoadDefaultBitAndWordsClick() {
   for (const DefaultColumn& d : kDefaults) {
     const TCommsSelDialog* dialog = DialogOf(d.Kind);
-    const RegisterColumn rc = RegisterCells(*this, d.Kind);
+    const RegisterColumn rc = RegisterCells(Window(), d.Kind);
     for (int i = 0; i < CellWidth(d.Kind); ++i)
       if (d.Lines[i] >= 0)
         rc.Grid.SetCell(rc.Col, rc.FirstRow + i, dialog ? dialog->NameOf(d.Lines[i]) : "");
@@ -303,11 +305,11 @@ void EditRegister(TStringGrid& grid, TCommsSelDialog* dialog) {
 
 }  // namespace
 
-void TForm1::strgridExtCommsConfigBitsDblClick() {
-  EditRegister(CommsModulePage().strgridExtCommsConfigBits, frmCommsBitsSel);
+void TCommsModulePage::strgridExtCommsConfigBitsDblClick() {
+  EditRegister(strgridExtCommsConfigBits, frmCommsBitsSel);
 }
-void TForm1::strgridExtCommsConfigWordsDblClick() {
-  EditRegister(CommsModulePage().strgridExtCommsConfigWords, frmCommsWordSel);
+void TCommsModulePage::strgridExtCommsConfigWordsDblClick() {
+  EditRegister(strgridExtCommsConfigWords, frmCommsWordSel);
 }
 
 bool editors::comms::NameKeyAllowed(char key, bool atStart) {
@@ -316,24 +318,18 @@ bool editors::comms::NameKeyAllowed(char key, bool atStart) {
   return letter || (other && !atStart);
 }
 
-bool editors::comms::NameAllowed(std::string_view name) {
-  for (size_t i = 0; i < name.size(); ++i)
-    if (!NameKeyAllowed(name[i], i == 0)) return false;
-  return true;
-}
-
-void TForm1::editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key) {
+void TCommsModulePage::editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key) {
   const bool atStart = edit.Text().empty() || edit.SelStart() == 0;
   if (!editors::comms::NameKeyAllowed(Key, atStart) && Key != '\b') Key = 0;
 }
 
-void TForm1::ReportSelectionFiles() {
+void TCommsModulePage::ReportSelectionFiles() {
   std::string missing;
   for (const TCommsSelDialog* d : {static_cast<TCommsSelDialog*>(frmCommsBitsSel),
                                    static_cast<TCommsSelDialog*>(frmCommsWordSel)})
     if (d && !d->Complete())
       missing += (missing.empty() ? "" : ", ") + d->FileName() + (d->TooLarge() ? " (too large)" : "");
   if (missing.empty()) return;
-  StatusBar1.SetPanelText(2, "Selection list missing or not 256 lines: " + missing +
-                                 "; register codes are sent as last read.");
+  Window().StatusBar1.SetPanelText(2, "Selection list missing or not 256 lines: " + missing +
+                                          "; register codes are sent as last read.");
 }

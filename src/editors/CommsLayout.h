@@ -1,16 +1,16 @@
 #pragma once
 // The comms data block of the extended communication module: which byte of the 86 each protocol
 // keeps and which editor of the Communication Module page it comes from. Packing, unpacking and
-// the tests walk this one table; the register map (bytes 34 to 85) has its own rows.
+// the tests walk this one table; the register map (bytes 34 to 85) has its own rows. Below it, the
+// set-up and the read of the basic comms settings.
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 class TStringGrid;
 
 namespace editors::comms {
@@ -72,7 +72,7 @@ struct RegisterColumn {
   int Col;
   int FirstRow;
 };
-RegisterColumn RegisterCells(TForm1& f, Cell kind);
+RegisterColumn RegisterCells(TMainFrame& f, Cell kind);
 bool IsRegister(Cell kind);
 
 // The groups the protocol switch shows for each protocol (settings, statistics, registers).
@@ -90,13 +90,33 @@ struct DefaultColumn {
 };
 std::span<const DefaultColumn> RegisterDefaults();
 
+// What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
+// the older module's editor of the same setting its value, then the editor's change handler runs,
+// as a user's change would, so that the comms record follows. An editor that keeps a byte of the
+// data block runs none: the page is packed into the block when it is sent.
+void EditorSetFromFile(TMainFrame& f, TControl& editor);
+
+// The comms editors of a protocol's group show what the comms record's send column carries, as a
+// save writes it and a write sends it: the older module's editors of that protocol and, for
+// CANbus, the Communication Module page's editors that stand for them. For whenever a group is
+// shown, so that it shows no blank drop-down and no choice the record no longer holds. No change
+// handler runs and no byte is written.
+void ShowCommsRecord(TMainFrame& f, int protocol);
+
 // The key filter of the device and host name edits: small letters anywhere; digits, "-" and "."
 // only after the first character.
 bool NameKeyAllowed(char key, bool atStart);
-// A whole name the key filter lets through when typed from its start (an empty one too).
-bool NameAllowed(std::string_view name);
 
 // The name a selection file line gives (the line from its fifth character), "" for no line.
 std::string NameOfLine(const std::string& line);
+
+// ---- The basic comms settings (CommsBasic.cpp) ----
+// Sets up the comms record's editors: the older module's on the statistics page and the CANbus
+// ones of the Communication Module page, which share their handlers, and the page's own.
+void SetUpCommsEditors(TMainFrame& f);
+// The comms read: the layout by the relay's revision, then the protocol's editors.
+void LoadCommsRecordEditors(TMainFrame& f);
+// The Communication Module page (extended) or the older module's group on the statistics page.
+void ShowCommsLayout(TMainFrame& f, bool extended);
 
 }  // namespace editors::comms

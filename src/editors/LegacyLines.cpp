@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
@@ -179,7 +179,7 @@ static_assert(std::size(kLines) == kLineCount);
 
 std::span<const LegacyLine> Lines() { return kLines; }
 
-void Changed(TForm1& f, const LegacyLine& line) {
+void Changed(TMainFrame& f, const LegacyLine& line) {
   TControl& c = line.Control(f);
   TNotifyEvent change;
   if (auto* edit = dynamic_cast<TCustomEdit*>(&c))

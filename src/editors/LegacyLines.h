@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
+class TOpenDialog;
 
 namespace editors::legacy {
 
@@ -27,9 +28,14 @@ struct LegacyLine {
 
 std::span<const LegacyLine> Lines();
 
+// The settings check of the "Verify relay setting with file setting" command: asks for a file of
+// the older form with the open dialog, compares its lines with the editors and the control bytes,
+// and tells the verdict. Needs the port open.
+void VerifySettings(TMainFrame& f, TOpenDialog& dialog);
+
 // Runs the line's editor's own change event, the one a user's edit runs, so that the send column
 // follows a value set into it even where it equals what the editor showed (setting it then fired
 // nothing). The line names its editor alone: no second pointer to a handler can be wrong.
-void Changed(TForm1& f, const LegacyLine& line);
+void Changed(TMainFrame& f, const LegacyLine& line);
 
 }  // namespace editors::legacy

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 
 namespace editors::logic {
@@ -112,7 +112,7 @@ const LogicEditor kEditors[] = {
 
 std::span<const LogicEditor> LogicEditors() { return kEditors; }
 
-const LogicEditor* FindLogicEditor(TForm1& form, const TControl& control) {
+const LogicEditor* FindLogicEditor(TMainFrame& form, const TControl& control) {
   for (const LogicEditor& e : kEditors)
     if (&e.Control(form) == &control) return &e;
   return nullptr;
@@ -123,10 +123,10 @@ const LogicEditor& MaskEditor(int function) {
   return kEditors[static_cast<size_t>(4 * (function - 1))];
 }
 
-uint8_t& TableByte(TForm1& form, int function) {
-  static constexpr uint8_t TForm1::*kBytes[] = {&TForm1::ActLF1_Table, &TForm1::ActLF2_Table,
-                                                &TForm1::ActLF3_Table, &TForm1::ActLF4_Table,
-                                                &TForm1::ActLF5_Table, &TForm1::ActLF6_Table};
+uint8_t& TableByte(TMainFrame& form, int function) {
+  static constexpr uint8_t TMainFrame::*kBytes[] = {
+      &TMainFrame::ActLF1_Table, &TMainFrame::ActLF2_Table, &TMainFrame::ActLF3_Table,
+      &TMainFrame::ActLF4_Table, &TMainFrame::ActLF5_Table, &TMainFrame::ActLF6_Table};
   return form.*kBytes[static_cast<size_t>(function - 1)];
 }
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace editors::logic {
 
@@ -41,14 +41,18 @@ struct LogicEditor {
 std::span<const LogicEditor> LogicEditors();
 
 // The row of a control, or nullptr when it is no editor of the page.
-const LogicEditor* FindLogicEditor(TForm1& form, const TControl& control);
+const LogicEditor* FindLogicEditor(TMainFrame& form, const TControl& control);
 // The generic code the page's named handlers run: an editor's change, and its exit check.
-void LogicChange(TForm1& form, const TControl& editor);
-void LogicExit(TForm1& form, const TControl& editor);
+void LogicChange(TMainFrame& form, const TControl& editor);
+void LogicExit(TMainFrame& form, const TControl& editor);
+
+// A read of the logic record: every editor from the received column (a selector by item, a spin
+// edit by value, a mask by its decimal text).
+void LoadLogicRecordEditors(TMainFrame& form);
 
 // The mask editor of logic function n (1..6) and the function's table byte (ActLF1_Table ..).
 const LogicEditor& MaskEditor(int function);
-uint8_t& TableByte(TForm1& form, int function);
+uint8_t& TableByte(TMainFrame& form, int function);
 
 // The largest output table a mask holds: one bit per input combination.
 inline constexpr int kMaskMax = 255;

@@ -5,13 +5,13 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "report/SignalNames.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
+#include "wire/SignalNames.h"
 
 using namespace editors::logic;
 
@@ -19,7 +19,8 @@ namespace {
 
 void Store(const LogicEditor& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(wire::RecordId::Logic).SetCell(2, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->Grid(wire::RecordId::Logic)
+      .SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
 }
 
 // A mask as typed: digits only and at most kMaskMax; anything else is no mask.
@@ -30,11 +31,11 @@ bool MaskValue(const std::string& text, long long& value) {
   return wire::ParseDecimal(text, value) && value <= kMaskMax;
 }
 
-TEdit& MaskBox(TForm1& f, int function) {
+TEdit& MaskBox(TMainFrame& f, int function) {
   return static_cast<TEdit&>(MaskEditor(function).Control(f));
 }
 
-void EditorChanged(TForm1& f, const LogicEditor& e) {
+void EditorChanged(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Signal: {
@@ -57,7 +58,7 @@ void EditorChanged(TForm1& f, const LogicEditor& e) {
   }
 }
 
-void EditorLeft(TForm1& f, const LogicEditor& e) {
+void EditorLeft(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
   if (e.Type == Kind::Spin && e.EmptyDefault) {
     auto& se = static_cast<TSpinEdit&>(c);
@@ -74,7 +75,7 @@ void EditorLeft(TForm1& f, const LogicEditor& e) {
   }
 }
 
-void OpenTableGenerator(TForm1& f, int function) {
+void OpenTableGenerator(TMainFrame& f, int function) {
   TGroupBox* const boxes[] = {&f.LogicPage().gbLF1, &f.LogicPage().gbLF2, &f.LogicPage().gbLF3,
                               &f.LogicPage().gbLF4, &f.LogicPage().gbLF5, &f.LogicPage().gbLF6};
   f.LogicPage().pLogFuncTableCalc.Left = GeneratorLeft(function);
@@ -83,7 +84,7 @@ void OpenTableGenerator(TForm1& f, int function) {
   f.LogicPage().LogicTableTarget = function;
 }
 
-void SetUp(TForm1& f, const LogicEditor& e) {
+void SetUpRow(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Signal: {
@@ -118,7 +119,7 @@ void SetUp(TForm1& f, const LogicEditor& e) {
   if (e.EmptyDefault || e.Typeable) c.OnExit = [&f, &c] { LogicExit(f, c); };
 }
 
-void SetUpGenerator(TForm1& f) {
+void SetUpGenerator(TMainFrame& f) {
   TStringGrid& g = f.LogicPage().sgLogFuncTable;
   g.FixedRows = 1;
   g.FixedCols = 3;
@@ -146,44 +147,41 @@ constexpr int kTableEditWidth = 34;
 constexpr int kOutputsHeight = 110, kWarningsHeight = 105, kFieldInputsHeight = 190;
 constexpr int kPlcBitWidth = 18, kPlcRowHeight = 18;
 
-void TForm1::InitLogicPage() {
-  for (const LogicEditor& e : LogicEditors()) SetUp(*this, e);
-  LogicPage().gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
-  LogicPage().gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
-  LogicPage().gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
-  LogicPage().sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
-  LogicPage().sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
-  LogicPage().sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
+void TLogicPage::SetUp() {
+  for (const LogicEditor& e : LogicEditors()) SetUpRow(Window(), e);
+  gbLogOutputs.SetBounds(-1, -1, -1, kOutputsHeight);
+  gbLogRTDWarn.SetBounds(-1, -1, -1, kWarningsHeight);
+  gbLogInputs.SetBounds(-1, -1, -1, kFieldInputsHeight);
+  sgPLC_inputs.DefaultColWidth = kPlcBitWidth;
+  sgPLC_inputs.DefaultRowHeight = kPlcRowHeight;
+  sgPLC_inputs.ScrollBars = TScrollStyle::ssNone;
   for (TEdit* table :
-       {&LogicPage().ebLF1_Table, &LogicPage().ebLF2_Table, &LogicPage().ebLF3_Table,
-        &LogicPage().ebLF4_Table, &LogicPage().ebLF5_Table, &LogicPage().ebLF6_Table})
+       {&ebLF1_Table, &ebLF2_Table, &ebLF3_Table, &ebLF4_Table, &ebLF5_Table, &ebLF6_Table})
     table->SetBounds(-1, -1, kTableEditWidth, -1);
-  SetUpGenerator(*this);
+  SetUpGenerator(Window());
   // Timer A reads with Timer B, and the four temperature warnings with one another: each set
   // stays in one column.
-  for (TGroupBox* g : {&LogicPage().gbTmrA, &LogicPage().gbRTD1_Warn, &LogicPage().gbRTD2_Warn,
-                       &LogicPage().gbRTD3_Warn})
-    g->KeepWithNext = true;
+  for (TGroupBox* g : {&gbTmrA, &gbRTD1_Warn, &gbRTD2_Warn, &gbRTD3_Warn}) g->KeepWithNext = true;
 }
 
-void editors::logic::LogicChange(TForm1& form, const TControl& editor) {
+void editors::logic::LogicChange(TMainFrame& form, const TControl& editor) {
   if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorChanged(form, *e);
 }
 
-void editors::logic::LogicExit(TForm1& form, const TControl& editor) {
+void editors::logic::LogicExit(TMainFrame& form, const TControl& editor) {
   if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorLeft(form, *e);
 }
 
 // A read loads every editor from the received column: a selector by item (no handler runs), a
 // spin edit by value, a mask by its decimal text. The parser sets the table bytes and copies the
 // received column over the send column afterwards.
-void TForm1::LoadLogicRecordEditors() {
+void editors::logic::LoadLogicRecordEditors(TMainFrame& f) {
   if (!FormVariableTable) return;
   const TStringGrid& grid = FormVariableTable->Grid(wire::RecordId::Logic);
   for (const LogicEditor& e : LogicEditors()) {
     long long n = 0;
-    wire::ParseDecimal(grid.Cell(1, e.Row), n);
-    TControl& c = e.Control(*this);
+    wire::ParseDecimal(grid.Cell(wire::kReceivedColumn, e.Row), n);
+    TControl& c = e.Control(f);
     switch (e.Type) {
       case Kind::Signal:
         static_cast<TComboBox&>(c).SetItemIndex(static_cast<int>(n));
@@ -231,5 +229,11 @@ void TLogicPage::bLogFuncTransfClick() {
   TableByte(Window(), LogicTableTarget) = static_cast<uint8_t>(sum);
 }
 
-// ---- Named handlers: each the generic code for its editor ----
+// ---- Transfer commands ----
 
+void TLogicPage::bRxControlLogicClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::RxLogic);
+}
+void TLogicPage::bTxLogicControlClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::TxLogic);
+}

@@ -10,8 +10,9 @@
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -59,7 +60,7 @@ long long OlderVoltageItem(const TComboBox& box) {
 
 // What line k is compared with: the editor's value, item or text as a number; for a control
 // byte the relay's own byte.
-long long ItemValue(TForm1& f, int k, const editors::legacy::LegacyLine& line) {
+long long ItemValue(TMainFrame& f, int k, const editors::legacy::LegacyLine& line) {
   if (!line.Control)
     return f.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
   TControl& c = line.Control(f);
@@ -86,25 +87,28 @@ std::string FileHead(const std::string& name) {
 
 }  // namespace
 
-void TForm1::VerifySettingsClick() {
+void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
   VerifyErrorCount = 0;
   VerifyItemIndex = 0;
   if (!PortOpenOrSay()) return;
-  if (!OpenDialogSettings.Execute()) return;
+  if (!dialog.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(dialog.FileName);
 
   // The lines are read whole first, so that the file is closed on every way out of the check.
   std::vector<std::string> lines;
   {
     TextFile file;
-    bool opened = !OpenDialogSettings.FileName.empty();
+    bool opened = !dialog.FileName.empty();
     if (opened) {
       try {
-        file.Assign(OpenDialogSettings.FileName);
+        file.Assign(dialog.FileName);
         // A file larger than the form can be is refused unread: a line of megabytes would hold
         // the window (and the link) while it is read and quoted.
         file.Reset(editors::legacy::kMaxFileBytes);
       } catch (const EFileTooLarge&) {
-        MessageDlg(HeadsCurrentForm(FileHead(OpenDialogSettings.FileName))
+        MessageDlg(HeadsCurrentForm(FileHead(dialog.FileName))
                        ? kNeedsOlderForm
                        : "File too large for an old VUMA settings file !",
                    TMsgDlgType::mtError);
@@ -131,10 +135,10 @@ void TForm1::VerifySettingsClick() {
 
   const std::span<const editors::legacy::LegacyLine> items = editors::legacy::Lines();
   for (int k = 0; k < editors::legacy::kLineCount; ++k)
-    VerifyCompareItem(ItemValue(*this, k, items[static_cast<size_t>(k)]),
+    VerifyCompareItem(ItemValue(f, k, items[static_cast<size_t>(k)]),
                       lines[static_cast<size_t>(k)]);
 
-  StarterTypeDisplay();
+  editors::settings::StarterTypeDisplay(f);
   if (VerifyErrorCount == 0) {
     MessageDlg("Relay settings are equal to File settings.", TMsgDlgType::mtInformation);
     return;

@@ -2,19 +2,17 @@
 
 #include <array>
 
+#include "main/pages/ControlOf.h"
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 #include "wire/Selections.h"
 
 namespace editors::settings {
 namespace {
-
-using F = TForm1;
 
 using wire::RecordId;
 
@@ -257,10 +255,10 @@ const std::array<const char*, wire::kShortCount> kVoltageItems = [] {
 
 // clang-format off
 const ControlByte kControlBytes[] = {
-    {&TForm1::ActControl_A, 9, "Cntrl A"},
-    {&TForm1::ActControl_B, 10, "Cntrl B"},
-    {&TForm1::ActControl_C, 17, "Cntrl C"},
-    {&TForm1::ActControl_D, 45, "Cntrl D"},
+    {&TMainFrame::ActControl_A, 9, "Cntrl A"},
+    {&TMainFrame::ActControl_B, 10, "Cntrl B"},
+    {&TMainFrame::ActControl_C, 17, "Cntrl C"},
+    {&TMainFrame::ActControl_D, 45, "Cntrl D"},
 };
 // clang-format on
 
@@ -268,7 +266,7 @@ const ControlByte kControlBytes[] = {
 
 std::span<const EditorSpec> Editors() { return kEditors; }
 
-const EditorSpec* FindEditor(TForm1& form, const TControl& control) {
+const EditorSpec* FindEditor(TMainFrame& form, const TControl& control) {
   for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
     for (const EditorSpec& e : table)
       if (&e.Control(form) == &control) return &e;

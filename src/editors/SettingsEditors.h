@@ -4,19 +4,26 @@
 // of a control byte it owns, how a read loads it and which exit check it has. The generic code in
 // SettingsPage.cpp, SettingsExitChecks.cpp and SettingsLoad.cpp walks this table; the pages'
 // named handlers are one-liners into it.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "wire/RecordLayouts.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
+class TSpinEdit;
 
 namespace editors::settings {
 
+// An editor's change (or click) handler is its row of the table, which SettingChange runs: the
+// row of seUnbalTripLev is seUnbalTripLevChange, the row of ebThermalCap ebThermalCapChange, and
+// the rows of the check boxes cbMinLoad_Sel (bit 0 of control byte A) and cbIsoLockOut_Dis (bit 5
+// of B) are cbMinLoad_SelClick and cbIsoLockOut_DisClick. A handler that does more than keep its
+// cell is named at its rule (Special).
 enum class Kind : uint8_t {
   Spin,     // TSpinEdit: its value in the row's text form, nothing while its text is empty
   Combo,    // TComboBox: its item index, nothing while no item is selected
@@ -30,13 +37,22 @@ enum class Kind : uint8_t {
 // Rules on top of the kind's own.
 enum class Special : uint8_t {
   None,
-  Voltage,     // item -> voltage selection code by the relay's revision
-  ELSelector,  // shows the trip delay box only for the definite time mode
-  RTDType,     // PTC disables the channel's trip level boxes
-  CTRatio,     // an emptied box comes back as 1 at once
-  FreqLimit,   // writes the calibration row and makes its twin follow the text
-  FreqSelect,  // writes the calibration row and selects the same item in its twin
-  StarterType  // refreshes the starter display
+  // cbVSelectorChange: item -> voltage selection code by the relay's revision
+  Voltage,
+  // cbEL_SelectorChange: shows the trip delay box only for the definite time mode
+  ELSelector,
+  // cbRTD1_TypeChange to cbRTD4_TypeChange: PTC disables the channel's trip level boxes
+  RTDType,
+  // seCT_PrimChange, seCT_SecChange: an emptied box comes back as 1 at once
+  CTRatio,
+  // seSetHighFreqLimitChange, seSetLowFreqLimitChange and their Calibration page twins: writes
+  // the calibration row and makes its twin follow the text
+  FreqLimit,
+  // cbSetFreqSelectorChange and its twin: writes the calibration row and selects the same item in
+  // its twin
+  FreqSelect,
+  // cbStarterTypeChange: refreshes the starter display
+  StarterType
 };
 
 // How a read of the record loads the editor.
@@ -63,7 +79,7 @@ enum class Exit : uint8_t {
 };
 
 // Item lists of the combo boxes and radio groups.
-// Signal02 and Signal03: the names of signal-name tables 02 and 03 (report/SignalNames.h).
+// Signal02 and Signal03: the names of signal-name tables 02 and 03 (wire/SignalNames.h).
 enum class Items : uint8_t {
   None,
   Voltage,
@@ -111,19 +127,19 @@ struct EditorSpec {
 std::span<const EditorSpec> Editors();
 
 // Loads every editor of a record's grid from the received column by its load way.
-void LoadRows(TForm1& form, wire::RecordId grid);
+void LoadRows(TMainFrame& form, wire::RecordId grid);
 
 // Runs the change handler of every editor of the settings, calibration, statistics, description,
 // Bluetooth, logic, starter and external module records, as a file load does, so that the send
 // column holds what the editors show before any relay has been read. The identity rows keep the
 // variable table's start values. A drop-down or radio group that shows no item first shows the
 // one its send-column cell holds, which is what a save or a write would take.
-void FollowEditors(TForm1& form);
+void FollowEditors(TMainFrame& form);
 
 // Every drop-down and radio group of the tables that shows no item, and every logic signal
 // selector: the item of its send-column cell, by its load way (a radio group: its bit of the
 // control byte).
-void ShowUnsetChoices(TForm1& form);
+void ShowUnsetChoices(TMainFrame& form);
 
 // The editor tables of the Starter Configuration page (starter record rows 1..30) and of the
 // External Modules page (external module record rows 1..8), each in the order a read loads them.
@@ -131,7 +147,7 @@ std::span<const EditorSpec> StarterEditors();
 std::span<const EditorSpec> ExtModuleEditors();
 
 // The row of a control in any of the tables, or nullptr when it is no table editor.
-const EditorSpec* FindEditor(TForm1& form, const TControl& control);
+const EditorSpec* FindEditor(TMainFrame& form, const TControl& control);
 
 // A setting named by its send-column cell: the record's grid, the row and, for a switch, the bit
 // of the control byte it owns. The file readers name their editors so: the editor row that keeps
@@ -146,15 +162,15 @@ struct SettingCell {
 // The editor that keeps the cell, in the Settings, Starter, External Modules and Control Logic
 // tables (of a cell that two pages edit, the one a read of the record loads). Throws
 // std::logic_error for a cell that no editor keeps.
-TControl& CellEditor(TForm1& form, SettingCell cell);
+TControl& CellEditor(TMainFrame& form, SettingCell cell);
 // Runs that editor's change handler, as a user's change would.
-void CellChanged(TForm1& form, SettingCell cell);
+void CellChanged(TMainFrame& form, SettingCell cell);
 
 // The generic code every page's named handlers of a table editor run: the change (or click) of an
 // editor writes its send-column cell and runs its special rule; the exit runs its exit check
 // (nothing for an editor without one).
-void SettingChange(TForm1& form, const TControl& editor);
-void SettingExit(TForm1& form, const TControl& editor);
+void SettingChange(TMainFrame& form, const TControl& editor);
+void SettingExit(TMainFrame& form, const TControl& editor);
 // Key filter of the digit-only edits: Backspace and "0".."9" pass.
 void DigitKeyFilter(char& Key);
 
@@ -163,12 +179,35 @@ std::vector<std::string> ItemTexts(Items list);
 
 // The generic code the pages share: an editor built as its row says (no handler runs), and the
 // editors of a table loaded from the received column of their grids by their load way.
-void SetUpEditor(TForm1& form, const EditorSpec& e);
-void LoadEditors(TForm1& form, std::span<const EditorSpec> table);
+void SetUpEditor(TMainFrame& form, const EditorSpec& e);
+void LoadEditors(TMainFrame& form, std::span<const EditorSpec> table);
 
-// The control bytes: their field of TForm1 and their row of the settings grid.
+// Sets up every editor of the table above, whichever page it stands on (the Settings page, the
+// Calibration page's twins, factors and identity, the statistics page's counters, description
+// and Bluetooth PIN).
+void SetUpEditors(TMainFrame& form);
+
+// What a read of each record runs, by the link's listener: the received column into the editors
+// (and into the displays that show the same values).
+void LoadSettingsRecordEditors(TMainFrame& form);
+void LoadFrequencyEditors(TMainFrame& form);  // the calibration read's frequency rows too
+void LoadRelayIDRecordEditors(TMainFrame& form);
+void LoadStatisticsRecordEditors(TMainFrame& form);
+void LoadDescRecordEditors(TMainFrame& form);
+void LoadBluetoothRecordEditors(TMainFrame& form);
+void LoadStarterRecordEditors(TMainFrame& form);
+void LoadExtModuleRecordEditors(TMainFrame& form);
+
+// The high and low trip level boxes of temperature channel 1..4: a PTC channel has none.
+std::array<TSpinEdit*, 2> RtdLevelBoxes(TMainFrame& form, int channel);
+
+// Fills the starter display (and the Settings page's motor groups) from cbStarterType
+// (StarterDisplay.cpp).
+void StarterTypeDisplay(TMainFrame& form);
+
+// The control bytes: their field of the relay state and their row of the settings grid.
 struct ControlByte {
-  uint8_t TForm1::*Field;
+  uint8_t TMainFrame::*Field;
   int Row;
   const char* Caption;
 };

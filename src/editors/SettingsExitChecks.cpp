@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "editors/SettingsEditors.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -32,7 +32,7 @@ void NearestMultipleOf50(TSpinEdit& se, const EditorSpec& e) {
   se.SetValue(static_cast<int>(std::clamp<long long>(target, e.Min, e.Max)));
 }
 
-void Check(TForm1& f, const EditorSpec& e) {
+void Check(TMainFrame& f, const EditorSpec& e) {
   TControl& c = e.Control(f);
   switch (e.Check) {
     case Exit::None:
@@ -95,7 +95,7 @@ void Check(TForm1& f, const EditorSpec& e) {
 
 }  // namespace
 
-void editors::settings::SettingExit(TForm1& form, const TControl& editor) {
+void editors::settings::SettingExit(TMainFrame& form, const TControl& editor) {
   if (const EditorSpec* e = FindEditor(form, editor)) Check(form, *e);
 }
 

@@ -7,21 +7,22 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "wire/VoltageLists.h"
-#include "wire/Numeric.h"
-#include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/SettingsPage.h"
-#include "vartable/UnitVarTable.h"
-#include "wire/Selections.h"
 #include "platform/rtl/SysUtils.h"
+#include "vartable/UnitVarTable.h"
+#include "wire/Numeric.h"
+#include "wire/Selections.h"
+#include "wire/VoltageLists.h"
 
 using namespace editors::settings;
 
 namespace {
 
-constexpr int kReceived = 1, kSend = 2;
+using wire::kReceivedColumn;
+using wire::kSendColumn;
 
 // A column of a row as a number (0 when it is none), kept within int.
 int CellNumber(const EditorSpec& e, int column) {
@@ -33,10 +34,11 @@ int CellNumber(const EditorSpec& e, int column) {
 }
 
 std::string ReceivedText(const EditorSpec& e) {
-  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(kReceived, e.Row) : std::string();
+  return FormVariableTable ? FormVariableTable->Grid(e.Grid).Cell(kReceivedColumn, e.Row)
+                           : std::string();
 }
 
-void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
+void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn) {
   TControl& c = e.Control(f);
   const int n = CellNumber(e, column);
   switch (e.LoadWay) {
@@ -47,7 +49,7 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
-      if (e.Check == Exit::RangeMessage && column == kReceived)
+      if (e.Check == Exit::RangeMessage && column == kReceivedColumn)
         f.SettingsPage().RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
@@ -62,7 +64,7 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
     case Load::Voltage: {
       // The extended revision's list is ordered by voltage: find the item that shows the code.
       int item = n;
-      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
+      if (f.Live.ExtendedRevision()) {
         item = wire::ExtendedItemForCode(n);
         if (item < 0) item = 0;
       }
@@ -74,14 +76,14 @@ void LoadEditor(TForm1& f, const EditorSpec& e, int column = kReceived) {
 
 }  // namespace
 
-void editors::settings::ShowUnsetChoices(TForm1& f) {
+void editors::settings::ShowUnsetChoices(TMainFrame& f) {
   for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
     for (const EditorSpec& e : table) {
       TControl& c = e.Control(f);
       if (e.Type == Kind::Combo && static_cast<TComboBox&>(c).ItemIndex() < 0)
-        LoadEditor(f, e, kSend);
+        LoadEditor(f, e, kSendColumn);
       if (e.Type == Kind::Radio && static_cast<TRadioGroup&>(c).ItemIndex() < 0)
-        static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSend) >> e.Bit) & 1);
+        static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSendColumn) >> e.Bit) & 1);
     }
   // The logic page's signal selectors: the signal code their cell holds.
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
@@ -89,33 +91,34 @@ void editors::settings::ShowUnsetChoices(TForm1& f) {
     auto& cb = static_cast<TComboBox&>(e.Control(f));
     if (cb.ItemIndex() >= 0) continue;
     long long code = 0;
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Logic).Cell(2, e.Row), code);
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Logic).Cell(wire::kSendColumn, e.Row), code);
     cb.SetItemIndex(static_cast<int>(code));
   }
 }
 
-void editors::settings::LoadRows(TForm1& f, wire::RecordId grid) {
+void editors::settings::LoadRows(TMainFrame& f, wire::RecordId grid) {
   for (const EditorSpec& e : Editors())
     if (e.Grid == grid) LoadEditor(f, e);
 }
 
-void editors::settings::LoadEditors(TForm1& f, std::span<const EditorSpec> table) {
+void editors::settings::LoadEditors(TMainFrame& f, std::span<const EditorSpec> table) {
   for (const EditorSpec& e : table) LoadEditor(f, e);
 }
 
-void TForm1::LoadSettingsRecordEditors() {
-  LoadRows(*this, wire::RecordId::Settings);
-  ActualPage().mbCT_Ratio.SetText(SettingsPage().seCT_Prim.Text() + " : " +
-                                  SettingsPage().seCT_Sec.Text());
-  const int secondary = SettingsPage().seCT_Sec.Value();  // at least 1 once loaded by value
-  ActCT_Ratio =
-      secondary != 0 ? static_cast<double>(SettingsPage().seCT_Prim.Value()) / secondary : 0.0;
+void editors::settings::LoadSettingsRecordEditors(TMainFrame& f) {
+  LoadRows(f, wire::RecordId::Settings);
+  f.ActualPage().mbCT_Ratio.SetText(f.SettingsPage().seCT_Prim.Text() + " : " +
+                                    f.SettingsPage().seCT_Sec.Text());
+  const int secondary = f.SettingsPage().seCT_Sec.Value();  // at least 1 once loaded by value
+  f.ActCT_Ratio =
+      secondary != 0 ? static_cast<double>(f.SettingsPage().seCT_Prim.Value()) / secondary : 0.0;
   // The control bytes already hold the relay's values; their editors follow bit by bit.
   for (const EditorSpec& e : Editors()) {
     if (e.Byte < 0) continue;
-    const uint8_t byte = this->*ControlBytes()[static_cast<size_t>(e.Byte)].Field;
+    const uint8_t byte = f.*ControlBytes()[static_cast<size_t>(e.Byte)].Field;
     const bool on = (byte >> e.Bit) & 1;
-    TControl& c = e.Control(*this);
+    TControl& c = e.Control(f);
     if (e.Type == Kind::Check)
       static_cast<TCheckBox&>(c).SetChecked(on);
     else
@@ -123,17 +126,17 @@ void TForm1::LoadSettingsRecordEditors() {
   }
 }
 
-void TForm1::LoadFrequencyEditors() {
-  LoadRows(*this,
+void editors::settings::LoadFrequencyEditors(TMainFrame& f) {
+  LoadRows(f,
            wire::RecordId::Calibration);  // every calibration editor, the frequency ones included
   // Mirrored to the Settings page.
-  SettingsPage().cbSetFreqSelector.SetItemIndex(CalibrationPage().cbFreqSelector.ItemIndex());
-  SettingsPage().seSetHighFreqLimit.SetValue(CalibrationPage().seHighFreqLimit.Value());
-  SettingsPage().seSetLowFreqLimit.SetValue(CalibrationPage().seLowFreqLimit.Value());
+  f.SettingsPage().cbSetFreqSelector.SetItemIndex(f.CalibrationPage().cbFreqSelector.ItemIndex());
+  f.SettingsPage().seSetHighFreqLimit.SetValue(f.CalibrationPage().seHighFreqLimit.Value());
+  f.SettingsPage().seSetLowFreqLimit.SetValue(f.CalibrationPage().seLowFreqLimit.Value());
   // A code the list does not hold selects nothing and is not passed off as 60 Hz.
-  const int item = CalibrationPage().cbFreqSelector.ItemIndex();
+  const int item = f.CalibrationPage().cbFreqSelector.ItemIndex();
   const char* supply =
       item >= 0 && item < wire::kFrequencyCount ? wire::kFrequencies[item].Item : "Unknown";
-  ActualPage().mbFreqSelector.SetText(supply);
-  CalibrationPage().ebFreqSelector.SetText(supply);
+  f.ActualPage().mbFreqSelector.SetText(supply);
+  f.CalibrationPage().ebFreqSelector.SetText(supply);
 }

@@ -5,14 +5,11 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "wire/VoltageLists.h"
-#include "wire/Numeric.h"
-#include "main/Access.h"
-#include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/SettingsPage.h"
 #include "vartable/UnitVarTable.h"
+#include "wire/Numeric.h"
+#include "wire/VoltageLists.h"
 
 using namespace editors::settings;
 
@@ -21,7 +18,7 @@ namespace {
 // The editor's cell of the send column in its text form.
 void Store(const EditorSpec& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(e.Grid).SetCell(2, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
 }
 
 bool AllDigits(const std::string& s) {
@@ -34,20 +31,7 @@ bool AllDigits(const std::string& s) {
 // Temperature channel n (1..4) of an RTD type row.
 int RtdChannel(const EditorSpec& e) { return e.Row - 45; }
 
-std::array<TSpinEdit*, 2> RtdLevelBoxes(TForm1& f, int channel) {
-  switch (channel) {
-    case 1:
-      return {&f.SettingsPage().seRTD1Hi_TripLev, &f.SettingsPage().seRTD1Lo_TripLev};
-    case 2:
-      return {&f.SettingsPage().seRTD2Hi_TripLev, &f.SettingsPage().seRTD2Lo_TripLev};
-    case 3:
-      return {&f.SettingsPage().seRTD3Hi_TripLev, &f.SettingsPage().seRTD3Lo_TripLev};
-    default:
-      return {&f.SettingsPage().seRTD4Hi_TripLev, &f.SettingsPage().seRTD4Lo_TripLev};
-  }
-}
-
-void SpinChanged(TForm1& f, const EditorSpec& e, TSpinEdit& se) {
+void SpinChanged(TMainFrame& f, const EditorSpec& e, TSpinEdit& se) {
   // An emptied CT ratio box shows 1 at once; setting it runs this handler again, which stores it.
   if (e.Rule == Special::CTRatio && se.Text().empty()) se.SetValue(1);
   if (se.Text().empty()) return;
@@ -58,7 +42,7 @@ void SpinChanged(TForm1& f, const EditorSpec& e, TSpinEdit& se) {
   if (e.Rule == Special::FreqLimit && e.Twin) static_cast<TSpinEdit&>(e.Twin(f)).SetText(se.Text());
 }
 
-void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
+void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
   int item = cb.ItemIndex();
   switch (e.Rule) {
     case Special::Voltage: {
@@ -67,7 +51,7 @@ void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
         return;
       }
       int code = item;
-      if (wire::IsExtendedRevision(f.Live.RevisionName())) {
+      if (f.Live.ExtendedRevision()) {
         code = wire::ExtendedCodeForItem(item);
         if (code < 0) {
           cb.SetItemIndex(0);
@@ -95,10 +79,10 @@ void ComboChanged(TForm1& f, const EditorSpec& e, TComboBox& cb) {
   Store(e, item);
   if (e.Rule == Special::FreqSelect && e.Twin)
     static_cast<TComboBox&>(e.Twin(f)).SetItemIndex(item);
-  if (e.Rule == Special::StarterType) f.StarterTypeDisplay();
+  if (e.Rule == Special::StarterType) StarterTypeDisplay(f);
 }
 
-void BitChanged(TForm1& f, const EditorSpec& e, bool on) {
+void BitChanged(TMainFrame& f, const EditorSpec& e, bool on) {
   const ControlByte& cb = ControlBytes()[static_cast<size_t>(e.Byte)];
   uint8_t& byte = f.*cb.Field;
   const uint8_t mask = static_cast<uint8_t>(1u << e.Bit);
@@ -118,10 +102,10 @@ void TextChanged(const EditorSpec& e, TEdit& ed) {
   std::string text = ed.Text();
   if (std::erase_if(text, IsFramingChar) > 0) return ed.SetText(text);
   text.resize(static_cast<size_t>(e.Digits), ' ');
-  if (FormVariableTable) FormVariableTable->Grid(e.Grid).SetCell(2, e.Row, text);
+  if (FormVariableTable) FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, text);
 }
 
-void EditorChanged(TForm1& f, const EditorSpec& e) {
+void EditorChanged(TMainFrame& f, const EditorSpec& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Spin:
@@ -148,7 +132,7 @@ void EditorChanged(TForm1& f, const EditorSpec& e) {
 }  // namespace
 
 // Builds one editor as its row says; no handler runs while it is set up.
-void editors::settings::SetUpEditor(TForm1& f, const EditorSpec& e) {
+void editors::settings::SetUpEditor(TMainFrame& f, const EditorSpec& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Spin: {
@@ -196,20 +180,24 @@ void editors::settings::SetUpEditor(TForm1& f, const EditorSpec& e) {
   if (e.DigitKeys) static_cast<TCustomEdit&>(c).OnKeyPress = [](char& key) { DigitKeyFilter(key); };
 }
 
-void TForm1::InitSettingsPage() {
-  for (const EditorSpec& e : Editors()) SetUpEditor(*this, e);
-  tsSettings.OnShow = [this] { tsSettingsShow(); };
-  ActualPage().mbCT_Ratio.ReadOnly = true;
-  ActualPage().mbFreqSelector.ReadOnly = true;
-  CalibrationPage().ebFreqSelector.ReadOnly = true;
-
-  CalibLocked = true;  // locked at every start
-  CalibrationPage().panelLockCalb.SetColor(clBtnFace);
-  CalibrationPage().bCalbLock.OnClick = [this] { bCalbLockClick(); };
-  InitPageRefresh();
+void editors::settings::SetUpEditors(TMainFrame& f) {
+  for (const EditorSpec& e : Editors()) SetUpEditor(f, e);
 }
 
-void editors::settings::SettingChange(TForm1& form, const TControl& editor) {
+std::array<TSpinEdit*, 2> editors::settings::RtdLevelBoxes(TMainFrame& f, int channel) {
+  switch (channel) {
+    case 1:
+      return {&f.SettingsPage().seRTD1Hi_TripLev, &f.SettingsPage().seRTD1Lo_TripLev};
+    case 2:
+      return {&f.SettingsPage().seRTD2Hi_TripLev, &f.SettingsPage().seRTD2Lo_TripLev};
+    case 3:
+      return {&f.SettingsPage().seRTD3Hi_TripLev, &f.SettingsPage().seRTD3Lo_TripLev};
+    default:
+      return {&f.SettingsPage().seRTD4Hi_TripLev, &f.SettingsPage().seRTD4Lo_TripLev};
+  }
+}
+
+void editors::settings::SettingChange(TMainFrame& form, const TControl& editor) {
   if (const EditorSpec* e = FindEditor(form, editor)) EditorChanged(form, *e);
 }
 
@@ -242,19 +230,19 @@ const editors::logic::LogicEditor* LogicRow(SettingCell cell) {
 
 }  // namespace
 
-TControl& editors::settings::CellEditor(TForm1& f, SettingCell cell) {
+TControl& editors::settings::CellEditor(TMainFrame& f, SettingCell cell) {
   if (const auto* logic = LogicRow(cell)) return logic->Control(f);
   if (const EditorSpec* e = CellRow(cell)) return e->Control(f);
   NoEditor(cell);
 }
 
-void editors::settings::CellChanged(TForm1& f, SettingCell cell) {
+void editors::settings::CellChanged(TMainFrame& f, SettingCell cell) {
   if (const auto* logic = LogicRow(cell)) return editors::logic::LogicChange(f, logic->Control(f));
   if (const EditorSpec* e = CellRow(cell)) return EditorChanged(f, *e);
   NoEditor(cell);
 }
 
-void editors::settings::FollowEditors(TForm1& f) {
+void editors::settings::FollowEditors(TMainFrame& f) {
   ShowUnsetChoices(f);
   for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
     for (const EditorSpec& e : table) {
@@ -267,18 +255,6 @@ void editors::settings::FollowEditors(TForm1& f) {
     editors::logic::LogicChange(f, e.Control(f));
 }
 
-void TForm1::tsSettingsShow() {
-  const TComboBox* types[] = {&SettingsPage().cbRTD1_Type, &SettingsPage().cbRTD2_Type,
-                              &SettingsPage().cbRTD3_Type, &SettingsPage().cbRTD4_Type};
-  TEdit* displays[] = {&ActualPage().mbRTD1_Lev, &ActualPage().mbRTD2_Lev, &ActualPage().mbRTD3_Lev,
-                       &ActualPage().mbRTD4_Lev};
-  for (int ch = 1; ch <= 4; ++ch) {
-    bool ptc = types[ch - 1]->ItemIndex() == 2;
-    for (TSpinEdit* box : RtdLevelBoxes(*this, ch)) box->SetEnabled(!ptc);
-    displays[ch - 1]->SetEnabled(!ptc);
-  }
-}
-
 // ---- Named handlers: each the generic code for its editor ----
 
 void TSettingsPage::seThrmlCurveSelChange() { SettingChange(Window(), seThrmlCurveSel); }
@@ -287,3 +263,12 @@ void TSettingsPage::seMLC_secChange() { SettingChange(Window(), seMLC_sec); }
 void TSettingsPage::seThrmlCurveSel_secChange() { SettingChange(Window(), seThrmlCurveSel_sec); }
 
 void TSettingsPage::cbFailSave_SelClick() { SettingChange(Window(), cbFailSave_Sel); }
+
+// ---- Transfer commands ----
+
+void TSettingsPage::bReadSetFromRelayClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::RxSettings);
+}
+void TSettingsPage::bTxSettingsClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::TxSettings);
+}

@@ -3,7 +3,8 @@
 // sets a second (low speed) motor. One row of data per starter type.
 #include <array>
 
-#include "main/Main.h"
+#include "editors/SettingsEditors.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 
@@ -52,28 +53,29 @@ constexpr StarterShow kStarterShows[] = {
 
 }  // namespace
 
-void TForm1::StarterTypeDisplay() {
+void editors::settings::StarterTypeDisplay(TMainFrame& f) {
   const std::array<TLabel*, 5> outputs = {
-      &StarterPage().LabStarterOP_1, &StarterPage().LabStarterOP_2, &StarterPage().LabStarterOP_3,
-      &StarterPage().labStarterOP_4, &StarterPage().labStarterOP_5};
-  const std::array<TLabel*, 4> starts = {&StarterPage().stS1, &StarterPage().stS2,
-                                         &StarterPage().stS3, &StarterPage().stS4};
+      &f.StarterPage().LabStarterOP_1, &f.StarterPage().LabStarterOP_2,
+      &f.StarterPage().LabStarterOP_3, &f.StarterPage().labStarterOP_4,
+      &f.StarterPage().labStarterOP_5};
+  const std::array<TLabel*, 4> starts = {&f.StarterPage().stS1, &f.StarterPage().stS2,
+                                         &f.StarterPage().stS3, &f.StarterPage().stS4};
 
-  StarterPage().mbStarterType.SetText(SettingsPage().cbStarterType.Text());
+  f.StarterPage().mbStarterType.SetText(f.SettingsPage().cbStarterType.Text());
   for (TLabel* l : outputs) l->SetCaption(kNone);
   for (TLabel* l : starts) l->SetCaption(kBlanks);
 
-  const int type = SettingsPage().cbStarterType.ItemIndex();
+  const int type = f.SettingsPage().cbStarterType.ItemIndex();
   // A protection relay has no starter: no trip or activity flags to show. No selection shows them.
-  StarterPage().gbStarterTripFlags.SetVisible(type != 0);
-  StarterPage().gbActivityFlags.SetVisible(type != 0);
+  f.StarterPage().gbStarterTripFlags.SetVisible(type != 0);
+  f.StarterPage().gbActivityFlags.SetVisible(type != 0);
 
   // Outside the table (no selection) the low-speed group and the caption keep their state.
   if (type < 0 || type >= static_cast<int>(std::size(kStarterShows))) return;
   const StarterShow& show = kStarterShows[type];
   for (size_t i = 0; i < outputs.size(); ++i) outputs[i]->SetCaption(show.outputs[i]);
   for (size_t i = 0; i < starts.size(); ++i) starts[i]->SetCaption(show.starts[i]);
-  SettingsPage().gbLowSpeed.SetVisible(show.lowSpeed);
-  SettingsPage().gbHighSpeed.SetCaption(show.lowSpeed ? " High Speed Motor Setting "
-                                                      : " Motor Full Load Setting ");
+  f.SettingsPage().gbLowSpeed.SetVisible(show.lowSpeed);
+  f.SettingsPage().gbHighSpeed.SetCaption(show.lowSpeed ? " High Speed Motor Setting "
+                                                        : " Motor Full Load Setting ");
 }

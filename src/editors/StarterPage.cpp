@@ -1,11 +1,11 @@
 // The Starter Configuration page: the editors of the starter record (rows 1 to 30 of its grid) as
 // one table walked by the Settings page's generic editor code, the load of a starter record read,
-// and the page's named handlers.
+// and the page's transfer commands.
 #include <utility>
 
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StarterPage.h"
 
 namespace editors::settings {
@@ -77,37 +77,38 @@ std::span<const EditorSpec> StarterEditors() { return kStarterEditors; }
 
 }  // namespace editors::settings
 
-using editors::settings::SettingChange;
-
-void TForm1::InitStarterPages() {
+void TStarterPage::SetUp() {
   for (const editors::settings::EditorSpec& e : editors::settings::StarterEditors())
-    editors::settings::SetUpEditor(*this, e);
-  for (const editors::settings::EditorSpec& e : editors::settings::ExtModuleEditors())
-    editors::settings::SetUpEditor(*this, e);
-  StarterPage().labRestartTime.SetHint("* 0 sec setting = Diable");
-  StarterPage().stS1.SetHint("Fast forward");
-  StarterPage().stS2.SetHint("Slow forward");
-  StarterPage().stS3.SetHint("Fast reverse");
-  StarterPage().stS4.SetHint("Slow reverse");
+    editors::settings::SetUpEditor(Window(), e);
+  labRestartTime.SetHint("* 0 sec setting = Diable");
+  stS1.SetHint("Fast forward");
+  stS2.SetHint("Slow forward");
+  stS3.SetHint("Fast reverse");
+  stS4.SetHint("Slow reverse");
   // Each output's and start signal's meaning stands beside its name.
-  const std::pair<TLabel*, TLabel*> beside[] = {
-      {&StarterPage().labStarterOP_1Title, &StarterPage().LabStarterOP_1},
-      {&StarterPage().labStarterOP_2Title, &StarterPage().LabStarterOP_2},
-      {&StarterPage().labStarterOP_3Title, &StarterPage().LabStarterOP_3},
-      {&StarterPage().labStarterOP_4Title, &StarterPage().labStarterOP_4},
-      {&StarterPage().labStarterOP_5Title, &StarterPage().labStarterOP_5},
-      {&StarterPage().labS1, &StarterPage().stS1},
-      {&StarterPage().labS2, &StarterPage().stS2},
-      {&StarterPage().labS3, &StarterPage().stS3},
-      {&StarterPage().labS4, &StarterPage().stS4}};
+  const std::pair<TLabel*, TLabel*> beside[] = {{&labStarterOP_1Title, &LabStarterOP_1},
+                                                {&labStarterOP_2Title, &LabStarterOP_2},
+                                                {&labStarterOP_3Title, &LabStarterOP_3},
+                                                {&labStarterOP_4Title, &labStarterOP_4},
+                                                {&labStarterOP_5Title, &labStarterOP_5},
+                                                {&labS1, &stS1},
+                                                {&labS2, &stS2},
+                                                {&labS3, &stS3},
+                                                {&labS4, &stS4}};
   for (auto [name, text] : beside) name->FocusControl = text;
-  StarterPage().mbStarterType.ReadOnly = true;
-  StarterPage().mbStarterType.MaxLength = 32;
+  mbStarterType.ReadOnly = true;
+  mbStarterType.MaxLength = 32;
 }
 
-void TForm1::LoadStarterRecordEditors() {
-  editors::settings::LoadEditors(*this, editors::settings::StarterEditors());
+void editors::settings::LoadStarterRecordEditors(TMainFrame& f) {
+  LoadEditors(f, StarterEditors());
 }
 
-// ---- Named handlers: each the generic code for its editor ----
+// ---- Transfer commands ----
 
+void TStarterPage::bRxStarterConfigFromRLClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::RxStartConf);
+}
+void TStarterPage::bTxStarterConfigToRLClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::TxStartConf);
+}

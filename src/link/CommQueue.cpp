@@ -95,9 +95,9 @@ void TForm2::WatchForFirstAnswer() {
 TForm2::Silence TForm2::WhySilent() const {
   // A relay that still talks answers every write: within a second, however slow it is.
   constexpr int64_t kStillTalkingUs = 1'000'000;
-  if (UnacceptedAtUs >= 0 &&
-      (!AnswerAccepted || Scheduler::Instance().NowUs() - UnacceptedAtUs < kStillTalkingUs))
-    return Silence::NotUnderstood;
+  if (UnacceptedAtUs >= 0 && !AnswerAccepted) return Silence::NotUnderstood;
+  if (UnacceptedAtUs >= 0 && Scheduler::Instance().NowUs() - UnacceptedAtUs < kStillTalkingUs)
+    return Silence::NoLongerUnderstood;
   return AnswerAccepted ? Silence::Lost : Silence::NoAnswer;
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,10 +54,18 @@ class TForm2 : public TForm {
   uint8_t CommsQueSpaceLeft = kQueueSlots;
   uint16_t CommsTimeOutCntr = 0;  // link watchdog, counted down every tick
   uint16_t ReplyTimeOutLeft = 0;  // ticks left before the awaited answer is given up
-  // What the relay said while the watchdog ran: whether an answer was accepted since connecting,
-  // and when the last packet came that was not, since the last one that was (-1: none).
+  // What the relay said while the watchdog ran: whether an answer was understood since connecting
+  // (accepted, or a write's echo of other values), and when the last packet came that was not,
+  // since the last one that was (-1: none).
   bool AnswerAccepted = false;
   int64_t UnacceptedAtUs = -1;
+  // Left by the parser that refused a write's echo (the dispatcher clears it before each answer):
+  // the answer was understood, only its values differ from what was sent.
+  struct EchoDifference {
+    std::string Record;  // as the user knows it: "settings"
+    std::string Field;   // the first that differs: its row caption
+  };
+  std::optional<EchoDifference> EchoDiffers;
   bool ExtendedVoltSelEn = false;
   // The ring of waiting request codes (0 marks a free slot), its head and tail.
   std::array<uint8_t, kQueueSlots> CommsQue{};
@@ -91,11 +100,13 @@ class TForm2 : public TForm {
   void DropTransferRequests();
   // Empties the link and queues request 1 (it opens nothing).
   void OpenPort();
-  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet.
+  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet (nothing of
+  // an earlier connect counts).
   void WatchForFirstAnswer();
-  // Why the watchdog runs out: nothing came since connecting; what came was never accepted, or the
-  // relay still talks but is no longer understood; or it fell silent after accepted answers.
-  enum class Silence : uint8_t { NoAnswer, NotUnderstood, Lost };
+  // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
+  // relay was understood for a while and still talks but no longer is; or it fell silent after
+  // answers that were understood.
+  enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost };
   Silence WhySilent() const;
   void TmrCommsSystemTimer();
   // The link timer's period in microseconds.
@@ -150,6 +161,8 @@ class TForm2 : public TForm {
 
  private:
   void ListPortsAndSelect(bool reportEmpty);
+  // An answer the link understood: the relay is there, and the watchdog starts again.
+  void Understood();
   bool BuildRecordWrite(const wire::RequestInfo& r);
   void BuildClockWrite();
   bool BuildSimulation();

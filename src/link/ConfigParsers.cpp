@@ -28,6 +28,7 @@ enum class ReadWhen : uint8_t {
 
 struct ConfigRecordRule {
   RecordId Id;
+  const char* Title;  // the record as the user knows it, in a sentence
   ReadWhen When;
   bool model::RelayState::*ReadFlag;  // ReadWhen::Flag
   Query PageShown;                    // ReadWhen::PageHidden
@@ -42,7 +43,7 @@ struct ConfigRecordRule {
 // The received column of a row as a byte (its number modulo 256).
 uint8_t ReceivedByte(const TStringGrid& grid, int row) {
   long long v = 0;
-  ParseDecimal(grid.Cell(1, row), v);
+  ParseDecimal(grid.Cell(kReceivedColumn, row), v);
   return static_cast<uint8_t>(v & 0xFF);
 }
 
@@ -79,26 +80,26 @@ constexpr ReadWhen kFlag = ReadWhen::Flag;
 // the low 7 bits only.
 // clang-format off
 constexpr ConfigRecordRule kConfigRecords[] = {
-    {RecordId::Identity, kFlag, &F::UploadDevID, nullptr, &F::DownloadRelayID, &L::LoadRelayIDEditors, true,
+    {RecordId::Identity, "device ID", kFlag, &F::UploadDevID, nullptr, &F::DownloadRelayID, &L::LoadRelayIDEditors, true,
      nullptr, nullptr, nullptr},
-    {RecordId::Settings, kFlag, &F::UploadSettings, nullptr, &F::DownloadSetting, &L::LoadSettingsEditors, false,
+    {RecordId::Settings, "settings", kFlag, &F::UploadSettings, nullptr, &F::DownloadSetting, &L::LoadSettingsEditors, false,
      KeepControlBytes, nullptr, nullptr},
-    {RecordId::Calibration, kFlag, &F::UploadCalibration, nullptr, &F::DownloadCal, &L::LoadCalibrationEditors,
+    {RecordId::Calibration, "calibration", kFlag, &F::UploadCalibration, nullptr, &F::DownloadCal, &L::LoadCalibrationEditors,
      false, nullptr, nullptr, nullptr},
-    {RecordId::Statistics, ReadWhen::PageHidden, nullptr, &L::StatisticsPageShown, &F::DownloadStat,
+    {RecordId::Statistics, "statistical data", ReadWhen::PageHidden, nullptr, &L::StatisticsPageShown, &F::DownloadStat,
      &L::LoadStatisticsEditors, false, nullptr, nullptr, nullptr},
-    {RecordId::ExtMod, kFlag, &F::UploadExtModSet, nullptr, &F::DownloadExtMod, &L::LoadExtModEditors, false,
+    {RecordId::ExtMod, "external module", kFlag, &F::UploadExtModSet, nullptr, &F::DownloadExtMod, &L::LoadExtModEditors, false,
      nullptr, nullptr, nullptr},
     // The description's display boxes show the written values only once the relay confirmed them.
-    {RecordId::Desc, kFlag, &F::UploadDesc, nullptr, &F::DownloadDesc, &L::LoadDescEditors, false, nullptr,
+    {RecordId::Desc, "description", kFlag, &F::UploadDesc, nullptr, &F::DownloadDesc, &L::LoadDescEditors, false, nullptr,
      nullptr, &L::DescWriteConfirmed},
-    {RecordId::Bluetooth, kFlag, &F::UploadBluetooth, nullptr, &F::DownloadBluetooth, &L::LoadBluetoothEditors,
+    {RecordId::Bluetooth, "Bluetooth", kFlag, &F::UploadBluetooth, nullptr, &F::DownloadBluetooth, &L::LoadBluetoothEditors,
      false, nullptr, nullptr, nullptr},
-    {RecordId::Logic, kFlag, &F::UploadLogic, nullptr, &F::DownloadLogic, &L::LoadLogicEditors, false, nullptr,
+    {RecordId::Logic, "logic", kFlag, &F::UploadLogic, nullptr, &F::DownloadLogic, &L::LoadLogicEditors, false, nullptr,
      KeepLogicTables, nullptr},
-    {RecordId::StartConf, kFlag, &F::UploadStartConf, nullptr, &F::DownloadStartConf, &L::LoadStartConfEditors,
+    {RecordId::StartConf, "starter configuration", kFlag, &F::UploadStartConf, nullptr, &F::DownloadStartConf, &L::LoadStartConfEditors,
      false, nullptr, nullptr, nullptr},
-    {RecordId::Comms, kFlag, &F::UploadComms, nullptr, &F::DownloadComm, &L::LoadCommsEditors, false,
+    {RecordId::Comms, "communication", kFlag, &F::UploadComms, nullptr, &F::DownloadComm, &L::LoadCommsEditors, false,
      SkipBlockReadsBeforeExtended, nullptr, nullptr},
 };
 // clang-format on
@@ -127,9 +128,16 @@ int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
   // would be refused and asked for again forever, with the write waiting behind it.
   const RequestInfo* asked = Request(HeadRequest());
   const bool echo = f.*rule.WriteFlag && !(asked && asked->Kind == MessageKind::Fixed);
+  // The echo differs from what was sent: the answer was understood, and the write goes out again.
+  auto refuseEcho = [&](int row) {
+    const std::string caption = grid.Cell(0, row);
+    EchoDiffers = EchoDifference{rule.Title, caption.empty() ? "row " + std::to_string(row) : caption};
+    return 0;
+  };
   // Editors that follow every answer never take a refused echo: a garbled echo would otherwise
   // reach the editors and, through their change handlers, the send column of the repeated write.
-  if (rule.LoadEveryAnswer && echo && !EchoMatches(rec, grid)) return 0;
+  if (rule.LoadEveryAnswer && echo)
+    if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
   const bool read = rule.When == ReadWhen::Flag ? f.*rule.ReadFlag : !Ask(rule.PageShown);
   if (read && rule.BeforeLoad) rule.BeforeLoad(*this, f, grid);
   if (read || rule.LoadEveryAnswer) Tell(rule.Load);
@@ -137,7 +145,7 @@ int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (read) CopyReceivedToSend(grid);
 
   if (echo) {
-    if (!EchoMatches(rec, grid)) return 0;
+    if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
@@ -192,15 +200,20 @@ int TForm2::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack
   if (!Model || !FormVariableTable || BlockToPack > 1) return 0;
   const ParserId shape = BlockToPack == 0 ? ParserId::CommsExtBlock0 : ParserId::CommsExtBlock1;
   if (!DigitAnswer(shape, Buffer)) return 0;
-  const size_t first = static_cast<size_t>(FirstFieldPos(shape) - 1);
-  const size_t fields = static_cast<size_t>(LastFieldPos(shape) - FirstFieldPos(shape) + 1);
   bool writing = BlockToPack == 0 ? Model->DownloadCommExtBlock0 : Model->DownloadCommExtBlock1;
   if (writing) {
     // The echo against the message last sent, fields only ("*mA" against "*MA" is no difference).
     // A stored message shorter than the answer cannot match it.
     const std::string& sent = FormVariableTable->CommsDataBlockRx2;
     if (sent.size() < Buffer.size()) return 0;
-    return sent.compare(first, fields, Buffer, first, fields) == 0 ? 1 : 0;
+    for (int i = 0; i < kBlockHalfBytes; ++i) {
+      const size_t at = static_cast<size_t>(FirstFieldPos(shape) - 1 + 3 * i);
+      if (sent.compare(at, 3, Buffer, at, 3) == 0) continue;
+      EchoDiffers = EchoDifference{"communication block " + std::to_string(BlockToPack + 1),
+                                   "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
+      return 0;
+    }
+    return 1;
   }
   for (int i = 0; i < kBlockHalfBytes; ++i)
     FormVariableTable->CommsDataBlockRx1[static_cast<size_t>(kBlockHalfBytes * BlockToPack + i)] =

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "link/CommSetup.h"
+#include "link/UnitProgress.h"
 #include "model/RequestFlags.h"
 #include "platform/ui/Scheduler.h"
 #include "wire/Requests.h"
@@ -45,6 +46,7 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
 
     int result = 0;
     bool eventFileFailed = false;
+    EchoDiffers.reset();
     try {
       switch (shape->Parser) {
         case ParserId::ActualData:
@@ -123,11 +125,16 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
       const transfers::RequestFlags* flags = transfers::FlagsOf(head);
       if (flags && flags->Done && Model) Model->*(flags->Done) = true;
       RemFromCommsQue();
-      // Only an answer understood shows the relay is still there: one that keeps answering
-      // what is refused leaves the watchdog running out.
-      AnswerAccepted = true;
-      UnacceptedAtUs = -1;
-      CommsTimeOutCntr = kWatchdogTicks;
+      Understood();
+    } else if (EchoDiffers) {
+      // A well-formed echo of other values than were sent (a relay that keeps its record): the
+      // relay is there and understood. The write goes out again until its echo matches or the
+      // user cancels it, and the dialog says why it does not end.
+      Understood();
+      if (FrmProgress)
+        FrmProgress->ProgLabProgDesc.SetCaption(
+            "The relay answers with other values than were sent\n(" + EchoDiffers->Record +
+            ", first \"" + EchoDiffers->Field + "\"). Sending again; Cancel stops.");
     }
 
     try {
@@ -151,6 +158,14 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
     LateAnswerPossible = false;
   } catch (...) {
   }
+}
+
+void TForm2::Understood() {
+  // Only an answer understood shows the relay is still there: one that keeps answering what
+  // cannot be read leaves the watchdog running out.
+  AnswerAccepted = true;
+  UnacceptedAtUs = -1;
+  CommsTimeOutCntr = kWatchdogTicks;
 }
 
 void TForm2::ContinueFaultChain() {

@@ -32,6 +32,7 @@ void TFrmProgress::ProgTmrSysTimer() {
 
 void TFrmProgress::ProgTmrCloseAutoTimer() {
   if (Visible()) {
+    endedWhole_ = true;
     SetModalResult(mrOk);
     Close();
   }
@@ -43,11 +44,14 @@ void TFrmProgress::ProgTmrCloseAutoTimer() {
 void TFrmProgress::FormShow() {
   // A close still pending from an earlier full bar must not close the transfer shown now.
   ProgTmrCloseAuto.SetEnabled(false);
+  endedWhole_ = false;
 }
 
 void TFrmProgress::ProgButButtonClick() {
   // Whatever happens below, a pending automatic close belongs to the transfer being left.
   ProgTmrCloseAuto.SetEnabled(false);
+  endedWhole_ =
+      ProgButButton.Caption() == "Ok" || ProgBarDisProg.Position() == ProgBarDisProg.Max();
   if (Form2 && Form2->Model) Form2->Model->CancelTransfers();
   // The clock and statistics pages leave their edit modes.
   if (TransferCancelled) TransferCancelled();

@@ -26,6 +26,14 @@ class TFrmProgress : public TForm {
   // After a cancel has cleared the transfer flags: the main window shows its pages out of their
   // edit modes.
   std::function<void()> TransferCancelled;
+
+  // Whether the transfer last shown ran to its end: the dialog closed itself on a full bar, or
+  // its button was pressed once it said "Ok" (or the bar was full). A cancel, a lost link or a
+  // dialog still shown leave it false.
+  bool EndedWhole() const { return endedWhole_; }
+
+ private:
+  bool endedWhole_ = false;
 };
 
 extern TFrmProgress* FrmProgress;

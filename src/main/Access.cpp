@@ -76,7 +76,7 @@ void WriteClientPassword(const std::string& password) {
   file.SaveToFile(kClientPasswordFile, 0600, TStringList::Links::Refuse);
 }
 
-// ---- Menu commands and the calibration lock button ----
+// ---- Menu commands, and the calibration lock and its button ----
 
 void TForm1::Frm1MMenUnlockFrontendClick() {
   if (fUserPassword) fUserPassword->ShowModal();
@@ -91,19 +91,25 @@ void TForm1::UserpasswordSetupClick() {
   if (fPasswordEdit) fPasswordEdit->ShowModal();
 }
 
-void TForm1::bCalbLockClick() {
+void TForm1::InitCalibrationLock() {
+  CalibLocked = true;  // locked at every start
+  CalibrationPage().panelLockCalb.SetColor(clBtnFace);
+  CalibrationPage().bCalbLock.OnClick = [this] { CalibrationPage().bCalbLockClick(); };
+}
+
+void TCalibrationPage::bCalbLockClick() {
   if (!CalibLocked) {
     CalibLocked = true;
-    CalibrationPage().bCalbLock.SetCaption("Unlock calibration facility");
-    CalibrationPage().panelLockCalb.SetColor(clBtnFace);
+    bCalbLock.SetCaption("Unlock calibration facility");
+    panelLockCalb.SetColor(clBtnFace);
     return;
   }
   if (!fPassword) return;
   switch (fPassword->ShowModal()) {
     case mrOk:
       CalibLocked = false;
-      CalibrationPage().bCalbLock.SetCaption("Lock calibration facility !");
-      CalibrationPage().panelLockCalb.SetColor(clYellow);
+      bCalbLock.SetCaption("Lock calibration facility !");
+      panelLockCalb.SetColor(clYellow);
       break;
     case mrAbort:
       MessageDlg("Access denied !", TMsgDlgType::mtError);

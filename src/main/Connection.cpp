@@ -28,13 +28,18 @@ void TellLater(const std::string& text) {
 std::string WatchdogMessage(const TForm2& link) {
   switch (link.WhySilent()) {
     case TForm2::Silence::NoAnswer:
-      return "No answer came on " + link.ComPort1.Port() + ".";
+      return "No answer came on " + link.ComPort1.Port() +
+             ". Check the cable and the relay's power, or choose another port under Options > "
+             "Communication (F5).";
     case TForm2::Silence::NotUnderstood:
       return "Answers came on " + link.ComPort1.Port() + ", but none could be understood.";
+    case TForm2::Silence::NoLongerUnderstood:
+      return "Answers on " + link.ComPort1.Port() + " were understood for a while, then no longer.";
     case TForm2::Silence::Lost:
       break;
   }
-  return "Communication with VUMA lost.";
+  return "Communication with VUMA lost. Check the cable and the relay's power, then connect again "
+         "with F6.";
 }
 
 }  // namespace
@@ -74,6 +79,7 @@ void TForm1::Connect1Click() {
     // the read stops getting anywhere.
     p.ProgButButton.SetEnabled(false);
     p.ShowModal();
+    TellTransferEnd(kReadWhole, true);
   }
   // Whatever ended the dialog (the read complete, the user, or the link dropped), the link starts
   // afresh from the live values poll.

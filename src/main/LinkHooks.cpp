@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "editors/CommsLayout.h"
+#include "editors/LogicEditors.h"
+#include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
 #include "link/UnitProgress.h"
 #include "main/EventProgress.h"
@@ -13,6 +16,7 @@
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/StatisticsPage.h"
@@ -42,9 +46,12 @@ void ShowClock(TForm1& f) {
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
   f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.ShowFaultCount();
+  // The records come from the last up: the row filled stays in sight.
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
   TStringGrid& g = f.FaultPage().sgFaultHist;
   if (r.Number < 1 || r.Number >= g.RowCount()) return;
+  g.SetRow(r.Number);
   const auto cells = model::FaultCells(r);
   for (int c = 0; c < model::kFaultColumns; ++c)
     g.SetCell(c, r.Number, cells[static_cast<size_t>(c)]);
@@ -128,27 +135,29 @@ SimulationSetting SimulationOfSliders(TForm1& f) {
   // clang-format on
 }
 
-// Each event goes where the page that shows it loads or draws it; the editors' loaders are the
-// main window's own methods.
+// Each event goes where the page that shows it loads or draws it; the configuration records go to
+// the editors' loaders (editors/).
 class MainWindowListener final : public RelayListener {
  public:
   MainWindowListener(TForm1& main, TForm2& link) : f(main), link(link) {}
 
-  void LoadRelayIDEditors() override { f.LoadRelayIDRecordEditors(); }
-  void LoadSettingsEditors() override { f.LoadSettingsRecordEditors(); }
-  void LoadCalibrationEditors() override { f.LoadFrequencyEditors(); }
-  void LoadStatisticsEditors() override { f.LoadStatisticsRecordEditors(); }
-  void LoadExtModEditors() override { f.LoadExtModuleRecordEditors(); }
-  void LoadDescEditors() override { f.LoadDescRecordEditors(); }
+  void LoadRelayIDEditors() override { editors::settings::LoadRelayIDRecordEditors(f); }
+  void LoadSettingsEditors() override { editors::settings::LoadSettingsRecordEditors(f); }
+  void LoadCalibrationEditors() override { editors::settings::LoadFrequencyEditors(f); }
+  void LoadStatisticsEditors() override { editors::settings::LoadStatisticsRecordEditors(f); }
+  void LoadExtModEditors() override { editors::settings::LoadExtModuleRecordEditors(f); }
+  void LoadDescEditors() override { editors::settings::LoadDescRecordEditors(f); }
   void DescWriteConfirmed() override {
     f.ActualPage().mbUserName.SetText(f.StatisticsPage().ebUserName.Text());
     f.ActualPage().mbDriveID.SetText(f.StatisticsPage().ebDriveID.Text());
   }
-  void LoadBluetoothEditors() override { f.LoadBluetoothRecordEditors(); }
-  void LoadLogicEditors() override { f.LoadLogicRecordEditors(); }
-  void LoadStartConfEditors() override { f.LoadStarterRecordEditors(); }
-  void LoadCommsEditors() override { f.LoadCommsRecordEditors(); }
-  void LoadCommsExtBlockEditors() override { f.UpdateExtCommsSettingTabFromSettings(); }
+  void LoadBluetoothEditors() override { editors::settings::LoadBluetoothRecordEditors(f); }
+  void LoadLogicEditors() override { editors::logic::LoadLogicRecordEditors(f); }
+  void LoadStartConfEditors() override { editors::settings::LoadStarterRecordEditors(f); }
+  void LoadCommsEditors() override { editors::comms::LoadCommsRecordEditors(f); }
+  void LoadCommsExtBlockEditors() override {
+    f.CommsModulePage().UpdateExtCommsSettingTabFromSettings();
+  }
 
   void LoadActualData(const std::string& answer) override { ShowActualValues(link, f, answer); }
   void LoadActualStatusData(const std::string& answer) override { ShowActualStatus(f, answer); }
@@ -162,7 +171,7 @@ class MainWindowListener final : public RelayListener {
   void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
 
   bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
-  bool ExtendedRelay() override { return IsExtendedRevision(f.Live.RevisionName()); }
+  bool ExtendedRelay() override { return f.Live.ExtendedRevision(); }
   ClockSetting ClockToWrite() override { return ClockOfEditors(f); }
   SimulationSetting SimulationToWrite() override { return SimulationOfSliders(f); }
 

@@ -1,5 +1,4 @@
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
@@ -7,6 +6,7 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "main/pages/StarterPage.h"
@@ -15,8 +15,6 @@
 #include "wire/Selections.h"
 
 namespace {
-
-using F = TForm1;
 
 // Where the live displays stand: the controls themselves, or the boxes that hold them. Every
 // display inside a box listed here shows what the relay reports as it happens: start-up makes its
@@ -39,6 +37,9 @@ constexpr ControlOf kLiveDisplays[] = {
     Field<&TStarterPage::gbStarterOutputs>, Field<&TStarterPage::issLocationSelect>, Field<&TStarterPage::sgStartup_TC_Req>,
     // The PC's clock beside the relay's, which follows only while the link is up
     Field<&TClockPage::mbClock>,
+    // The lamps that say the relay's clock and its adjustable statistics follow the relay ("On
+    // Line" while no edit of them is begun): with the link gone they follow nothing
+    Field<&TClockPage::iLedClockStatus>, Field<&TStatisticsPage::iLedStatsStatus>,
     // Test page: what the relay reports while it is tested
     Field<&TTestPage::iLedSimIndication>, Field<&TTestPage::iLedCurrentStatus>, Field<&TTestPage::iLedVoltStatus>,
     Field<&TTestPage::iLedAlarm>, Field<&TTestPage::iLedTrip>, Field<&TTestPage::gbTestRelayCoils>,
@@ -127,6 +128,9 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iagThermalCap.PositionMax = 100;
   ActualPage().iagThermalCap.TickMajorCount = 11;
   ActualPage().iagThermalCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  ActualPage().iagThermalCap.Unit = "%";
+  ActualPage().iAgI_Load.Unit = "%";
+  ActualPage().iAgPhaseVolt.Unit = "V";
   ActualPage().iAgI_Load.PositionMin = 0;
   ActualPage().iAgI_Load.PositionMax = 120;
   ActualPage().iAgI_Load.TickMajorCount = 13;
@@ -150,6 +154,8 @@ void TForm1::InitLiveDisplays() {
   ActualPage().iPlot2.XLabelFormat = "hh:nn:ss";
   ActualPage().iPlot2.YMin = 0;
   ActualPage().iPlot2.YMax = 120;
+  // A starting motor draws several times its full load: the axis grows to show it.
+  ActualPage().iPlot2.YAutoGrows = true;
 
   // PLC grids: a caption column beside the bits on the Actual page, a caption row above them on
   // the Control Logic page (the captions are written when the window is shown).

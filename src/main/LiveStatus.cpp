@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
+#include "main/pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"

@@ -8,7 +8,7 @@
 #include "main/LiveRecords.h"
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
@@ -90,7 +90,7 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
 }
 
 void SwitchVoltageList(TForm2& link, TForm1& f) {
-  const bool extended = IsExtendedRevision(f.Live.RevisionName());
+  const bool extended = f.Live.ExtendedRevision();
   if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
   f.SettingsPage().cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
   link.ExtendedVoltSelEn = extended;

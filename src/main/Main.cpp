@@ -1,6 +1,7 @@
 #include "main/Main.h"
 
-#include "main/ControlOf.h"
+#include "editors/CommsLayout.h"
+#include "editors/SettingsEditors.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/CalculatorPage.h"
@@ -19,23 +20,23 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1()
-    // Braces: the pages are built in this order, the tab order.
-    : pages_{std::make_unique<TActualPage>(*this, tsActual),
-             std::make_unique<TSettingsPage>(*this, tsSettings),
-             std::make_unique<TLogicPage>(*this, tsLogic),
-             std::make_unique<TStarterPage>(*this, tsStarters),
-             std::make_unique<TClockPage>(*this, tsRealTimeClock),
-             std::make_unique<TCalibrationPage>(*this, tsCalibration),
-             std::make_unique<TFaultPage>(*this, tsFaults),
-             std::make_unique<TStatisticsPage>(*this, tsStatistics),
-             std::make_unique<TRecorderPage>(*this, tsRecorder),
-             std::make_unique<TTestPage>(*this, tsTest),
-             std::make_unique<TEventPage>(*this, tsEvents),
-             std::make_unique<TCalculatorPage>(*this, tsCalculator),
-             std::make_unique<TAnalyserPage>(*this, tsSpectrum),
-             std::make_unique<TExtModulePage>(*this, tsExtIO),
-             std::make_unique<TCommsModulePage>(*this, tabsExtendedCommsSet)} {
+TForm1::TForm1() {
+  // Braces: the pages are built in this order, the tab order.
+  pages_ = Pages{std::make_unique<TActualPage>(tsActual),
+                 std::make_unique<TSettingsPage>(*this, tsSettings),
+                 std::make_unique<TLogicPage>(*this, tsLogic),
+                 std::make_unique<TStarterPage>(*this, tsStarters),
+                 std::make_unique<TClockPage>(*this, tsRealTimeClock),
+                 std::make_unique<TCalibrationPage>(*this, tsCalibration),
+                 std::make_unique<TFaultPage>(*this, tsFaults),
+                 std::make_unique<TStatisticsPage>(*this, tsStatistics),
+                 std::make_unique<TRecorderPage>(tsRecorder),
+                 std::make_unique<TTestPage>(*this, tsTest),
+                 std::make_unique<TEventPage>(*this, tsEvents),
+                 std::make_unique<TCalculatorPage>(tsCalculator),
+                 std::make_unique<TAnalyserPage>(tsSpectrum),
+                 std::make_unique<TExtModulePage>(*this, tsExtIO),
+                 std::make_unique<TCommsModulePage>(*this, tabsExtendedCommsSet)};
   DesignVisible = true;
   Position = TFormPosition::poScreenCenter;
   ClientWidth = 1092;
@@ -50,18 +51,28 @@ TForm1::TForm1()
   EventPage().labEventMess.SetVisible(false);
   EventPage().mb_Events_Progress.ReadOnly = true;
 
-  // Each area of the window sets up its own controls and handlers.
+  // Every set-up the window's creation runs, in the order it runs: each sets up its own controls
+  // and handlers, the window's areas here in main/, the editor pages' and tables in editors/. The
+  // window's creation handler (FormCreate) then binds the transfer commands to their buttons.
   InitShell();
   InitLiveDisplays();
-  InitSettingsPage();
-  InitLogicPage();
-  InitStarterPages();
-  InitCommsPages();
-  InitRelayDataPages();
+  editors::settings::SetUpEditors(*this);
+  InitActualPage();
+  CalibrationPage().SetUp();
+  InitCalibrationLock();
+  InitPageRefresh();
+  LogicPage().SetUp();
+  StarterPage().SetUp();
+  ExtModulePage().SetUp();
+  editors::comms::SetUpCommsEditors(*this);
+  InitClockPage();
+  StatisticsPage().SetUp();
   InitSettingsFiles();
   InitRecordPages();
-  InitCalculators();
+  CalculatorPage().SetUp();
+  SettingsPage().SetUpPanels();
   InitTestPage();
+  InitSimPlayer();
   InitRecorder();
 }
 
@@ -70,8 +81,4 @@ TForm1::~TForm1() {
   [this]<size_t... I>(std::index_sequence<I...>) {
     (std::get<sizeof...(I) - 1 - I>(pages_).reset(), ...);
   }(std::make_index_sequence<std::tuple_size_v<Pages>>{});
-}
-
-void PlaceControls(TForm1& f, std::span<const ControlPlace> places) {
-  for (const ControlPlace& p : places) p.Control(f).SetBounds(p.Left, p.Top, p.Width, p.Height);
 }

@@ -1,12 +1,15 @@
 // Set-up of the three records pages (Fault History, Event History, Spectrum Analyser) and the
 // relay identity that heads their exports.
 
-#include "main/ControlOf.h"
+#include <algorithm>
+
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -42,8 +45,7 @@ constexpr ControlPlace kEventPagePlaces[] = {
 void TForm1::InitRecordPages() {
   // -- Fault History --
   FaultPage().sgFaultHist.ColWidths = {40, 74, 73, 54, 454, 60, 57, 57, 53};
-  FaultPage().bFaultUpDate.OnClick = [this] { FaultUpdateReq(); };
-  FaultPage().bSaveFaultRecs.OnClick = [this] { bSaveFaultRecsClick(); };
+  FaultPage().labFaultCount.SetBeside(&FaultPage().pbFaultUpdate);
   // Both exports are tab-separated text for a spreadsheet, proposed in the root of drive C.
   SaveDialogFaults.SetUp("SaveDialogFaults", "Save fault records to disk", "Faults|*.xls", "xls",
                          "c:\\");
@@ -62,11 +64,10 @@ void TForm1::InitRecordPages() {
       "spreadsheet\nprogram.\n\n"
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
   tsEvents.OnShow = [this] { tsEventsShow(); };
-  EventPage().bEventRecDownLoad.OnClick = [this] { bEventRecDownLoadClick(); };
-  EventPage().bStopEventDownLoad.OnClick = [this] { bStopEventDownLoadClick(); };
-  EventPage().seEventNumber.OnExit = [this] { seEventNumberExit(); };
-  EventPage().bQuickEventUpload.OnClick = [this] { bQuickEventUploadClick(); };
-  EventPage().bClrQuickViewer.OnClick = [this] { bClrQuickViewerClick(); };
+  TEventPage& events = EventPage();
+  events.bStopEventDownLoad.OnClick = [&events] { events.bStopEventDownLoadClick(); };
+  events.seEventNumber.OnExit = [&events] { events.seEventNumberExit(); };
+  events.bClrQuickViewer.OnClick = [&events] { events.bClrQuickViewerClick(); };
   SaveDialogEvents.SetUp("SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls",
                          "c:\\");
   // The link's event chain writes and closes the running download's file through these.
@@ -85,12 +86,19 @@ void TForm1::InitRecordPages() {
   AnalyserPage().rgSimSpectrum.Items.Add("Sine wave");
   AnalyserPage().rgSimSpectrum.Items.Add("Sqaure wave");
   AnalyserPage().rgSimSpectrum.SetItemIndex(0);
-  AnalyserPage().isLedSimSpectrum.OnClick = [this] { isLedSimSpectrumClick(); };
+  AnalyserPage().isLedSimSpectrum.OnClick = [this] { AnalyserPage().isLedSimSpectrumClick(); };
   AnalyserPage().iAdTHD.Precision = 2;
   AnalyserPage().iAdTHD_sum.Precision = 2;
-  ActualPage().mbDriveID.ReadOnly = ActualPage().mbUserName.ReadOnly =
-      ActualPage().mbSerialNum.ReadOnly = true;
 
   AnalyserPage().sgCurrentLevels.ColWidths = {110, 84};
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
+}
+
+void TForm1::ProposeDriveIdName(TSaveDialog& dialog) {
+  std::string id = Trim(ActualPage().mbDriveID.Text());
+  if (id.empty()) return;  // no identity read yet: the last name stands
+  // A separator in the ID would name a folder.
+  std::replace(id.begin(), id.end(), '/', '_');
+  std::replace(id.begin(), id.end(), '\\', '_');
+  dialog.FileName = ExtractFilePath(dialog.FileName) + id + "." + dialog.DefaultExt;
 }

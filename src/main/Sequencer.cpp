@@ -2,11 +2,11 @@
 // product, gates the relay buttons, queues the polls and moves every transfer chain on. The chains
 // are tables of steps (below); one engine walks them.
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "link/UnitProgress.h"
 #include "main/Access.h"
-#include "main/ControlOf.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
 #include "model/RequestFlags.h"
@@ -289,7 +289,7 @@ constexpr Gated kGating[] = {
 // ---- The engine ----
 class Engine {
  public:
-  explicit Engine(TForm1& f) : f_(f), extended_(ExtendedRevision(f)) {}
+  explicit Engine(TForm1& f) : f_(f), extended_(f.Live.ExtendedRevision()) {}
 
   void Run(const Chain& chain) {
     for (size_t i = 0; i < chain.tests; ++i) {
@@ -301,7 +301,7 @@ class Engine {
         f_.*s.done = false;
         if (&chain == &kFullReadChain) f_.FullReadStepAtMs = Scheduler::Instance().NowMs();
         // The revision is read afresh: a completion may follow a new live record.
-        extended_ = ExtendedRevision(f_);
+        extended_ = f_.Live.ExtendedRevision();
         Continue(chain, t.step, extended_ ? s.extended : s.plain);
       }
     }
@@ -341,10 +341,10 @@ class Engine {
         ProgressOk(true);
         break;
       case Then::ReadCalibration:
-        f_.bRxCalibrationClick();
+        f_.CalibrationPage().bRxCalibrationClick();
         break;
       case Then::WriteCalibration:
-        f_.bTxCalibrationClick();
+        f_.CalibrationPage().bTxCalibrationClick();
         break;
       case Then::MassNext:
         MassNext(chain, index, c);
@@ -407,8 +407,6 @@ class Engine {
 };
 
 }  // namespace
-
-bool ExtendedRevision(const TForm1& f) { return IsExtendedRevision(f.Live.RevisionName()); }
 
 void ProgressText(const char* text) {
   if (FrmProgress && text) FrmProgress->ProgLabProgDesc.SetCaption(text);
@@ -532,7 +530,7 @@ void QueuePolls(TForm1& f, TForm2& link) {
   if (!f.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
   constexpr int kCanBus = 3;
   bool extendedStatus =
-      ExtendedRevision(f) && f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
+      f.Live.ExtendedRevision() && f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
   link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
     int phase = f.AnalyserPage().cbI_Selector.ItemIndex();

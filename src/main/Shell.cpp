@@ -2,9 +2,10 @@
 // window set up, and the work done when the user selects another page.
 #include <algorithm>
 
+#include "editors/LegacyLines.h"
+#include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
 #include "main/Access.h"
-#include "main/ControlOf.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
@@ -12,6 +13,8 @@
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/EventPage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/LogicPage.h"
@@ -21,6 +24,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Canvas.h"
+#include "reader/SettingsReader.h"
+#include "report/SettingsReport.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Selections.h"
 
@@ -28,40 +33,49 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The transfer commands and the buttons that run them. They are bound once every area of the
-// window has set up its page; a button already bound by its page keeps its own handler.
+// The commands of the pages' buttons: the transfers, the record reads and exports, each the
+// handler of its page (the Communication Module page's Button1 and Button2 run the statistics
+// page's comms write and read). They are bound once every area of the window has set up its page;
+// a button already bound by its page keeps its own handler. A write takes the editors' values (see
+// Guarded below).
 struct CommandButton {
   FieldOf<TButton> button;
-  Handler handler;
+  HandlerOf handler;
+  bool takesEditorValues;
 };
 // clang-format off
 constexpr CommandButton kCommandButtons[] = {
-    {&ControlAt<&TSettingsPage::bReadSetFromRelay>, &TForm1::bReadSetFromRelayClick},
-    {&ControlAt<&TCalibrationPage::bRxCalibration>, &TForm1::bRxCalibrationClick},
-    {&ControlAt<&TCalibrationPage::bRxRelayID>, &TForm1::bRxRelayIDClick},
-    {&ControlAt<&TStatisticsPage::btRxUserName>, &TForm1::btRxUserNameClick},
-    {&ControlAt<&TStatisticsPage::btRxCommsData>, &TForm1::btRxCommsDataClick},
-    {&ControlAt<&TCommsModulePage::Button2>, &TForm1::btRxCommsDataClick},
-    {&ControlAt<&TStatisticsPage::btRxBluetooth>, &TForm1::btRxBluetoothClick},
-    {&ControlAt<&TExtModulePage::Button6>, &TForm1::Button6Click},
-    {&ControlAt<&TLogicPage::bRxControlLogic>, &TForm1::bRxControlLogicClick},
-    {&ControlAt<&TStarterPage::bRxStarterConfigFromRL>, &TForm1::bRxStarterConfigFromRLClick},
-    {&ControlAt<&TCalibrationPage::bTxCalibration>, &TForm1::bTxCalibrationClick},
-    {&ControlAt<&TCalibrationPage::bRelayID>, &TForm1::bRelayIDClick},
-    {&ControlAt<&TStatisticsPage::pbUserName>, &TForm1::pbUserNameClick},
-    {&ControlAt<&TStatisticsPage::bCommSettings>, &TForm1::bCommSettingsClick},
-    {&ControlAt<&TCommsModulePage::Button1>, &TForm1::bCommSettingsClick},
-    {&ControlAt<&TStatisticsPage::btTxBluetooth>, &TForm1::btTxBluetoothClick},
-    {&ControlAt<&TExtModulePage::Button5>, &TForm1::Button5Click},
-    {&ControlAt<&TLogicPage::bTxLogicControl>, &TForm1::bTxLogicControlClick},
-    {&ControlAt<&TStarterPage::bTxStarterConfigToRL>, &TForm1::bTxStarterConfigToRLClick},
-    {&ControlAt<&TClockPage::bRTC_Setting>, &TForm1::TxRTC_Click},
-    {&ControlAt<&TStatisticsPage::bTxStatistics>, &TForm1::bTxStatisticsClick},
-    {&ControlAt<&TFaultPage::bFaultHistClr>, &TForm1::ClrFaultHistClick},
-    {&ControlAt<&TCalibrationPage::bClrEventRecs>, &TForm1::bClrEventRecsClick},
-    {&ControlAt<&TActualPage::bRelayResetAct>, &TForm1::bRelayResetActClick},
-    {&ControlAt<&TActualPage::bTC_ResetAct>, &TForm1::bTC_ResetActClick},
-    {&ControlAt<&TCalibrationPage::BtVarTable>, &TForm1::BtVarTableClick},
+    {&ControlAt<&TSettingsPage::bReadSetFromRelay>, &Run<&TSettingsPage::bReadSetFromRelayClick>, false},
+    {&ControlAt<&TCalibrationPage::bRxCalibration>, &Run<&TCalibrationPage::bRxCalibrationClick>, false},
+    {&ControlAt<&TCalibrationPage::bRxRelayID>, &Run<&TCalibrationPage::bRxRelayIDClick>, false},
+    {&ControlAt<&TStatisticsPage::btRxUserName>, &Run<&TStatisticsPage::btRxUserNameClick>, false},
+    {&ControlAt<&TStatisticsPage::btRxCommsData>, &Run<&TStatisticsPage::btRxCommsDataClick>, false},
+    {&ControlAt<&TCommsModulePage::Button2>, &Run<&TStatisticsPage::btRxCommsDataClick>, false},
+    {&ControlAt<&TStatisticsPage::btRxBluetooth>, &Run<&TStatisticsPage::btRxBluetoothClick>, false},
+    {&ControlAt<&TExtModulePage::Button6>, &Run<&TExtModulePage::Button6Click>, false},
+    {&ControlAt<&TLogicPage::bRxControlLogic>, &Run<&TLogicPage::bRxControlLogicClick>, false},
+    {&ControlAt<&TStarterPage::bRxStarterConfigFromRL>, &Run<&TStarterPage::bRxStarterConfigFromRLClick>, false},
+    {&ControlAt<&TCalibrationPage::bTxCalibration>, &Run<&TCalibrationPage::bTxCalibrationClick>, true},
+    {&ControlAt<&TCalibrationPage::bRelayID>, &Run<&TCalibrationPage::bRelayIDClick>, true},
+    {&ControlAt<&TStatisticsPage::pbUserName>, &Run<&TStatisticsPage::pbUserNameClick>, true},
+    {&ControlAt<&TStatisticsPage::bCommSettings>, &Run<&TStatisticsPage::bCommSettingsClick>, true},
+    {&ControlAt<&TCommsModulePage::Button1>, &Run<&TStatisticsPage::bCommSettingsClick>, true},
+    {&ControlAt<&TStatisticsPage::btTxBluetooth>, &Run<&TStatisticsPage::btTxBluetoothClick>, true},
+    {&ControlAt<&TExtModulePage::Button5>, &Run<&TExtModulePage::Button5Click>, true},
+    {&ControlAt<&TLogicPage::bTxLogicControl>, &Run<&TLogicPage::bTxLogicControlClick>, true},
+    {&ControlAt<&TStarterPage::bTxStarterConfigToRL>, &Run<&TStarterPage::bTxStarterConfigToRLClick>, true},
+    {&ControlAt<&TClockPage::bRTC_Setting>, &Run<&TClockPage::TxRTC_Click>, true},
+    {&ControlAt<&TStatisticsPage::bTxStatistics>, &Run<&TStatisticsPage::bTxStatisticsClick>, true},
+    {&ControlAt<&TFaultPage::bFaultHistClr>, &Run<&TFaultPage::ClrFaultHistClick>, false},
+    {&ControlAt<&TCalibrationPage::bClrEventRecs>, &Run<&TCalibrationPage::bClrEventRecsClick>, false},
+    {&ControlAt<&TActualPage::bRelayResetAct>, &Run<&TActualPage::bRelayResetActClick>, false},
+    {&ControlAt<&TActualPage::bTC_ResetAct>, &Run<&TActualPage::bTC_ResetActClick>, false},
+    {&ControlAt<&TCalibrationPage::BtVarTable>, &Run<&TCalibrationPage::BtVarTableClick>, false},
+    {&ControlAt<&TSettingsPage::bTxSettings>, &Run<&TSettingsPage::bTxSettingsClick>, true},
+    {&ControlAt<&TFaultPage::bFaultUpDate>, &Run<&TFaultPage::FaultUpdateReq>, false},
+    {&ControlAt<&TFaultPage::bSaveFaultRecs>, &Run<&TFaultPage::bSaveFaultRecsClick>, false},
+    {&ControlAt<&TEventPage::bEventRecDownLoad>, &Run<&TEventPage::bEventRecDownLoadClick>, false},
+    {&ControlAt<&TEventPage::bQuickEventUpload>, &Run<&TEventPage::bQuickEventUploadClick>, false},
 };
 // clang-format on
 
@@ -118,28 +132,31 @@ constexpr const char* kFaultHistHeadings[] = {
     " Grp",     " Status", " Date", " Time",    " Fault Description",
     " Run Hrs", " Imax %", " Vmin", " Brkr Clr"};
 
-// The commands that take the editors' values into a file, a printout, a comparison or the relay.
-// Whether from the menu, a function key, the tool bar or a button, each first lets the focused
-// editor run its exit check, so that a value typed and not yet left is checked as on Tab; a
-// refused value stops the command.
+// The window's commands that take the editors' values into a file, a printout, a comparison or the
+// relay. Whether from the menu, a function key, the tool bar or a button, each first lets the
+// focused editor run its exit check, so that a value typed and not yet left is checked as on Tab;
+// a refused value stops the command.
 // clang-format off
 constexpr Handler kTakeEditorValues[] = {
     &TForm1::ExportNCSettings1Click, &TForm1::miPrintCalSetClick, &TForm1::VerifySettingsClick,
-    &TForm1::SButWriteSetToRelayClick, &TForm1::bTxCalibrationClick, &TForm1::bRelayIDClick,
-    &TForm1::pbUserNameClick, &TForm1::bCommSettingsClick, &TForm1::btTxBluetoothClick,
-    &TForm1::Button5Click, &TForm1::bTxLogicControlClick, &TForm1::bTxStarterConfigToRLClick,
-    &TForm1::TxRTC_Click, &TForm1::bTxStatisticsClick,
+    &TForm1::SButWriteSetToRelayClick,
 };
 // clang-format on
 
-// The one way a command is bound: the handler, behind the focused editor's check when it takes
-// the editors' values.
-TNotifyEvent Command(TForm1& f, Handler h) {
-  if (std::ranges::find(kTakeEditorValues, h) == std::end(kTakeEditorValues))
-    return [&f, h] { (f.*h)(); };
-  return [&f, h] {
-    if (f.CommitActiveControl()) (f.*h)();
+// The one way a command is bound: the command, behind the focused editor's check when it takes
+// the editors' values. A command that starts takes the last command's news off the status bar.
+TNotifyEvent Guarded(TForm1& f, std::function<void()> run, bool takesEditorValues) {
+  return [&f, run = std::move(run), takesEditorValues] {
+    if (takesEditorValues && !f.CommitActiveControl()) return;
+    f.TellDone({});
+    run();
   };
+}
+
+TNotifyEvent Command(TForm1& f, Handler h) {
+  const bool takes = std::ranges::find(kTakeEditorValues, h) != std::end(kTakeEditorValues);
+  return Guarded(
+      f, [&f, h] { (f.*h)(); }, takes);
 }
 
 constexpr int kActivityStep = 10;
@@ -187,6 +204,7 @@ void TForm1::InitShell() {
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
   tsActual.OnShow = [this] { CatchUpActualPage(*this); };
+  tsSettings.OnShow = [this] { tsSettingsShow(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -209,13 +227,10 @@ void TForm1::InitShell() {
 void TForm1::BindCommands() {
   for (const CommandButton& c : kCommandButtons) {
     TButton& b = c.button(*this);
-    if (!b.OnClick) b.OnClick = Command(*this, c.handler);
+    if (!b.OnClick)
+      b.OnClick = Guarded(
+          *this, [this, h = c.handler] { h(*this); }, c.takesEditorValues);
   }
-  // The settings write of the Settings page, unless that page binds its own.
-  if (!SettingsPage().bTxSettings.OnClick)
-    SettingsPage().bTxSettings.OnClick = [this] {
-      if (CommitActiveControl()) ArmTransfer(TransferCommand::TxSettings);
-    };
 }
 
 // Neither the comms setup window, the request queue, the variable table nor the progress dialog
@@ -276,32 +291,41 @@ void TForm1::Communication1Click() {
   if (Form2) Form2->ShowModal();
 }
 
+// ---- The File menu's settings commands: the report, the reader and the settings check do the
+// work with the window's dialogs ----
+
+void TForm1::InitSettingsFiles() {
+  SaveDialogSettings.SetUp("SaveDialogSettings", "Save settings in disc file", "Settings|*.set",
+                           "set", "c:\\");
+  PrintDialog.Name = "PrintDialog";
+  PrinterSetupDialog.Name = "PrinterSetupDialog";
+}
+
+TForm1::TOpenSettingsDialog::TOpenSettingsDialog() {
+  SetUp("OpenDialogSettings", "Open disc file to read settings", "Setting|*.set", "set", "c:\\");
+}
+
+void TForm1::ImportMMIFile1Click() { reader::ReadSettingsFile(*this, OpenDialogSettings); }
+void TForm1::ExportNCSettings1Click() { report::SaveSettingsFile(*this, SaveDialogSettings); }
+void TForm1::VerifySettingsClick() { editors::legacy::VerifySettings(*this, OpenDialogSettings); }
+void TForm1::miPrintCalSetClick() { report::PrintSettings(*this, PrintDialog); }
 void TForm1::miPrintSetUpClick() { PrinterSetupDialog.Execute(); }
-
-void TForm1::BtVarTableClick() {
-  if (FormVariableTable) FormVariableTable->Show();
-}
-
-bool PortOpenOrSay() {
-  if (PortOpen()) return true;
-  MessageDlg("Please connect first !", TMsgDlgType::mtError);
-  return false;
-}
 
 void TForm1::PageControl1Change() {
   if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();
-  // The CANbus baud list back on its first item, without rewriting the comms record.
-  if (page == &tsStatistics || page == &tsExtIO || page == &tsActual) CommsSelection();
+  // The CANbus baud list filled anew, on the item the comms record holds, without rewriting it.
+  if (page == &tsStatistics || page == &tsExtIO || page == &tsActual)
+    StatisticsPage().CommsSelection();
   if (page == &tsSettings) {
     // The earth-leakage delay belongs to the instantaneous definite-time characteristic only.
     bool show = SettingsPage().cbEL_Selector.ItemIndex() == 0;
     for (TControl* c : std::initializer_list<TControl*>{
              &SettingsPage().seEL_TripDelay, &SettingsPage().Label104, &SettingsPage().Label106})
       c->SetVisible(show);
-    StarterTypeDisplay();
+    editors::settings::StarterTypeDisplay(*this);
   } else if (page == &tsStarters) {
-    StarterTypeDisplay();
+    editors::settings::StarterTypeDisplay(*this);
   } else if (page == &tsSpectrum) {
     int column = CalibrationPage().cbFreqSelector.ItemIndex() == 0 ? 0 : 1;
     for (int row = 1; row <= 10; ++row)
@@ -315,13 +339,23 @@ void TForm1::PageControl1Change() {
   }
 }
 
+void TForm1::tsSettingsShow() {
+  const TComboBox* types[] = {&SettingsPage().cbRTD1_Type, &SettingsPage().cbRTD2_Type,
+                              &SettingsPage().cbRTD3_Type, &SettingsPage().cbRTD4_Type};
+  TEdit* displays[] = {&ActualPage().mbRTD1_Lev, &ActualPage().mbRTD2_Lev, &ActualPage().mbRTD3_Lev,
+                       &ActualPage().mbRTD4_Lev};
+  for (int ch = 1; ch <= 4; ++ch) {
+    bool ptc = types[ch - 1]->ItemIndex() == 2;
+    for (TSpinEdit* box : editors::settings::RtdLevelBoxes(*this, ch)) box->SetEnabled(!ptc);
+    displays[ch - 1]->SetEnabled(!ptc);
+  }
+}
+
 void TForm1::Timer1Timer() {
   if (!PortOpen() || Form2->CommsTimeOutCntr == 0) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
 }
-
-void TForm1::TellDone(const std::string& what) { StatusBar1.SetPanelText(2, what); }
 
 void TForm1::StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect) {
   if (panel != kActivityPanel) return;

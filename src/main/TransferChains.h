@@ -94,9 +94,6 @@ void ArmMassChoice(TForm1& f, const MassChoice& choice, bool extended);
 // Clears the request and done flag of every read.
 void ClearReadFlags(TForm1& f);
 
-// The relay's software revision as the revision tests read it.
-bool ExtendedRevision(const TForm1& f);
-
 // The progress dialog as the chains use it.
 void ProgressText(const char* text);
 void ProgressBar(int8_t bar);

@@ -2,7 +2,7 @@
 
 #include "main/Access.h"
 #include "main/Main.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 
 TfUserPassword* fUserPassword = nullptr;
 

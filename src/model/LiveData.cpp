@@ -188,6 +188,8 @@ int ByteAtB(const std::string& a, int i) {
 
 }  // namespace
 
+bool LiveValues::ExtendedRevision() const { return wire::IsExtendedRevision(RevisionName()); }
+
 bool LiveValuesAnswer(const std::string& a) {
   constexpr ParserId p = ParserId::ActualData;
   // The revision's second character, the last before "#", is not checked.

@@ -45,6 +45,8 @@ struct LiveValues {
   // The revision as the window names it and the revision tests compare it ("Rev 3b"); empty
   // before any is known.
   std::string RevisionName() const { return Revision.empty() ? std::string() : "Rev " + Revision; }
+  // An extended relay revision: 26 voltage selections, the communication module and its status.
+  bool ExtendedRevision() const;
 };
 // The answer has the record's length and digits where numbers stand (the second revision
 // character may be anything).

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "editors/SettingsEditors.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/ActualPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
@@ -233,7 +233,7 @@ bool IdentityValue(const IdentityRow& r, const std::string& cut, std::string& te
 }
 
 // Sets the row's editor, copies it into its display and calls its handler.
-void SetIdentity(TForm1& f, const IdentityRow& r, const std::string& value) {
+void SetIdentity(TMainFrame& f, const IdentityRow& r, const std::string& value) {
   TControl& editor = editors::settings::CellEditor(f, r.cell);
   if (r.kind == IdKind::Model) {
     auto& model = static_cast<TComboBox&>(editor);

@@ -9,7 +9,7 @@
 
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -56,7 +56,6 @@ RowSpec ShortRowOf(const ShortRow& r) {
   s.maxLength = word ? kNarrowCut : r.show == ShortShow::Pair ? kWordDigits : kByteDigits;
   s.words = r.words;
   s.commsControl = r.control;
-  s.commsHandler = r.handler;
   s.defaultValue = r.defaultValue;
   return s;
 }
@@ -68,19 +67,6 @@ std::optional<std::string> Value(const ReadContext& ctx, const RowSpec& row) {
   return Trim(CutValue(*line, row));
 }
 
-// A spin edit or an enumeration through the row rules, within the editor's own limits. A CANbus
-// row then gives the older module's editor the same value and calls their shared handler.
-void ReadParameter(ReadContext& ctx, const CommsRow& r) {
-  ReadRow(ctx, ParameterRow(r));
-  if (!r.twin) return;
-  TControl& from = r.control(ctx.form);
-  TControl& to = r.twin(ctx.form);
-  if (auto* spin = dynamic_cast<TSpinEdit*>(&to))
-    spin->SetValue(static_cast<TSpinEdit&>(from).Value());
-  else
-    static_cast<TComboBox&>(to).SetItemIndex(static_cast<TComboBox&>(from).ItemIndex());
-  if (r.handler) (ctx.form.*r.handler)();
-}
 
 // One of the combo box's own item texts, compared as written.
 void ReadItemText(ReadContext& ctx, const CommsRow& r) {
@@ -102,8 +88,9 @@ void ReadItemText(ReadContext& ctx, const CommsRow& r) {
   combo.SetItemIndex(r.defaultValue);
 }
 
-// A device or host name: what the edit's key filter would let a user type, at most as many
-// characters as the edit holds; any other name leaves the edit as it is.
+// A device or host name: any text, an empty one too, cut to as many characters as the edit holds.
+// The key filter only guides typing: a name the relay or an earlier file gave may hold capitals
+// or other characters, and it must come back as it was saved.
 void ReadName(ReadContext& ctx, const CommsRow& r) {
   auto& edit = static_cast<TEdit&>(r.control(ctx.form));
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
@@ -112,13 +99,7 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
     edit.SetText("");
     return;
   }
-  const std::string name =
-      v->substr(0, static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15));
-  if (!editors::comms::NameAllowed(name)) {
-    ctx.Log(r.missing);
-    return;
-  }
-  edit.SetText(name);
+  edit.SetText(v->substr(0, static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15)));
 }
 
 // A dotted address: four groups of 1 to 3 digits, each within its spin edit's limits, separated
@@ -217,9 +198,10 @@ void ReadRegisters(ReadContext& ctx) {
 
 void ReadExtendedRow(ReadContext& ctx, const CommsRow& r) {
   switch (r.show) {
+    // A spin edit or an enumeration through the row rules, within the editor's own limits.
     case Show::Spin:
     case Show::Choice:
-      return ReadParameter(ctx, r);
+      return ReadRow(ctx, ParameterRow(r));
     case Show::ItemText:
       return ReadItemText(ctx, r);
     case Show::Name:
@@ -245,21 +227,21 @@ int TypeItem(const std::string& value, size_t count) {
   return -1;
 }
 
-void SelectOldProtocol(TForm1& f, int item) {
+void SelectOldProtocol(TMainFrame& f, int item) {
   f.StatisticsPage().cbCommsProtocol.SetItemIndex(item);
-  f.cbCommsProtocolChange();
+  f.StatisticsPage().cbCommsProtocolChange();
 }
-void SelectExtendedType(TForm1& f, int item) {
+void SelectExtendedType(TMainFrame& f, int item) {
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(item);
-  f.cbExtCommsSelProtChange();
+  f.CommsModulePage().cbExtCommsSelProtChange();
 }
 
 constexpr const char* kTypeBad =
     "Communication module type out of range %0:s setting value changed to None.";
 
 void ReadShortLayout(ReadContext& ctx, const std::string& type) {
-  TForm1& f = ctx.form;
-  if (!PortOpen()) f.ShowCommsLayout(false);
+  TMainFrame& f = ctx.form;
+  if (!PortOpen()) editors::comms::ShowCommsLayout(f, false);
   int item = TypeItem(type, kShortTypeCount);
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));
@@ -273,8 +255,8 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 }  // namespace
 
 void ReadCommsModuleSection(ReadContext& ctx) {
-  TForm1& f = ctx.form;
-  if (PortOpen() && ctx.extended != wire::IsExtendedRevision(f.Live.RevisionName())) {
+  TMainFrame& f = ctx.form;
+  if (PortOpen() && ctx.extended != f.Live.ExtendedRevision()) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }
@@ -290,7 +272,7 @@ void ReadCommsModuleSection(ReadContext& ctx) {
   const std::string type = TrimUpper(CutValue(*line, typeRow));
   if (!ctx.extended) return ReadShortLayout(ctx, type);
 
-  if (!PortOpen()) f.ShowCommsLayout(true);
+  if (!PortOpen()) editors::comms::ShowCommsLayout(f, true);
   const int item = TypeItem(type, kTypeTexts.size());
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));

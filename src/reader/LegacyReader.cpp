@@ -10,7 +10,7 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"
@@ -26,14 +26,14 @@ using editors::legacy::LegacyLine;
 // uses the control bytes the relay sent with its settings, so no copy outlasts the read.
 using ControlBytes = std::array<uint8_t, 4>;
 
-bool IsMask(TForm1& f, const TControl& c) {
+bool IsMask(TMainFrame& f, const TControl& c) {
   const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
   return e && e->Type == editors::logic::Kind::Mask;
 }
 
 // The older form gives three edit boxes free text; there a text that is no number is a bad value,
 // not a broken file.
-bool FreeText(TForm1& f, const LegacyLine& line) {
+bool FreeText(TMainFrame& f, const LegacyLine& line) {
   if (!line.Control) return false;
   const TControl& c = line.Control(f);
   return dynamic_cast<const TEdit*>(&c) && !dynamic_cast<const TSpinEdit*>(&c) && !IsMask(f, c);
@@ -44,7 +44,7 @@ struct Fit {
   int lo, hi, fallback;
 };
 
-Fit FitOf(TForm1& f, TControl& c) {
+Fit FitOf(TMainFrame& f, TControl& c) {
   const std::optional<int> rowDefault = RowDefault(f, c);
   Fit fit{0, 0, 0};
   if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) {
@@ -69,7 +69,7 @@ std::string Shown(TControl& c, int value) {
   return IntToStr(value);
 }
 
-void SetEditor(TForm1& f, const LegacyLine& line, int value) {
+void SetEditor(TMainFrame& f, const LegacyLine& line, int value) {
   TControl& c = line.Control(f);
   if (auto* spin = dynamic_cast<TSpinEdit*>(&c))
     spin->SetValue(value);
@@ -99,7 +99,7 @@ int VoltageItem(int index) {
 // One value into its editor, or its editor's default with a log line when it does not fit.
 void ReadValue(ReadContext& ctx, int index, const LegacyLine& line, const std::string& text,
                std::optional<int> number) {
-  TForm1& f = ctx.form;
+  TMainFrame& f = ctx.form;
   TControl& c = line.Control(f);
   const Fit fit = FitOf(f, c);
   std::optional<int> value;
@@ -118,7 +118,7 @@ void ReadValue(ReadContext& ctx, int index, const LegacyLine& line, const std::s
 
 // The switches of the four control bytes, from the bytes the file held. Bits 4 to 7 of byte D
 // are left alone: the older form knew no switch there.
-void SetSwitches(TForm1& f, const ControlBytes& bytes) {
+void SetSwitches(TMainFrame& f, const ControlBytes& bytes) {
   for (const editors::settings::EditorSpec& e : editors::settings::Editors()) {
     if (e.Byte < 0 || (e.Byte == 3 && e.Bit >= 4)) continue;
     const bool on = (bytes[static_cast<size_t>(e.Byte)] >> e.Bit) & 1;
@@ -134,7 +134,7 @@ void SetSwitches(TForm1& f, const ControlBytes& bytes) {
 }  // namespace
 
 int ReadLegacyLines(ReadContext& ctx) {
-  TForm1& f = ctx.form;
+  TMainFrame& f = ctx.form;
   const std::span<const LegacyLine> lines = editors::legacy::Lines();
 
   // Every line converted first: one that must hold a number and does not refuses the file.
@@ -161,7 +161,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     if (line.Byte == 3) SetSwitches(f, bytes);
   }
   // The starter type's own display: the speed groups and captions as the starter type shows them.
-  f.StarterTypeDisplay();
+  editors::settings::StarterTypeDisplay(f);
 
   ctx.Log("Old VUMA file being opened");
   ctx.Log("ESTOP, external input delays, device ID and description needs to be assigned.");

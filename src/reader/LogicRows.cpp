@@ -6,13 +6,13 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/LogicSections.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 
 using namespace report;
 
@@ -114,7 +114,7 @@ std::optional<bool> MaskBit(const ReadContext& ctx, int line, int n, int k) {
 }
 
 void SetMask(ReadContext& ctx, int n, int mask) {
-  TForm1& f = ctx.form;
+  TMainFrame& f = ctx.form;
   const editors::logic::LogicEditor& e = editors::logic::MaskEditor(n);
   auto& box = static_cast<TEdit&>(e.Control(f));
   box.SetText(IntToStr(mask));

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "main/Main.h"
+#include "editors/CommsLayout.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace reader {
@@ -91,15 +92,12 @@ static int NumberOf(const std::string& text) {
   return negative ? -v : v;
 }
 
-TControl& RowSpec::Control(TForm1& form) const {
+TControl& RowSpec::Control(TMainFrame& form) const {
   return commsControl ? commsControl(form) : editors::settings::CellEditor(form, cell);
 }
 
-void RowSpec::Changed(TForm1& form) const {
-  if (commsControl) {
-    if (commsHandler) (form.*commsHandler)();
-    return;
-  }
+void RowSpec::Changed(TMainFrame& form) const {
+  if (commsControl) return editors::comms::EditorSetFromFile(form, commsControl(form));
   editors::settings::CellChanged(form, cell);
 }
 
@@ -204,7 +202,7 @@ void ReadRows(ReadContext& ctx, std::span<const RowSpec> rows) {
   for (const RowSpec& row : rows) ReadRow(ctx, row);
 }
 
-std::optional<int> RowDefault(TForm1& form, const TControl& editor) {
+std::optional<int> RowDefault(TMainFrame& form, const TControl& editor) {
   std::optional<int> found;
   const RowVisitor visit = [&](const RowSpec& row) {
     if (!found && &row.Control(form) == &editor) found = row.defaultValue;

@@ -14,17 +14,17 @@
 #include <string_view>
 
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace reader {
 
 // One run over a loaded file: its lines, the log and the range of the section being read.
 struct ReadContext {
-  TForm1& form;
+  TMainFrame& form;
   const TStringList& lines;
   TStringList& log;
   int logged = 0;             // lines this run added to the log
@@ -46,8 +46,6 @@ enum class RowKind : uint8_t {
   Signal,  // as Word, for a signal name; the log shows the name as written (trimmed), not
            // upper-cased
 };
-
-using Handler = void (TForm1::*)();
 
 struct RowSpec {
   std::string_view label;
@@ -72,14 +70,13 @@ struct RowSpec {
   std::string (*shape)(const std::string& cut) = nullptr;  // reworks the cut before the check
   bool numberFirst = false;  // the row's number leads every message's placeholders
   bool keepsText = false;    // an edit takes an accepted value's text as the file has it
-  // The comms module's editors keep no send-column cell: its rows take the editor and its handler
-  // from the writer's row instead of the cell.
+  // The comms module's editors keep no send-column cell of their own: its rows name the editor
+  // (the writer's row's), and the comms editors say what follows a value put into it.
   ControlOf commsControl = nullptr;
-  Handler commsHandler = nullptr;
 
-  TControl& Control(TForm1& form) const;
+  TControl& Control(TMainFrame& form) const;
   // Runs the editor's change handler.
-  void Changed(TForm1& form) const;
+  void Changed(TMainFrame& form) const;
 };
 
 // The line and the label's 0-based position, or nothing.
@@ -128,6 +125,6 @@ void VisitStarterRows(const RowVisitor& visit);   // StarterRows.cpp
 void VisitCalibrationRows(const RowVisitor& visit);  // CalibrationRows.cpp
 
 // The default of the report form's row that reads the editor, or nothing when no row does.
-std::optional<int> RowDefault(TForm1& form, const TControl& editor);
+std::optional<int> RowDefault(TMainFrame& form, const TControl& editor);
 
 }  // namespace reader

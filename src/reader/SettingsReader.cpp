@@ -3,9 +3,10 @@
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
 #include "wire/Numeric.h"
-#include "main/Main.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/MainFrame.h"
+#include "main/pages/UnitFileDialog.h"
 #include "main/pages/ActualPage.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/SettingsReport.h"
@@ -103,7 +104,7 @@ std::array<int, kReportSectionCount> FindSections(const TStringList& lines) {
   return index;
 }
 
-int ReadSettingsLines(TForm1& form, const TStringList& lines, TStringList& log) {
+int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& log) {
   ReadContext ctx{form, lines, log};
   const int count = lines.Count();
   if (count == editors::legacy::kLineCount) return ReadLegacyLines(ctx);
@@ -165,26 +166,21 @@ bool MoreLinesThan(const std::string& path, int max) {
 
 }  // namespace
 
-TForm1::TOpenSettingsDialog::TOpenSettingsDialog() {
-  SetUp("OpenDialogSettings", "Open disc file to read settings", "Setting|*.set", "set", "c:\\");
-}
-
-void TForm1::ImportMMIFile1Click() {
+void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   if (!FrmFileDialog) return;
   TStringList& log = FrmFileDialog->memFileErrors.Lines;
   TStringList& lines = FrmFileDialog->MemFileTempFile.Lines;
   log.Clear();
-  if (!OpenDialogSettings.Execute()) return;
+  if (!dialog.Execute()) return;
 
-  // Anything but a regular file (a pipe would block, a device never end) and anything larger
-  // than a settings file can be, in bytes or in lines, is refused unread, as a file that is no
-  // settings file.
-  const std::string path = MapPath(OpenDialogSettings.FileName);
+  // Anything but a regular file (a pipe would block, a device never end) is refused before it is
+  // opened, in the standard error box that says what it is; anything larger than a settings file
+  // can be, in bytes or in lines, is refused unread, as a file that is no settings file.
+  const std::string path = MapPath(dialog.FileName);
+  RequireRegularFile(path);
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (std::filesystem::exists(status) &&
-      (!std::filesystem::is_regular_file(status) ||
-       std::filesystem::file_size(path, ec) > reader::kMaxFileBytes ||
+  if (std::filesystem::is_regular_file(path, ec) &&
+      (std::filesystem::file_size(path, ec) > reader::kMaxFileBytes ||
        MoreLinesThan(path, reader::kMaxFileLines))) {
     log.Add("Not a VUMA settings file");
     FrmFileDialog->ShowModal();
@@ -193,15 +189,15 @@ void TForm1::ImportMMIFile1Click() {
   // A file that cannot be read ends the command with the standard error box; the editors and
   // the line list keep what they had.
   TStringList loaded;
-  loaded.LoadFromFile(OpenDialogSettings.FileName, reader::kMaxFileBytes);
+  loaded.LoadFromFile(dialog.FileName, reader::kMaxFileBytes);
   lines.Assign(loaded);
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
 
-  const std::string& name = OpenDialogSettings.FileName;
-  if (reader::ReadSettingsLines(*this, lines, log) > 0) {
-    TellDone("Read " + name + ": see the file error log");
+  const std::string& name = dialog.FileName;
+  if (reader::ReadSettingsLines(f, lines, log) > 0) {
+    f.TellDone("Read " + name + ": see the file error log");
     FrmFileDialog->ShowModal();
   } else {
-    TellDone("Settings read from " + name);
+    f.TellDone("Settings read from " + name);
   }
 }

@@ -10,6 +10,8 @@
 #include "reader/RowRules.h"
 #include "reader/ReaderSections.h"
 
+class TOpenDialog;
+
 namespace reader {
 
 // Files with more lines than this are refused as not being settings files.
@@ -32,6 +34,11 @@ std::array<int, kReportSectionCount> FindSections(const TStringList& lines);
 int ReadLegacyLines(ReadContext& ctx);
 
 // Reads the loaded lines into the editors; returns the number of lines logged.
-int ReadSettingsLines(TForm1& form, const TStringList& lines, TStringList& log);
+int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& log);
+
+// The "Open disc file to read settings" command: asks for a settings file with the open dialog,
+// loads its lines into the file error log's line list and reads them into the editors; the file
+// error log comes up when it holds a problem.
+void ReadSettingsFile(TMainFrame& form, TOpenDialog& dialog);
 
 }  // namespace reader

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "reader/ReaderSections.h"
 #include "wire/VoltageLists.h"
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
@@ -319,7 +319,7 @@ const RowSpec kSwitchRows[] = {
 
 // The CT ratio: primary and secondary joined by ":", each checked against its spin edit.
 void ReadCtRatio(ReadContext& ctx) {
-  TForm1& f = ctx.form;
+  TMainFrame& f = ctx.form;
   // The writer's row shows the primary's cell and the secondary's after it.
   const int primaryRow = kSettingsRows[kCtRow - 1].leftValue.row;
   const editors::settings::SettingCell primaryCell{wire::RecordId::Settings, primaryRow};

@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
-#include "report/SignalNames.h"
 #include "report/StarterSections.h"
+#include "wire/SignalNames.h"
 
 namespace reader {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "main/ControlOf.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
@@ -13,8 +13,6 @@
 namespace report {
 
 namespace {
-
-using F = TForm1;
 
 constexpr std::array<std::string_view, 3> kCanBaudWords = {"125 kbps", "250 kbps", "500 kbps"};
 constexpr std::array<std::string_view, 2> kStructureWords = {"VUMA", "KORVEL"};
@@ -97,20 +95,18 @@ constexpr CommsRow Spin(std::string_view label, ControlOf c, int digits, std::st
           .bad = bad,
           .missing = missing};
 }
-// A CANbus parameter: the extended editor and the older module's, then their shared handler.
-constexpr CommsRow CanSpin(std::string_view label, ControlOf c, ControlOf twin, Handler h,
-                           int digits, const char* bad, const char* missing) {
+// A CANbus parameter: the page's editor, which an extended relay's comms record is written from.
+constexpr CommsRow CanSpin(std::string_view label, ControlOf c, int digits, const char* bad,
+                           const char* missing) {
   return {.label = label,
           .show = Show::Spin,
           .control = c,
           .digits = digits,
           .bad = bad,
           .missing = missing,
-          .twin = twin,
-          .handler = h,
           .narrow = true};
 }
-constexpr CommsRow CanChoice(std::string_view label, ControlOf c, ControlOf twin, Handler h,
+constexpr CommsRow CanChoice(std::string_view label, ControlOf c,
                              std::span<const std::string_view> words, const char* bad,
                              const char* missing) {
   return {.label = label,
@@ -119,8 +115,6 @@ constexpr CommsRow CanChoice(std::string_view label, ControlOf c, ControlOf twin
           .words = words,
           .bad = bad,
           .missing = missing,
-          .twin = twin,
-          .handler = h,
           .narrow = true};
 }
 constexpr CommsRow IpType(ControlOf c) {
@@ -222,20 +216,14 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format off
 const CommsRow kCanbusRows[] = {
     Type(),
-    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange,
-            kByteDigits, kCanAddressBad, kCanAddressMissing),
-    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange,
-              kCanBaudWords, kCanBaudBad, kCanBaudMissing),
-    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, Field<&TStatisticsPage::cbCommsStrucSel>,
-              &TForm1::cbCommsStrucSelChange, kStructureWords, kStructureBad, kStructureMissing),
-    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, Field<&TStatisticsPage::cbCommsIdentifierType>,
-              &TForm1::cbCommsIdentifierTypeChange, kIdentWords, kIdentBad, kIdentMissing),
-    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-            &TForm1::seCommsCommandBaseAddrChange, kWordDigits, kCommandBad, kCommandMissing),
-    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-            &TForm1::seCommsActualBaseAddrChange, kWordDigits, kActualBad, kActualMissing),
-    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-            &TForm1::seCommsSettingBaseAddrChange, kWordDigits, kSettingBad, kSettingMissing),
+    CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, kByteDigits, kCanAddressBad, kCanAddressMissing),
+    CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, kCanBaudWords, kCanBaudBad, kCanBaudMissing),
+    CanChoice("| Structure Select |", Field<&TCommsModulePage::cbExtComms_CANbus_StructTypeSel>, kStructureWords, kStructureBad,
+              kStructureMissing),
+    CanChoice("| Ident. Type      |", Field<&TCommsModulePage::cbExtComms_CANbus_IdentType>, kIdentWords, kIdentBad, kIdentMissing),
+    CanSpin("| Command Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_CmdBaseAddr>, kWordDigits, kCommandBad, kCommandMissing),
+    CanSpin("| Actual Address   |", Field<&TCommsModulePage::speditExtComms_CANbus_ActBaseAddr>, kWordDigits, kActualBad, kActualMissing),
+    CanSpin("| Setting Address  |", Field<&TCommsModulePage::speditExtComms_CANbus_SetBaseAddr>, kWordDigits, kSettingBad, kSettingMissing),
     Heading(kStatisticHeader),
     Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtCommsRev>),
     CYCLE_ROWS("| Cyclic Time      |", mbExtCyclicTime, mbExtCycTimePosDev, mbExtCycTimeNegDev, "CANbus"),
@@ -307,39 +295,33 @@ const RegisterTable kRegisterTables[] = {
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 126,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 126,
      kProfibusAddressBad, kProfibusAddressMissing},
-    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, &F::cbProfiDPGSDChange, 0,
+    {"| GSD File         |", ShortShow::Bit7, 0, kGsdWords, Field<&TStatisticsPage::cbProfiDPGSD>, 0,
      "Profibus GSD out of range %0:s setting value changed to ZYVOF880.",
      "Profibus GSD not found. Setting value changed to ZYVOF880."},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortModbus[] = {
-    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 1,
+    {"| Address          |", ShortShow::Byte, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 1,
      kModbusAddressBad, kModbusAddressMissing},
-    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>,
-     &TForm1::cbModbusBaudRateChange, 3, kModbusBaudBad, kModbusBaudMissing},
-    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, &F::seModbusTimeOutChange, 0,
+    {"| Baud Rate (bps)  |", ShortShow::Choice, 2, kModbusBaudWords, Field<&TStatisticsPage::cbModbusBaudRate>, 3, kModbusBaudBad, kModbusBaudMissing},
+    {"| Time Out         |", ShortShow::Byte, 3, {}, Field<&TStatisticsPage::seModbusTimeOut>, 0,
      kTimeOutBad, kTimeOutMissing},
 };
 // clang-format on
 // clang-format off
 const ShortRow kShortCanbus[] = {
-    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, &F::seCommsAddrChange, 0,
+    {"| Address          |", ShortShow::Low7, 0, {}, Field<&TStatisticsPage::seCommsAddr>, 0,
      kCanAddressBad, kCanAddressMissing},
-    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, &F::cbBaudRateChange, 0,
+    {"| Baud Rate        |", ShortShow::Choice, 2, kCanBaudWords, Field<&TStatisticsPage::cbBaudRate>, 0,
      kCanBaudBad, kCanBaudMissing},
-    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>,
-     &TForm1::cbCommsStrucSelChange, 0, kStructureBad, kStructureMissing},
-    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>,
-     &TForm1::cbCommsIdentifierTypeChange, 0, kIdentBad, kIdentMissing},
-    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>,
-     &TForm1::seCommsCommandBaseAddrChange, 0, kCommandBad, kCommandMissing},
-    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>,
-     &TForm1::seCommsActualBaseAddrChange, 0, kActualBad, kActualMissing},
-    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>,
-     &TForm1::seCommsSettingBaseAddrChange, 0, kSettingBad, kSettingMissing},
+    {"| Structure Select |", ShortShow::Bit7, 0, kStructureWords, Field<&TStatisticsPage::cbCommsStrucSel>, 0, kStructureBad, kStructureMissing},
+    {"| Ident. Type      |", ShortShow::Choice, 3, kIdentWords, Field<&TStatisticsPage::cbCommsIdentifierType>, 0, kIdentBad, kIdentMissing},
+    {"| Command Address  |", ShortShow::Pair, 4, {}, Field<&TStatisticsPage::seCommsCommandBaseAddr>, 0, kCommandBad, kCommandMissing},
+    {"| Actual Address   |", ShortShow::Pair, 6, {}, Field<&TStatisticsPage::seCommsActualBaseAddr>, 0, kActualBad, kActualMissing},
+    {"| Setting Address  |", ShortShow::Pair, 8, {}, Field<&TStatisticsPage::seCommsSettingBaseAddr>, 0, kSettingBad, kSettingMissing},
 };
 // clang-format on
 
@@ -408,13 +390,13 @@ class Table {
   bool first_ = true;
 };
 
-std::string Dotted(TForm1& f, const CommsRow& r) {
+std::string Dotted(TMainFrame& f, const CommsRow& r) {
   std::string s = Format("%0:0.3d", {SpinOf(r.control(f))});
   for (ControlOf c : r.rest) s += Format(".%0:0.3d", {SpinOf(c(f))});
   return s;
 }
 
-std::string ExtendedValue(TForm1& f, const CommsRow& r) {
+std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
   if (!r.control) return {};  // the type row, sub-headers and register tables have no control
   TControl& c = r.control(f);
   switch (r.show) {
@@ -443,7 +425,7 @@ std::string ExtendedValue(TForm1& f, const CommsRow& r) {
   return {};
 }
 
-void ComposeRegisters(TForm1& f, Table& table) {
+void ComposeRegisters(TMainFrame& f, Table& table) {
   for (const RegisterTable& t : kRegisterTables) {
     table.Heading(t.header);
     TStringGrid& grid = t.words ? f.CommsModulePage().strgridExtCommsConfigWords
@@ -453,7 +435,7 @@ void ComposeRegisters(TForm1& f, Table& table) {
   }
 }
 
-void ComposeExtended(TStringList& out, TForm1& f) {
+void ComposeExtended(TStringList& out, TMainFrame& f) {
   out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
   out.Add(ReportLineAt(2, kExtendedHead));
   out.Add(ReportLineAt(2, kExtendedSeparator));
@@ -476,20 +458,9 @@ void ComposeExtended(TStringList& out, TForm1& f) {
 int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)); }
 
 std::string ShortValue(const ShortRow& r) {
-  const int b = RecordByte(r.byte) & 0xFF;
-  switch (r.show) {
-    case ShortShow::Low7:
-      return Digits(b & 0x7F, kByteDigits);
-    case ShortShow::Byte:
-      return Digits(b, kByteDigits);
-    case ShortShow::Bit7:
-      return Word(r.words, (b & 0x80) ? 1 : 0);
-    case ShortShow::Choice:
-      return Word(r.words, b);
-    case ShortShow::Pair:
-      return Digits(RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1), kWordDigits);
-  }
-  return {};
+  const int n = ShortNumber(r);
+  if (!r.words.empty()) return std::string(r.words[static_cast<size_t>(n)]);
+  return Digits(n, r.show == ShortShow::Pair ? kWordDigits : kByteDigits);
 }
 
 void ComposeShort(TStringList& out) {
@@ -527,6 +498,23 @@ std::span<const ShortRow> ShortRows(int protocol) {
   }
 }
 
+int ShortNumber(const ShortRow& r) {
+  const int b = RecordByte(r.byte) & 0xFF;
+  switch (r.show) {
+    case ShortShow::Low7:
+      return b & 0x7F;
+    case ShortShow::Byte:
+      return b;
+    case ShortShow::Bit7:
+      return (b & 0x80) ? 1 : 0;
+    case ShortShow::Choice:
+      return b < static_cast<int>(r.words.size()) ? b : 0;
+    case ShortShow::Pair:
+      return static_cast<int>((RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1)) & 0xFFFF);
+  }
+  return 0;
+}
+
 std::string StatusNumber(const std::string& text, int digits) {
   const std::string t = Trim(text);
   size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -541,9 +529,10 @@ std::string StatusNumber(const std::string& text, int digits) {
 }  // namespace report
 
 void ComposeCommsModuleRows(TStringList& out) {
-  if (!Form1) return;
+  TMainFrame* f = TMainFrame::Instance();
+  if (!f) return;
   if (ReportRevisionExtended())
-    report::ComposeExtended(out, *Form1);
+    report::ComposeExtended(out, *f);
   else
     report::ComposeShort(out);
 }

@@ -9,15 +9,13 @@
 #include <span>
 #include <string_view>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace report {
-
-using Handler = void (TForm1::*)();
 
 inline constexpr int kValueColumn = 23;
 inline constexpr int kExtendedBar = 72;  // "|" closing an extended row
@@ -58,6 +56,9 @@ enum class Show : uint8_t {
 };
 // clang-format on
 
+// A row names the editor that keeps its value; what follows a read into it (a CANbus editor's
+// twin in the older module's group, the change handler) is the comms editors' own
+// (editors::comms::EditorSetFromFile).
 struct CommsRow {
   std::string_view label;
   Show show;
@@ -69,9 +70,7 @@ struct CommsRow {
   int defaultValue = 0;
   const char* bad = nullptr;
   const char* missing = nullptr;
-  ControlOf twin = nullptr;   // CANbus: the older module's editor that takes the same value
-  Handler handler = nullptr;  // called after the row has set its editors
-  bool narrow = false;        // a CANbus parameter row: 25 characters read, lines of 46 or more
+  bool narrow = false;  // a CANbus parameter row: 25 characters read, lines of 46 or more
   std::array<ControlOf, 3> rest = {};  // Address: the other three spin edits, left to right
 };
 
@@ -104,9 +103,8 @@ struct ShortRow {
   ShortShow show;
   int byte;
   std::span<const std::string_view> words = {};
-  // The reader's side, through the row rules.
+  // The reader's side, through the row rules; the editor's own change handler follows.
   ControlOf control = nullptr;
-  Handler handler = nullptr;
   int defaultValue = 0;
   const char* bad = nullptr;
   const char* missing = nullptr;
@@ -114,6 +112,10 @@ struct ShortRow {
 
 // The rows of a protocol of the older module (1 to 3) after its type row; empty for any other.
 std::span<const ShortRow> ShortRows(int protocol);
+
+// The number a short row takes from the comms record's send column: the value it writes, or the
+// index of the word it writes (0 for a byte that names none).
+int ShortNumber(const ShortRow& r);
 
 // The value of a status box as the section writes it: its number cut to the low 8 bits (3 digits)
 // or 16 bits (5 digits), zero-padded; a text that is no whole number counts as 0, so that a box

@@ -8,7 +8,7 @@
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 
 namespace report {
 namespace {

@@ -4,8 +4,8 @@
 #include "report/LogicSections.h"
 #include "report/ReportLine.h"
 #include "report/SettingsSection.h"
-#include "report/SignalNames.h"
 #include "report/StatisticsSections.h"
+#include "wire/SignalNames.h"
 
 namespace {
 using RS = ReportSection;

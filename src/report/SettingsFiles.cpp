@@ -1,20 +1,13 @@
-#include "main/Main.h"
-#include "main/UnitFileDialog.h"
+// The settings file writer: the report of the editors' values saved as a settings file.
+#include "main/pages/MainFrame.h"
+#include "main/pages/UnitFileDialog.h"
+#include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"
-#include "report/SignalNames.h"
 
-// Sets up the settings file and printout commands of the main window.
-void TForm1::InitSettingsFiles() {
-  SaveDialogSettings.SetUp("SaveDialogSettings", "Save settings in disc file", "Settings|*.set",
-                           "set", "c:\\");
-  PrintDialog.Name = "PrintDialog";
-  PrinterSetupDialog.Name = "PrinterSetupDialog";
-}
-
-void TForm1::ExportNCSettings1Click() {
+void report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   TMemo* memo = FrmFileDialog ? &FrmFileDialog->MemFileTempFile : nullptr;
   if (memo) memo->Lines.Clear();
-  if (!SaveDialogSettings.Execute()) return;
+  if (!dialog.Execute()) return;
 
   // Composed after the dialog has closed, so the report shows the send column of that moment.
   TStringList report;
@@ -26,13 +19,6 @@ void TForm1::ExportNCSettings1Click() {
   // list kept from a file read earlier. SaveToFile replaces the old file only once the new one
   // is complete; an I/O error reaches the standard error box.
   report.SetEncoding(TTextEncoding::Ansi);
-  report.SaveToFile(SaveDialogSettings.FileName);
-  TellDone("Settings saved to " + SaveDialogSettings.FileName);
+  report.SaveToFile(dialog.FileName);
+  f.TellDone("Settings saved to " + dialog.FileName);
 }
-
-std::string TForm1::GetTable01Str(int code) { return ::GetTable01Str(code); }
-std::string TForm1::GetTable02Str(int code) { return ::GetTable02Str(code); }
-std::string TForm1::GetTable03Str(int code) { return ::GetTable03Str(code); }
-int TForm1::GetTable01Num(const std::string& name) { return ::GetTable01Num(name); }
-int TForm1::GetTable02Num(const std::string& name) { return ::GetTable02Num(name); }
-int TForm1::GetTable03Num(const std::string& name) { return ::GetTable03Num(name); }

@@ -2,7 +2,7 @@
 
 #include "link/CommSetup.h"
 #include "wire/Numeric.h"
-#include "main/Main.h"
+#include "main/pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
@@ -11,7 +11,10 @@
 namespace {
 
 // The relay's revision as the revision box names it.
-std::string RevisionBoxText() { return Form1 ? Form1->Live.RevisionName() : std::string(); }
+std::string RevisionBoxText() {
+  const TMainFrame* f = TMainFrame::Instance();
+  return f ? f->Live.RevisionName() : std::string();
+}
 
 }  // namespace
 
@@ -24,7 +27,8 @@ ReportVariant PrintoutVariant() {
 }
 
 std::string SendCell(wire::RecordId record, int row) {
-  return FormVariableTable ? FormVariableTable->Grid(record).Cell(2, row) : std::string();
+  return FormVariableTable ? FormVariableTable->Grid(record).Cell(wire::kSendColumn, row)
+                           : std::string();
 }
 
 int CellNumber(const std::string& cell) {
@@ -36,7 +40,10 @@ std::string CellSlice(const std::string& cell, int from, int count) {
   return Copy(cell, from, count);
 }
 
-bool ReportRevisionExtended() { return wire::IsExtendedRevision(RevisionBoxText()); }
+bool ReportRevisionExtended() {
+  const TMainFrame* f = TMainFrame::Instance();
+  return f && f->Live.ExtendedRevision();
+}
 
 void ComposeReportHeader(TStringList& out, const ReportVariant& v) {
   using wire::RecordId;

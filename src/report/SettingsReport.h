@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "wire/RecordLayouts.h"
 #include "platform/rtl/StringList.h"
+#include "wire/RecordLayouts.h"
 
 // The sections in report order.
 enum class ReportSection : uint8_t {
@@ -68,9 +68,25 @@ void ComposeSettingsReport(TStringList& out, const ReportVariant& v);
 // The 8 header lines alone.
 void ComposeReportHeader(TStringList& out, const ReportVariant& v);
 
+class TMainFrame;
+class TPrintDialog;
+class TSaveDialog;
+namespace report {
+// The "Save settings in disc file" command: asks for a file name with the save dialog and saves
+// the report there; the report's lines stay in the file error log's line list. An I/O error ends
+// it with the standard error box.
+void SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog);
+// The "Print calibration and settings" command: runs the print dialog and prints the report on
+// the printer chosen there or in the printer setup.
+void PrintSettings(TMainFrame& f, TPrintDialog& dialog);
+}  // namespace report
+
+// The title that heads a settings file of the current (report) form, which the older form never
+// holds: the settings report writes it, the reader and the settings check look for it.
+inline constexpr std::string_view kReportTitle = "VUMA Settings";
+
 // The header's captions: the writer puts them before their values, the reader finds the values
 // after them.
-inline constexpr std::string_view kReportTitle = "VUMA Settings";
 inline constexpr std::string_view kFileRevisionCaption = "File Rev :";
 inline constexpr std::string_view kSerialNumberCaption = " Serial Number : ";
 inline constexpr std::string_view kRevisionCaption = " Revision : ";

@@ -86,8 +86,8 @@ void TFormVariableTable::FormCreate() {
     g.Editing = false;
     wire::FillGrid(rec, g);
     // The heading row names the two value columns; no value is ever kept in it.
-    g.SetCell(1, 0, "Received");
-    g.SetCell(2, 0, "To send");
+    g.SetCell(wire::kReceivedColumn, 0, "Received");
+    g.SetCell(wire::kSendColumn, 0, "To send");
   }
   CommsDataBlockTx.fill(0);
   CommsDataBlockRx1.fill(0);

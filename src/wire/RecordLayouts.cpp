@@ -52,7 +52,7 @@ std::string ReceiveField(const FieldLayout& f, const std::string& answer) {
 
 void StoreAnswer(const RecordLayout& rec, const std::string& answer, TStringGrid& grid) {
   for (int k = 0; k < rec.FieldCount; ++k)
-    grid.SetCell(1, k + 1, ReceiveField(rec.Fields[k], answer));
+    grid.SetCell(kReceivedColumn, k + 1, ReceiveField(rec.Fields[k], answer));
 }
 
 bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string& sendText,
@@ -104,7 +104,7 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
   for (int k = 0; k < rec.FieldCount; ++k) {
     const FieldLayout& f = rec.Fields[k];
     if (f.WritePos == 0) continue;
-    std::string value = grid.Cell(2, k + 1), text;
+    std::string value = grid.Cell(kSendColumn, k + 1), text;
     if (!SendField(rec, f, value, text)) {
       why = SendRefusal{f.Caption, value};
       return false;
@@ -121,29 +121,29 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
 }
 
 void CopyReceivedToSend(TStringGrid& grid) {
-  for (int r = 1; r < grid.RowCount(); ++r) grid.SetCell(2, r, grid.Cell(1, r));
+  for (int r = 1; r < grid.RowCount(); ++r)
+    grid.SetCell(kSendColumn, r, grid.Cell(kReceivedColumn, r));
 }
 
-bool EchoMatches(const RecordLayout& rec, const TStringGrid& grid) {
-  bool same = true;
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid) {
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (r <= rec.FieldCount && rec.Fields[r - 1].WritePos == 0) continue;
-    const std::string sent = grid.Cell(2, r), echo = grid.Cell(1, r);
+    const std::string sent = grid.Cell(kSendColumn, r), echo = grid.Cell(kReceivedColumn, r);
     if (rec.AddressLow7 && r == 1) {
       long long a, b;
       bool okA = ParseDecimal(sent, a), okB = ParseDecimal(echo, b);
-      if (!(okA && okB && (a & 0x7F) == (b & 0x7F))) same = false;
+      if (!(okA && okB && (a & 0x7F) == (b & 0x7F))) return r;
       continue;
     }
-    if (sent != echo) same = false;
+    if (sent != echo) return r;
   }
-  return same;
+  return 0;
 }
 
 void FillGrid(const RecordLayout& rec, TStringGrid& grid) {
   for (int k = 0; k < rec.FieldCount; ++k) {
     grid.SetCell(0, k + 1, rec.Fields[k].Caption);
-    grid.SetCell(1, k + 1, rec.Fields[k].Default);
+    grid.SetCell(kReceivedColumn, k + 1, rec.Fields[k].Default);
   }
   CopyReceivedToSend(grid);
 }

@@ -13,6 +13,11 @@ class TStringGrid;
 
 namespace wire {
 
+// The variable table's grid of a record: column 1 holds what the relay last sent, column 2 what a
+// write sends (the editors keep it); row 0 heads them, row k + 1 holds field k.
+inline constexpr int kReceivedColumn = 1;
+inline constexpr int kSendColumn = 2;
+
 // Received-column conversion of a field.
 enum class Rx : uint8_t {
   Num,         // the field's number, whole, at least RecvWidth digits
@@ -398,8 +403,8 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
 void CopyReceivedToSend(TStringGrid& grid);
 
 // The echo check after a write: every row the write carries (and rows without a field) must be
-// equal in both columns; all rows are looked at.
-bool EchoMatches(const RecordLayout& rec, const TStringGrid& grid);
+// equal in both columns. The first row that is not, 0 when the echo matches.
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid);
 
 // Captions into column 0 and defaults into columns 1 and 2.
 void FillGrid(const RecordLayout& rec, TStringGrid& grid);

@@ -7,7 +7,8 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -122,6 +123,18 @@ TEST(OfflineSettingsFile, EveryChoiceShowsWhatTheSaveWrites) {
   p.Save("offline_choices.set");
   EXPECT_EQ(p.Open("offline_choices.set"), Lines{});
   EXPECT_EQ(shown(), before);
+}
+
+// The older module's protocol drop-down shows, before any read, the type a save writes (the
+// start value of the comms record: none), and keeps it through the saved file.
+TEST(OfflineSettingsFile, TheCommsProtocolShowsTheTypeTheSaveWrites) {
+  OfflineProgram p;
+  const TComboBox& protocol = p.f1().StatisticsPage().cbCommsProtocol;
+  EXPECT_EQ(Trim(protocol.Text()), "None");
+  EXPECT_EQ(LinesWith(p.Save("offline_comms.set"), "| Comms Type       |"),
+            Lines{" | Comms Type       | None                    |"});
+  EXPECT_EQ(p.Open("offline_comms.set"), Lines{});
+  EXPECT_EQ(Trim(protocol.Text()), "None");
 }
 
 // The send column follows the editors from the start: a write before the first read would carry

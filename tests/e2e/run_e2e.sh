@@ -7,6 +7,9 @@
 # By default the program runs on Qt's offscreen platform with a 1280 x 1024 screen, so that the
 # main window has its full size; with E2E_WM=openbox it runs on Xvfb under that window manager,
 # on a screen of E2E_SCREEN (e.g. 1366x768, a laptop's) when that is set.
+# The program never sees the machine's printer queues: it is offered the printers E2E_PRINTERS
+# names ("name=file:...", each writing its printouts to its file as PDF), else none, so that its
+# printouts become PDF files in drive C.
 set -euo pipefail
 program=$1 relay=$2 script=$3 out=$4 check=$5
 shift 5
@@ -54,6 +57,7 @@ status=0
     trap '' XFSZ
   fi
   QT_QPA_PLATFORM=$platform VUMA_SERIAL_PORTS="$pty" VUMA_DRIVE_C="$out/drive_c" \
+    VUMA_PRINTERS="${E2E_PRINTERS:-}" \
     VUMA_SNAPSHOT_DIR="$out" VUMA_E2E_SCRIPT="$out/script.e2e" exec timeout 150 "$program"
 ) 2> "$out/program.log" || status=$?
 kill $relay_pid; wait $relay_pid 2>/dev/null || true

@@ -1,12 +1,18 @@
 // The basic comms settings: every editor's change writes its bytes of the comms record's send
-// column, by protocol and by the relay's revision; the protocol choice shows its groups.
+// column, by protocol and by the relay's revision; the protocol choice shows its groups, which show
+// what the record carries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
+#include "report/CommsSection.h"
 #include "support/CommsWorld.h"
 #include "support/RangeEdges.h"
 
@@ -183,5 +189,141 @@ TEST(CommsBasicEditors, TheProtocolShowsItsGroupsAndAddressRange) {
     EXPECT_EQ(f.StatisticsPage().seCommsAddr.MinValue(), v.min);
     EXPECT_EQ(f.StatisticsPage().seCommsAddr.MaxValue(), v.max);
     EXPECT_EQ(f.StatisticsPage().cbBaudRate.Text(), v.firstBaud);
+  }
+}
+
+namespace {
+
+// The value a save writes on the comms section's line of `label`: between the label and the
+// closing bar, trimmed; "(no line)" when the section has none.
+std::string Saved(std::string_view label) {
+  TStringList out;
+  ComposeCommsModuleRows(out);
+  for (const std::string& line : out.Lines()) {
+    const size_t at = line.find(label);
+    if (at == std::string::npos) continue;
+    const size_t from = at + label.size(), bar = line.rfind('|');
+    return Trim(line.substr(from, bar > from ? bar - from : 0));
+  }
+  return "(no line)";
+}
+
+}  // namespace
+
+// A group that a protocol choice shows holds what the comms record carries: what a save writes
+// and a write sends. Showing it runs no change handler: the record keeps every byte but the
+// protocol's, odd ones too, so neither the relay nor a file sees anything new.
+TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
+  struct Box {
+    ControlOf box;
+    const char* shown;
+    std::string_view label;  // of its line in a saved file
+    const char* saved;
+  };
+  struct Case {
+    const char* name;
+    const char* revision;
+    std::array<int, 10> bytes;  // the send column to start from
+    std::function<void(CommsWorld&)> before;
+    std::function<void(TForm1&)> show;
+    std::vector<Box> boxes;
+  };
+  using S = TStatisticsPage;
+  using M = TCommsModulePage;
+  const std::array<int, 10> zeros{};
+  // Another protocol's bytes: address 5 with bit 7, baud 1, identifier or time-out 1, base
+  // addresses 4660, 513, 65535.
+  const std::array<int, 10> left = {133, 0, 1, 1, 52, 18, 1, 2, 255, 255};
+  auto pickOld = [](int p) {
+    return [p](TForm1& f) { f.StatisticsPage().cbCommsProtocol.UserPick(p); };
+  };
+  constexpr std::string_view kAddress = "| Address          |", kGsd = "| GSD File         |",
+                             kModbusBaud = "| Baud Rate (bps)  |",
+                             kTimeOut = "| Time Out         |", kCanBaud = "| Baud Rate        |",
+                             kStructure = "| Structure Select |", kIdent = "| Ident. Type      |",
+                             kCommand = "| Command Address  |", kActual = "| Actual Address   |",
+                             kSetting = "| Setting Address  |";
+  // clang-format off
+  const Case cases[] = {
+      {"before any read: Profibus", "Rev 3b", zeros, nullptr, pickOld(1),
+       {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbProfiDPGSD>, "ZYVOF880", kGsd, "ZYVOF880"}}},
+      {"before any read: Modbus", "Rev 3b", zeros, nullptr, pickOld(2),
+       {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbModbusBaudRate>, "2,4", kModbusBaud, "02400"},
+        {Field<&S::seModbusTimeOut>, "0", kTimeOut, "000"}}},
+      {"before any read: CANbus", "Rev 3b", zeros, nullptr, pickOld(3),
+       {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbBaudRate>, " 125 ", kCanBaud, "125 kbps"},
+        {Field<&S::cbCommsStrucSel>, "VUMA", kStructure, "VUMA"}, {Field<&S::cbCommsIdentifierType>, "Standard", kIdent, "Standard"},
+        {Field<&S::seCommsCommandBaseAddr>, "0", kCommand, "00000"}, {Field<&S::seCommsActualBaseAddr>, "0", kActual, "00000"},
+        {Field<&S::seCommsSettingBaseAddr>, "0", kSetting, "00000"}}},
+      {"another protocol's bytes: Profibus", "Rev 3b", left, nullptr, pickOld(1),
+       {{Field<&S::seCommsAddr>, "5", kAddress, "005"}, {Field<&S::cbProfiDPGSD>, "ZYVOF877", kGsd, "ZYVOF877"}}},
+      {"another protocol's bytes: Modbus", "Rev 3b", left, nullptr, pickOld(2),
+       {{Field<&S::seCommsAddr>, "133", kAddress, "133"}, {Field<&S::cbModbusBaudRate>, "4,8", kModbusBaud, "04800"},
+        {Field<&S::seModbusTimeOut>, "1", kTimeOut, "001"}}},
+      {"another protocol's bytes: CANbus", "Rev 3b", left, nullptr, pickOld(3),
+       {{Field<&S::seCommsAddr>, "5", kAddress, "005"}, {Field<&S::cbBaudRate>, " 250 ", kCanBaud, "250 kbps"},
+        {Field<&S::cbCommsStrucSel>, "KORVEL", kStructure, "KORVEL"}, {Field<&S::cbCommsIdentifierType>, "Extended", kIdent, "Extended"},
+        {Field<&S::seCommsCommandBaseAddr>, "4660", kCommand, "04660"}, {Field<&S::seCommsActualBaseAddr>, "513", kActual, "00513"},
+        {Field<&S::seCommsSettingBaseAddr>, "65535", kSetting, "65535"}}},
+      // A baud byte beyond the protocol's list is saved as its first word.
+      {"a baud beyond the Modbus list", "Rev 3b", {0, 0, 7, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(2),
+       {{Field<&S::cbModbusBaudRate>, "2,4", kModbusBaud, "02400"}}},
+      {"a baud beyond the CANbus list", "Rev 3b", {0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(3),
+       {{Field<&S::cbBaudRate>, " 125 ", kCanBaud, "125 kbps"}}},
+      // A choice made earlier that the record no longer holds: Modbus 19,2, then CANbus 250.
+      {"back to an earlier choice", "Rev 3b", zeros,
+       [](CommsWorld& w) {
+         TStatisticsPage& s = w.f1().StatisticsPage();
+         s.cbCommsProtocol.UserPick(2);
+         s.cbModbusBaudRate.UserPick(3);
+         s.cbCommsProtocol.UserPick(3);
+         s.cbBaudRate.UserPick(1);
+       },
+       pickOld(2), {{Field<&S::cbModbusBaudRate>, "4,8", kModbusBaud, "04800"}}},
+      // The page shown again while the port is open: the CANbus baud list is filled anew.
+      {"the page shown again", "Rev 3b", {5, 0, 2, 0, 0, 0, 0, 0, 0, 0},
+       [](CommsWorld& w) {
+         w.f1().StatisticsPage().cbCommsProtocol.UserPick(3);
+         w.Connect();
+         w.f1().PageControl1.UserSelectTab(&w.f1().tsActual);
+       },
+       [](TForm1& f) { f.PageControl1.UserSelectTab(&f.tsStatistics); },
+       {{Field<&S::cbBaudRate>, " 500 ", kCanBaud, "500 kbps"}}},
+      // An extended relay: the CANbus editors of the Communication Module page, which a save
+      // writes, stand for the record's bytes, which a write sends.
+      {"extended: CANbus", "Rev 4e", left, nullptr,
+       [](TForm1& f) { f.CommsModulePage().cbExtCommsSelProt.UserPick(editors::comms::kCANbus); },
+       {{Field<&M::speditExtComms_CANbus_Address>, "5", kAddress, "005"},
+        {Field<&M::cbExtComms_CANbus_BaudRate>, "250", kCanBaud, "250 kbps"},
+        {Field<&M::cbExtComms_CANbus_StructTypeSel>, "KORVEL", kStructure, "KORVEL"},
+        {Field<&M::cbExtComms_CANbus_IdentType>, "Extended", kIdent, "Extended"},
+        {Field<&M::speditExtComms_CANbus_CmdBaseAddr>, "4660", kCommand, "04660"},
+        {Field<&M::speditExtComms_CANbus_ActBaseAddr>, "513", kActual, "00513"},
+        {Field<&M::speditExtComms_CANbus_SetBaseAddr>, "65535", kSetting, "65535"}}},
+  };
+  // clang-format on
+  auto text = [](TControl& c) {
+    if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->Text();
+    return static_cast<TCustomEdit&>(c).Text();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommsWorld w(c.revision, false);
+    for (int b = 0; b < 10; ++b) w.SetSent(b, wire::PadNum(c.bytes[b], 3));
+    if (c.before) c.before(w);
+    std::array<std::string, 10> sent;
+    for (int b = 0; b < 10; ++b) sent[b] = w.Sent(b);
+    c.show(w.f1());
+    for (const Box& b : c.boxes) {
+      TControl& box = b.box(w.f1());
+      SCOPED_TRACE(box.Name());
+      EXPECT_TRUE(box.Parent()->Visible());
+      EXPECT_EQ(text(box), b.shown);
+      EXPECT_EQ(Saved(b.label), b.saved);
+    }
+    for (int b = 0; b < 10; ++b) {
+      if (b == 1) continue;  // the protocol's byte
+      EXPECT_EQ(w.Sent(b), sent[b]) << "Byte " << b;
+    }
   }
 }

@@ -58,7 +58,7 @@ TEST(CommsBlock, PackingPutsEachValueWhereTheBlockHoldsIt) {
                                                         "One('1')");  // Config Bits 1, bit 15
   f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word code 047");
   f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 19, "Word code 255");
-  f.UpdateExtCommsSettingInTxBuff();
+  f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(Changed(tx, zero), (std::map<int, int>{{0, 2},
                                                    {1, 17},
                                                    {2, 3},
@@ -85,7 +85,7 @@ TEST(CommsBlock, PackingPutsEachValueWhereTheBlockHoldsIt) {
       {&f.CommsModulePage().speditExtCommsPROFINET_GatewayV1, "1"}};
   for (auto [se, text] : numbers) se->UserType(text);
   f.CommsModulePage().editExtCommsPROFINET_DeviceName.UserType("ab-1");
-  f.UpdateExtCommsSettingInTxBuff();
+  f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(Changed(tx, zero), (std::map<int, int>{{0, 4},
                                                    {1, 1},
                                                    {2, 192},
@@ -113,12 +113,12 @@ TEST(CommsBlock, UnpackThenPackGivesTheBlockBackForEveryProtocol) {
     const Block sent = ValidBlock(f, p);
     w.vt().CommsDataBlockRx1 = sent;
     f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(p);
-    f.UpdateExtCommsSettingTabFromSettings();
+    f.CommsModulePage().UpdateExtCommsSettingTabFromSettings();
 
     Block other{};
     other.fill(0x5A);
     w.vt().CommsDataBlockRx1 = other;
-    f.UpdateExtCommsSettingInTxBuff();
+    f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
     const Block& tx = w.vt().CommsDataBlockTx;
     const std::vector<int> own = BytesOf(p);
     for (int i = 0; i < kBlockBytes; ++i) {
@@ -126,6 +126,40 @@ TEST(CommsBlock, UnpackThenPackGivesTheBlockBackForEveryProtocol) {
       EXPECT_EQ(tx[i], packed ? sent[i] : other[i]) << "byte " << i;
     }
   }
+}
+
+// A spin edit of the block emptied by the user: leaving it shows the value a write packs (and a
+// save writes, from the same value), never an empty box beside a value sent; the Modbus-RTU
+// address shows 1, the lowest address.
+TEST(CommsBlock, AnEmptiedSpinEditShowsWhatTheBlockCarriesOnceLeft) {
+  for (int p = 0; p < kProtocolCount; ++p) {
+    CommsWorld w;
+    TForm1& f = w.f1();
+    w.Show(p);
+    for (const BlockCell& c : BlockLayout()) {
+      if (c.Protocol != p || (c.Kind != Cell::Spin && c.Kind != Cell::Word)) continue;
+      auto& se = static_cast<TSpinEdit&>(c.Control(f));
+      SCOPED_TRACE(se.Name());
+      se.SetValue(se.MaxValue());
+      ASSERT_TRUE(se.TakeUserFocus());
+      se.UserSetText("");
+      f.UserLeave();
+      f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
+      const Block& tx = w.vt().CommsDataBlockTx;
+      const int packed = c.Kind == Cell::Word ? tx[c.FirstByte] * 256 + tx[c.FirstByte + 1]
+                                              : tx[c.FirstByte];
+      EXPECT_EQ(se.Text(), std::to_string(packed));
+      EXPECT_EQ(se.Value(), se.MinValue());
+    }
+  }
+  CommsWorld w;
+  TSpinEdit& address = w.f1().CommsModulePage().speditExtComms_ModbusRTU_Address;
+  w.Show(kModbusRTU);
+  address.SetValue(17);
+  ASSERT_TRUE(address.TakeUserFocus());
+  address.UserSetText("");
+  w.f1().UserLeave();
+  EXPECT_EQ(address.Text(), "1");
 }
 
 TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) {
@@ -145,7 +179,7 @@ TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) 
   EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), 3);
   EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsCAN.Visible());
   EXPECT_FALSE(f.CommsModulePage().grpboxExtCommsConfigBitsAndWords.Visible());
-  f.UpdateExtCommsSettingInTxBuff();
+  f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
   Block want = rx;
   want[0] = 3;
   EXPECT_EQ(w.vt().CommsDataBlockTx, want);
@@ -159,7 +193,7 @@ TEST(CommsBlock, ATypedProtocolTextThatNamesNoneKeepsTheProtocol) {
   f.CommsModulePage().cbExtCommsSelProt.UserSetText("Fieldbus X");
   EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), kModbusTCP);
   EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsModbusTCP.Visible());
-  f.UpdateExtCommsSettingInTxBuff();
+  f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
   EXPECT_EQ(w.vt().CommsDataBlockTx[0], kModbusTCP);
   EXPECT_EQ(w.Sent(1), "005");
 }
@@ -198,7 +232,7 @@ TEST(CommsRegisters, ANamePacksToTheLineThatGivesItExactly) {
   for (const RegisterCase& c : cases) {
     SCOPED_TRACE(c.name);
     f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 5, c.cell);  // byte 38
-    f.UpdateExtCommsSettingInTxBuff();
+    f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
     EXPECT_EQ(w.vt().CommsDataBlockTx[38], c.code < 0 ? 77 : c.code);
   }
 }
@@ -217,7 +251,7 @@ TEST(CommsRegisters, WithoutACompleteListTheCodesGoBackAsRead) {
     w.vt().CommsDataBlockRx1 = rx;
     w.Show(kModbusTCP);
     f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word 1");
-    f.UpdateExtCommsSettingInTxBuff();
+    f.CommsModulePage().UpdateExtCommsSettingInTxBuff();
     for (int b = 66; b < 86; ++b) EXPECT_EQ(w.vt().CommsDataBlockTx[b], b) << b;
     // The bit list is complete: its codes are packed from the cells.
     EXPECT_EQ(w.vt().CommsDataBlockTx[34], 34);
@@ -231,7 +265,7 @@ TEST(CommsRegisters, LoadDefaultsSetsTheListedCellsOnly) {
   TStringGrid& words = f.CommsModulePage().strgridExtCommsConfigWords;
   bits.SetCell(1, 5, "keep");
   bits.SetCell(2, 16, "keep too");
-  f.butComsLoadDefaultBitAndWordsClick();
+  f.CommsModulePage().butComsLoadDefaultBitAndWordsClick();
   EXPECT_EQ(bits.Cell(1, 1), "Bit code 004");
   EXPECT_EQ(bits.Cell(1, 4), "Bit code 003");
   EXPECT_EQ(bits.Cell(1, 5), "keep");
@@ -270,13 +304,13 @@ TEST(CommsRegisters, DoubleClickEditsTheCellThroughItsDialog) {
     combo.UserPick(combo.Items.IndexOf("Bit code 123"));
     frmCommsBitsSel->Button1.UserClick();
   });
-  f.strgridExtCommsConfigBitsDblClick();
+  f.CommsModulePage().strgridExtCommsConfigBitsDblClick();
   EXPECT_EQ(bits.Cell(2, 3), "Bit code 123");
   EXPECT_EQ(frmCommsBitsSel->Left, 300);
   EXPECT_EQ(frmCommsBitsSel->Top, 0);
   w.hb.cursorY = 500;
   w.hb.After(10, [] { frmCommsBitsSel->Button2.UserClick(); });
-  f.strgridExtCommsConfigBitsDblClick();
+  f.CommsModulePage().strgridExtCommsConfigBitsDblClick();
   EXPECT_EQ(bits.Cell(2, 3), "Bit code 123");  // Cancel changes nothing
   EXPECT_EQ(frmCommsBitsSel->Top, 435);
 }
@@ -291,10 +325,10 @@ TEST(CommsBlock, DeviceNameKeys) {
 TEST(CommsRegisters, AnIncompleteSelectionListIsReportedInTheStatusBar) {
   CommsWorld w;
   TForm1& f = w.f1();
-  f.ReportSelectionFiles();
+  f.CommsModulePage().ReportSelectionFiles();
   EXPECT_EQ(f.StatusBar1.PanelText(2), "");
   frmCommsWordSel->memCommsWordSelFile.Lines.Delete(255);
-  f.ReportSelectionFiles();
+  f.CommsModulePage().ReportSelectionFiles();
   EXPECT_EQ(f.StatusBar1.PanelText(2),
             "Selection list missing or not 256 lines: CommsDD_ConfigWords01 EN.dat; register codes "
             "are sent as "

@@ -351,11 +351,11 @@ struct CalibrationFile : ::testing::Test {
   }
   void Save() {
     w.hb.dialogAnswers.push_back(path);
-    f.bWriteCalbDiskClick();
+    f.CalibrationPage().bWriteCalbDiskClick();
   }
   void Load() {
     w.hb.dialogAnswers.push_back(path);
-    f.bReadCalbDataClick();
+    f.CalibrationPage().bReadCalbDataClick();
   }
   static std::string Lines(std::initializer_list<const char*> lines) {
     std::string s;
@@ -380,14 +380,14 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
   Save();
   EXPECT_EQ(Read(), Lines({"105", "100", "100", "92", "61", "45", "40751", "3", "-5", "0", "0", "0",
                            "0", "0", "0", "20"}));
-  EXPECT_EQ(f.SaveDialogCalb.FileName, path);
+  EXPECT_EQ(f.CalibrationPage().SaveDialogCalb.FileName, path);
 
   // Back onto a fresh page: the editors, the send column (the model included) and the twin.
   EditorWorld other{true};
   other.Connect();
   TForm1& g = other.f1();
   other.hb.dialogAnswers.push_back(path);
-  g.bReadCalbDataClick();
+  g.CalibrationPage().bReadCalbDataClick();
   EXPECT_TRUE(other.hb.boxes.empty());
   EXPECT_EQ(g.CalibrationPage().seVredCorrectFact.Value(), 105);
   EXPECT_EQ(g.CalibrationPage().seRTD1_PT100_Offset.Value(), -5);
@@ -401,8 +401,8 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
 
 TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
   f.CalibrationPage().ebSerialNumber.UserType("40751");
-  f.bWriteCalbDiskClick();  // no answer queued: cancelled
-  EXPECT_EQ(f.SaveDialogCalb.FileName, "TQ_40751.cal");
+  f.CalibrationPage().bWriteCalbDiskClick();  // no answer queued: cancelled
+  EXPECT_EQ(f.CalibrationPage().SaveDialogCalb.FileName, "TQ_40751.cal");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -429,33 +429,67 @@ TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
   }
 }
 
-TEST_F(CalibrationFile, ValueBeyondItsRangeIsLimited) {
-  Write(Lines(
-      {"120", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+// Every value at the ends of its editor's range is taken as it stands, in plain decimal with an
+// optional sign and leading zeros.
+TEST_F(CalibrationFile, ValuesAtTheEndsOfTheirRangesAreTaken) {
+  Write(Lines({"90", "+110", "100", "120", "070", "40", "12345678", "-1", "-20", "20", "0", "0",
+               "0", "0", "0", "-05"}));
   Load();
-  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 110);
+  EXPECT_TRUE(w.hb.boxes.empty());
+  const TCalibrationPage& c = f.CalibrationPage();
+  EXPECT_EQ(c.seVredCorrectFact.Value(), 90);
+  EXPECT_EQ(c.seVwhiteCorrectFact.Value(), 110);
+  EXPECT_EQ(c.seEarthLeakCorrectFact.Value(), 120);
+  EXPECT_EQ(c.seHighFreqLimit.Value(), 70);
+  EXPECT_EQ(c.seLowFreqLimit.Value(), 40);
+  EXPECT_EQ(c.cbRelayModel.ItemIndex(), -1);
+  EXPECT_EQ(c.seRTD1_PT100_Offset.Value(), -20);
+  EXPECT_EQ(c.seRTD1_PT1000_Offset.Value(), 20);
+  EXPECT_EQ(c.seRTD4_PT1000_Offset.Value(), -5);
+  EXPECT_EQ(Cell(RecordId::Calibration, 2, 1), "090");
+  EXPECT_EQ(Cell(RecordId::Calibration, 2, 11), "-020");
 }
 
-// A bad file changes nothing and names its first bad line.
+// A bad file changes nothing and names each bad line, its field and what is wrong with it: a value
+// its editor would have to change to keep within its range is never taken, nor one that is not
+// plain decimal digits.
 TEST_F(CalibrationFile, BadFilesChangeNothing) {
+  const std::string head = "Calibration file not loaded: " + path + "\n";
   struct Case {
     const char* what;
     std::string text;
-    const char* box;
+    std::string box;
     // clang-format off
   } cases[] = {
       {"letter in line 3",
        Lines({"101", "100", "1x0", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       "Calibration file not loaded: line 3 is not valid."},
+       head + "Line 3 (V_blue Correction Factor): \"1x0\" is not a decimal number."},
       {"fifteen lines",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       "Calibration file not loaded: line 16 is not valid."},
+       head + "Line 16 (RTD 4 (PT1000) Offset): no value."},
       {"serial with a letter",
        Lines({"101", "100", "100", "100", "55", "45", "12a", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       "Calibration file not loaded: line 7 is not valid."},
+       head + "Line 7 (Relay Serial Number): \"12a\" is not a serial number of 1 to 8 digits."},
       {"model beyond the list",
        Lines({"101", "100", "100", "100", "55", "45", "1", "5", "0", "0", "0", "0", "0", "0", "0", "0"}),
-       "Calibration file not loaded: line 8 is not valid."},
+       head + "Line 8 (Relay Model Number): 5 is outside -1 to 4."},
+      {"correction factor above its range",
+       Lines({"250", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+       head + "Line 1 (V_red Correction Factor): 250 is outside 90 to 110."},
+      {"offsets beyond their range, either way",
+       Lines({"101", "100", "100", "100", "55", "45", "1", "0", "25", "0", "0", "0", "0", "0", "0", "-999"}),
+       head + "Line 9 (RTD 1 (PT100) Offset): 25 is outside -20 to 20.\n"
+              "Line 16 (RTD 4 (PT1000) Offset): -999 is outside -20 to 20."},
+      {"hexadecimal, and digits beyond any number",
+       Lines({"0x69", "$69", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0",
+              "99999999999999999999999"}),
+       head + "Line 1 (V_red Correction Factor): \"0x69\" is not a decimal number.\n"
+              "Line 2 (V_white Correction Factor): \"$69\" is not a decimal number.\n"
+              "Line 16 (RTD 4 (PT1000) Offset): 99999999999999999999999 is outside -20 to 20."},
+      {"blank within a number, a sign alone",
+       Lines({"101", "1 00", "100", "100", "55", "-", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+       head + "Line 2 (V_white Correction Factor): \"1 00\" is not a decimal number.\n"
+              "Line 6 (Supply Frequency Low Limit): \"-\" is not a decimal number."},
       // Refused by its size, unread: valid lines followed by 20 KB of blanks.
       {"larger than a calibration file can be",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) +
@@ -471,6 +505,7 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, c.box);
     EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 100);
+    EXPECT_EQ(f.CalibrationPage().seRTD1_PT100_Offset.Value(), 0);
     EXPECT_EQ(Cell(RecordId::Calibration, 2, 1), "000");
   }
   w.hb.boxes.clear();
@@ -482,7 +517,8 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
 
 TEST(CalibrationFileClosedPort, AsksToConnectFirst) {
   EditorWorld w{true};
-  for (auto cmd : {&TForm1::bWriteCalbDiskClick, &TForm1::bReadCalbDataClick}) (w.f1().*cmd)();
+  for (auto cmd : {&TCalibrationPage::bWriteCalbDiskClick, &TCalibrationPage::bReadCalbDataClick})
+    (w.f1().CalibrationPage().*cmd)();
   ASSERT_EQ(w.hb.boxes.size(), 2u);
   EXPECT_EQ(w.hb.boxes[1].text, "Please connect first !");
   EXPECT_TRUE(w.hb.dialogs.empty());

@@ -3,6 +3,7 @@
 // the frequency editors mirrored with the Calibration page.
 #include <gtest/gtest.h>
 
+#include "editors/SettingsEditors.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"
@@ -74,7 +75,7 @@ TEST_F(SettingsRules, StarterTypeSetsTheMotorGroups) {
   }
   // No selection leaves the groups as they are.
   f.SettingsPage().cbStarterType.SetItemIndex(-1);
-  f.StarterTypeDisplay();
+  editors::settings::StarterTypeDisplay(f);
   EXPECT_EQ(f.SettingsPage().gbHighSpeed.Caption(), " Motor Full Load Setting ");
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "editors/SettingsEditors.h"
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
@@ -223,7 +223,7 @@ TEST(StarterPages, StarterDisplayForEveryType) {
   f.SettingsPage().cbStarterType.UserPick(0);
   f.SettingsPage().cbStarterType.UserPick(7);
   f.SettingsPage().cbStarterType.SetItemIndex(-1);
-  f.StarterTypeDisplay();
+  editors::settings::StarterTypeDisplay(f);
   EXPECT_EQ(f.StarterPage().LabStarterOP_1.Caption(), N);
   EXPECT_EQ(f.StarterPage().stS1.Caption(), B);
   EXPECT_TRUE(f.StarterPage().gbStarterTripFlags.Visible());

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "main/ControlOf.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 

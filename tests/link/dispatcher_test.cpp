@@ -2,7 +2,10 @@
 // bookkeeping on accepted and refused answers, and errors kept inside.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "wire/Numeric.h"
 #include "model/RequestFlags.h"
@@ -235,6 +238,87 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
   Await(f, ReqUploadActual);
   f.ComDataPacket1Packet(actual);
   EXPECT_EQ(f.HeadRequest(), 0);
+}
+
+// A write's echo of the right shape whose values differ from what was sent is an answer the link
+// understood: it rewinds the watchdog, the write stays to be sent again, and the progress dialog
+// names the record and the first field that differs. An echo with a character no reader takes is
+// not understood, and one that differs only where the comparison looks past is accepted.
+TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
+  LinkWorld w(false);
+  TForm2& f = w.f2();
+  TForm1& f1 = w.f1();
+  RelayModel relay;
+  // The send column holds what the relay has, but for `changes` (row, value in the column's form).
+  auto sending = [&](RecordId id, std::vector<std::pair<int, std::string>> changes) {
+    TStringGrid& g = w.vt().Grid(id);
+    std::string held = relay.Record(id);
+    if (id == RecordId::Identity) held.replace(13, 2, relay.Revision);
+    StoreAnswer(Layout(id), held, g);
+    CopyReceivedToSend(g);
+    for (const auto& [row, value] : changes) g.SetCell(2, row, value);
+    return held;
+  };
+  struct Case {
+    const char* name;
+    uint8_t head;
+    bool TForm1::*writing;
+    std::function<std::string()> echo;  // sets up what was sent, returns the relay's echo
+    bool understood;
+    const char* record;  // nullptr: accepted, or not understood
+    const char* field;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"settings, two rows changed", ReqDownloadSetting, &TForm1::DownloadSetting,
+       [&] { return sending(RecordId::Settings, {{7, "099"}, {5, "025"}}); }, true, "settings", "Unbal Trip Lev"},
+      {"device ID, another model", ReqDownloadRelayID, &TForm1::DownloadRelayID,
+       [&] { return sending(RecordId::Identity, {{1, "001"}}); }, true, "device ID", "Relay Model"},
+      {"block half 2, one byte", ReqDownloadCommExtBlock1, &TForm1::DownloadCommExtBlock1,
+       [&] {
+         std::string echo = relay.BlockRecord(1);
+         w.vt().CommsDataBlockRx2 = "*MB" + echo.substr(3);
+         w.vt().CommsDataBlockRx2.replace(4 + 3 * 7, 3, "200");  // byte 43 + 7
+         return echo;
+       }, true, "communication block 2", "byte 50"},
+      {"comms, address bit 7 only", ReqDownloadComm, &TForm1::DownloadComm,
+       [&] {
+         const std::string held = sending(RecordId::Comms, {});
+         const long long address = std::stoll(w.vt().Grid(RecordId::Comms).Cell(2, 1));
+         w.vt().Grid(RecordId::Comms).SetCell(2, 1, std::to_string(address ^ 0x80));
+         return held;
+       }, true, nullptr, nullptr},
+      {"settings, a character no reader takes", ReqDownloadSetting, &TForm1::DownloadSetting,
+       [&] {
+         std::string echo = sending(RecordId::Settings, {{5, "025"}});
+         echo[20] = 'x';
+         return echo;
+       }, false, nullptr, nullptr},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.prog().ProgLabProgDesc.SetCaption("Downloading");
+    const std::string echo = c.echo();
+    f1.*c.writing = true;
+    Await(f, c.head);
+    f.ComDataPacket1Packet(echo);
+    f1.*c.writing = false;
+    EXPECT_TRUE(Taken(f));
+    EXPECT_EQ(Rewound(f), c.understood);
+    EXPECT_EQ(f.HeadRequest(), c.understood && !c.record ? 0 : c.head);
+    if (!c.record) {
+      EXPECT_FALSE(f.EchoDiffers);
+      EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading");
+      continue;
+    }
+    ASSERT_TRUE(f.EchoDiffers);
+    EXPECT_EQ(f.EchoDiffers->Record, c.record);
+    EXPECT_EQ(f.EchoDiffers->Field, c.field);
+    EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(),
+              std::string("The relay answers with other values than were sent\n(") + c.record +
+                  ", first \"" + c.field + "\"). Sending again; Cancel stops.");
+  }
 }
 
 TEST(Dispatcher, ErrorsStayInside) {

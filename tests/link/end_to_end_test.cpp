@@ -96,8 +96,9 @@ TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
   f2.AddToCommsQue(ReqDownloadLogic);
   w.hb.RunFor(2000);
   int sentBefore = CountSent("*W");
-  EXPECT_GT(sentBefore, 5);  // repeated on every answer (none rewinds the watchdog)
-  EXPECT_GT(f2.CommsTimeOutCntr, 0);
+  EXPECT_GT(sentBefore, 5);  // repeated on every answer
+  // Each echo, understood though its values differ, shows the relay is there.
+  EXPECT_GT(f2.CommsTimeOutCntr, 400);
   w.prog().ProgButButton.Click();
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/ShellWorld.h"
 
@@ -24,7 +25,7 @@ TEST(CommsWriteBack, ReadThenWriteLeavesTheRelayAsItWas) {
     w.f1().Connect1Click();
     ASSERT_EQ(w.f1().CommsModulePage().cbExtCommsSelProt.ItemIndex(), p);
     const size_t from = w.line.written.size();
-    w.f1().bCommSettingsClick();
+    w.f1().StatisticsPage().bCommSettingsClick();
     EXPECT_EQ(w.ChainRequests(from), (std::vector<int>{ReqDownloadComm, ReqDownloadCommExtBlock0,
                                                        ReqDownloadCommExtBlock1}));
     EXPECT_EQ(relay.Record(RecordId::Comms), recordBefore);

@@ -6,6 +6,7 @@
 #include "main/pages/ActualPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/EventPage.h"
+#include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "main/pages/TestPage.h"
@@ -36,7 +37,7 @@ TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
-  EXPECT_EQ(w.hb.boxes[0].text, "No answer came on COM1.");
+  EXPECT_EQ(w.hb.boxes[0].text, kNoAnswer);
   EXPECT_GE(w.hb.boxes[0].atMs, 2000);
   EXPECT_LE(w.hb.boxes[0].atMs, 2110);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
@@ -161,7 +162,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
   // clang-format off
   const Case cases[] = {
       {"command", Way::Command, {}, 1},
-      {"watchdog", Way::Watchdog, {"Communication with VUMA lost."}, 1},
+      {"watchdog", Way::Watchdog, {kLinkLost}, 1},
       {"product check", Way::Product, {"Product not supported."}, 0},
       {"failed write", Way::FailedWrite, {failed}, 0},
       {"command, goodbye and close failing", Way::CommandAndFailures, {failed}, 0},
@@ -207,7 +208,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     // Ticks keep running while the box is open.
     w.hb.BoxDwellMs = 500;
     size_t written = w.line.written.size();
-    f.bRxControlLogicClick();  // returns once the drop has closed its dialog
+    f.LogicPage().bRxControlLogicClick();  // returns once the drop has closed its dialog
     EXPECT_FALSE(link.ComPort1.Connected());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
@@ -245,13 +246,13 @@ TEST(Disconnect, ADropInsideADropDoesNothing) {
   EXPECT_FALSE(w.f2().ComPort1.Connected());
   w.hb.RunFor(10);
   ASSERT_EQ(w.hb.boxes.size(), 2u);
-  EXPECT_EQ(w.hb.boxes[0].text, "Communication with VUMA lost.");
+  EXPECT_EQ(w.hb.boxes[0].text, kLinkLost);
   EXPECT_EQ(w.hb.boxes[1].text, "Communication port failed. Select and reconnect port");
 }
 
-// Only an answer the link accepts rewinds the watchdog: a relay that keeps answering what is
-// refused ends the connect, or the link, as one that falls silent does, and the message says which
-// it was. A relay silent from the start is the test above.
+// Only an answer the link understands rewinds the watchdog: a relay that keeps answering what
+// cannot be read ends the connect, or the link, as one that falls silent does, and the message
+// says which it was. A relay silent from the start is the test above.
 TEST(Connect, WatchdogSaysWhatItHeard) {
   enum class Then { Refusing, Silent, RefusingAMomentThenSilent };
   struct Case {
@@ -260,14 +261,12 @@ TEST(Connect, WatchdogSaysWhatItHeard) {
     Then then;
     const char* box;
   };
-  const char* garbled = "Answers came on COM1, but none could be understood.";
   // clang-format off
   const Case cases[] = {
-      {"refused from the first answer on", true, Then::Refusing, garbled},
-      {"refused after the read", false, Then::Refusing, garbled},
-      {"silent after the read", false, Then::Silent, "Communication with VUMA lost."},
-      {"refused a moment, then silent", false, Then::RefusingAMomentThenSilent,
-       "Communication with VUMA lost."},
+      {"refused from the first answer on", true, Then::Refusing, kNoneUnderstood},
+      {"refused after the read", false, Then::Refusing, kNoLongerUnderstood},
+      {"silent after the read", false, Then::Silent, kLinkLost},
+      {"refused a moment, then silent", false, Then::RefusingAMomentThenSilent, kLinkLost},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -301,6 +300,44 @@ TEST(Connect, WatchdogSaysWhatItHeard) {
     const int64_t budget = c.fromConnecting ? 2000 : 5000;
     EXPECT_GE(w.hb.boxes[0].atMs - from, budget);
     EXPECT_LE(w.hb.boxes[0].atMs - from, budget + 110);
+  }
+}
+
+// What the watchdog heard belongs to one connect: the next connect, to a relay that behaves
+// otherwise, is told of that relay alone.
+TEST(Connect, TheNextConnectIsToldOfItsOwnRelayAlone) {
+  enum class Relay { Silent, Refusing, AnsweringThenSilent, AnsweringThenRefusing };
+  struct Case {
+    Relay first, second;
+    const char* firstBox;
+    const char* secondBox;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Relay::Refusing, Relay::Silent, kNoneUnderstood, kNoAnswer},
+      {Relay::AnsweringThenSilent, Relay::Refusing, kLinkLost, kNoneUnderstood},
+      {Relay::AnsweringThenRefusing, Relay::Silent, kNoLongerUnderstood, kNoAnswer},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.firstBox) + " / " + c.secondBox);
+    ShellWorld w(true);
+    w.hb.ModalLimitMs = 60000;
+    Misbehaviour& relay = w.model().Misbehave;
+    auto connect = [&](Relay r) {
+      relay.Silent = r == Relay::Silent;
+      relay.RefusedCharAnswers = r == Relay::Refusing ? 1000000 : 0;
+      w.hb.boxes.clear();
+      w.f1().Connect1Click();
+      // The read after connecting is over; a relay that answered it now changes.
+      relay.Silent = r == Relay::AnsweringThenSilent;
+      if (r == Relay::AnsweringThenRefusing) relay.RefusedCharAnswers = 1000000;
+      w.hb.RunFor(6000);
+      EXPECT_FALSE(w.f2().ComPort1.Connected());
+      return w.hb.boxes.size() == 1 ? w.hb.boxes[0].text : "";
+    };
+    EXPECT_EQ(connect(c.first), c.firstBox);
+    EXPECT_EQ(connect(c.second), c.secondBox);
   }
 }
 

@@ -85,7 +85,7 @@ struct EventRelayTest : ::testing::Test {
 TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   f.EventPage().seEventNumber.SetValue(3);
   w.hb.dialogAnswers.push_back(path);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.Queue(), std::vector<int>{wire::ReqEvent});
   w.f2().PackTXBuffer();
   EXPECT_EQ(w.f2().TXBuffer, "*?>#*?E00003#*?<#");
@@ -101,7 +101,7 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   EXPECT_EQ(ReadCrLfLines(path), expected);
 
   f.PageControl1.SetActivePage(&f.tsEvents);
-  f.bQuickEventUploadClick();
+  f.EventPage().bQuickEventUploadClick();
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
   for (size_t i = 0; i < std::size(kEvents); ++i)
     for (int col = 0; col < 9; ++col)
@@ -134,7 +134,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     f.QuickEventViewFlag = true;
     f.EventPage().seEventNumber.SetValue(c.quantity);
     w.hb.dialogAnswers.push_back(path);
-    f.bEventRecDownLoadClick();
+    f.EventPage().bEventRecDownLoadClick();
     EXPECT_EQ(f.EventCntr, c.counter);
     EXPECT_EQ(f.EventPage().mb_Events_Progress.Lines.Get(0), c.percent);
     EXPECT_FALSE(f.QuickEventViewFlag);
@@ -146,7 +146,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
   // While one runs, a second start does nothing with the name chosen.
   const std::string other = MapPath("c:\\second.xls");
   w.hb.dialogAnswers.push_back(other);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   EXPECT_FALSE(std::filesystem::exists(other));
 }
 
@@ -155,7 +155,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
 TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   f.EventPage().seEventNumber.SetValue(4);
   w.hb.dialogAnswers.push_back(path);
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   std::vector<std::string> shown;
   const auto note = [&] {
     shown.push_back(f.EventPage().mb_Events_Progress.Lines.Get(0) + "/" +
@@ -170,7 +170,7 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload successful completed, saved as events.xls");
 
-  f.bQuickEventUploadClick();
+  f.EventPage().bQuickEventUploadClick();
   std::vector<int> quick{f.EventPage().pbQuickEventView.Position()};
   for (int k = 0; k < 3; ++k) {
     w.f2().ComDataPacket1Packet(kEvents[1].record);
@@ -189,7 +189,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   { std::ofstream(blocked) << "a file"; }
   w.hb.dialogAnswers.push_back(blocked + "/events.xls");
   f.EventCntr = 5;
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
@@ -199,7 +199,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   std::filesystem::remove(blocked);
 
   w.hb.dialogAnswers.push_back(std::nullopt);  // cancelled: nothing at all
-  f.bEventRecDownLoadClick();
+  f.EventPage().bEventRecDownLoadClick();
   EXPECT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_TRUE(w.Queue().empty());
 }
@@ -265,6 +265,22 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   const std::vector<std::string> lines = ReadCrLfLines(path);
   EXPECT_GE(lines.size(), 5u + 9u);
   EXPECT_EQ(lines[5].substr(0, 2), "0\t");  // event 1400 first
+}
+
+// A relay whose answers can no longer be read after many good ones (59 events here) ends the
+// download as a lost link does, and the message says the answers were understood for a while.
+TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
+  Start(1400);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventsTaken == 59; }, 30000));
+  w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
+  w.hb.RunFor(6000);
+  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(f.EventMassUploadAct);
+  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
+            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, kNoLongerUnderstood);
+  EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 59u);
 }
 
 // The fault export has a file of its own: saving it in the middle of a download neither closes
@@ -363,19 +379,26 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     bool diskFull;
     const char* caption;
     size_t boxes;
+    const char* news;  // the status bar's words before and after the file's path
   };
   // clang-format off
   const Case cases[] = {
       {"disk full at the last write", End::Whole, true,
-       "Upload ended: file not written (Disk full), the events read are lost", 1},
+       "Upload ended: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload ended: | not written (Disk full), the events read are lost"},
       {"a pipe in the target's place", End::Whole, false,
        "Upload ended: file not written (File access denied: not a regular file), the events read "
-       "are lost", 1},
+       "are lost", 1,
+       "Event records: Upload ended: | not written (File access denied: not a regular file), the "
+       "events read are lost"},
       {"stopped on a full disk", End::Stop, true,
-       "Upload stopped: file not written (Disk full), the events read are lost", 1},
+       "Upload stopped: file not written (Disk full), the events read are lost", 1,
+       "Event records: Upload stopped: | not written (Disk full), the events read are lost"},
       {"link lost on a full disk", End::LinkLost, true,
        "Upload ended, communication lost: file not written (Disk full), the events read are lost",
-       0},
+       0,
+       "Event records: Upload ended, communication lost: | not written (Disk full), the events "
+       "read are lost"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -406,6 +429,10 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     w.hb.RunFor(300);
     full.reset();
     EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
+    // The status bar names the file that was not written, never as one saved.
+    std::string news = c.news;
+    news.replace(news.find('|'), 1, path);
+    EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
     if (c.boxes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/pages/ActualPage.h"
+#include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Paths.h"
@@ -180,6 +181,43 @@ TEST_F(FaultPageTest, NothingWrittenWhenDisconnectedOrCancelled) {
   EXPECT_EQ(w.hb.dialogs[0].filter, "Faults|*.xls");
   EXPECT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Both exports propose a name after the drive ID, with the dialog's extension, in the folder of
+// the last export; the user may still change it. An ID that would name a folder has its
+// separators replaced; without an ID the last name stands.
+TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
+  w.OpenIdle();
+  struct Export {
+    TSaveDialog& dialog;
+    TButton& button;
+  };
+  const Export exports[] = {{f.SaveDialogFaults, f.FaultPage().bSaveFaultRecs},
+                            {f.SaveDialogEvents, f.EventPage().bEventRecDownLoad}};
+  struct Case {
+    const char* driveId;
+    const char* last;  // the name the dialog held
+    const char* proposed;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"PUMP 07 ", "", "PUMP 07.xls"},
+      {"PUMP 07", "/site/exports/old.xls", "/site/exports/PUMP 07.xls"},
+      {"A/B\\C", "", "A_B_C.xls"},
+      {"        ", "/site/exports/old.xls", "/site/exports/old.xls"},
+  };
+  // clang-format on
+  for (const Export& e : exports)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(e.dialog.Name) + " with the drive ID \"" + c.driveId + "\"");
+      f.ActualPage().mbDriveID.SetText(c.driveId);
+      e.dialog.FileName = c.last;
+      w.hb.dialogs.clear();
+      w.hb.dialogAnswers.push_back(std::nullopt);
+      e.button.UserClick();
+      ASSERT_EQ(w.hb.dialogs.size(), 1u);
+      EXPECT_EQ(w.hb.dialogs[0].fileName, c.proposed);
+    }
 }
 
 // A save that fails leaves the file as it was, never a truncated export.

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "link_alone/Answers.h"
-#include "main/ControlOf.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/EventPage.h"
 #include "main/pages/ExtModulePage.h"
 #include "main/pages/FaultPage.h"

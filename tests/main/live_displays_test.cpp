@@ -3,6 +3,7 @@
 // Enabled state stays as the rest of the program set it, and the activity bar is empty.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -18,9 +19,11 @@
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
+#include "wire/Numeric.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
   };
   // clang-format off
   const Case cases[] = {
-      {"link lost", Way::LinkLost, "Communication with VUMA lost."},
+      {"link lost", Way::LinkLost, kLinkLost},
       {"port failed", Way::PortFailed, "Communication port failed. Select and reconnect port"},
       {"user's disconnect", Way::UserDisconnect, nullptr},
       {"product check", Way::ProductCheck, "Product not supported."},
@@ -114,6 +117,12 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     w.hb.RunFor(300);
     ASSERT_GT(f.ActivityWidth, 0);
 
+    // An edit of the relay's clock begun: its lamp reads "Off Line" until the drop ends the edit.
+    f.PageControl1.UserSelectTab(&f.tsStatistics);
+    f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
+    f.ClockPage().TxRTC_Click();
+    ASSERT_EQ(f.ClockPage().iLedClockStatus.Caption(), "Off Line");
+
     std::vector<TControl*> all;
     Walk(f, all);
     std::map<TControl*, bool> enabled;
@@ -157,6 +166,15 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     for (TControl* x : relayClock) {
       EXPECT_TRUE(x->Stale()) << x->Name();
       EXPECT_FALSE(x->LooksEnabled()) << x->Name();
+    }
+    // The lamps that say the relay's clock and its adjustable statistics follow the relay: the
+    // drop ends their edits, so they read "On Line", which with the link gone they are not.
+    for (TiLedRectangle* lamp :
+         {&f.ClockPage().iLedClockStatus, &f.StatisticsPage().iLedStatsStatus}) {
+      EXPECT_EQ(lamp->Caption(), "On Line");
+      EXPECT_TRUE(lamp->Active()) << lamp->Name();
+      EXPECT_TRUE(lamp->Stale()) << lamp->Name();
+      EXPECT_FALSE(lamp->LooksEnabled()) << lamp->Name();
     }
     for (TControl* x : all) {
       // Only displays and the relay's clock are marked; each display keeps its own Enabled
@@ -223,6 +241,43 @@ bool ShowsValue(const TControl& c) {
          k == ControlKind::StringGrid;
 }
 
+// Shows every page once, so that what its preparation writes once does not count, then each page
+// again with `whileShown` running (the relay answering the polls meanwhile); gives the window's
+// displays, or boxes that would be displays, that changed on that second round. The statistics
+// editors are left out: they take the polled counters while their page is not shown.
+std::vector<TControl*> ChangedWhilePolled(ShellWorld& w, const std::function<void()>& whileShown) {
+  TForm1& f = w.f1();
+  std::vector<TTabSheet*> pages;
+  for (TControl* c : f.PageControl1.Children())
+    if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    w.hb.RunFor(600);
+  }
+  ChangeLog log(/*every=*/true);
+  for (TTabSheet* page : pages) {
+    f.PageControl1.UserSelectTab(page);
+    whileShown();
+  }
+  std::vector<TControl*> all;
+  Walk(f, all);
+  const std::set<TControl*> window(all.begin(), all.end());
+  std::vector<TControl*> displays;
+  for (TControl* c : log.changed)
+    if (window.count(c) && ShowsValue(*c) && !editors::settings::FindEditor(f, *c))
+      displays.push_back(c);
+  return displays;
+}
+
+// Each lies within the window's live displays, so start-up made it read-only and a lost link
+// marks it.
+void ExpectDeclaredLive(TForm1& f, const std::vector<TControl*>& displays) {
+  for (TControl* c : displays) {
+    EXPECT_TRUE(IsLive(f, *c)) << c->Name() << " is not declared live";
+    EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
+  }
+}
+
 // What is live is declared once: every display that a live answer, the clock poll or the page
 // refresh while connected changes lies within the window's live displays, so start-up made it
 // read-only and a lost link marks it.
@@ -240,17 +295,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
-  std::vector<TTabSheet*> pages;
-  for (TControl* c : f.PageControl1.Children())
-    if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
-  // Each page shown once before, so that what its preparation writes once does not count.
-  for (TTabSheet* page : pages) {
-    f.PageControl1.UserSelectTab(page);
-    w.hb.RunFor(600);
-  }
-  ChangeLog log(/*every=*/true);
-  for (TTabSheet* page : pages) {
-    f.PageControl1.UserSelectTab(page);
+  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] {
     for (int lit : {0xFF, 0}) {
       w.model().Status.fill(lit);
       RelayModel::ActualFields& a = w.model().Actual;
@@ -262,19 +307,56 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
       w.model().Tick(61);
       w.hb.RunFor(1200);
     }
+  });
+  ExpectDeclaredLive(f, displays);
+  EXPECT_GT(displays.size(), 150u);
+}
+
+// The fieldbus status groups show the protocol the relay's comms record names, one at a time:
+// whichever protocol a relay reports, what its polled status changes lies within the live
+// displays, and its own status group is among what changes.
+TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
+  using G = ControlOf;
+  struct Case {
+    const char* name;
+    const char* revision;   // "4e" has the Communication Module page
+    int protocol;           // byte 1 of the comms record
+    std::vector<G> groups;  // where its polled status shows
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Profibus", "3b", 1, {Field<&TStatisticsPage::gbProfibusDPStat>}},
+      {"Modbus", "3b", 2, {Field<&TStatisticsPage::gbModbusStat>}},
+      {"CANbus", "3b", 3, {Field<&TStatisticsPage::gbCanbusStat>}},
+      {"module Profibus-DP", "4e", 1, {Field<&TCommsModulePage::gbExtProfiDPStat>}},
+      {"module Modbus-RTU", "4e", 2, {Field<&TCommsModulePage::gbExtModbusRTU_Stat>}},
+      // The module's CANbus status comes in the basic status record, shown on both pages.
+      {"module CANbus", "4e", 3, {Field<&TCommsModulePage::gbExtCanbusStat>, Field<&TStatisticsPage::gbCanbusStat>}},
+      {"module PROFINET", "4e", 4, {Field<&TCommsModulePage::gbExtPROFINET_Stat>}},
+      {"module Modbus/TCP", "4e", 5, {Field<&TCommsModulePage::grpboxExtCommsModbusTCP_Stat>}},
+      {"module EtherNet/IP", "4e", 6, {Field<&TCommsModulePage::grpboxExtCommsEtherNetIP_Stat>}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, c.revision);
+    w.model().SetField(wire::RecordId::Comms, 2, wire::PadNum(c.protocol, 3));
+    TForm1& f = w.f1();
+    f.Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    const TComboBox& shown = std::string(c.revision) == "4e" ? f.CommsModulePage().cbExtCommsSelProt
+                                                             : f.StatisticsPage().cbCommsProtocol;
+    ASSERT_EQ(shown.ItemIndex(), c.protocol);
+    const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] { w.hb.RunFor(1200); });
+    ExpectDeclaredLive(f, displays);
+    std::vector<int> inGroup(c.groups.size(), 0);
+    for (TControl* d : displays)
+      for (size_t g = 0; g < c.groups.size(); ++g)
+        for (const TControl* at = d; at; at = at->Parent())
+          if (at == &c.groups[g](f)) ++inGroup[g];
+    for (size_t g = 0; g < c.groups.size(); ++g)
+      EXPECT_GT(inGroup[g], 0) << c.groups[g](f).Name() << " shows nothing polled";
   }
-  std::vector<TControl*> all;
-  Walk(f, all);
-  const std::set<TControl*> window(all.begin(), all.end());
-  int displays = 0;
-  for (TControl* c : log.changed) {
-    // The statistics editors take the polled counters while their page is not shown.
-    if (!window.count(c) || !ShowsValue(*c) || editors::settings::FindEditor(f, *c)) continue;
-    ++displays;
-    EXPECT_TRUE(IsLive(f, *c)) << c->Name() << " is not declared live";
-    EXPECT_TRUE(IsDisplay(*c)) << c->Name() << " can be edited";
-  }
-  EXPECT_GT(displays, 150);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "editors/SettingsEditors.h"
 #include "main/PageRefresh.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/ClockPage.h"
@@ -39,7 +40,7 @@ struct RefreshWorld {
   void ReadSettings(uint8_t a, uint8_t c) {
     f.ActControl_A = a;
     f.ActControl_C = c;
-    f.LoadSettingsRecordEditors();
+    editors::settings::LoadSettingsRecordEditors(f);
   }
 };
 

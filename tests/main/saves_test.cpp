@@ -1,6 +1,7 @@
 // Every save of the main window aimed where no file may go: a pipe, a socket or a link to one is
 // refused with that save's own error message and stays what it was; a save into a missing folder
-// says that the folder is missing.
+// says that the folder is missing. Every read of the main window refuses what is no regular file
+// before opening it, saying what stands there, and changes nothing.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/TestPage.h"
+#include "support/FileFolder.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ const Save kSaves[] = {
     {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, nullptr},
     {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, nullptr},
     {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, "File I/O error."},
-    {"event download", [](TForm1& f) { f.bEventRecDownLoadClick(); }, "File I/O error."},
+    {"event download", [](TForm1& f) { f.EventPage().bEventRecDownLoadClick(); }, "File I/O error."},
 };
 // clang-format on
 
@@ -49,11 +51,11 @@ struct SavesTest : ::testing::Test {
   }
   ~SavesTest() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
-  // The text of the one box the save showed.
-  std::string Box(const Save& s, const std::string& path) {
+  // The text of the one box the command showed, given `path` by its file dialog.
+  std::string Box(const std::function<void(TForm1&)>& command, const std::string& path) {
     w.hb.boxes.clear();
     w.hb.dialogAnswers.push_back(path);
-    TApplication::Dispatch([&] { s.run(f); });  // as a click is dispatched
+    TApplication::Dispatch([&] { command(f); });  // as a click is dispatched
     const size_t n = w.hb.boxes.size();
     return n == 1 ? w.hb.boxes[0].text : "boxes: " + std::to_string(n);
   }
@@ -67,7 +69,7 @@ TEST_F(SavesTest, OnlyARegularFileIsReplaced) {
   for (const Save& s : kSaves) {
     for (const char* target : {"pipe", "link_to_pipe"}) {
       SCOPED_TRACE(std::string(s.name) + " onto " + target);
-      EXPECT_EQ(Box(s, Path(target)),
+      EXPECT_EQ(Box(s.run, Path(target)),
                 s.message ? s.message : "File access denied: not a regular file.");
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe"))));
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("link_to_pipe"))));
@@ -81,7 +83,7 @@ TEST_F(SavesTest, AMissingFolderIsNamed) {
   const std::string missing = Path("gone");
   for (const Save& s : kSaves) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(Box(s, missing + "/x.set"),
+    EXPECT_EQ(Box(s.run, missing + "/x.set"),
               s.message ? s.message : "The folder " + missing + " does not exist.");
   }
   EXPECT_TRUE(fs::is_empty(dir));
@@ -105,10 +107,67 @@ TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
   for (const Save& s : kSaves) {
     for (const Target& t : targets) {
       SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
-      EXPECT_EQ(Box(s, t.path), s.message ? s.message : t.reason);
+      EXPECT_EQ(Box(s.run, t.path), s.message ? s.message : t.reason);
       EXPECT_TRUE(w.Queue().empty());
       EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
     }
   }
+}
+
+namespace {
+
+struct Read {
+  const char* name;
+  std::function<void(TForm1&)> run;
+  const char* missing;  // the box for a name not there; nullptr: "File not found: <path>."
+};
+
+// clang-format off
+const Read kReads[] = {
+    {"settings file", [](TForm1& f) { f.ImportMMIFile1.UserClick(); }, nullptr},
+    {"settings check", [](TForm1& f) { f.VerifySettings.UserClick(); }, "I/O error or File does not exist !"},
+    {"sequence", [](TForm1& f) { f.TestPage().bLoadSimSeq.UserClick(); }, "I/O error or File does not exist."},
+    {"calibration", [](TForm1& f) { f.CalibrationPage().bReadCalbData.UserClick(); }, "I/O error or File does not exist."},
+};
+// clang-format on
+
+// What the reads could change: the settings reader's lines, a cell of the sequence, a
+// calibration factor.
+std::string ReadState(TForm1& f) {
+  return std::to_string(FrmFileDialog->MemFileTempFile.Lines.Count()) + "|" +
+         f.TestPage().sgSimAuto.Cell(1, 1) + "|" +
+         std::to_string(f.CalibrationPage().seVredCorrectFact.Value());
+}
+
+}  // namespace
+
+TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
+  ASSERT_EQ(::mkfifo(Path("pipe.set").c_str(), 0666), 0);
+  ASSERT_TRUE(MakeSocket(Path("sock.set")));
+  fs::create_symlink("/dev/zero", Path("zero.set"));
+  fs::create_directory(Path("folder.set"));
+  struct Target {
+    const char* name;
+    const char* is;
+  };
+  const Target targets[] = {
+      {"pipe.set", "a named pipe"}, {"sock.set", "a socket"},
+      {"zero.set", "a device"},     {"folder.set", "a folder"},
+  };
+  f.TestPage().sgSimAuto.SetCell(1, 1, "1000");
+  const std::string before = ReadState(f);
+  for (const Read& r : kReads) {
+    for (const Target& t : targets) {
+      SCOPED_TRACE(std::string(r.name) + " of " + t.name);
+      EXPECT_EQ(Box(r.run, Path(t.name)), "File access denied: " + Path(t.name) + " is " + t.is +
+                                               ", not a regular file.");
+      EXPECT_EQ(ReadState(f), before);
+    }
+    SCOPED_TRACE(std::string(r.name) + " of a name not there");
+    const std::string gone = Path("gone.set");
+    EXPECT_EQ(Box(r.run, gone), r.missing ? r.missing : "File not found: " + gone + ".");
+    EXPECT_EQ(ReadState(f), before);
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));
 }

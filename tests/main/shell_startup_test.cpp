@@ -2,6 +2,9 @@
 // its menu and tool bar, the page change preparation and the activity bar.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
 #include "main/pages/ActualPage.h"
 #include "main/pages/AnalyserPage.h"
 #include "main/pages/CalibrationPage.h"
@@ -90,14 +93,14 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
   };
   // clang-format off
   const Item items[] = {
-      {&f.ImportMMIFile1, "Open disc file to read settings", "F1"},
-      {&f.ExportNCSettings1, "Save settings in disc file", "F2"},
-      {&f.VerifySettings, "Verify relay setting with file setting", ""},
-      {&f.UserpasswordSetup, "User password setup", ""},
-      {&f.Frm1MMenUnlockFrontend, "Unlock Frontend", ""},
-      {&f.MMenSiteModePsw, "Site Mode", ""},
-      {&f.miPrinterSetup, "Printer setup", "Ctrl+P"},
-      {&f.miPrintCalSet, "Print calibration and settings", ""},
+      {&f.ImportMMIFile1, "&Open disc file to read settings", "F1"},
+      {&f.ExportNCSettings1, "&Save settings in disc file", "F2"},
+      {&f.VerifySettings, "&Verify relay setting with file setting", ""},
+      {&f.UserpasswordSetup, "&User password setup", ""},
+      {&f.Frm1MMenUnlockFrontend, "U&nlock Frontend", ""},
+      {&f.MMenSiteModePsw, "Site &Mode", ""},
+      {&f.miPrinterSetup, "Printer se&tup", "Ctrl+P"},
+      {&f.miPrintCalSet, "&Print calibration and settings", ""},
       {&f.Exit1, "E&xit", "F12"},
       {&f.Communication1, "Communica&tion", "F5"},
       {&f.Connect1, "&Connect", "F6"},
@@ -118,10 +121,25 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
   std::vector<std::string> file;
   for (TControl* c : f.File1.Children()) file.push_back(c->Caption());
   EXPECT_EQ(file, (std::vector<std::string>{
-                      "Open disc file to read settings", "Save settings in disc file",
-                      "Verify relay setting with file setting", "-", "User password setup",
-                      "Unlock Frontend", "Site Mode", "-", "Printer setup",
-                      "Print calibration and settings", "-", "E&xit"}));
+                      "&Open disc file to read settings", "&Save settings in disc file",
+                      "&Verify relay setting with file setting", "-", "&User password setup",
+                      "U&nlock Frontend", "Site &Mode", "-", "Printer se&tup",
+                      "&Print calibration and settings", "-", "E&xit"}));
+  // A keyboard reaches every menu and item by its access letter (Alt+F, then "S" saves): each
+  // has one, unique in its menu.
+  for (const TControl* menu : {static_cast<const TControl*>(&f.MainMenu),
+                               static_cast<const TControl*>(&f.File1),
+                               static_cast<const TControl*>(&f.Options1)}) {
+    std::set<char> letters;
+    for (const TControl* c : menu->Children()) {
+      const std::string& caption = c->Caption();
+      if (caption == "-") continue;
+      const size_t amp = caption.find('&');
+      ASSERT_TRUE(amp != std::string::npos && amp + 1 < caption.size()) << c->Name();
+      EXPECT_TRUE(letters.insert(static_cast<char>(std::tolower(caption[amp + 1]))).second)
+          << c->Name() << " shares its letter " << caption[amp + 1];
+    }
+  }
 
   std::vector<std::string> tools;
   for (TControl* c : f.ToolBar1.Children()) tools.push_back(c->Name() + (c->Enabled() ? "+" : "-"));
@@ -209,8 +227,8 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(0, 3), " f2 (100Hz)");
 
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
-  f.TxRTC_Click();
-  f.bTxStatisticsClick();
+  f.ClockPage().TxRTC_Click();
+  f.StatisticsPage().bTxStatisticsClick();
   ASSERT_TRUE(f.ClockChangeFlag);
   f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
   EXPECT_FALSE(f.ClockChangeFlag);
@@ -282,8 +300,8 @@ TEST(ShellStartUp, EveryFileDialogIsSetUpForItsCommand) {
       {f.SaveDialogEvents, "SaveDialogEvents", "Save event records to disk", "Events|*.xls", "xls", "c:\\", true},
       {f.SaveDialogSimSeq, "SaveDialogSimSeq", "Save simulation sequences in disc file", "Simulation|*.sim", "sim", "", true},
       {f.OpenDialogSimSeq, "OpenDialogSimSeq", "Open simulation state sequence in disc file", "Simulation|*.sim", "sim", "", false},
-      {f.SaveDialogCalb, "SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal", "cal", "c:\\", true},
-      {f.OpenDialogCalb, "OpenDialogCalb", "Open disc file to read calibration data", "Calibration|*.cal", "cal", "c:\\", false},
+      {f.CalibrationPage().SaveDialogCalb, "SaveDialogCalb", "Save calibration data on disk", "Calibration|*.cal", "cal", "c:\\", true},
+      {f.CalibrationPage().OpenDialogCalb, "OpenDialogCalb", "Open disc file to read calibration data", "Calibration|*.cal", "cal", "c:\\", false},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -443,7 +443,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
       for (int c = 1; c <= 14; ++c) g.SetCell(c, r, "old");
   };
 
-  // Fourteen lines fill row 1 and empty the rest.
+  // Fourteen lines fill row 1 and empty the rest, and the user is told; so does an empty file.
   std::string shortFile;
   for (int c = 1; c <= 14; ++c) shortFile += "v" + std::to_string(c) + "\r\n";
   std::ofstream(p.Path("short.sim"), std::ios::binary) << shortFile;
@@ -454,6 +454,19 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(g.Cell(14, 1), "v14");
   EXPECT_EQ(g.Cell(1, 2), "");
   EXPECT_EQ(g.Cell(14, 20), "");
+  EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read 14 of the 280 lines of a sequence from " +
+                                                p.Path("short.sim") +
+                                                ": the cells after line 14 are left empty."});
+  std::ofstream(p.Path("empty.sim"), std::ios::binary).flush();
+  fillAll();
+  p.w.hb.boxes.clear();
+  p.w.hb.dialogAnswers.push_back(p.Path("empty.sim"));
+  p.f.TestPage().bLoadSimSeq.UserClick();
+  EXPECT_EQ(g.Cell(1, 1), "");
+  EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read none of the 280 lines of a sequence from " +
+                                                p.Path("empty.sim") +
+                                                ": every cell is left empty."});
+  p.w.hb.boxes.clear();
 
   // Lines past the 280th are not read; bare LF line ends are lines too.
   std::string longFile;
@@ -480,12 +493,14 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(g.Cell(1, 1), "1");
   std::filesystem::remove(p.Path("huge.sim"));
 
-  // The limit is 65536 bytes: fourteen lines and a last line that fills the file up to it are
-  // read, one byte more is refused unread.
+  // The limit is 65536 bytes: 280 lines and a line after them (not read) that fills the file up to
+  // it are read, one byte more is refused unread.
+  std::string fullFile;
+  for (int i = 1; i <= 280; ++i) fullFile += "v" + std::to_string(i) + "\r\n";
   for (const size_t bytes : {size_t{65536}, size_t{65537}}) {
     SCOPED_TRACE(bytes);
     p.w.hb.boxes.clear();
-    std::string text = shortFile;
+    std::string text = fullFile;
     text += std::string(bytes - text.size(), '9');
     std::ofstream(p.Path("limit.sim"), std::ios::binary) << text;
     fillAll();
@@ -506,7 +521,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   // A folder that is not there: the save fails and leaves no file behind.
   const std::string nowhere = p.Path("no_such_folder/seq.sim");
   p.w.hb.dialogAnswers.push_back(nowhere);
-  EXPECT_THROW(p.f.bSaveSimSeqClick(), EInOutError);
+  EXPECT_THROW(p.f.TestPage().bSaveSimSeqClick(), EInOutError);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 
   // Cancelled dialogs change nothing.
@@ -523,6 +538,53 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(p.Boxes(),
             (std::vector<std::string>{"Please connect first !", "Please connect first !"}));
   EXPECT_EQ(p.w.hb.dialogs.size(), dialogs);
+}
+
+// A file that is no sequence is refused whole, naming its first bad line: bytes that are no text
+// (a picture, a NUL within a line) and a line longer than a cell holds. The table stays as it was.
+// Text in the code page, a tab and a line as long as a cell holds are a sequence's.
+TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
+  FileWorld p;
+  TStringGrid& g = p.f.TestPage().sgSimAuto;
+  std::string rest;  // lines 4 to 280
+  for (int i = 4; i <= 280; ++i) rest += "0\r\n";
+  const std::string cell200(200, '7');
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* problem;  // nullptr: loaded
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 2 holds a byte that is no text"},
+      {"a NUL within a line", std::string("1000\r\n22\0" "5\r\n", 10) + "0\r\n" + rest, "line 2 holds a byte that is no text"},
+      {"an escape", "1000\r\n\x1b[0m\r\n0\r\n" + rest, "line 2 holds a byte that is no text"},
+      {"60000 digits", "1000\r\n0\r\n" + std::string(60000, '7') + "\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
+      {"201 characters", "1000\r\n0\r\n" + cell200 + "7\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
+      {"200 characters, code page text, a tab", "1000\r\n25\xb0 \t\r\n" + cell200 + "\r\n" + rest, nullptr},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int r = 1; r <= 20; ++r)
+      for (int col = 1; col <= 14; ++col) g.SetCell(col, r, "old");
+    p.w.hb.boxes.clear();
+    std::ofstream(p.Path("bad.sim"), std::ios::binary) << c.text;
+    p.w.hb.dialogAnswers.push_back(p.Path("bad.sim"));
+    p.f.TestPage().bLoadSimSeq.UserClick();
+    if (c.problem) {
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{p.Path("bad.sim") +
+                                                    " is not a simulation sequence: " +
+                                                    c.problem + "."});
+      EXPECT_EQ(g.Cell(1, 1), "old");
+      EXPECT_EQ(g.Cell(14, 20), "old");
+    } else {
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{});
+      EXPECT_EQ(g.Cell(2, 1), "25\xb0 \t");
+      EXPECT_EQ(g.Cell(3, 1), cell200);
+      EXPECT_EQ(g.Cell(14, 20), "0");
+    }
+  }
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
   for (auto [box, text] : shown) EXPECT_EQ(box->Text(), text) << box->Name();
 
   const size_t from = w.line.written.size();
-  f.bTxStatisticsClick();
-  f.bTxStatisticsClick();
+  f.StatisticsPage().bTxStatisticsClick();
+  f.StatisticsPage().bTxStatisticsClick();
   std::vector<std::string> writes;
   for (size_t i = from; i < w.line.written.size(); ++i)
     if (w.line.written[i].starts_with("*T")) writes.push_back(w.line.written[i]);
@@ -51,7 +51,7 @@ TEST(StatisticsWriteBack, TheRelaysCounterPassesItsRangeCheckWhileUnchanged) {
   w.ConnectAndRead();
   w.hb.RunFor(1000);
   f.PageControl1.UserSelectTab(&f.tsStatistics);
-  f.bTxStatisticsClick();  // the edit mode
+  f.StatisticsPage().bTxStatisticsClick();  // the edit mode
   for (TEdit* box : {&f.StatisticsPage().ebStartUpCntr, &f.StatisticsPage().ebPwrConsume,
                      &f.StatisticsPage().ebTripCntr}) {
     SCOPED_TRACE(box->Name());

@@ -3,11 +3,16 @@
 // the two-step clock and statistics writes, and the reset buttons.
 #include <gtest/gtest.h>
 
-#include "main/ControlOf.h"
 #include "main/pages/ActualPage.h"
+#include "main/pages/CalibrationPage.h"
 #include "main/pages/ClockPage.h"
 #include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
@@ -16,7 +21,7 @@ using namespace wire;
 namespace {
 
 using State = ProgressTrace::State;
-using Command = void (TForm1::*)();
+using Command = HandlerOf;  // a page's handler, &::Run<&TLogicPage::bRxControlLogicClick>
 using Box = TCheckBox TFrmMassDwnSel::*;
 
 void ArmSettingsWrite() { dynamic_cast<TButton*>(Form1->FindControl("bTxSettings"))->UserClick(); }
@@ -49,38 +54,38 @@ TEST(TransferCommands, SingleReadsAndWrites) {
   const State downDone{"Downloading complete", 1, 1};
   // clang-format off
   const Case cases[] = {
-      {"read settings, then calibration", "3b", &TForm1::bReadSetFromRelayClick, up, {4, 6},
+      {"read settings, then calibration", "3b", &::Run<&TSettingsPage::bReadSetFromRelayClick>, up, {4, 6},
        {{"Uploading settings", 0, 1}, {"Uploading calibration", 0, 1}, upDone}},
-      {"read calibration", "3b", &TForm1::bRxCalibrationClick, up, {6}, {{"Uploading calibration", 0, 1}, upDone}},
-      {"read device ID", "3b", &TForm1::bRxRelayIDClick, up, {3}, {{"Uploading device ID", 0, 1}, upDone}},
-      {"read description", "3b", &TForm1::btRxUserNameClick, up, {9}, {{"Uploading description", 0, 1}, upDone}},
-      {"read external module", "3b", &TForm1::Button6Click, up, {8}, {{"Uploading external module", 0, 1}, upDone}},
-      {"read logic", "3b", &TForm1::bRxControlLogicClick, up, {11}, {{"Uploading logic", 0, 1}, upDone}},
-      {"read starter", "3b", &TForm1::bRxStarterConfigFromRLClick, up, {12},
+      {"read calibration", "3b", &::Run<&TCalibrationPage::bRxCalibrationClick>, up, {6}, {{"Uploading calibration", 0, 1}, upDone}},
+      {"read device ID", "3b", &::Run<&TCalibrationPage::bRxRelayIDClick>, up, {3}, {{"Uploading device ID", 0, 1}, upDone}},
+      {"read description", "3b", &::Run<&TStatisticsPage::btRxUserNameClick>, up, {9}, {{"Uploading description", 0, 1}, upDone}},
+      {"read external module", "3b", &::Run<&TExtModulePage::Button6Click>, up, {8}, {{"Uploading external module", 0, 1}, upDone}},
+      {"read logic", "3b", &::Run<&TLogicPage::bRxControlLogicClick>, up, {11}, {{"Uploading logic", 0, 1}, upDone}},
+      {"read starter", "3b", &::Run<&TStarterPage::bRxStarterConfigFromRLClick>, up, {12},
        {{"Uploading starter configuration", 0, 1}, upDone}},
       // The single Bluetooth read asks whatever the revision.
-      {"read Bluetooth below 3a", "2f", &TForm1::btRxBluetoothClick, up, {10},
+      {"read Bluetooth below 3a", "2f", &::Run<&TStatisticsPage::btRxBluetoothClick>, up, {10},
        {{"Uploading Bluetooth Settings", 0, 1}, upDone}},
-      {"read comms", "3b", &TForm1::btRxCommsDataClick, up, {13}, {{"Uploading communication", 0, 1}, upDone}},
-      {"read comms, extended", "4e", &TForm1::btRxCommsDataClick, up, {13, 39, 40},
+      {"read comms", "3b", &::Run<&TStatisticsPage::btRxCommsDataClick>, up, {13}, {{"Uploading communication", 0, 1}, upDone}},
+      {"read comms, extended", "4e", &::Run<&TStatisticsPage::btRxCommsDataClick>, up, {13, 39, 40},
        {{"Uploading communication block 0", 0, 3}, {"Uploading communication block 1", 1, 3},
         {"Uploading communication block 2", 2, 3}, {"Uploading complete", 3, 3}}},
       {"write settings, then calibration", "3b", nullptr, down, {21, 25},
        {{"Downloading settings", 0, 1}, {"Downloading calibration", 0, 1}, downDone}},
-      {"write calibration", "3b", &TForm1::bTxCalibrationClick, down, {25},
+      {"write calibration", "3b", &::Run<&TCalibrationPage::bTxCalibrationClick>, down, {25},
        {{"Downloading calibration", 0, 1}, downDone}},
-      {"write device ID", "3b", &TForm1::bRelayIDClick, down, {26}, {{"Downloading device ID", 0, 1}, downDone}},
-      {"write description", "3b", &TForm1::pbUserNameClick, down, {28}, {{"Downloading description", 0, 1}, downDone}},
-      {"write Bluetooth", "3b", &TForm1::btTxBluetoothClick, down, {29}, {{"Downloading Bluetooth", 0, 1}, downDone}},
-      {"write external module", "3b", &TForm1::Button5Click, down, {33},
+      {"write device ID", "3b", &::Run<&TCalibrationPage::bRelayIDClick>, down, {26}, {{"Downloading device ID", 0, 1}, downDone}},
+      {"write description", "3b", &::Run<&TStatisticsPage::pbUserNameClick>, down, {28}, {{"Downloading description", 0, 1}, downDone}},
+      {"write Bluetooth", "3b", &::Run<&TStatisticsPage::btTxBluetoothClick>, down, {29}, {{"Downloading Bluetooth", 0, 1}, downDone}},
+      {"write external module", "3b", &::Run<&TExtModulePage::Button5Click>, down, {33},
        {{"Downloading external module", 0, 1}, downDone}},
-      {"write logic", "3b", &TForm1::bTxLogicControlClick, down, {22}, {{"Downloading logic", 0, 1}, downDone}},
-      {"write starter", "3b", &TForm1::bTxStarterConfigToRLClick, down, {23},
+      {"write logic", "3b", &::Run<&TLogicPage::bTxLogicControlClick>, down, {22}, {{"Downloading logic", 0, 1}, downDone}},
+      {"write starter", "3b", &::Run<&TStarterPage::bTxStarterConfigToRLClick>, down, {23},
        {{"Downloading starter configuration", 0, 1}, downDone}},
-      {"write comms below 4e", "4d", &TForm1::bCommSettingsClick, down, {30},
+      {"write comms below 4e", "4d", &::Run<&TStatisticsPage::bCommSettingsClick>, down, {30},
        {{"Downloading communication", 0, 1}, downDone}},
       // The three steps are armed together.
-      {"write comms, extended", "4e", &TForm1::bCommSettingsClick, down, {30, 37, 38},
+      {"write comms, extended", "4e", &::Run<&TStatisticsPage::bCommSettingsClick>, down, {30, 37, 38},
        {{"Downloading communication - Block 0", 0, 3}, {"Downloading communication - Block 1", 1, 3},
         {"Downloading communication - Block 2", 2, 3}, {"Downloading complete", 3, 3}}},
   };
@@ -90,7 +95,7 @@ TEST(TransferCommands, SingleReadsAndWrites) {
     Connected k(c.revision);
     k.w.hb.After(1, [&] { EXPECT_EQ(k.w.prog().Caption(), c.caption); });
     if (c.command)
-      (k.w.f1().*c.command)();
+      c.command(k.w.f1());
     else
       ArmSettingsWrite();
     EXPECT_EQ(k.Requests(), c.requests);
@@ -109,18 +114,70 @@ TEST(TransferCommands, WritesRepeatUntilTheEchoMatches) {
   };
   // clang-format off
   const Case cases[] = {
-      {"logic", &TForm1::bTxLogicControlClick, ReqDownloadLogic},
-      {"description", &TForm1::pbUserNameClick, ReqDownloadDesc},
-      {"device ID", &TForm1::bRelayIDClick, ReqDownloadRelayID},
+      {"logic", &::Run<&TLogicPage::bTxLogicControlClick>, ReqDownloadLogic},
+      {"description", &::Run<&TStatisticsPage::pbUserNameClick>, ReqDownloadDesc},
+      {"device ID", &::Run<&TCalibrationPage::bRelayIDClick>, ReqDownloadRelayID},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Connected k;
     k.w.model().Misbehave.WrongEchoes = 2;
-    (k.w.f1().*c.command)();
+    c.command(k.w.f1());
     EXPECT_EQ(k.Requests(), std::vector<int>(3, c.request));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
+  }
+}
+
+// A relay that takes no write answers each with the record it still holds: a well-formed answer,
+// so the link stays up however long the write is sent again, and the dialog says which record and
+// which field came back otherwise than sent, until the user cancels.
+TEST(TransferCommands, ARelayThatKeepsItsRecordHoldsTheWriteUntilCancelled) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> write;
+    RecordId record;
+    const char* message;  // the write's message starts so
+    const char* dialog;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"settings", [](TForm1& f) { f.SettingsPage().seUnbalTripLev.UserType("25"); ArmSettingsWrite(); }, RecordId::Settings, "*S",
+       "The relay answers with other values than were sent\n(settings, first \"Unbal Trip Lev\"). "
+       "Sending again; Cancel stops."},
+      {"device ID", [](TForm1& f) { f.CalibrationPage().cbRelayModel.UserPick(0); f.CalibrationPage().bRelayIDClick(); }, RecordId::Identity, "*I",
+       "The relay answers with other values than were sent\n(device ID, first \"Relay Model\"). "
+       "Sending again; Cancel stops."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connected k;
+    ShellWorld& w = k.w;
+    w.model().Misbehave.KeepsRecords = true;
+    const std::string before = w.model().Record(c.record);
+    auto writes = [&] {
+      int n = 0;
+      for (size_t i = k.mark; i < w.line.written.size(); ++i)
+        n += w.line.written[i].compare(0, 2, c.message) == 0;
+      return n;
+    };
+    int atCancel = 0;
+    // Well past the watchdog's five seconds.
+    w.hb.After(8000, [&] {
+      EXPECT_TRUE(w.f2().ComPort1.Connected());
+      EXPECT_TRUE(w.prog().Visible());
+      EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), c.dialog);
+      EXPECT_GT(writes(), 20);
+      atCancel = writes();
+      w.prog().ProgButButton.UserClick();
+    });
+    c.write(w.f1());
+    EXPECT_TRUE(w.hb.boxes.empty());
+    w.hb.RunFor(1000);
+    EXPECT_TRUE(w.f2().ComPort1.Connected());
+    EXPECT_EQ(writes(), atCancel);
+    EXPECT_EQ(w.model().Record(c.record), before);
   }
 }
 
@@ -319,9 +376,9 @@ TEST(TransferCommands, ClearingCommands) {
   };
   // clang-format off
   const Case cases[] = {
-      {&TForm1::ClrFaultHistClick, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
+      {&::Run<&TFaultPage::ClrFaultHistClick>, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
        &TForm1::ClearFaultRec, &RelayModel::ClearFaultCount},
-      {&TForm1::bClrEventRecsClick, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
+      {&::Run<&TCalibrationPage::bClrEventRecsClick>, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
        &TForm1::ClearEventRec, &RelayModel::ClearEventCount},
   };
   // clang-format on
@@ -333,7 +390,7 @@ TEST(TransferCommands, ClearingCommands) {
       EXPECT_EQ(k.w.prog().Caption(), c.caption);
       EXPECT_EQ(k.w.prog().ProgLabProgDesc.Caption(), c.text);
     });
-    (k.w.f1().*c.command)();
+    c.command(k.w.f1());
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.back(), (State{c.done, 1, 1}));
     EXPECT_FALSE(k.w.f1().*c.flag);
@@ -397,9 +454,9 @@ TEST(EditModes, TwoStepWrites) {
   };
   // clang-format off
   const Case cases[] = {
-      {"clock", &TForm1::TxRTC_Click, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
+      {"clock", &::Run<&TClockPage::TxRTC_Click>, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
        "Set the real time clock", ReqUploadRTC, ReqDownloadRTC, "Downloading RTC"},
-      {"statistics", &TForm1::bTxStatisticsClick, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
+      {"statistics", &::Run<&TStatisticsPage::bTxStatisticsClick>, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
        &ControlAt<&TStatisticsPage::bTxStatistics>, "Change relay settings", ReqUploadStat, ReqDownloadStat, "Downloading statistical data"},
   };
   // clang-format on
@@ -408,7 +465,7 @@ TEST(EditModes, TwoStepWrites) {
     Connected k;
     ShellWorld& w = k.w;
     TForm1& f = w.f1();
-    (f.*c.press)();
+    c.press(f);
     EXPECT_TRUE(f.*c.mode);
     EXPECT_EQ(c.lamp(f).ActiveColor(), clYellow);
     EXPECT_EQ(c.lamp(f).Caption(), "Off Line");
@@ -420,7 +477,7 @@ TEST(EditModes, TwoStepWrites) {
       EXPECT_NE(RequestOfMessage(w.line.written[i]), c.poll);
     EXPECT_TRUE(k.Requests().empty());
 
-    (f.*c.press)();
+    c.press(f);
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.front(), (State{c.text, 0, 1}));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
@@ -430,7 +487,7 @@ TEST(EditModes, TwoStepWrites) {
     EXPECT_EQ(c.button(f).Caption(), c.caption);
 
     // An edit mode left open ends when the port closes.
-    (f.*c.press)();
+    c.press(f);
     f.Connect1Click();
     w.hb.RunFor(100);
     EXPECT_FALSE(f.*c.mode);

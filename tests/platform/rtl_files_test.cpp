@@ -115,7 +115,7 @@ TEST_F(RtlFiles, TextFileFailuresRaiseInOutError) {
     g.Assign(Path("missing.txt"));
     g.Reset();
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), "File not found");
+    EXPECT_EQ(e.Message(), "File not found: " + Path("missing.txt"));
   }
   EXPECT_EQ(EInOutError(103).Message(), "I/O error 103");
 }

@@ -30,6 +30,21 @@ namespace {
 class RtlReplace : public FileFolderTest {
  protected:
   RtlReplace() : FileFolderTest("replace_") {}
+  // What stands at a name and is no regular file: a pipe, a socket, a copy of the null device
+  // (where the system lets us make one: false when not), a folder, and links to each. The device
+  // is made here so that a failing save can never touch the system's own.
+  bool MakeNoFiles() {
+    EXPECT_EQ(::mkfifo(Path("pipe").c_str(), 0666), 0);
+    EXPECT_TRUE(MakeSocket(Path("sock")));
+    const bool device = ::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    fs::create_symlink("pipe", Path("to_pipe"));
+    fs::create_symlink(Path("sock"), Path("to_sock"));
+    fs::create_symlink("to_pipe", Path("to_link_to_pipe"));
+    if (device) fs::create_symlink(Path("null"), Path("to_null"));
+    fs::create_directory(Path("folder"));
+    fs::create_symlink("folder", Path("to_folder"));
+    return device;
+  }
 };
 
 // Every way the program saves a file.
@@ -78,32 +93,12 @@ std::string MessageOf(const std::function<void()>& action) {
   return "";
 }
 
-bool MakeSocket(const std::string& path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  if (fd < 0 || path.size() >= sizeof addr.sun_path) return false;
-  path.copy(addr.sun_path, path.size());
-  const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
 // A device, a pipe or a socket at the name, or behind a link, is never replaced, by any save and
-// whoever runs it; the refusal leaves nothing beside it. The device is a copy of the null device
-// made here (where the system lets us), so that a failing save can never touch the system's own.
+// whoever runs it; the refusal leaves nothing beside it.
 TEST_F(RtlReplace, OnlyARegularFileIsReplaced) {
-  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0666), 0);
-  ASSERT_TRUE(MakeSocket(Path("sock")));
-  const bool device = ::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-  fs::create_symlink("pipe", Path("to_pipe"));
-  fs::create_symlink(Path("sock"), Path("to_sock"));
-  fs::create_symlink("to_pipe", Path("to_link_to_pipe"));
-  if (device) fs::create_symlink(Path("null"), Path("to_null"));
-  fs::create_directory(Path("folder"));
-  fs::create_symlink("folder", Path("to_folder"));
+  const bool device = MakeNoFiles();
   const std::set<std::string> before = Names();
 
   struct Case {
@@ -135,6 +130,42 @@ TEST_F(RtlReplace, OnlyARegularFileIsReplaced) {
   }
   EXPECT_EQ(MessageOf([&] { kWriters[0].save(Path("pipe")); }),
             "File access denied: not a regular file");
+}
+
+// Neither way of reading a file opens what is no regular file: each refuses it first, naming the
+// path and what stands there; a name that is not there is named too.
+TEST_F(RtlReplace, OnlyARegularFileIsOpenedToRead) {
+  const bool device = MakeNoFiles();
+  const std::function<void(const std::string&)> readers[] = {
+      [](const std::string& p) { TStringList().LoadFromFile(p); },
+      [](const std::string& p) {
+        TextFile f;
+        f.Assign(p);
+        f.Reset();
+      },
+  };
+  struct Case {
+    const char* name;
+    const char* is;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"pipe", "a named pipe"}, {"sock", "a socket"}, {"null", "a device"},
+      {"to_link_to_pipe", "a named pipe"}, {"to_sock", "a socket"}, {"to_null", "a device"},
+      {"folder", "a folder"}, {"to_folder", "a folder"},
+  };
+  // clang-format on
+  for (const auto& read : readers) {
+    for (const Case& c : cases) {
+      if (!device && std::string(c.name).find("null") != std::string::npos) continue;
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(MessageOf([&] { read(Path(c.name)); }),
+                "File access denied: " + Path(c.name) + " is " + c.is + ", not a regular file");
+    }
+    EXPECT_EQ(MessageOf([&] { read(Path("gone.set")); }), "File not found: " + Path("gone.set"));
+    EXPECT_EQ(MessageOf([&] { read("/dev/zero"); }),
+              "File access denied: /dev/zero is a device, not a regular file");
+  }
 }
 
 // A name as long as the file system takes is saved, by every writer, new or over an older file;

@@ -215,6 +215,7 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     bool okDefault, cancelCancel, okEnabled, borderIcons;
     char key;
     int result;  // mrNone: the key is not taken and the window stays
+    bool focusOnCancel = false;  // the user has put the focus on the cancel button
   } cases[] = {
       {"Enter clicks the default button", true, true, true, true, '\r', mrOk},
       {"Escape clicks the cancel button", true, true, true, false, 27, mrCancel},
@@ -222,6 +223,10 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
       {"no default button: Enter stays with the field", false, true, true, true, '\r', mrNone},
       {"no cancel button: Escape closes by the close box", true, false, true, true, 27, mrCancel},
       {"no cancel button, no close box: Escape does nothing", true, false, true, false, 27, mrNone},
+      {"no default button: Enter presses the focused button", false, true, true, true, '\r',
+       mrCancel, true},
+      {"a default button takes Enter wherever the focus is", true, true, true, true, '\r', mrOk,
+       true},
   };
   for (const Case& c : cases) {
     Env env;
@@ -232,7 +237,10 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     dlg->ok.SetEnabled(c.okEnabled);
     dlg->BorderIconsVisible = c.borderIcons;
     bool taken = false;
-    env.hb.After(10, [&] { taken = dlg->UserDialogKey(c.key); });
+    env.hb.After(10, [&] {
+      if (c.focusOnCancel) dlg->UserFocus(&dlg->cancel);
+      taken = dlg->UserDialogKey(c.key);
+    });
     env.hb.After(20, [&] {
       if (dlg->Visible()) dlg->SetModalResult(mrNone - 1);
     });

@@ -1,7 +1,10 @@
 // The print dialog given a name no file can take: a pipe, a socket, a folder, a link to one of
 // them or a loop of links is refused with its reason, without opening it (a pipe would block the
 // program until something read its other end), and the dialog stays open; a new file's name is
-// taken. Run in a child process that an alarm ends, so that a dialog that blocks fails the test
+// taken, and so is a link to a file not there yet, as the file it leads to (the dialog's own check
+// would take the link away and leave an empty file behind it); a relative name is the home
+// folder's. The dialog offers the printer's PDF file first whatever printer queues the machine
+// has. Run in a child process that an alarm ends, so that a dialog that blocks fails the test
 // instead of hanging it.
 #include <gtest/gtest.h>
 
@@ -28,19 +31,23 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Target {
-  const char* name;
-  const char* refusal;  // the reason given; nullptr: the name is taken
+  const char* name;     // in the test's folder, which is the home folder as well
+  bool typedRelative;   // typed without its folder
+  const char* refusal;  // the reason given; nullptr: the name is taken,
+  const char* taken;    // as this file of the test's folder
 };
 
 // clang-format off
 constexpr Target kTargets[] = {
-    {"pipe", "File access denied: not a regular file"},
-    {"link_to_pipe", "File access denied: not a regular file"},
-    {"sock", "File access denied: not a regular file"},
-    {"folder", "File access denied: not a regular file"},
-    {"link_to_folder", "File access denied: not a regular file"},
-    {"loop_a", "Invalid filename: a loop of symbolic links"},
-    {"new.pdf", nullptr},
+    {"pipe",           false, "File access denied: not a regular file", nullptr},
+    {"link_to_pipe",   false, "File access denied: not a regular file", nullptr},
+    {"sock",           false, "File access denied: not a regular file", nullptr},
+    {"folder",         false, "File access denied: not a regular file", nullptr},
+    {"link_to_folder", false, "File access denied: not a regular file", nullptr},
+    {"loop_a",         false, "Invalid filename: a loop of symbolic links", nullptr},
+    {"pipe",           true,  "File access denied: not a regular file", nullptr},
+    {"new.pdf",        false, nullptr, "new.pdf"},
+    {"dangling.pdf",   false, nullptr, "elsewhere/target.pdf"},
 };
 // clang-format on
 
@@ -48,6 +55,7 @@ constexpr Target kTargets[] = {
 // stderr.
 int TryEveryTarget(const fs::path& dir) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("HOME", dir.c_str());
   static int argc = 1;
   static char name[] = "print_dialog_test";
   static char* argv[] = {name, nullptr};
@@ -55,14 +63,15 @@ int TryEveryTarget(const fs::path& dir) {
   int wrong = 0;
   for (const Target& t : kTargets) {
     const std::string path = (dir / t.name).string();
+    const std::string typed = t.typedRelative ? t.name : path;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setOutputFileName(QString::fromStdString(typed));
     std::string told;
     qtb::PrintDialog dialog(&printer, nullptr, [&](const std::string& why) { told = why; });
     dialog.show();  // the dialog fills its fields from the printer as it is shown
     const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!field || !field->isEnabled() || field->text().toStdString() != path) {
+    if (!field || !field->isEnabled() || field->text().toStdString() != typed) {
       std::fprintf(stderr, "%s: the dialog does not offer the name\n", t.name);
       ++wrong;
       continue;
@@ -84,29 +93,45 @@ int TryEveryTarget(const fs::path& dir) {
       std::fprintf(stderr, "%s: told \"%s\", result %d\n", t.name, told.c_str(), dialog.result());
       ++wrong;
     }
+    if (t.taken && (printer.outputFormat() != QPrinter::PdfFormat ||
+                    printer.outputFileName().toStdString() != (dir / t.taken).string())) {
+      std::fprintf(stderr, "%s: the printer writes to \"%s\"\n", t.name,
+                   printer.outputFileName().toStdString().c_str());
+      ++wrong;
+    }
   }
   return wrong;
 }
 
 }  // namespace
 
-TEST(PrintDialog, ANameNoFileCanTakeIsRefusedWithoutOpeningIt) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("print_dialog_test_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "folder");
-  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
-  fs::create_symlink("pipe", dir / "link_to_pipe");
-  fs::create_symlink("folder", dir / "link_to_folder");
-  fs::create_symlink("loop_b", dir / "loop_a");
-  fs::create_symlink("loop_a", dir / "loop_b");
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  const std::string sockPath = (dir / "sock").string();
-  ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
-  std::strcpy(addr.sun_path, sockPath.c_str());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+TEST(PrintDialog, ANameIsTakenAsTheFileWrittenOrRefusedWithoutOpeningIt) {
+  // The death test's child runs this test again from its start: it works in the parent's folder,
+  // which the parent set up and looks at afterwards.
+  const char* given = std::getenv("PRINT_DIALOG_TEST_DIR");
+  const fs::path dir = given ? fs::path(given)
+                             : fs::canonical(fs::temp_directory_path()) /
+                                   ("print_dialog_test_" + std::to_string(getpid()));
+  int sock = -1;
+  if (!given) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink("elsewhere/target.pdf", dir / "dangling.pdf");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("pipe", dir / "link_to_pipe");
+    fs::create_symlink("folder", dir / "link_to_folder");
+    fs::create_symlink("loop_b", dir / "loop_a");
+    fs::create_symlink("loop_a", dir / "loop_b");
+    sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sockPath = (dir / "sock").string();
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, sockPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::setenv("PRINT_DIALOG_TEST_DIR", dir.c_str(), 1);
+  }
 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -115,9 +140,12 @@ TEST(PrintDialog, ANameNoFileCanTakeIsRefusedWithoutOpeningIt) {
         std::_Exit(TryEveryTarget(dir));
       },
       ::testing::ExitedWithCode(0), "");
-  // The pipe is still a pipe, and nothing was left beside the names.
+  ::unsetenv("PRINT_DIALOG_TEST_DIR");
+  // The pipe is still a pipe, the link still a link, and nothing was left beside the names.
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
   EXPECT_FALSE(fs::exists(dir / "new.pdf"));
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.pdf"));
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
   ::close(sock);
   fs::remove_all(dir);
 }

@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "editors/LegacyLines.h"
 #include "editors/uConfigBitSel.h"
 #include "link/CommSetup.h"
 #include "main/Access.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/TestPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/Application.h"
 #include "reader/ReaderWorld.h"
@@ -35,9 +38,9 @@ struct FileFuzzWorld : ReaderWorld {
     return path;
   }
   // A menu command or button as the loop runs it: an exception ends in the standard error box.
-  void Command(const std::string& path, void (TForm1::*command)()) {
+  void Command(const std::string& path, const std::function<void(TForm1&)>& command) {
     hb.dialogAnswers.push_back(path);
-    TApplication::Dispatch([&] { (f1().*command)(); });
+    TApplication::Dispatch([&] { command(f1()); });
     hb.dialogAnswers.clear();
     hb.boxes.clear();
   }
@@ -46,7 +49,7 @@ struct FileFuzzWorld : ReaderWorld {
 // The check of the editors against the bytes as a file, then the older form's reader over the
 // same lines cut or padded to 153.
 inline void FuzzLegacyFormOnce(FileFuzzWorld& w, const uint8_t* data, size_t size) {
-  w.Command(w.Write("legacy.set", data, size), &TForm1::VerifySettingsClick);
+  w.Command(w.Write("legacy.set", data, size), [](TForm1& f) { f.VerifySettingsClick(); });
   TStringList lines;
   lines.SetText(std::string(reinterpret_cast<const char*>(data), size));
   while (lines.Count() > editors::legacy::kLineCount) lines.Delete(lines.Count() - 1);
@@ -57,16 +60,18 @@ inline void FuzzLegacyFormOnce(FileFuzzWorld& w, const uint8_t* data, size_t siz
 }
 
 inline void FuzzCalibrationFileOnce(FileFuzzWorld& w, const uint8_t* data, size_t size) {
-  w.Command(w.Write("calibration.cal", data, size), &TForm1::bReadCalbDataClick);
+  w.Command(w.Write("calibration.cal", data, size),
+            [](TForm1& f) { f.CalibrationPage().bReadCalbDataClick(); });
 }
 
 // The sequence loaded into the table, then played step by step while the simulation runs: jumps,
 // waits and value rows from the file, each step at most a few ticks of the player's timer.
 inline void FuzzSequenceFileOnce(FileFuzzWorld& w, const uint8_t* data, size_t size) {
   TForm1& f = w.f1();
-  w.Command(w.Write("sequence.sim", data, size), &TForm1::bLoadSimSeqClick);
+  w.Command(w.Write("sequence.sim", data, size),
+            [](TForm1& f) { f.TestPage().bLoadSimSeqClick(); });
   f.SimFlag = true;
-  TApplication::Dispatch([&] { f.bSimQueClick(); });
+  TApplication::Dispatch([&] { f.TestPage().bSimQueClick(); });
   for (int step = 0; step < 64 && f.Timer4.Enabled(); ++step)
     TApplication::Dispatch([&] { f.Timer4Timer(); });
   TApplication::Dispatch([&] { f.StopSimPlayer(); });

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "main/pages/CommsModulePage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"

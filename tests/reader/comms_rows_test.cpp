@@ -34,7 +34,7 @@ struct CommsReaderWorld : ReaderWorld {
     return out;
   }
   std::array<uint8_t, editors::comms::kBlockBytes> Packed() {
-    f1().UpdateExtCommsSettingInTxBuff();
+    f1().CommsModulePage().UpdateExtCommsSettingInTxBuff();
     return vt().CommsDataBlockTx;
   }
 };
@@ -102,7 +102,7 @@ struct CanValue {
   ControlOf extended, old;
   int value;  // a spin edit's value or a combo box's item
 };
-#define ED(n) [](TForm1& f) -> TControl& { return f.n; }
+#define ED(n) [](TMainFrame& f) -> TControl& { return f.n; }
 // clang-format off
 const CanValue kCanValues[] = {
     {ED(CommsModulePage().speditExtComms_CANbus_Address), ED(StatisticsPage().seCommsAddr), 99},
@@ -145,7 +145,8 @@ void EditExtendedPage(CommsReaderWorld& w, int type) {
         static_cast<TComboBox&>(c.Control(f)).UserPick(0);
         break;
       case Cell::Name:
-        static_cast<TEdit&>(c.Control(f)).SetText("node-" + std::to_string(type) + ".a");
+        // Characters the key filter refuses a user come back too: the relay or a file gave them.
+        static_cast<TEdit&>(c.Control(f)).SetText("Node_" + std::to_string(type) + ".a");
         break;
       default: {
         const editors::comms::RegisterColumn rc = editors::comms::RegisterCells(f, c.Kind);
@@ -189,6 +190,17 @@ void EditShortPage(CommsReaderWorld& w, int protocol) {
     default:
       break;
   }
+}
+
+// The page of the revision's layout edited for one extended type or short protocol; whether the
+// layout is the extended one.
+bool EditPage(CommsReaderWorld& w, const std::string& revision, int type) {
+  const bool extended = revision == "Rev 4e";
+  if (extended)
+    EditExtendedPage(w, type);
+  else
+    EditShortPage(w, type);
+  return extended;
 }
 
 // Rewrites the value of the first row with the label: one blank, the value, blanks up to the
@@ -262,6 +274,115 @@ TEST(CommsRowsRoundTrip, EveryShortProtocol) {
   }
 }
 
+// The editors the rows of a module type (extended layout) or protocol (short layout) set: every
+// parameter, each of an address's four spin edits; status boxes and register cells are not
+// settings of an editor.
+std::vector<TControl*> RowEditors(TForm1& f, bool extended, int type) {
+  std::vector<TControl*> out;
+  if (!extended) {
+    for (const report::ShortRow& r : report::ShortRows(type)) out.push_back(&r.control(f));
+    return out;
+  }
+  using report::Show;
+  for (const report::CommsRow& r : report::ExtendedRows(type)) {
+    if (r.show != Show::Spin && r.show != Show::Choice && r.show != Show::ItemText &&
+        r.show != Show::Name && r.show != Show::Address)
+      continue;
+    out.push_back(&r.control(f));
+    if (r.show == Show::Address)
+      for (ControlOf c : r.rest) out.push_back(&c(f));
+  }
+  return out;
+}
+
+// One step of an editor as a user makes it (the next value, item or character), with the way
+// back; both fire the editor's own events.
+std::function<void()> UserStep(TControl& c) {
+  if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) {
+    const int v = spin->Value();
+    spin->SetValue(v < spin->MaxValue() ? v + 1 : v - 1);
+    return [spin, v] { spin->SetValue(v); };
+  }
+  if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
+    const int item = combo->ItemIndex();
+    combo->UserPick((item + 1) % combo->Items.Count());
+    return [combo, item] { combo->UserPick(item); };
+  }
+  auto& edit = dynamic_cast<TEdit&>(c);
+  const std::string text = edit.Text();
+  edit.SetText(text.size() < 15 ? text + "x" : text.substr(0, 14));
+  return [&edit, text] { edit.SetText(text); };
+}
+
+// Every row of every module type and protocol reaches what its editor keeps. Read over a page that
+// already shows the file's values, where no editor fires a change of its own, the comms record's
+// bytes that the editor's change writes come back from the row alone (an editor of the data block
+// keeps no record byte: the block is packed from the page). And a file one step of the editor
+// away brings that step, and nothing else, into the record and the block to send.
+TEST(CommsRowCells, EveryRowOfEveryProtocolReachesWhatItsEditorKeeps) {
+  struct Layout {
+    const char* revision;
+    int type;
+  };
+  const Layout layouts[] = {{"Rev 4e", 1}, {"Rev 4e", 2}, {"Rev 4e", 3}, {"Rev 4e", 4},
+                            {"Rev 4e", 5}, {"Rev 4e", 6}, {"Rev 4d", 1}, {"Rev 4d", 2},
+                            {"Rev 4d", 3}};
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(std::string(l.revision) + " type " + std::to_string(l.type));
+    CommsReaderWorld w(l.revision);
+    TForm1& f = w.f1();
+    const bool extended = EditPage(w, l.revision, l.type);
+    const Lines file = w.Baseline();
+    ASSERT_EQ(w.Read(file), Lines{});
+    const Lines send = w.Send();
+    // The block only where it is sent: packing also writes the extended protocol into the record.
+    const auto packed = [&] { return extended ? w.Packed() : decltype(w.Packed()){}; };
+    const auto block = packed();
+    TStringGrid& record = w.vt().Grid(wire::RecordId::Comms);
+    const auto setSend = [&](const Lines& bytes) {
+      for (int b = 0; b < 10; ++b) record.SetCell(2, b + 1, bytes[b]);
+    };
+    const std::vector<TControl*> editors = RowEditors(f, extended, l.type);
+    ASSERT_FALSE(editors.empty());
+    for (TControl* editor : editors) {
+      SCOPED_TRACE(editor->Name());
+      const auto& layout = editors::comms::BlockLayout();
+      const bool inBlock = std::any_of(layout.begin(), layout.end(), [&](const auto& c) {
+        return c.Control && &c.Control(f) == editor;
+      });
+      if (!inBlock) {
+        // The bytes the editor's own change writes, made stale.
+        setSend(Lines(10, "#"));
+        if (auto* e = dynamic_cast<TCustomEdit*>(editor))
+          e->OnChange();
+        else
+          static_cast<TComboBox&>(*editor).OnChange();
+        Lines stale = send;
+        int written = 0;
+        for (int b = 0; b < 10; ++b)
+          if (record.Cell(2, b + 1) != "#") stale[b] = "#", ++written;
+        ASSERT_GT(written, 0);
+        setSend(stale);
+        EXPECT_EQ(w.Read(file), Lines{});
+        EXPECT_EQ(w.Send(), send) << "the row runs the handler of its editor";
+      }
+
+      const std::function<void()> back = UserStep(*editor);
+      const Lines stepSend = w.Send();
+      const Lines stepFile = w.Baseline();
+      const auto stepBlock = packed();
+      back();
+      setSend(send);
+      ASSERT_EQ(packed(), block);
+      ASSERT_NE(stepFile, file) << "the writer writes the editor's value";
+      EXPECT_EQ(w.Read(stepFile), Lines{});
+      EXPECT_EQ(w.Send(), stepSend);
+      EXPECT_EQ(packed(), stepBlock);
+      w.Read(file);
+    }
+  }
+}
+
 // With the port closed the page follows the file's layout, both ways.
 TEST(CommsRowsLayout, ClosedPortFollowsTheFile) {
   for (const char* revision : {"Rev 4e", "Rev 4d"}) {
@@ -270,7 +391,7 @@ TEST(CommsRowsLayout, ClosedPortFollowsTheFile) {
     TForm1& f = w.f1();
     const Lines file = w.Baseline();
     const bool extended = std::string(revision) == "Rev 4e";
-    f.ShowCommsLayout(!extended);
+    editors::comms::ShowCommsLayout(f, !extended);
     w.Read(file);
     EXPECT_EQ(f.StatisticsPage().gbOldCommsSet.Visible(), !extended);
     EXPECT_EQ(f.tsStatistics.Caption(), extended ? "Statistics" : "Comms + Statistics");
@@ -322,7 +443,7 @@ TEST(CommsRowsLayout, ConnectedRelayOfTheSameLayoutReadsIt) {
     f.StatisticsPage().cbCommsProtocol.UserPick(0);
     Reset(f, extended ? static_cast<TControl&>(f.tabsExtendedCommsSet)
                       : static_cast<TControl&>(f.StatisticsPage().gbOldCommsSet));
-    f.ShowCommsLayout(!extended);
+    editors::comms::ShowCommsLayout(f, !extended);
     w.Connect();
     w.Read(file);
     EXPECT_EQ(extended ? ExtendedPage(f, editors::comms::kCANbus) : ShortPage(f, 3), page);
@@ -439,11 +560,15 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "126/126"},
       {"extended CANbus baud in capitals", "Rev 4e", 3, Row("| Baud Rate        |", "250 KBPS"), {},
        [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate); }, "1"},
-      // Names as the edit's key filter lets them be typed.
-      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "ejotydinsxchmrw", true},
-      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {"Could not find device name."},
-       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "fkpuzejotydinsx", true},
+      // Names are taken as the file has them, whatever the edit's key filter lets a user type.
+      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "Pump07", true},
+      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "7pump", true},
+      {"host name with an underscore", "Rev 4e", 6, Row("| Host Name        |", "eip_host-15chr"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "eip_host-15chr", true},
+      {"long name of any characters keeps 15", "Rev 4e", 6, Row("| Host Name        |", "  EIP-host_#1-of-line-4 "), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "EIP-host_#1-of-", true},
       {"long name keeps 15", "Rev 4e", 6, Row("| Host Name        |", "abcdefghijklmnopqrst"), {},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "abcdefghijklmno"},
       {"empty name", "Rev 4e", 4, Row("| Device Name      |", ""), {},
@@ -623,11 +748,7 @@ TEST(CommsRows, EachRuleByItsFileLine) {
     SCOPED_TRACE(c.name);
     CommsReaderWorld w(c.revision);
     TForm1& f = w.f1();
-    const bool extended = std::string(c.revision) == "Rev 4e";
-    if (extended)
-      EditExtendedPage(w, c.type);
-    else
-      EditShortPage(w, c.type);
+    const bool extended = EditPage(w, c.revision, c.type);
     Lines file = w.Baseline();
     c.edit(file);
     // Both type boxes away from none, the older module's on Modbus (addresses 0 to 255).

@@ -8,7 +8,8 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
@@ -46,7 +47,8 @@ TEST(RelayStartValues, ReadSaveOpenSaveKeepsTheFileAndLogsNothing) {
       }
     }
     for (const editors::comms::BlockCell& c : editors::comms::BlockLayout()) {
-      if (c.Kind == editors::comms::Cell::Item && c.Protocol == w.f1().ExtCommsProtocol) {
+      if (c.Kind == editors::comms::Cell::Item &&
+          c.Protocol == w.f1().CommsModulePage().ExtCommsProtocol) {
         EXPECT_GE(static_cast<TComboBox&>(c.Control(w.f1())).ItemIndex(), 0)
             << "comms data block byte " << int(c.FirstByte);
       }

@@ -9,9 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "editors/LogicEditors.h"
+#include "editors/SettingsEditors.h"
 #include "reader/ReaderWorld.h"
 #include "reader/RowRules.h"
 #include "reader/SendColumns.h"
+#include "reader/SettingsReader.h"
 
 namespace {
 
@@ -69,6 +72,88 @@ TEST(RowCells, EveryRowSetsItsOwnCellThroughItsEditor) {
     EXPECT_EQ(Send(w), expected) << editor.Name();
     w.Read(baseline);
   }
+}
+
+// Whether a line of a section the reader reads differs between the two files (of one length): a
+// section is the lines from its title to the next title; one the reader never reads, the
+// statistical data written for the record, does not count.
+bool ReadSectionChanged(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  TStringList lines;
+  for (const std::string& l : a) lines.Add(l);
+  const auto titles = reader::FindSections(lines);
+  if (a.size() != b.size()) return true;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    int at = -1;
+    const reader::ReaderSectionEntry* section = nullptr;
+    for (const reader::ReaderSectionEntry& s : reader::kReaderSections) {
+      const int title = titles[static_cast<size_t>(s.id)];
+      if (title <= static_cast<int>(i) && title > at) at = title, section = &s;
+    }
+    if (!section || section->read) return true;  // the header's identity rows are read too
+  }
+  return false;
+}
+
+// Every line the writer writes for a setting is read back into the setting's cell. Walked from the
+// editors, not from the reader's rows: each editor of the tables one step away changes the saved
+// file or it is no setting of the file; a changed file, opened, must leave every send-column cell
+// as the step left it. A setting that the writer writes and no reader row reads (a new setting
+// with its record row, editor row and writer row but no reader row) fails here.
+TEST(RowCells, EveryLineTheWriterWritesIsReadBackIntoItsCell) {
+  ReaderWorld w;
+  TForm1& f = w.f1();
+  f.SiteModeActive = true;  // the calibration factors and the identity are read too
+  const std::vector<std::string> baseline = w.Baseline();
+  ASSERT_EQ(w.Read(baseline), MissingSectionLines());
+  const SendColumns before = Send(w);
+
+  struct Editor {
+    const char* name;
+    TControl* control;
+    bool logic;
+  };
+  std::vector<Editor> editors;
+  namespace s = editors::settings;
+  for (std::span<const s::EditorSpec> table : {s::Editors(), s::StarterEditors(), s::ExtModuleEditors()})
+    for (const s::EditorSpec& e : table) editors.push_back({e.Name, &e.Control(f), false});
+  for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
+    editors.push_back({e.Name, &e.Control(f), true});
+  const auto changed = [&](const Editor& e) {
+    if (e.logic)
+      editors::logic::LogicChange(f, *e.control);
+    else
+      s::SettingChange(f, *e.control);
+  };
+
+  int written = 0;
+  for (const Editor& e : editors) {
+    SCOPED_TRACE(e.name);
+    TControl& c = *e.control;
+    // One step as a user would take it; a text edit gets one more character.
+    std::function<void()> back;
+    auto* text = dynamic_cast<TEdit*>(&c);
+    int number = 0;
+    if (text && !TryStrToInt(text->Text(), number)) {
+      const std::string was = text->Text();
+      text->SetText(was.empty() ? "A" : was.substr(0, was.size() - 1) + (was.back() == 'A' ? "B" : "A"));
+      back = [text, was] { text->SetText(was); };
+    } else {
+      back = Step(c);
+    }
+    changed(e);
+    const SendColumns stepped = Send(w);
+    const std::vector<std::string> file = w.Baseline();
+    back();
+    changed(e);
+    ASSERT_EQ(Send(w), before);
+    if (!ReadSectionChanged(baseline, file)) continue;  // no line the reader reads shows it
+    ++written;
+    EXPECT_EQ(w.Read(file), MissingSectionLines());
+    EXPECT_EQ(Send(w), stepped) << "the file's line of " << e.name << " is read back";
+    w.Read(baseline);
+  }
+  EXPECT_GT(written, 150);
 }
 
 }  // namespace

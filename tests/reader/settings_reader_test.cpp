@@ -321,6 +321,68 @@ TEST(SettingsReaderRows, EachEditGivesItsValueCellAndLog) {
   CheckRowCases(cases, wire::RecordId::Settings);
 }
 
+// The number rules on every kind of number row, case by case as a file may hold them: a sign
+// where the row takes one and where it does not, zeros beyond the row's length before the digits
+// (also after a sign), and each row's limits reached through such zeros. Rows: an unsigned spin
+// edit (MLC 01: 3 digits, 10 to 100), a signed one (T1 high trip level: 4 characters with the
+// sign, -30 to 220), an edit that keeps the text as written (hold-off delay: 3 digits, 0 to 200)
+// and a row of multiples of 50 (earth leakage trip delay: 4 digits, 100 to 1000).
+TEST(SettingsReaderRows, NumberRulesOnEveryKindOfRow) {
+  const char* kMlc = "Max. load setting 01. :";
+  const char* kHigh = "T1 high trip level... :";
+  const char* kHold = "Run-Stall hold delay. :";
+  const char* kDelay = "Earth leak. T. delay. :";
+  const auto mlc = [](TForm1& f) { return SpinOf(f.SettingsPage().seMLC); };
+  const auto high = [](TForm1& f) { return SpinOf(f.SettingsPage().seRTD1Hi_TripLev); };
+  const auto hold = [](TForm1& f) { return f.SettingsPage().ebRS_HoldOffDelay.Text(); };
+  const auto delay = [](TForm1& f) { return SpinOf(f.SettingsPage().seEL_TripDelay); };
+  // clang-format off
+  const std::vector<ReaderRowCase> cases = {
+      {"unsigned: a plus sign is no digit", Value(kMlc, " +45 %"), {}, mlc, "45", 22, "045"},
+      {"unsigned: surplus zeros", Value(kMlc, " 00045 %"), {}, mlc, "45", 22, "045"},
+      {"unsigned: surplus zeros up to the highest", Value(kMlc, " 000100 %"), {}, mlc, "100", 22, "100"},
+      {"unsigned: surplus zeros above the highest", Value(kMlc, " 0101 %"),
+       {"MLC 01 out of range 0101 setting value changed to 030."}, mlc, "30", 22, "030"},
+      {"unsigned: four digits", Value(kMlc, " 1000 %"),
+       {"MLC 01 out of range 1000 setting value changed to 030."}, mlc, "30", 22, "030"},
+      {"unsigned: a sign", Value(kMlc, " -45 %"),
+       {"MLC 01 out of range -45 setting value changed to 030."}, mlc, "30", 22, "030"},
+      {"unsigned: a sign and surplus zeros", Value(kMlc, " -0045 %"),
+       {"MLC 01 out of range -0045 setting value changed to 030."}, mlc, "30", 22, "030"},
+      {"signed: the lowest with a surplus zero", Value(kHigh, " -0030 DegC"), {}, high, "-30", 37, "-030"},
+      {"signed: two surplus zeros after the sign", Value(kHigh, " -00030 DegC"), {}, high, "-30", 37, "-030"},
+      {"signed: surplus zeros below the lowest", Value(kHigh, " -0031 DegC"),
+       {"Temperature 1 high trip level out of range -0031 setting value changed to 60."}, high, "60", 37, "060"},
+      {"signed: surplus zeros up to the highest", Value(kHigh, " 00220 DegC"), {}, high, "220", 37, "220"},
+      {"signed: surplus zeros above the highest", Value(kHigh, " 00221 DegC"),
+       {"Temperature 1 high trip level out of range 00221 setting value changed to 60."}, high, "60", 37, "060"},
+      {"signed: five characters with the sign", Value(kHigh, " -1000 DegC"),
+       {"Temperature 1 high trip level out of range -1000 setting value changed to 60."}, high, "60", 37, "060"},
+      {"signed: a plus sign is no digit", Value(kHigh, " +30 DegC"), {}, high, "30", 37, "030"},
+      {"signed: two signs", Value(kHigh, " --30 DegC"),
+       {"Temperature 1 high trip level out of range --30 setting value changed to 60."}, high, "60", 37, "060"},
+      {"signed: a sign parted from its digits", Value(kHigh, " - 30 DegC"),
+       {"Temperature 1 high trip level out of range - 30 setting value changed to 60."}, high, "60", 37, "060"},
+      {"signed: a sign alone", Value(kHigh, " - DegC"),
+       {"Temperature 1 high trip level out of range - setting value changed to 60."}, high, "60", 37, "060"},
+      {"text: surplus zeros, the row's length kept", Value(kHold, " 00010 Sec"), {}, hold, "010", 23, "010"},
+      {"text: surplus zeros up to the highest", Value(kHold, " 00200 Sec"), {}, hold, "200", 23, "200"},
+      {"text: surplus zeros above the highest", Value(kHold, " 0201 Sec"),
+       {"Running stall hold off delay out of range 0201 setting value changed to 000."}, hold, "0", 23, "000"},
+      {"text: a sign", Value(kHold, " -010 Sec"),
+       {"Running stall hold off delay out of range -010 setting value changed to 000."}, hold, "0", 23, "000"},
+      {"text: a sign and surplus zeros", Value(kHold, " -0010 Sec"),
+       {"Running stall hold off delay out of range -0010 setting value changed to 000."}, hold, "0", 23, "000"},
+      {"step: surplus zeros", Value(kDelay, " 00150 mSec"), {}, delay, "150", 12, "00150"},
+      {"step: surplus zeros off the step", Value(kDelay, " 00120 mSec"),
+       {"Earth leakage trip time 00120 not a increment of 50 setting value changed to 0100."}, delay, "100", 12, "00100"},
+      {"step: a sign and surplus zeros", Value(kDelay, " -0150 mSec"),
+       {"Earth leakage trip time out of range -0150 setting value changed to 0150."}, delay, "150", 12, "00150"},
+  };
+  // clang-format on
+  CheckRowCases(cases, wire::RecordId::Settings);
+}
+
 // Header edits: the log lines they give and whether the Settings rows were read (a read changes
 // seMLC from the file's 70).
 struct HeaderCase {
@@ -398,7 +460,9 @@ TEST(SettingsReaderCommand, CancelledDialogReadsAndShowsNothing) {
 }
 
 // What is no regular file, or is larger than a settings file can be, is refused before it is
-// read: a named pipe would block the program, /dev/zero would fill the memory.
+// read: a named pipe would block the program, /dev/zero would fill the memory. What is no regular
+// file is refused before it is opened, in the standard error box that says what it is; a file
+// too large is no settings file, in the log.
 TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   ReaderWorld w("Rev 4d");
   const std::string root = DriveCRoot();
@@ -418,8 +482,15 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
   for (const std::string& path : {pipe, std::string("/dev/zero"), huge, folder, empty}) {
     SCOPED_TRACE(path);
     w.logShown = false;
-    EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
-    EXPECT_TRUE(w.logShown);
+    const bool regular = std::filesystem::is_regular_file(path);
+    try {
+      EXPECT_EQ(w.ReadFile(path), Lines{"Not a VUMA settings file"});
+      EXPECT_TRUE(regular);
+    } catch (const EInOutError& e) {
+      EXPECT_FALSE(regular);
+      EXPECT_NE(e.Message().find(path + " is a "), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(w.logShown, regular);
     EXPECT_EQ(FrmFileDialog->MemFileTempFile.Lines.Lines(), linesBefore);
     EXPECT_EQ(w.f1().SettingsPage().seMLC.Value(), 55);
   }

@@ -1,8 +1,11 @@
 // The print command: the print dialog, the printout's variant of the report, and the pages printed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/print/Printer.h"
@@ -112,11 +115,96 @@ TEST_F(PrintCommand, PrinterErrorReachesTheErrorBoxAndTheNextPrintWorks) {
   EXPECT_TRUE(device->ended);
 }
 
+// A device that finishes its documents after EndDoc, as one writing a PDF on a thread does.
+class LateDevice : public RecordingPrintDevice {
+ public:
+  std::string Destination() const override { return "/drive/printout.pdf"; }
+  void WhenOut(std::function<void()> done) override { whenOut = std::move(done); }
+  std::function<void()> whenOut;
+};
+
+// The status bar tells of a printout once it is whole: at once where the printer has it when the
+// command ends, else only when the device says so (never, if the document fails there).
+TEST_F(PrintCommand, StatusBarTellsOfThePrintoutOnceItIsOut) {
+  Print(true);
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Settings printed");
+
+  w.f1().StatusBar1.SetPanelText(2, "");
+  auto late = std::make_shared<LateDevice>();
+  Printer().SetDevice(late);
+  Print(true);
+  EXPECT_TRUE(late->ended);
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
+  ASSERT_TRUE(late->whenOut);
+  late->whenOut();
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Settings printed to /drive/printout.pdf");
+}
+
 TEST_F(PrintCommand, PrinterSetupRunsItsDialog) {
   w.hb.dialogAnswers.push_back(std::nullopt);
   w.f1().miPrintSetUpClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].kind, DialogKind::PrinterSetup);
+}
+
+// One whole printout, its pages written out from the printout's rules rather than from the
+// report's table: a relay before the extended revision without a communication module gives 346
+// lines (its comms section holds the type row alone); the first page holds 68 of them, every later
+// one 67, and the runs of blank lines that close "Settings" (22), "Pulse Generator" (9),
+// "Temperature Warning Levels" (6) and "External Module Setting" (5) bring "Real Time Clock" and
+// "Location Selection And Feedback" to the top of pages 3 and 4.
+TEST_F(PrintCommand, AWholeReportBreaksIntoItsPages) {
+  SetRelayRevision(w.f1(), "Rev 3b");
+  Print(true);
+  ASSERT_EQ(w.Lines().size(), 346u);
+  const std::vector<int> linesOnPage = {68, 67, 67, 67, 67, 10};
+  ASSERT_EQ(device->pages.size(), linesOnPage.size());
+  for (size_t k = 0; k < linesOnPage.size(); ++k) {
+    SCOPED_TRACE("page " + std::to_string(k + 1));
+    const auto& texts = device->pages[k].texts;
+    ASSERT_EQ(static_cast<int>(texts.size()), linesOnPage[k] + 2);
+    EXPECT_EQ(texts[texts.size() - 2].text, std::string(74, ' '));
+    EXPECT_EQ(texts.back().text, std::string(37, ' ') + "Page " + std::to_string(k + 1) + " of 6");
+  }
+  // The text of a page's row (1-based) of the list's lines.
+  auto row = [&](int page, int r) { return device->pages[page - 1].texts[r - 1].text; };
+
+  struct Title {
+    int page, row;
+    std::string text;
+  };
+  // clang-format off
+  const Title titles[] = {
+      {1, 9, "Settings"},
+      {2, 2, "Logic Tables"}, {2, 24, "Timers"}, {2, 34, "Counters"}, {2, 44, "Latch"},
+      {2, 52, "Pulse Generator"},
+      {3, 1, "Real Time Clock"}, {3, 11, "TC High Warning"}, {3, 19, "External Reset"},
+      {3, 27, "Emergency Stop"}, {3, 35, "Relays"}, {3, 49, "Temperature Warning Levels"},
+      {4, 1, "Location Selection And Feedback"}, {4, 13, "Starter Inputs"}, {4, 31, "Starter Timers"},
+      {4, 55, "External Module Setting"},
+      {5, 6, "Statistical Data"}, {5, 20, "Communication Module"}, {5, 28, "Bluetooth Settings"},
+      {5, 36, "Calibrations"},
+  };
+  // clang-format on
+  for (const Title& t : titles)
+    EXPECT_EQ(row(t.page, t.row).substr(0, t.text.size() + 1), " " + t.text)
+        << "page " << t.page << ", row " << t.row;
+
+  struct BlankRun {
+    int page, first, last;
+  };
+  // The page-filling runs (the first crossing onto page 2) and the blank line that closes the
+  // report.
+  const BlankRun blanks[] = {{1, 48, 68}, {2, 1, 1}, {2, 59, 67},
+                             {3, 62, 67}, {5, 1, 5}, {6, 10, 10}};
+  const std::string blank(91, ' ');
+  for (const BlankRun& b : blanks)
+    for (int r = b.first; r <= b.last; ++r)
+      EXPECT_EQ(row(b.page, r), blank) << "page " << b.page << ", row " << r;
+  // Each run ends where its section's last line was.
+  for (const auto& [page, r] :
+       std::initializer_list<std::pair<int, int>>{{1, 47}, {2, 58}, {3, 61}, {4, 67}})
+    EXPECT_NE(row(page, r), blank) << "page " << page << ", row " << r;
 }
 
 }  // namespace

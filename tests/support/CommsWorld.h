@@ -62,9 +62,11 @@ struct CommsWorld : EditorWorld {
   }
   TStringGrid& comms() { return vt().Grid(wire::RecordId::Comms); }
   // Byte b (0..9) of the comms record: the send column and the received column.
-  std::string Sent(int b) { return comms().Cell(2, b + 1); }
-  void SetSent(int b, const std::string& s) { comms().SetCell(2, b + 1, s); }
-  void SetReceived(int b, int v) { comms().SetCell(1, b + 1, wire::PadNum(v, 3)); }
+  std::string Sent(int b) { return comms().Cell(wire::kSendColumn, b + 1); }
+  void SetSent(int b, const std::string& s) { comms().SetCell(wire::kSendColumn, b + 1, s); }
+  void SetReceived(int b, int v) {
+    comms().SetCell(wire::kReceivedColumn, b + 1, wire::PadNum(v, 3));
+  }
   // Shows a protocol on the Communication Module page as a user's choice does.
   void Show(int protocol) { f1().CommsModulePage().cbExtCommsSelProt.UserPick(protocol); }
 };

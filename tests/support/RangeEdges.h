@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "main/ControlOf.h"
+#include "main/pages/ControlOf.h"
 #include "support/EditorWorld.h"
 
 struct RangeEdge {
@@ -74,7 +74,7 @@ inline void CheckRanges(std::span<const RangeCase> ranges) {
       EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);
       EXPECT_EQ(se.Text(), std::to_string(e.held));
       if (r.row > 0) {
-        EXPECT_EQ(w.vt().Grid(r.grid).Cell(2, r.row), EdgeText(e.held, r.digits));
+        EXPECT_EQ(w.vt().Grid(r.grid).Cell(wire::kSendColumn, r.row), EdgeText(e.held, r.digits));
       }
       EXPECT_TRUE(w.hb.boxes.empty());
     }

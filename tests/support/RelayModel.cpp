@@ -150,7 +150,13 @@ void RelayModel::Feed(const std::string& bytes) {
     std::string msg = pending_.substr(start, stop - start + 1);
     pending_.erase(0, stop + 1);
     Messages.push_back(msg);
-    Handle(msg);
+    if (!Misbehave.Noise) {
+      Handle(msg);
+    } else if (!Misbehave.Silent) {
+      ++AnswersSent;
+      if (OnAnswer) OnAnswer("*~%?&~#");
+    }
+    if (Misbehave.SilentAfterGoodbye && msg == "*z#") Misbehave.Silent = true;
   }
 }
 
@@ -225,7 +231,7 @@ void RelayModel::Handle(const std::string& msg) {
   }
   if (msg.size() == 133 && msg[1] == 'M' && (msg[2] == 'A' || msg[2] == 'B')) {
     int half = msg[2] == 'A' ? 0 : 1;
-    for (int i = 0; i < 43; ++i)
+    for (int i = 0; i < 43 && !Misbehave.KeepsRecords; ++i)
       CommsBlock[static_cast<size_t>(43 * half + i)] =
           static_cast<uint8_t>(NumberAt(msg, 4 + 3 * i, 3) & 0xFF);
     return Answer(BlockRecord(half), true);
@@ -249,6 +255,7 @@ bool RelayModel::ApplyWrite(const RecordLayout& rec, const std::string& msg) {
   // The write message alone: the external module's tail "#*?O#" is its "#" and a separate read.
   size_t length = static_cast<size_t>(rec.WriteLength) - (std::strlen(rec.WriteTail) - 1);
   if (msg.size() != length) return false;
+  if (Misbehave.KeepsRecords) return true;
   std::string& answer = Record(rec.Id);
   for (int k = 0; k < rec.FieldCount; ++k) {
     const FieldLayout& f = rec.Fields[k];
@@ -285,8 +292,9 @@ void RelayModel::HandleGroup() {
 void RelayModel::Answer(std::string answer, bool isEcho) {
   if (Misbehave.Silent) return;
   bool twoLetters = answer.size() > 3 && (answer[1] == 'm' || answer[1] == 'n');
-  if (Misbehave.RefusedCharAnswers > 0) {
-    --Misbehave.RefusedCharAnswers;
+  const bool refusedFromHere = Misbehave.RefusedFrom > 0 && AnswersSent + 1 >= Misbehave.RefusedFrom;
+  if (Misbehave.RefusedCharAnswers > 0 || refusedFromHere) {
+    if (!refusedFromHere) --Misbehave.RefusedCharAnswers;
     size_t pos = twoLetters ? 3 : 2;
     bool text = answer[1] == 'U' || answer[1] == 'J';
     if (answer.size() > pos + 1) answer[pos] = text ? '?' : 'x';

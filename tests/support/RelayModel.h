@@ -22,6 +22,10 @@ struct Misbehaviour {
   bool Split = false;          // every answer arrives in two pieces
   std::string Garbage;         // bytes sent before every answer
   int RefusedFault = 0;        // the fault record of this number is sent once with a bad character
+  int RefusedFrom = 0;         // from this answer on (1 is the first), each carries a bad character
+  bool KeepsRecords = false;   // takes no write: echoes every write with the record it still holds
+  bool Noise = false;          // answers every message, whatever it is, with a packet none can read
+  bool SilentAfterGoodbye = false;  // falls silent once the front end has said goodbye ("*z#")
 };
 
 class RelayModel {

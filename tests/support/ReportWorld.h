@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "wire/RecordLayouts.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/LinkWorld.h"
 
@@ -31,7 +31,7 @@ struct ReportWorld : LinkWorld {
 
   // The send column (column 2) of a record's grid.
   void Send(wire::RecordId record, int row, const std::string& text) {
-    vt().Grid(record).SetCell(2, row, text);
+    vt().Grid(record).SetCell(wire::kSendColumn, row, text);
   }
   void Setting(int row, const std::string& text) { Send(wire::RecordId::Settings, row, text); }
 

@@ -25,7 +25,7 @@
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
 #include "main/uPassword.h"
@@ -54,6 +54,20 @@ inline void SetPasswordFile(const std::optional<std::vector<std::string>>& lines
   for (const std::string& l : *lines) f.WriteLn(l);
   f.Close();
 }
+
+// What the watchdog says when it ends the link to a relay on COM1: it fell silent after answers that
+// were understood, it never answered, none of its answers could be understood, or they could for a
+// while and then no longer.
+inline constexpr const char* kLinkLost =
+    "Communication with VUMA lost. Check the cable and the relay's power, then connect again with "
+    "F6.";
+inline constexpr const char* kNoAnswer =
+    "No answer came on COM1. Check the cable and the relay's power, or choose another port under "
+    "Options > Communication (F5).";
+inline constexpr const char* kNoneUnderstood =
+    "Answers came on COM1, but none could be understood.";
+inline constexpr const char* kNoLongerUnderstood =
+    "Answers on COM1 were understood for a while, then no longer.";
 
 // The request a message written to the line carries (0 when it is none of them).
 inline int RequestOfMessage(const std::string& m) {

@@ -1,7 +1,8 @@
 // relay-sim: a relay on a pseudo-terminal. Prints the path of the terminal to open, then answers
 // every request written to it at 19200 baud until interrupted.
 //
-//   relay-sim [--silent] [--late-ms N] [--refuse N] [--bad-echo N] [--split] [--garbage TEXT]
+//   relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]
+//             [--keep-records] [--noise] [--silent-after-goodbye] [--split] [--garbage TEXT]
 //             [--product N] [--revision XY] [--faults N] [--events N] [--dump FILE] [--whole]
 //             [--holds FILE]
 //
@@ -72,7 +73,8 @@ bool LoadHolds(RelayModel& m, const std::string& path) {
 }
 
 constexpr const char* kUsage =
-    "usage: relay-sim [--silent] [--late-ms N] [--refuse N] [--bad-echo N] [--split]\n"
+    "usage: relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]\n"
+    "                 [--keep-records] [--noise] [--silent-after-goodbye] [--split]\n"
     "                 [--garbage TEXT] [--product N] [--revision XY] [--faults N] [--events N]\n"
     "                 [--dump FILE] [--whole] [--holds FILE] [--help]\n";
 
@@ -98,7 +100,11 @@ int Help() {
       "  --late-ms N    starts every answer N ms late\n"
       "  --silent       never answers\n"
       "  --refuse N     spoils the next N answers with a character their reader refuses\n"
+      "  --refuse-from N  spoils every answer from the Nth on (1 is the first)\n"
       "  --bad-echo N   echoes the first N writes wrongly\n"
+      "  --keep-records takes no write: answers each with the record it still holds\n"
+      "  --noise        answers every message with a packet that no reader takes\n"
+      "  --silent-after-goodbye  never answers again once the front end has disconnected\n"
       "  --split        sends every answer in two pieces\n"
       "  --garbage TEXT sends TEXT before every answer\n",
       stdout);
@@ -134,8 +140,16 @@ int main(int argc, char** argv) {
       m.Misbehave.LateUs = std::atoll(v) * 1000;
     else if (a == "--refuse" && (v = next()))
       m.Misbehave.RefusedCharAnswers = std::atoi(v);
+    else if (a == "--refuse-from" && (v = next()))
+      m.Misbehave.RefusedFrom = std::atoi(v);
     else if (a == "--bad-echo" && (v = next()))
       m.Misbehave.WrongEchoes = std::atoi(v);
+    else if (a == "--keep-records")
+      m.Misbehave.KeepsRecords = true;
+    else if (a == "--noise")
+      m.Misbehave.Noise = true;
+    else if (a == "--silent-after-goodbye")
+      m.Misbehave.SilentAfterGoodbye = true;
     else if (a == "--garbage" && (v = next()))
       m.Misbehave.Garbage = v;
     else if (a == "--product" && (v = next()))

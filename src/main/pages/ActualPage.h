@@ -9,17 +9,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
-
 class TActualPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TActualPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  explicit TActualPage(TTabSheet& sheet);
 
  private:
-  TForm1& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -214,4 +209,8 @@ class TActualPage {
   TEdit mbUserName{&gbActIdentity, "mbUserName"};
   TLabel labDriveIDAct{&gbActIdentity, "labDriveIDAct", "Drive ID"};
   TEdit mbDriveID{&gbActIdentity, "mbDriveID"};
+
+  // ---- Handlers (main/ActualPage.cpp): the two resets go to the relay at once ----
+  void bRelayResetActClick();
+  void bTC_ResetActClick();
 };

@@ -9,17 +9,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
-
 class TAnalyserPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TAnalyserPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  explicit TAnalyserPage(TTabSheet& sheet);
 
  private:
-  TForm1& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -39,4 +34,7 @@ class TAnalyserPage {
                     "Total Harmonic Distortion w.r.t. the sum of all the harmonics"};
   TiAnalogDisplay iAdTHD_sum{&Sheet, "iAdTHD_sum"};
   TLabel labTHD_sumUnit{&Sheet, "labTHD_sumUnit", "%"};
+
+  // ---- Handlers (main/AnalyserPage.cpp) ----
+  void isLedSimSpectrumClick();
 };

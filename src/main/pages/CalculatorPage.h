@@ -9,17 +9,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
-
 class TCalculatorPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TCalculatorPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  explicit TCalculatorPage(TTabSheet& sheet);
 
  private:
-  TForm1& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -138,6 +133,7 @@ class TCalculatorPage {
   TLabel labI_rmsUnit{&gbRMS_Calc, "labI_rmsUnit", "%"};
 
   // ---- Handlers of the calculators (editors/CalculatorPage.cpp) ----
+  void SetUp();
   void calcTripTimeClick();
   void bCalcCoolingTimeClick();
   void bCurrentCalcClick();

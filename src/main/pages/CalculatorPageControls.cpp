@@ -1,5 +1,4 @@
 #include "main/pages/CalculatorPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TCalculatorPage::TCalculatorPage(TForm1& window, TTabSheet& sheet)
-    : window_(window), Sheet(sheet) {}
+TCalculatorPage::TCalculatorPage(TTabSheet& sheet) : Sheet(sheet) {}

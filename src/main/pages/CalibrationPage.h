@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TCalibrationPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TCalibrationPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TCalibrationPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -78,20 +78,28 @@ class TCalibrationPage {
   TGroupBox gbRTDOffsets{&Sheet, "gbRTDOffsets", " RTD Channel Offsets "};
   TLabel labRTD1_PT100_Offset{&gbRTDOffsets, "labRTD1_PT100_Offset", "RTD 1 (PT100) Offset"};
   TSpinEdit seRTD1_PT100_Offset{&gbRTDOffsets, "seRTD1_PT100_Offset"};
+  TLabel labseRTD1_PT100_OffsetUnit{&gbRTDOffsets, "labseRTD1_PT100_OffsetUnit", "Deg C"};
   TLabel labRTD1_PT1000_Offset{&gbRTDOffsets, "labRTD1_PT1000_Offset", "RTD 1 (PT1000) Offset"};
   TSpinEdit seRTD1_PT1000_Offset{&gbRTDOffsets, "seRTD1_PT1000_Offset"};
+  TLabel labseRTD1_PT1000_OffsetUnit{&gbRTDOffsets, "labseRTD1_PT1000_OffsetUnit", "Deg C"};
   TLabel labRTD2_PT100_Offset{&gbRTDOffsets, "labRTD2_PT100_Offset", "RTD 2 (PT100) Offset"};
   TSpinEdit seRTD2_PT100_Offset{&gbRTDOffsets, "seRTD2_PT100_Offset"};
+  TLabel labseRTD2_PT100_OffsetUnit{&gbRTDOffsets, "labseRTD2_PT100_OffsetUnit", "Deg C"};
   TLabel labRTD2_PT1000_Offset{&gbRTDOffsets, "labRTD2_PT1000_Offset", "RTD 2 (PT1000) Offset"};
   TSpinEdit seRTD2_PT1000_Offset{&gbRTDOffsets, "seRTD2_PT1000_Offset"};
+  TLabel labseRTD2_PT1000_OffsetUnit{&gbRTDOffsets, "labseRTD2_PT1000_OffsetUnit", "Deg C"};
   TLabel labRTD3_PT100_Offset{&gbRTDOffsets, "labRTD3_PT100_Offset", "RTD 3 (PT100) Offset"};
   TSpinEdit seRTD3_PT100_Offset{&gbRTDOffsets, "seRTD3_PT100_Offset"};
+  TLabel labseRTD3_PT100_OffsetUnit{&gbRTDOffsets, "labseRTD3_PT100_OffsetUnit", "Deg C"};
   TLabel labRTD3_PT1000_Offset{&gbRTDOffsets, "labRTD3_PT1000_Offset", "RTD 3 (PT1000) Offset"};
   TSpinEdit seRTD3_PT1000_Offset{&gbRTDOffsets, "seRTD3_PT1000_Offset"};
+  TLabel labseRTD3_PT1000_OffsetUnit{&gbRTDOffsets, "labseRTD3_PT1000_OffsetUnit", "Deg C"};
   TLabel labRTD4_PT100_Offset{&gbRTDOffsets, "labRTD4_PT100_Offset", "RTD 4 (PT100) Offset"};
   TSpinEdit seRTD4_PT100_Offset{&gbRTDOffsets, "seRTD4_PT100_Offset"};
+  TLabel labseRTD4_PT100_OffsetUnit{&gbRTDOffsets, "labseRTD4_PT100_OffsetUnit", "Deg C"};
   TLabel labRTD4_PT1000_Offset{&gbRTDOffsets, "labRTD4_PT1000_Offset", "RTD 4 (PT1000) Offset"};
   TSpinEdit seRTD4_PT1000_Offset{&gbRTDOffsets, "seRTD4_PT1000_Offset"};
+  TLabel labseRTD4_PT1000_OffsetUnit{&gbRTDOffsets, "labseRTD4_PT1000_OffsetUnit", "Deg C"};
   TGroupBox gbRelayID{&Sheet, "gbRelayID", " Relay ID "};
   TLabel labRelayModel{&gbRelayID, "labRelayModel", "Relay Model Number"};
   TComboBox cbRelayModel{&gbRelayID, "cbRelayModel"};
@@ -102,7 +110,25 @@ class TCalibrationPage {
   TPanel panelLockCalb{&Sheet, "panelLockCalb"};
   TButton bCalbLock{&panelLockCalb, "bCalbLock", "Unlock calibration facility"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/CalibrationPage.cpp; the calibration lock: main/Access.cpp) ----
+  // The page's own controls; its editors are rows of the editor table (editors/SettingsEditors.h).
+  void SetUp();
+  // The identity editors, each the generic code for its editor.
   void cbRelayModelChange();
   void ebSerialNumberChange();
+  // The transfer commands of the page's buttons, and the variable table's window.
+  void bTxCalibrationClick();
+  void bRxCalibrationClick();
+  void bRelayIDClick();
+  void bRxRelayIDClick();
+  void bClrEventRecsClick();
+  void BtVarTableClick();
+  // The calibration file: 16 lines, written whole; a file is read and checked whole before any
+  // editor changes, and a bad one changes nothing.
+  TSaveDialog SaveDialogCalb;
+  TOpenDialog OpenDialogCalb;
+  void bWriteCalbDiskClick();
+  void bReadCalbDataClick();
+  // The calibration lock: the factory password opens it, the same button closes it again.
+  void bCalbLockClick();
 };

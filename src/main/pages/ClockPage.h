@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TClockPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TClockPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TClockPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -41,4 +41,10 @@ class TClockPage {
   TMonthCalendar mcCalendar{&gbRTC_PC, "mcCalendar"};
   TLabel labClock{&gbRTC_PC, "labClock", " hh  :  mm  :  ss"};
   TEdit mbClock{&gbRTC_PC, "mbClock"};
+
+  // ---- Handlers (main/ClockPage.cpp) ----
+  // The day's upper bound follows the month and the year, and the day is kept within it.
+  void seDateChange();
+  // The two-step clock write: the first press enters the edit mode, the second writes.
+  void TxRTC_Click();
 };

@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TCommsModulePage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TCommsModulePage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TCommsModulePage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -197,12 +197,17 @@ class TCommsModulePage {
   TEdit mbExtProfiDPCommsModStat_6{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_6"};
   TLabel labmbExtProfiDPCyclicTime{&gbExtProfiDPStat, "labmbExtProfiDPCyclicTime", "Cyclic Time"};
   TEdit mbExtProfiDPCyclicTime{&gbExtProfiDPStat, "mbExtProfiDPCyclicTime"};
+  TLabel labmbExtProfiDPCyclicTimeUnit{&gbExtProfiDPStat, "labmbExtProfiDPCyclicTimeUnit", "mSec"};
   TLabel labmbExtProfiDPCycTimePosDev{&gbExtProfiDPStat, "labmbExtProfiDPCycTimePosDev",
                                       "Pos. Deviation"};
   TEdit mbExtProfiDPCycTimePosDev{&gbExtProfiDPStat, "mbExtProfiDPCycTimePosDev"};
+  TLabel labmbExtProfiDPCycTimePosDevUnit{&gbExtProfiDPStat, "labmbExtProfiDPCycTimePosDevUnit",
+                                          "%"};
   TLabel labmbExtProfiDPCycTimeNegDev{&gbExtProfiDPStat, "labmbExtProfiDPCycTimeNegDev",
                                       "Neg. Deviation"};
   TEdit mbExtProfiDPCycTimeNegDev{&gbExtProfiDPStat, "mbExtProfiDPCycTimeNegDev"};
+  TLabel labmbExtProfiDPCycTimeNegDevUnit{&gbExtProfiDPStat, "labmbExtProfiDPCycTimeNegDevUnit",
+                                          "%"};
   TLabel labmbExtProfiDPCommsModStat_0{&gbExtProfiDPStat, "labmbExtProfiDPCommsModStat_0",
                                        "Baud Rate"};
   TEdit mbExtProfiDPCommsModStat_0{&gbExtProfiDPStat, "mbExtProfiDPCommsModStat_0"};
@@ -223,10 +228,14 @@ class TCommsModulePage {
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatModbusRTU_CycleTime{&gbExtModbusRTU_Stat,
                                            "memExtCommsStatModbusRTU_CycleTime"};
+  TLabel labmemExtCommsStatModbusRTU_CycleTimeUnit{
+      &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusRTU_LongCycleTime{
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_LongCycleTime", "Longest Cycle Time"};
   TEdit memExtCommsStatModbusRTU_LongCycleTime{&gbExtModbusRTU_Stat,
                                                "memExtCommsStatModbusRTU_LongCycleTime"};
+  TLabel labmemExtCommsStatModbusRTU_LongCycleTimeUnit{
+      &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_LongCycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusRTU_ListenMode{
       &gbExtModbusRTU_Stat, "labmemExtCommsStatModbusRTU_ListenMode", "Listen Mode"};
   TEdit memExtCommsStatModbusRTU_ListenMode{&gbExtModbusRTU_Stat,
@@ -241,10 +250,13 @@ class TCommsModulePage {
   TGroupBox gbExtCanbusStat{&Sheet, "gbExtCanbusStat", " CANbus Statistics"};
   TLabel labmbExtCyclicTime{&gbExtCanbusStat, "labmbExtCyclicTime", "Cyclic Time"};
   TEdit mbExtCyclicTime{&gbExtCanbusStat, "mbExtCyclicTime"};
+  TLabel labmbExtCyclicTimeUnit{&gbExtCanbusStat, "labmbExtCyclicTimeUnit", "mSec"};
   TLabel labmbExtCycTimePosDev{&gbExtCanbusStat, "labmbExtCycTimePosDev", "Pos. Deviation"};
   TEdit mbExtCycTimePosDev{&gbExtCanbusStat, "mbExtCycTimePosDev"};
+  TLabel labmbExtCycTimePosDevUnit{&gbExtCanbusStat, "labmbExtCycTimePosDevUnit", "%"};
   TLabel labmbExtCycTimeNegDev{&gbExtCanbusStat, "labmbExtCycTimeNegDev", "Neg. Deviation"};
   TEdit mbExtCycTimeNegDev{&gbExtCanbusStat, "mbExtCycTimeNegDev"};
+  TLabel labmbExtCycTimeNegDevUnit{&gbExtCanbusStat, "labmbExtCycTimeNegDevUnit", "%"};
   TLabel labmbExtDummy0{&gbExtCanbusStat, "labmbExtDummy0", "Comms State"};
   TEdit mbExtDummy0{&gbExtCanbusStat, "mbExtDummy0"};
   TLabel labmbExtCommsRev{&gbExtCanbusStat, "labmbExtCommsRev", "Comms Revision"};
@@ -262,14 +274,20 @@ class TCommsModulePage {
   TLabel labmemExtCommsStatPROFINET_CycleTime{&gbExtPROFINET_Stat,
                                               "labmemExtCommsStatPROFINET_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatPROFINET_CycleTime{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_CycleTime"};
+  TLabel labmemExtCommsStatPROFINET_CycleTimeUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatPROFINET_CyclePosTimeDev{
       &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CyclePosTimeDev", "Pos. Deviation"};
   TEdit memExtCommsStatPROFINET_CyclePosTimeDev{&gbExtPROFINET_Stat,
                                                 "memExtCommsStatPROFINET_CyclePosTimeDev"};
+  TLabel labmemExtCommsStatPROFINET_CyclePosTimeDevUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CyclePosTimeDevUnit", "%"};
   TLabel labmemExtCommsStatPROFINET_CycleNegTimeDev{
       &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleNegTimeDev", "Neg. Deviation"};
   TEdit memExtCommsStatPROFINET_CycleNegTimeDev{&gbExtPROFINET_Stat,
                                                 "memExtCommsStatPROFINET_CycleNegTimeDev"};
+  TLabel labmemExtCommsStatPROFINET_CycleNegTimeDevUnit{
+      &gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_CycleNegTimeDevUnit", "%"};
   TLabel labmemExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "labmemExtCommsStatPROFINET_State",
                                           "State"};
   TEdit memExtCommsStatPROFINET_State{&gbExtPROFINET_Stat, "memExtCommsStatPROFINET_State"};
@@ -286,11 +304,15 @@ class TCommsModulePage {
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_CycleTime", "Cycle Time"};
   TEdit memExtCommsStatModbusTCP_CycleTime{&grpboxExtCommsModbusTCP_Stat,
                                            "memExtCommsStatModbusTCP_CycleTime"};
+  TLabel labmemExtCommsStatModbusTCP_CycleTimeUnit{
+      &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_CycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusTCP_LongCycleTime{&grpboxExtCommsModbusTCP_Stat,
                                                    "labmemExtCommsStatModbusTCP_LongCycleTime",
                                                    "Longest Cycle Time"};
   TEdit memExtCommsStatModbusTCP_LongCycleTime{&grpboxExtCommsModbusTCP_Stat,
                                                "memExtCommsStatModbusTCP_LongCycleTime"};
+  TLabel labmemExtCommsStatModbusTCP_LongCycleTimeUnit{
+      &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_LongCycleTimeUnit", "mSec"};
   TLabel labmemExtCommsStatModbusTCP_MsgCntr{
       &grpboxExtCommsModbusTCP_Stat, "labmemExtCommsStatModbusTCP_MsgCntr", "Message Counter"};
   TEdit memExtCommsStatModbusTCP_MsgCntr{&grpboxExtCommsModbusTCP_Stat,
@@ -313,4 +335,23 @@ class TCommsModulePage {
                                              "labmemExtCommsStatsEtherNetIP_State", "State"};
   TEdit memExtCommsStatsEtherNetIP_State{&grpboxExtCommsEtherNetIP_Stat,
                                          "memExtCommsStatsEtherNetIP_State"};
+
+  // ---- Handlers (editors/CommsBlock.cpp; the CANbus base address exits: CommsBasic.cpp) ----
+  // The protocol the page last switched to; a typed text that names none keeps it.
+  int ExtCommsProtocol = 0;
+  void cbExtCommsSelProtChange();
+  void butComsLoadDefaultBitAndWordsClick();
+  void strgridExtCommsConfigBitsDblClick();
+  void strgridExtCommsConfigWordsDblClick();
+  void editExtCommsPROFINET_DeviceNameKeyPress(TEdit& edit, char& Key);
+  void speditExtComms_CANbus_CmdBaseAddrExit();
+  void speditExtComms_CANbus_ActBaseAddrExit();
+  void speditExtComms_CANbus_SetBaseAddrExit();
+  // The comms data block: the page's editors into the send buffer, and a read back into them.
+  void UpdateExtCommsSettingInTxBuff();
+  void UpdateExtCommsSettingTabFromSettings();
+  void PackCustomPLC_RegMapInTxBuffTypeA();
+  void PackCustomPLC_RegMapInStrGridTypeA();
+  // Says once, after start-up, that a selection file is missing or not 256 lines long.
+  void ReportSelectionFiles();
 };

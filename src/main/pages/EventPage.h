@@ -15,7 +15,7 @@ class TEventPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
   TEventPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
+  // The window, for the handlers that reach its dialogs and state (their file is in main/).
   TForm1& Window() const { return window_; }
 
  private:
@@ -41,4 +41,11 @@ class TEventPage {
   TButton bClrQuickViewer{&Sheet, "bClrQuickViewer", "Clear quick viewer"};
   TGroupBox gbEventNotice{&Sheet, "gbEventNotice", " Please note !"};
   TLabel labEventNotice{&gbEventNotice, "labEventNotice"};
+
+  // ---- Handlers (main/EventPage.cpp) ----
+  void bEventRecDownLoadClick();
+  void bStopEventDownLoadClick();
+  void seEventNumberExit();
+  void bQuickEventUploadClick();
+  void bClrQuickViewerClick();
 };

@@ -9,17 +9,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TExtModulePage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TExtModulePage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TExtModulePage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -46,5 +46,11 @@ class TExtModulePage {
   TSpinEdit seDF_DelTime_15{&gbExtDigFieldDelays, "seDF_DelTime_15"};
   TLabel labExtDF_DelTimeUnit{&gbExtDigFieldDelays, "labExtDF_DelTimeUnit", "ms"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/ExtModulePage.cpp) ----
+  // Every editor of the page is a row of the external module editor table
+  // (editors/SettingsEditors.h); its change handler is the generic code for its row.
+  void SetUp();
+  // The transfer commands of the page's buttons.
+  void Button6Click();
+  void Button5Click();
 };

@@ -1,4 +1,5 @@
 #include "main/pages/ExtModulePage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TExtModulePage::TExtModulePage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {}
+TExtModulePage::TExtModulePage(TMainFrame& window, TTabSheet& sheet)
+    : window_(window), Sheet(sheet) {}

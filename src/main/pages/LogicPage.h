@@ -10,17 +10,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TLogicPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TLogicPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TLogicPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -267,14 +267,16 @@ class TLogicPage {
   TSpinEdit seRTD4_WarnLoLev{&gbRTD4_Warn, "seRTD4_WarnLoLev"};
   TLabel labRTD4_WarnLoLevUnit{&gbRTD4_Warn, "labRTD4_WarnLoLevUnit", "Deg C"};
 
-  // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); the
-  // named handlers below are one-liners into the generic code that walks it.
-
+  // ---- Handlers (editors/LogicPage.cpp) ----
+  // Every editor of the page is a row of the logic editor table (editors/LogicEditors.h); its
+  // change handler is the generic code for its row.
+  void SetUp();
   // The logic function whose output table the generator edits (1..6); 0 until first opened.
   int LogicTableTarget = 0;
   void TruthTableLayOut(uint8_t TTable);
   void sgLogFuncTableSelectCell(int ACol, int ARow, bool& CanSelect);
   void bLogFuncTransfClick();
-
-  // ---- Named handlers, in the order of the logic grid's rows ----
+  // The transfer commands of the page's buttons.
+  void bRxControlLogicClick();
+  void bTxLogicControlClick();
 };

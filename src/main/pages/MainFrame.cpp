@@ -1,4 +1,169 @@
+// The main window's frame: the pages it holds, the status bar's message panel and the transfer
+// commands the pages' buttons start.
 #include "main/pages/MainFrame.h"
 
-// Out of line: this page's controls are compiled here, apart from the other pages'.
-TMainFrame::TMainFrame() : TForm("Form1", "VUMA Frontend Rev 3B - 03") {}
+#include "link/CommSetup.h"
+#include "link/UnitProgress.h"
+#include "main/pages/ActualPage.h"
+#include "main/pages/AnalyserPage.h"
+#include "main/pages/CalculatorPage.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ClockPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/EventPage.h"
+#include "main/pages/ExtModulePage.h"
+#include "main/pages/FaultPage.h"
+#include "main/pages/LogicPage.h"
+#include "main/pages/RecorderPage.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "main/pages/TestPage.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+using transfers::kDown;
+using transfers::kUp;
+
+// What a command does beyond arming one flag pair.
+enum class Extra : uint8_t {
+  None,
+  RxComms,  // both comms data block read pairs are cleared
+  TxComms,  // an extended relay revision packs and writes both blocks with the comms record
+};
+
+using Cmd = TMainFrame::TransferCommand;
+using Flag = bool model::RelayState::*;  // the transfer flags live in the relay model
+
+struct CommandDef {
+  Cmd cmd;
+  const char* news;  // the status bar's word once it has run to its end
+  const char* caption;
+  const char* text;
+  const char* textExtended;
+  int max;
+  int maxExtended;
+  Flag request;
+  Flag done;              // nullptr for the clearing commands
+  bool reuseShownDialog;  // called by the sequencer inside a running transfer
+  Extra extra;
+};
+
+using F = TMainFrame;
+// clang-format off
+constexpr CommandDef kCommands[] = {
+    {Cmd::RxSettings, "Settings read from the relay", kUp, "Uploading settings", nullptr, 1, 1, &F::UploadSettings, &F::SettingsUploaded, false, Extra::None},
+    {Cmd::RxCalibration, "Calibration read from the relay", kUp, "Uploading calibration", nullptr, 1, 1, &F::UploadCalibration, &F::CalibrationUploaded, true, Extra::None},
+    {Cmd::RxRelayID, "Device ID read from the relay", kUp, "Uploading device ID", nullptr, 1, 1, &F::UploadDevID, &F::DevIDUploaded, false, Extra::None},
+    {Cmd::RxDesc, "Description read from the relay", kUp, "Uploading description", nullptr, 1, 1, &F::UploadDesc, &F::DescUploaded, false, Extra::None},
+    {Cmd::RxComms, "Communication settings read from the relay", kUp, "Uploading communication", "Uploading communication block 0", 1, 3, &F::UploadComms, &F::CommsUploaded, false, Extra::RxComms},
+    {Cmd::RxBluetooth, "Bluetooth settings read from the relay", kUp, "Uploading Bluetooth Settings", nullptr, 1, 1, &F::UploadBluetooth, &F::BluetoothUploaded, false, Extra::None},
+    {Cmd::RxExtMod, "External module settings read from the relay", kUp, "Uploading external module", nullptr, 1, 1, &F::UploadExtModSet, &F::ExtModSetUploaded, false, Extra::None},
+    {Cmd::RxLogic, "Control logic read from the relay", kUp, "Uploading logic", nullptr, 1, 1, &F::UploadLogic, &F::LogicUploaded, false, Extra::None},
+    {Cmd::RxStartConf, "Starter configuration read from the relay", kUp, "Uploading starter configuration", nullptr, 1, 1, &F::UploadStartConf, &F::StartConfUploaded, false, Extra::None},
+    {Cmd::TxSettings, "Settings written to the relay", kDown, "Downloading settings", nullptr, 1, 1, &F::DownloadSetting, &F::SettingDownloaded, false, Extra::None},
+    {Cmd::TxCalibration, "Calibration written to the relay", kDown, "Downloading calibration", nullptr, 1, 1, &F::DownloadCal, &F::CalDownloaded, true, Extra::None},
+    {Cmd::TxRelayID, "Device ID written to the relay", kDown, "Downloading device ID", nullptr, 1, 1, &F::DownloadRelayID, &F::RelayIDDownloaded, false, Extra::None},
+    {Cmd::TxDesc, "Description written to the relay", kDown, "Downloading description", nullptr, 1, 1, &F::DownloadDesc, &F::DescDownloaded, false, Extra::None},
+    {Cmd::TxComms, "Communication settings written to the relay", kDown, "Downloading communication", "Downloading communication - Block 0", 1, 3, &F::DownloadComm, &F::CommDownloaded, false, Extra::TxComms},
+    {Cmd::TxBluetooth, "Bluetooth settings written to the relay", kDown, "Downloading Bluetooth", nullptr, 1, 1, &F::DownloadBluetooth, &F::BluetoothDownloaded, false, Extra::None},
+    {Cmd::TxExtMod, "External module settings written to the relay", kDown, "Downloading external module", nullptr, 1, 1, &F::DownloadExtMod, &F::ExtModDownloaded, false, Extra::None},
+    {Cmd::TxLogic, "Control logic written to the relay", kDown, "Downloading logic", nullptr, 1, 1, &F::DownloadLogic, &F::LogicDownloaded, false, Extra::None},
+    {Cmd::TxStartConf, "Starter configuration written to the relay", kDown, "Downloading starter configuration", nullptr, 1, 1, &F::DownloadStartConf, &F::StartConfDownloaded, false, Extra::None},
+    {Cmd::TxRTC, "Clock written to the relay", kDown, "Downloading RTC", nullptr, 1, 1, &F::DownloadRTC, &F::RTC_Downloaded, false, Extra::None},
+    {Cmd::TxStatistics, "Statistics written to the relay", kDown, "Downloading statistical data", nullptr, 1, 1, &F::DownloadStat, &F::StatDownloaded, false, Extra::None},
+    {Cmd::ClearFaults, "Fault records cleared in the relay", "Progress Clearing Faults", "Clearing faults", nullptr, 1, 1, &F::ClearFaultRec, nullptr, false, Extra::None},
+    {Cmd::ClearEvents, "Event records cleared in the relay", "Progress Clearing Events", "Clearing events", nullptr, 1, 1, &F::ClearEventRec, nullptr, false, Extra::None},
+};
+// clang-format on
+
+constexpr bool CommandsInEnumOrder() {
+  for (size_t i = 0; i < std::size(kCommands); ++i)
+    if (static_cast<size_t>(kCommands[i].cmd) != i) return false;
+  return true;
+}
+static_assert(CommandsInEnumOrder());
+
+}  // namespace
+
+namespace {
+TMainFrame* g_current = nullptr;
+}  // namespace
+
+TMainFrame::TMainFrame() : TForm("Form1", "VUMA Frontend Rev 3B - 03") { g_current = this; }
+
+// Out of line, where every page is complete.
+TMainFrame::~TMainFrame() {
+  if (g_current == this) g_current = nullptr;
+}
+
+TMainFrame* TMainFrame::Instance() { return g_current; }
+
+void TMainFrame::TellDone(const std::string& what) { StatusBar1.SetPanelText(2, what); }
+
+void TMainFrame::TellTransferEnd(const char* whole, bool read) {
+  if (FrmProgress && FrmProgress->EndedWhole())
+    TellDone(whole);
+  else
+    TellDone(read ? "Reading from the relay stopped" : "Writing to the relay stopped");
+}
+
+const char* TMainFrame::TransferNews(TransferCommand cmd) {
+  return kCommands[static_cast<size_t>(cmd)].news;
+}
+
+bool PortOpenOrSay() {
+  if (PortOpen()) return true;
+  MessageDlg("Please connect first !", TMsgDlgType::mtError);
+  return false;
+}
+
+void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places) {
+  for (const ControlPlace& p : places) p.Control(f).SetBounds(p.Left, p.Top, p.Width, p.Height);
+}
+
+void transfers::PrepareProgress(const char* caption, const char* text, int max) {
+  TFrmProgress& p = *FrmProgress;
+  p.SetCaption(caption);
+  p.ProgLabProgDesc.SetCaption(text);
+  p.ProgBarDisProg.SetPosition(0);
+  p.ProgBarDisProg.SetMax(max);
+  p.ProgButButton.SetCaption("Cancel");
+  p.ProgButButton.SetEnabled(true);
+}
+
+bool transfers::EnterEditMode(bool& flag, TiLedRectangle& lamp, TButton& button) {
+  if (flag) return false;
+  flag = true;
+  lamp.SetActiveColor(clYellow);
+  lamp.SetCaption("Off Line");
+  button.SetCaption("Transmit setting to relay");
+  return true;
+}
+
+void TMainFrame::ArmTransfer(TransferCommand cmd) {
+  if (!FrmProgress) return;
+  const CommandDef& c = kCommands[static_cast<size_t>(cmd)];
+  const bool extended = Live.ExtendedRevision();
+  transfers::PrepareProgress(c.caption, extended && c.textExtended ? c.textExtended : c.text,
+                             extended ? c.maxExtended : c.max);
+  switch (c.extra) {
+    case Extra::None:
+      break;
+    case Extra::RxComms:
+      UploadCommsExtBlock0 = CommsExtBlock0Uploaded = false;
+      UploadCommsExtBlock1 = CommsExtBlock1Uploaded = false;
+      break;
+    case Extra::TxComms:
+      DownloadCommExtBlock0 = DownloadCommExtBlock1 = extended;
+      CommDownloadedExtBlock0 = CommDownloadedExtBlock1 = false;
+      break;
+  }
+  this->*c.request = true;
+  if (c.done) this->*c.done = false;
+  if (c.reuseShownDialog && FrmProgress->Visible()) return;
+  FrmProgress->ShowModal();
+  TellTransferEnd(c.news, c.caption == kUp);
+}

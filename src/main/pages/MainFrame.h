@@ -1,11 +1,16 @@
 #pragma once
 // The main window's frame: the page control and its tab sheets, the main menu, the tool bar and
-// the status bar. The window derives from it and builds its pages on the tab sheets, in tab
-// order; each page's controls are built in that page's own source file.
+// the status bar, and the pages it holds. The window derives from it and builds its pages on the
+// tab sheets, in tab order; each page's controls are built in that page's own source file. Only
+// the pages' declarations are here, so that a page's header is compiled only where the page is
+// used.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "model/RelayState.h"
 #include "platform/ui/Controls.h"
@@ -13,9 +18,109 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
+class TActualPage;
+class TSettingsPage;
+class TLogicPage;
+class TStarterPage;
+class TClockPage;
+class TCalibrationPage;
+class TFaultPage;
+class TStatisticsPage;
+class TRecorderPage;
+class TTestPage;
+class TEventPage;
+class TCalculatorPage;
+class TAnalyserPage;
+class TExtModulePage;
+class TCommsModulePage;
+
 class TMainFrame : public TForm, public model::RelayState {
  public:
   TMainFrame();
+  ~TMainFrame() override;
+  // The main window while it exists (null before it is built and once it is gone), for the code
+  // below the window that a command runs without one: the report's composers, a deferred report.
+  static TMainFrame* Instance();
+
+  // ---- Pages, in tab order: the window builds each on its tab sheet ----
+  using Pages = std::tuple<
+      std::unique_ptr<TActualPage>, std::unique_ptr<TSettingsPage>, std::unique_ptr<TLogicPage>,
+      std::unique_ptr<TStarterPage>, std::unique_ptr<TClockPage>, std::unique_ptr<TCalibrationPage>,
+      std::unique_ptr<TFaultPage>, std::unique_ptr<TStatisticsPage>, std::unique_ptr<TRecorderPage>,
+      std::unique_ptr<TTestPage>, std::unique_ptr<TEventPage>, std::unique_ptr<TCalculatorPage>,
+      std::unique_ptr<TAnalyserPage>, std::unique_ptr<TExtModulePage>,
+      std::unique_ptr<TCommsModulePage>>;
+  // Whether the frame holds a page of the class, and that page: a table that names a page's
+  // control by member pointer reaches it through here (ControlOf.h).
+  template <class Page>
+  static constexpr bool kHoldsPage = []<class... P>(const std::tuple<std::unique_ptr<P>...>*) {
+    return (std::is_same_v<Page, P> || ...);
+  }(static_cast<const Pages*>(nullptr));
+  template <class Page>
+  Page& PageOf() const {
+    return *std::get<std::unique_ptr<Page>>(pages_);
+  }
+  TActualPage& ActualPage() const { return PageOf<TActualPage>(); }
+  TSettingsPage& SettingsPage() const { return PageOf<TSettingsPage>(); }
+  TLogicPage& LogicPage() const { return PageOf<TLogicPage>(); }
+  TStarterPage& StarterPage() const { return PageOf<TStarterPage>(); }
+  TClockPage& ClockPage() const { return PageOf<TClockPage>(); }
+  TCalibrationPage& CalibrationPage() const { return PageOf<TCalibrationPage>(); }
+  TFaultPage& FaultPage() const { return PageOf<TFaultPage>(); }
+  TStatisticsPage& StatisticsPage() const { return PageOf<TStatisticsPage>(); }
+  TRecorderPage& RecorderPage() const { return PageOf<TRecorderPage>(); }
+  TTestPage& TestPage() const { return PageOf<TTestPage>(); }
+  TEventPage& EventPage() const { return PageOf<TEventPage>(); }
+  TCalculatorPage& CalculatorPage() const { return PageOf<TCalculatorPage>(); }
+  TAnalyserPage& AnalyserPage() const { return PageOf<TAnalyserPage>(); }
+  TExtModulePage& ExtModulePage() const { return PageOf<TExtModulePage>(); }
+  TCommsModulePage& CommsModulePage() const { return PageOf<TCommsModulePage>(); }
+
+  // ---- Access state ----
+  bool SiteModeActive = false;
+  bool FrontendLocked = false;
+
+  // What a command has just done, and to which file, in the status bar's message panel; every
+  // command empties it as it starts, so that it never tells older news than the last command's.
+  void TellDone(const std::string& what);
+  // The end of a transfer shown in the progress dialog: `whole` once it ran to its end, else that
+  // the read or the write stopped.
+  void TellTransferEnd(const char* whole, bool read);
+  static constexpr const char* kReadWhole = "Read from the relay";
+
+  // ---- Transfer commands: what the pages' read, write and clear buttons start ----
+  // Commands that arm one transfer by the common pattern; each button handler names one.
+  enum class TransferCommand {
+    RxSettings,
+    RxCalibration,
+    RxRelayID,
+    RxDesc,
+    RxComms,
+    RxBluetooth,
+    RxExtMod,
+    RxLogic,
+    RxStartConf,
+    TxSettings,
+    TxCalibration,
+    TxRelayID,
+    TxDesc,
+    TxComms,
+    TxBluetooth,
+    TxExtMod,
+    TxLogic,
+    TxStartConf,
+    TxRTC,
+    TxStatistics,
+    ClearFaults,
+    ClearEvents
+  };
+  // Fills the progress dialog, sets the step's flags and shows the dialog modally until the
+  // transfer ends (the calibration commands only re-arm a dialog already shown). The comms write
+  // of an extended relay sends the comms data block as its caller packed it.
+  void ArmTransfer(TransferCommand cmd);
+  // What the status bar says once the command has run to its end ("Settings written to the
+  // relay").
+  static const char* TransferNews(TransferCommand cmd);
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};
@@ -36,19 +141,19 @@ class TMainFrame : public TForm, public model::RelayState {
   TTabSheet tsInformation{&PageControl1, "tsInformation", ""};
   TTabSheet tabsExtendedCommsSet{&PageControl1, "tabsExtendedCommsSet", "Communication Module"};
 
-  // ---- Main menu ----
+  // ---- Main menu: every menu and item has an access letter, unique in its menu ----
   TMainMenu MainMenu{this, "MainMenu"};
   TMenuItem File1{&MainMenu, "File1", "&File"};
-  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "Open disc file to read settings", "F1"};
-  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "Save settings in disc file", "F2"};
-  TMenuItem VerifySettings{&File1, "VerifySettings", "Verify relay setting with file setting"};
+  TMenuItem ImportMMIFile1{&File1, "ImportMMIFile1", "&Open disc file to read settings", "F1"};
+  TMenuItem ExportNCSettings1{&File1, "ExportNCSettings1", "&Save settings in disc file", "F2"};
+  TMenuItem VerifySettings{&File1, "VerifySettings", "&Verify relay setting with file setting"};
   TMenuItem N1{&File1, "N1", "-"};
-  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "User password setup"};
-  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "Unlock Frontend"};
-  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site Mode"};
+  TMenuItem UserpasswordSetup{&File1, "UserpasswordSetup", "&User password setup"};
+  TMenuItem Frm1MMenUnlockFrontend{&File1, "Frm1MMenUnlockFrontend", "U&nlock Frontend"};
+  TMenuItem MMenSiteModePsw{&File1, "MMenSiteModePsw", "Site &Mode"};
   TMenuItem N2{&File1, "N2", "-"};
-  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer setup", "Ctrl+P"};
-  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "Print calibration and settings"};
+  TMenuItem miPrinterSetup{&File1, "miPrinterSetup", "Printer se&tup", "Ctrl+P"};
+  TMenuItem miPrintCalSet{&File1, "miPrintCalSet", "&Print calibration and settings"};
   TMenuItem N3{&File1, "N3", "-"};
   TMenuItem Exit1{&File1, "Exit1", "E&xit", "F12"};
   TMenuItem Options1{&MainMenu, "Options1", "&Options"};
@@ -68,4 +173,26 @@ class TMainFrame : public TForm, public model::RelayState {
 
   // ---- Status bar: connection text, activity bar, an empty panel ----
   TStatusBar StatusBar1{this, "StatusBar1"};
+
+ protected:
+  // Built by the window in its constructor, in tab order, and gone before the window's own
+  // members.
+  Pages pages_;
 };
+
+// True while the port is open; otherwise tells the user to connect first and gives false. The
+// commands that need the relay start with it.
+bool PortOpenOrSay();
+
+namespace transfers {
+
+inline constexpr const char* kUp = "Progress Uploading";
+inline constexpr const char* kDown = "Progress Downloading";
+
+// The progress dialog as a command prepares it.
+void PrepareProgress(const char* caption, const char* text, int max);
+
+// A page's two-step write button: the first press only enters the page's edit mode (true).
+bool EnterEditMode(bool& flag, TiLedRectangle& lamp, TButton& button);
+
+}  // namespace transfers

@@ -9,17 +9,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
-
 class TRecorderPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TRecorderPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  explicit TRecorderPage(TTabSheet& sheet);
 
  private:
-  TForm1& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -39,4 +34,7 @@ class TRecorderPage {
   TCheckBox cb_RecTFVis{&Sheet, "cb_RecTFVis", "Trips"};
   TCheckBox cb_RecRTDVis{&Sheet, "cb_RecRTDVis", "RTDs"};
   TButton bClearScrnSwitch{&Sheet, "bClearScrnSwitch", "Clear recorder screen"};
+
+  // ---- Handlers (main/RecorderPage.cpp) ----
+  void bClearScrnSwitchClick();
 };

@@ -13,17 +13,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TSettingsPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TSettingsPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TSettingsPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -263,6 +263,7 @@ class TSettingsPage {
 
   // ---- The load and curve panels (editors/CalculatorPage.cpp) ----
   // Opened by a double click on their editor, closed by their "X".
+  void SetUpPanels();
   void seMLCDblClick();
   void seMLC_secDblClick();
   void seThrmlCurveSelDblClick();
@@ -281,10 +282,15 @@ class TSettingsPage {
   // value passes the range check, whatever the range.
   std::map<const TControl*, std::string> RelayTexts;
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/SettingsPage.cpp) ----
+  // The named handlers of table editors that other code calls: each the generic code for its
+  // editor. Every other editor's change handler is its row of the editor table.
   void seThrmlCurveSelChange();
   void seMLCChange();
   void seMLC_secChange();
   void seThrmlCurveSel_secChange();
   void cbFailSave_SelClick();
+  // The transfer commands of the page's buttons.
+  void bReadSetFromRelayClick();
+  void bTxSettingsClick();
 };

@@ -1,4 +1,5 @@
 #include "main/pages/SettingsPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TSettingsPage::TSettingsPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {}
+TSettingsPage::TSettingsPage(TMainFrame& window, TTabSheet& sheet)
+    : window_(window), Sheet(sheet) {}

@@ -10,17 +10,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TStarterPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TStarterPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TStarterPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -162,5 +162,11 @@ class TStarterPage {
   TLabel labFeedback{&Sheet, "labFeedback", "---->  Feedback Signal from Switchgear"};
   TComboBox cbFeedback{&Sheet, "cbFeedback"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/StarterPage.cpp) ----
+  // Every editor of the page is a row of the starter editor table (editors/SettingsEditors.h);
+  // its change handler is the generic code for its row.
+  void SetUp();
+  // The transfer commands of the page's buttons.
+  void bRxStarterConfigFromRLClick();
+  void bTxStarterConfigToRLClick();
 };

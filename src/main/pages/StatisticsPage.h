@@ -10,17 +10,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Instruments.h"
 
-class TForm1;
+class TMainFrame;
 
 class TStatisticsPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
-  TStatisticsPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
-  TForm1& Window() const { return window_; }
+  TStatisticsPage(TMainFrame& window, TTabSheet& sheet);
+  // The window's frame, for the handlers that reach beyond this page.
+  TMainFrame& Window() const { return window_; }
 
  private:
-  TForm1& window_;
+  TMainFrame& window_;
   TTabSheet& Sheet;  // declared before the controls it holds
 
  public:
@@ -99,12 +99,15 @@ class TStatisticsPage {
   TGroupBox gbProfibusDPStat{&Sheet, "gbProfibusDPStat", "Comms  Performance Statistics "};
   TLabel labmbProfiDPCyclicTime{&gbProfibusDPStat, "labmbProfiDPCyclicTime", "Cyclic Time"};
   TEdit mbProfiDPCyclicTime{&gbProfibusDPStat, "mbProfiDPCyclicTime"};
+  TLabel labmbProfiDPCyclicTimeUnit{&gbProfibusDPStat, "labmbProfiDPCyclicTimeUnit", "mSec"};
   TLabel labmbProfiDPCycTimePosDev{&gbProfibusDPStat, "labmbProfiDPCycTimePosDev",
                                    "Pos. Deviation"};
   TEdit mbProfiDPCycTimePosDev{&gbProfibusDPStat, "mbProfiDPCycTimePosDev"};
+  TLabel labmbProfiDPCycTimePosDevUnit{&gbProfibusDPStat, "labmbProfiDPCycTimePosDevUnit", "%"};
   TLabel labmbProfiDPCycTimeNegDev{&gbProfibusDPStat, "labmbProfiDPCycTimeNegDev",
                                    "Neg. Deviation"};
   TEdit mbProfiDPCycTimeNegDev{&gbProfibusDPStat, "mbProfiDPCycTimeNegDev"};
+  TLabel labmbProfiDPCycTimeNegDevUnit{&gbProfibusDPStat, "labmbProfiDPCycTimeNegDevUnit", "%"};
   TLabel labmbProfiDPCommsModStat_0{&gbProfibusDPStat, "labmbProfiDPCommsModStat_0", "Baud Rate"};
   TEdit mbProfiDPCommsModStat_0{&gbProfibusDPStat, "mbProfiDPCommsModStat_0"};
   TLabel labmbProfiDPCommsModStat_1{&gbProfibusDPStat, "labmbProfiDPCommsModStat_1", "VPC Rev."};
@@ -123,8 +126,10 @@ class TStatisticsPage {
   TGroupBox gbModbusStat{&Sheet, "gbModbusStat", "Comms  Performance Statistics "};
   TLabel labedModCycTmr{&gbModbusStat, "labedModCycTmr", "Module Cycle Time"};
   TEdit edModCycTmr{&gbModbusStat, "edModCycTmr"};
+  TLabel labedModCycTmrUnit{&gbModbusStat, "labedModCycTmrUnit", "sec"};
   TLabel labedHartBeatCntr{&gbModbusStat, "labedHartBeatCntr", "Longest Cycle Time"};
   TEdit edHartBeatCntr{&gbModbusStat, "edHartBeatCntr"};
+  TLabel labedHartBeatCntrUnit{&gbModbusStat, "labedHartBeatCntrUnit", "sec"};
   TLabel labedListenMode{&gbModbusStat, "labedListenMode", "Listen Mode"};
   TEdit edListenMode{&gbModbusStat, "edListenMode"};
   TLabel labedMessCntr{&gbModbusStat, "labedMessCntr", "Message Counter"};
@@ -136,14 +141,49 @@ class TStatisticsPage {
   TGroupBox gbCanbusStat{&Sheet, "gbCanbusStat", "Comms  Performance Statistics "};
   TLabel labmbCyclicTime{&gbCanbusStat, "labmbCyclicTime", "Cyclic Time"};
   TEdit mbCyclicTime{&gbCanbusStat, "mbCyclicTime"};
+  TLabel labmbCyclicTimeUnit{&gbCanbusStat, "labmbCyclicTimeUnit", "mSec"};
   TLabel labmbCycTimePosDev{&gbCanbusStat, "labmbCycTimePosDev", "Pos. Deviation"};
   TEdit mbCycTimePosDev{&gbCanbusStat, "mbCycTimePosDev"};
+  TLabel labmbCycTimePosDevUnit{&gbCanbusStat, "labmbCycTimePosDevUnit", "%"};
   TLabel labmbCycTimeNegDev{&gbCanbusStat, "labmbCycTimeNegDev", "Neg. Deviation"};
   TEdit mbCycTimeNegDev{&gbCanbusStat, "mbCycTimeNegDev"};
+  TLabel labmbCycTimeNegDevUnit{&gbCanbusStat, "labmbCycTimeNegDevUnit", "%"};
   TLabel labmbDummy0{&gbCanbusStat, "labmbDummy0", "Comms State"};
   TEdit mbDummy0{&gbCanbusStat, "mbDummy0"};
   TLabel labmbCommsRev{&gbCanbusStat, "labmbCommsRev", "Comms Revision"};
   TEdit mbCommsRev{&gbCanbusStat, "mbCommsRev"};
 
-  // ---- Named handlers: each the generic code for its editor ----
+  // ---- Handlers (editors/StatisticsPage.cpp) ----
+  void SetUp();
+  // The transfer commands of the page's buttons; the Communication Module page's Button2 and
+  // Button1 run the comms read and write too.
+  void btRxUserNameClick();
+  void btRxCommsDataClick();
+  void btRxBluetoothClick();
+  void pbUserNameClick();
+  void bCommSettingsClick();
+  void btTxBluetoothClick();
+  void bTxStatisticsClick();
+
+  // ---- The older comms module's handlers (editors/CommsBasic.cpp) ----
+  // Each writes its bytes of the comms record. The Communication Module page's CANbus editors
+  // share them: a handler reads its fixed source editors (the extended ones on an extended
+  // relay), not the control that fired.
+  void CommsSelection();
+  void cbCommsProtocolChange();
+  void seCommsAddrChange();
+  void cbProfiDPGSDChange();
+  void cbCommsStrucSelChange();
+  void cbBaudRateChange();
+  void cbCommsIdentifierTypeChange();
+  void seCommsCommandBaseAddrChange();
+  void seCommsActualBaseAddrChange();
+  void seCommsSettingBaseAddrChange();
+  void cbModbusBaudRateChange();
+  void seModbusTimeOutChange();
+  void seCommsAddrExit();
+  void seCommsCommandBaseAddrExit();
+  void seCommsActualBaseAddrExit();
+  void seCommsSettingBaseAddrExit();
+  void seModbusTimeOutExit();
 };

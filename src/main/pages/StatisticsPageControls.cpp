@@ -1,5 +1,5 @@
 #include "main/pages/StatisticsPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TStatisticsPage::TStatisticsPage(TForm1& window, TTabSheet& sheet)
+TStatisticsPage::TStatisticsPage(TMainFrame& window, TTabSheet& sheet)
     : window_(window), Sheet(sheet) {}

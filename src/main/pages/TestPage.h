@@ -15,7 +15,7 @@ class TTestPage {
  public:
   // Built on its tab sheet of the window, in the window's constructor.
   TTestPage(TForm1& window, TTabSheet& sheet);
-  // The whole window, for the handlers that reach beyond this page.
+  // The window, for the handlers that reach its dialogs and state (their file is in main/).
   TForm1& Window() const { return window_; }
 
  private:
@@ -140,4 +140,27 @@ class TTestPage {
   TPanel pSimHelp{&pSimAuto, "pSimHelp"};
   TLabel labSimHelp{&pSimHelp, "labSimHelp"};
   TButton bHelpClose{&pSimHelp, "bHelpClose", "Close"};
+
+  // ---- Handlers (main/TestPage.cpp; the sequence player's: main/SimPlayer.cpp) ----
+  void SimTestStartClick();
+  void SimSliderChange(TiSlider& slider);
+  void SimSliderChangeFinished(TiSlider& slider);
+  void FieldInputClick(int input);
+  void bResetFieldInputsClick();
+  void isDF_InputModeClick();
+  void SimRTDChange();
+  void bSimModeClick();
+  void bAT_ResetClick();
+  void bThermalCapResetClick();
+  void bResetRelayClick();
+  void bSimQueClick();
+  void bSaveSimSeqClick();
+  void bLoadSimSeqClick();
+  void BitBtnSimHelpClick();
+  void bHelpCloseClick();
+  void bCopyCellClick();
+  void bCutCellClick();
+  void bPasteCellClick();
+  void bInsertLineClick();
+  void bDeleteLineClick();
 };

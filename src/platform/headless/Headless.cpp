@@ -84,6 +84,7 @@ bool HeadlessBackend::ExecuteDialog(TCommonDialog& dialog) {
     rec.defaultExt = file->DefaultExt;
     rec.initialDir = file->InitialDir;
     rec.overwritePrompt = file->OverwritePrompt;
+    rec.fileName = file->FileName;
   }
   dialogs.push_back(rec);
   if (dialogAnswers.empty()) return false;

@@ -38,6 +38,7 @@ struct RecordedDialog {
   DialogKind kind;
   std::string title, filter, defaultExt, initialDir;
   bool overwritePrompt = false;
+  std::string fileName;  // the name the dialog proposed
 };
 
 class HeadlessBackend : public Backend {

@@ -1,8 +1,10 @@
 #pragma once
 // The printer and its canvas over a print device, so that the printout runs against a recording
 // device in tests and QPrinter in the program.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
@@ -29,6 +31,9 @@ class PrintDevice {
   virtual int TextWidth(const TFont& font, const std::string& text) = 0;
   // Where the last document begun went: the file it is written to or the printer's name.
   virtual std::string Destination() const { return {}; }
+  // Runs `done` once the last document ended has gone out whole: here, where EndDoc finished it;
+  // a device that finishes a document after EndDoc runs it then, and never when that fails.
+  virtual void WhenOut(std::function<void()> done) { done(); }
 };
 
 class TPrinter;
@@ -63,6 +68,10 @@ class TPrinter {
   int Dpi() const;
   TCanvas& Canvas() { return canvas_; }
   std::string Destination() const { return device_ ? device_->Destination() : std::string(); }
+  // `done` runs once the last document ended is out whole (see PrintDevice::WhenOut).
+  void WhenOut(std::function<void()> done) {
+    if (device_) device_->WhenOut(std::move(done));
+  }
 
  private:
   friend class TPrinterCanvas;

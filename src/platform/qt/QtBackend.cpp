@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -202,7 +201,7 @@ class AppEvents : public QObject {
 
 QtBackend::QtBackend() {
   InstallFontSubstitutes();
-  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QApplication::setFont(ProgramFont());
   QApplication::setQuitOnLastWindowClosed(false);
   TControl::SetObserver(this);
   // Ticks on a 10 ms grid (the resolution the classic system timer had anyway): the link tick
@@ -403,13 +402,19 @@ int QtBackend::RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   KeepShown::Watch(&box, [this] { return MainWindow(); });
   box.setTextFormat(Qt::PlainText);
-  // The window manager shortens a title wider than its window ("VUMA... B-03"): the box is made
-  // wide enough for its title in bold, beside the title bar's icon and buttons.
+  // The window manager shortens a title wider than its window ("VUMA Front... Rev 03B-03"): the
+  // box is made wide enough for its title in bold, beside the title bar's icon and buttons. The
+  // window manager's font is not ours (openbox writes titles in the desktop's sans, wider than the
+  // program's own face): the title is measured in the wider of the two, at 10 points at least.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    QFont bold = box.font();
-    bold.setBold(true);
+    int wide = 0;
+    for (QFont font : {box.font(), QFont(QStringLiteral("Sans"))}) {
+      font.setBold(true);
+      if (font.pointSizeF() < 10) font.setPointSizeF(10);
+      wide = std::max(wide, QFontMetrics(font).horizontalAdvance(box.windowTitle()));
+    }
     constexpr int kTitleBarParts = 110;
-    const int wide = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarParts;
+    wide += kTitleBarParts;
     grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -453,10 +458,10 @@ void QtBackend::AnswerDialog(bool accept, const QString& file) {
   d->done(accept ? QDialog::Accepted : QDialog::Rejected);
 }
 
-QPrinter* QtBackend::ThePrinter() {
-  if (auto* d = dynamic_cast<QtPrintDevice*>(Printer().Device())) return &d->QPrinterRef();
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return ownPrinter_.get();
+qtb::QtPrintDevice& QtBackend::ThePrintDevice() {
+  if (auto* d = dynamic_cast<QtPrintDevice*>(Printer().Device())) return *d;
+  if (!ownPrintDevice_) ownPrintDevice_ = std::make_unique<QtPrintDevice>();
+  return *ownPrintDevice_;
 }
 
 bool QtBackend::AskOverwrite(const QString& path) {
@@ -562,6 +567,13 @@ bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
     if (!d.DefaultExt.empty() && !QFileInfo(path).fileName().contains(u'.'))
       path += "." + ToQ(d.DefaultExt);
     if (save && d.OverwritePrompt && QFileInfo::exists(path) && !AskOverwrite(path)) continue;
+    // A name to open that is not there (a completion not taken, a name mistyped): the box says
+    // which, and the dialog comes back in the folder the user had found.
+    if (!save && !QFileInfo::exists(path)) {
+      ShowBox(BoxKind::Warning, d.Title,
+              FromQ(QDir::toNativeSeparators(path)) + " does not exist.");
+      continue;
+    }
     // A path of this system: its bytes as the file system takes them.
     d.FileName = QFile::encodeName(path).toStdString();
     return true;
@@ -577,9 +589,9 @@ bool QtBackend::ExecuteDialog(TCommonDialog& dialog) {
       return ExecuteFileDialog(static_cast<TOpenDialog&>(dialog));
     case DialogKind::Print: {
       auto& d = static_cast<TPrintDialog&>(dialog);
-      QPrinter* printer = ThePrinter();
-      if (auto* dev = dynamic_cast<QtPrintDevice*>(Printer().Device()))
-        dev->PrepareDialog(Printer().Title);
+      QtPrintDevice& device = ThePrintDevice();
+      device.PrepareDialog(Printer().Title);
+      QPrinter* printer = &device.QPrinterRef();
       printer->setCopyCount(std::max(1, d.Copies));
       PrintDialog pd(printer, DialogParent(), [this](const std::string& why) {
         ShowBox(BoxKind::Error, Application ? Application->Title : std::string(), why + ".");
@@ -591,8 +603,10 @@ bool QtBackend::ExecuteDialog(TCommonDialog& dialog) {
       return true;
     }
     case DialogKind::PrinterSetup: {
-      QPageSetupDialog pd(ThePrinter(), DialogParent());
-      return RunDialog(pd, dialog) == QDialog::Accepted;
+      PrinterSetupDialog pd(ThePrintDevice(), DialogParent());
+      if (RunDialog(pd, dialog) != QDialog::Accepted) return false;
+      pd.Apply();
+      return true;
     }
   }
   return false;
@@ -805,14 +819,32 @@ void QtBackend::NoteFocusIn(QWidget* w, Qt::FocusReason reason) {
 // a slider or any other control would otherwise change a setting no one chose. A scroll bar
 // under the pointer is what the user aims at and scrolls its own view; so does a memo, whose
 // wheel only scrolls its lines (a log is read so) and hands on to the page at their end.
+//
+// The control with the user's focus keeps every turn made over it, at its ends too and whether
+// it changes or not (a text field has nothing to step): the page never moves from under the
+// control being edited. Qt hands a turn nobody accepted to the parents one after the other, the
+// same event each time; the first, spontaneous, delivery starts a new turn.
 bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
+  if (event->spontaneous()) wheelHeld_ = nullptr;
+  if (wheelHeld_ == event) {
+    if (ControlOf(w) == wheelHolder_) return false;  // still within the control (its frame)
+    event->accept();
+    return true;
+  }
   if (qobject_cast<QScrollBar*>(w)) return false;
   TControl* c = ControlOf(w);
   Peer* p = c ? Find(c) : nullptr;
   // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
   if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
   const QWidget* now = QApplication::focusWidget();
-  if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) return false;
+  if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) {
+    // A grid scrolls its own rows and hands on at their end, as a memo does.
+    if (c->Kind() != ControlKind::StringGrid) {
+      wheelHeld_ = event;
+      wheelHolder_ = c;
+    }
+    return false;
+  }
   event->ignore();
   return true;
 }

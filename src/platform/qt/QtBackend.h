@@ -27,7 +27,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
-class QPrinter;
 class QTimer;
 class QWidget;
 
@@ -35,6 +34,7 @@ namespace qtb {
 class FormWindow;
 class AbsoluteLayout;
 class BesidePlacer;
+class QtPrintDevice;
 class ScriptRunner;
 }  // namespace qtb
 
@@ -144,7 +144,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   bool AppEvent(QObject* receiver, QEvent* event);
   void NoteFocusIn(QWidget* w, Qt::FocusReason reason);
   // True when the wheel goes past the control under it (ignored there, so that Qt offers it to
-  // the parents, up to the page that scrolls).
+  // the parents, up to the page that scrolls), or when it has reached the control with the user's
+  // focus and would go on from there (taken, so that the page stays where it is).
   bool WheelPassesOn(QWidget* w, QEvent* event);
   bool TakeRefused(TControl* c);
   bool EditKey(TControl& c, QKeyEvent* e);
@@ -164,7 +165,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   QWidget* DialogParent() const;
   // The main form's window, once built; else null.
   QWidget* MainWindow() const;
-  QPrinter* ThePrinter();
+  // The print device the print and printer setup dialogs configure: the program's printer's, or
+  // (where the printer has another device) one of the backend's own.
+  qtb::QtPrintDevice& ThePrintDevice();
   void ScheduleSnapshot(TForm& form);
   // Runs a box or a dialog modally, with the timers going on; returns what exec() returns.
   int RunBox(QMessageBox& box);
@@ -201,6 +204,10 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   TControl* refused_ = nullptr;
   // The control (its outer widget) the user last put the keyboard focus in, by a click or a key.
   QPointer<QWidget> userFocus_;
+  // The wheel turn now travelling up from the control that has the user's focus: it stops at that
+  // control, never reaching the page around it.
+  const QEvent* wheelHeld_ = nullptr;
+  const TControl* wheelHolder_ = nullptr;
   QObject* appEvents_ = nullptr;
   int inSync_ = 0;
   bool syncingFocus_ = false;
@@ -208,7 +215,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   bool quitAll_ = false;
   bool runOver_ = false;  // the main loop has ended: windows go whole, widgets with them
   QString snapshotDir_;
-  std::unique_ptr<QPrinter> ownPrinter_;
+  std::unique_ptr<qtb::QtPrintDevice> ownPrintDevice_;
   // One file dialog for every open and save: building one costs more than what it then shows.
   QPointer<QFileDialog> fileDialog_;
   std::vector<Modal> modal_;

@@ -414,6 +414,7 @@ void GridWidget::BeginEdit(const QString& initial, bool replace) {
   auto* ed = new QLineEdit(viewport());
   editor_ = ed;
   ed->setFrame(false);
+  if (grid_->MaxCellLength > 0) ed->setMaxLength(grid_->MaxCellLength);
   ed->setGeometry(CellRect(editCol_, editRow_));
   ed->setText(initial);
   if (!replace) ed->selectAll();

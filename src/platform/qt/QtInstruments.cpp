@@ -360,10 +360,12 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   // A needle stopped at the end of its scale reads "at least" that: the value measured may lie
   // beyond it, and the boxes beside the gauge show that value.
   const bool fullScale = g->PositionMax > g->PositionMin && g->Position() >= g->PositionMax;
+  const QString unit = g->Unit.empty() ? QString() : " " + ToQ(g->Unit);
   p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
              Qt::AlignCenter,
-             fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
-                       : ScaleNumber(g->Position()));
+             (fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
+                        : ScaleNumber(g->Position())) +
+                 unit);
   DrawDisabled(p);
 }
 
@@ -453,6 +455,19 @@ void PlotWidget::MeasureLegend(const std::vector<int>& entries, int textW) {
   }
 }
 
+std::optional<QPoint> PlotWidget::PixelOf(double x, double y) const {
+  if (!drawn_) return std::nullopt;
+  const Drawn& d = *drawn_;
+  const QPoint at(
+      int(std::floor(d.area.left() + (x - d.xmin) / d.span * d.area.width())),
+      int(std::lround(d.area.bottom() - (y - d.ylo) / (d.yhi - d.ylo) * d.area.height())));
+  // Between the frame's top and bottom lines; the newest point stands at its right edge.
+  if (at.y() <= d.area.top() || at.y() >= d.area.bottom() || at.x() < d.area.left() ||
+      at.x() > d.area.right() + 1)
+    return std::nullopt;
+  return at;
+}
+
 void PlotWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!ctl_) return FillBehind(p);
@@ -500,6 +515,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     }
     area.setRight(right);
   }
+  // Without a title the top scale value, centred on the frame's top line, keeps inside the plot.
+  if (plot->Title.empty()) area.setTop(area.top() + lh / 2);
   if (!plot->YAxisTitle.empty()) area.setLeft(area.left() + lh + 2);
   area.setBottom(area.bottom() - lh - 4 - (plot->XAxisTitle.empty() ? 0 : lh + 2));
 
@@ -522,29 +539,38 @@ void PlotWidget::paintEvent(QPaintEvent*) {
                                    : it - 1;  // one point before, so the line enters from the edge
   };
 
-  // The value axis: fixed, or following the points shown.
+  // The value axis: fixed, following the points shown, or fixed and grown to take them in.
   double ylo = plot->YMin, yhi = plot->YMax;
-  if (plot->YAutoScale) {
+  bool follows = plot->YAutoScale;
+  if (plot->YAutoScale || plot->YAutoGrows) {
     bool seen = false;
+    double lo = 0, hi = 0;
     for (int i = 0; i < plot->ChannelCount(); ++i) {
       const TiPlot::Channel& ch = plot->GetChannel(i);
       if (!ch.Visible) continue;
       for (auto it = firstShown(ch); it != ch.Points.end(); ++it) {
         if (!std::isfinite(it->second)) continue;
-        ylo = seen ? std::min(ylo, it->second) : it->second;
-        yhi = seen ? std::max(yhi, it->second) : it->second;
+        lo = seen ? std::min(lo, it->second) : it->second;
+        hi = seen ? std::max(hi, it->second) : it->second;
         seen = true;
       }
     }
     if (seen) {
-      const double pad = std::max((yhi - ylo) * 0.05, std::max(std::fabs(yhi), 1.0) * 0.05);
-      ylo -= pad;
-      yhi += pad;
+      const double pad = std::max((hi - lo) * 0.05, std::max(std::fabs(hi), 1.0) * 0.05);
+      if (plot->YAutoScale) {
+        ylo = lo - pad;
+        yhi = hi + pad;
+      } else if (hi >= yhi) {
+        // A point on the top would lie under the frame, one above it outside the plot: the axis
+        // goes past the highest.
+        yhi = hi + pad;
+        follows = true;
+      }
     }
   }
   if (!(yhi > ylo)) yhi = ylo + 1;
   Axis y{ylo, yhi, NiceStep(yhi - ylo, std::max(2, area.height() / (lh * 2)))};
-  if (plot->YAutoScale) {
+  if (follows) {
     y.lo = std::floor(ylo / y.step) * y.step;
     y.hi = std::ceil(yhi / y.step) * y.step;
   }
@@ -568,6 +594,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
         break;
       }
   }
+  drawn_ = Drawn{area, xmin, span, y.lo, y.hi};
   auto px = [&](double v) { return area.left() + (v - xmin) / span * area.width(); };
   auto py = [&](double v) { return area.bottom() - (v - y.lo) / (y.hi - y.lo) * area.height(); };
 

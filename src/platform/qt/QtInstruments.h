@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPixmap>
 
+#include <optional>
 #include <vector>
 
 #include "platform/qt/QtWidgets.h"
@@ -118,12 +119,21 @@ class PlotWidget : public InstrumentWidget {
   int LegendMeasures() const { return legend_.measures; }
   // How many texts (titles, legend, scale values) were laid out: once each while they stay.
   int TextLayouts() const { return texts_.LayoutsMade(); }
+  // Where the last painting drew the point (x, y): its pixel, when that lies between the frame's
+  // top and bottom lines (not on them) and within its sides.
+  std::optional<QPoint> PixelOf(double x, double y) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void changeEvent(QEvent* e) override;
 
  private:
+  // The plot's frame and its axes as last painted.
+  struct Drawn {
+    QRect area;
+    double xmin = 0, span = 1, ylo = 0, yhi = 1;
+  };
+  std::optional<Drawn> drawn_;
   // The legend's titles as they were last measured, their widest width and the shown texts
   // shortened to the column.
   struct Legend {

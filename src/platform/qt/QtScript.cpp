@@ -35,6 +35,7 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtGrid.h"
+#include "platform/qt/QtInstruments.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
@@ -112,9 +113,12 @@ constexpr VerbEntry kVerbs[] = {
     {"pick", Verb::Pick, "ti"},         {"select", Verb::Select, "tii"}, {"slide", Verb::Slide, "tr"},
     {"tab", Verb::Tab, "t"},            {"box", Verb::Box, "w"},         {"file", Verb::File, "s"},
     {"dialog", Verb::Dialog, "w"},      {"until", Verb::Until, "tu"},    {"expect", Verb::Expect, "te"},
+    // A snapshot of a form, of the message box or dialog shown ("box", "dialog"), or of the whole
+    // screen with the window manager's frames ("screen").
     {"snapshot", Verb::Snapshot, "ts"}, {"quit", Verb::Quit, ""},        {"fits", Verb::Fits, "t"},
     // Through Qt's own event path, as a user's mouse and keyboard: a click on the control's widget,
-    // text typed into the focused widget, one key (with modifiers) pressed there.
+    // text typed into the focused widget (an open dialog's own), one key (with modifiers) pressed
+    // there.
     {"mouse", Verb::Mouse, "t"},        {"keys", Verb::Keys, "s"},       {"press", Verb::Press, "s"},
     // An outside program (a window manager's tool), run to its end; the clipboard's text.
     {"run", Verb::Run, "s"},            {"clipboard", Verb::Clipboard, "s"},
@@ -941,6 +945,29 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       }
       actual = Bool(marked);
     }
+  } else if (auto* plotView = qobject_cast<PlotWidget*>(backend_.WidgetOf(*c));
+             plotView && s.property.startsWith(QStringLiteral("shows:"))) {
+    // As drawn: whether the named channel's line reaches its newest point inside the plot's frame
+    // (not on it, not past it), in the channel's colour.
+    const auto& plot = static_cast<const TiPlot&>(*c);
+    const QString title = s.property.mid(6);
+    const QImage image = plotView->grab().toImage();
+    actual = Bool(false);
+    for (int i = 0; i < plot.ChannelCount(); ++i) {
+      const TiPlot::Channel& ch = plot.GetChannel(i);
+      if (ToQ(ch.Title).compare(title, Qt::CaseInsensitive) != 0 || ch.Points.empty()) continue;
+      const std::optional<QPoint> at =
+          plotView->PixelOf(ch.Points.back().first, ch.Points.back().second);
+      const QRgb colour = ToQColor(ch.Color, plotView->palette()).rgb();
+      // A few pixels left of the point, where its line comes in.
+      bool drawn = false;
+      for (int dx = 2; at && dx <= 6 && !drawn; ++dx)
+        for (int dy = -1; dy <= 1 && !drawn; ++dy) {
+          const QPoint p = *at + QPoint(-dx, dy);
+          drawn = image.valid(p) && image.pixel(p) == colour;
+        }
+      actual = Bool(drawn);
+    }
   } else if (s.property == "beside") {
     // The sibling the control stands next to, as drawn: of the shown ones whose side is at most
     // a few pixels from the control's, the one sharing most of its height; "none" when none is.
@@ -1086,7 +1113,11 @@ void ScriptRunner::Act(const Step& s) {
       QString path = s.value;
       bool saved = false;
       const bool box = s.form.compare("box", Qt::CaseInsensitive) == 0;
-      if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
+      if (s.form.compare("screen", Qt::CaseInsensitive) == 0) {
+        // The whole screen as the window system shows it, the window manager's frames too.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        saved = screen && screen->grabWindow(0).save(path);
+      } else if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
         const QtBackend::Modal* m = modalTop();
         if (!m || m->kind != (box ? QtBackend::Modal::Box : QtBackend::Modal::Dialog) || !m->widget)
           Fail(&s, box ? "no message box is open" : "no dialog is open");
@@ -1103,8 +1134,12 @@ void ScriptRunner::Act(const Step& s) {
     }
     case Verb::Keys:
     case Verb::Press: {
-      // An open menu takes the keys, as it grabs the keyboard.
+      // An open menu takes the keys, as it grabs the keyboard; an open dialog takes them, modal,
+      // even before the window system has made it the active window.
       QWidget* into = QApplication::activePopupWidget();
+      if (const QtBackend::Modal* m = modalTop();
+          !into && m && m->kind == QtBackend::Modal::Dialog && m->widget)
+        into = m->widget->focusWidget() ? m->widget->focusWidget() : m->widget.data();
       if (!into) into = QApplication::focusWidget();
       if (!into) {
         // No window is active (one closed and none took over): the top window's focus child.

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,12 +35,19 @@ class QtSerialDevice : public SerialDevice {
   explicit QtSerialDevice(const std::string& portName) : name_(portName) {
     const std::string path = DevicePathForPort(portName);
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
-      throw EComPort("Unable to open com port " + portName + " (" + std::strerror(errno) + ")");
-    // One user at a time, as every serial program expects of a port.
-    if (::ioctl(fd_, TIOCEXCL) != 0 && errno != ENOTTY) Refuse("cannot lock the port");
+    // EBUSY: another holds the port in the terminal's exclusive mode.
+    if (fd_ < 0) Refuse(errno == EBUSY ? "in use" : std::strerror(errno));
+    // One user at a time, as every serial program expects of a port. The exclusive mode stops
+    // other users but not root; the lock stops every opener that asks for it, root included. It is
+    // taken before anything of the line is touched, so a refused opener leaves the holder's line
+    // as it was.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) Refuse("in use");
+      RefuseFailed("cannot lock the port");
+    }
+    if (::ioctl(fd_, TIOCEXCL) != 0 && errno != ENOTTY) RefuseFailed("cannot lock the port");
     termios tio{};
-    if (::tcgetattr(fd_, &tio) != 0) Refuse("not a serial port");
+    if (::tcgetattr(fd_, &tio) != 0) RefuseFailed("not a serial port");
     ::cfmakeraw(&tio);  // 8 data bits, no parity, no translation
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
@@ -48,7 +56,10 @@ class QtSerialDevice : public SerialDevice {
     tio.c_cc[VTIME] = 0;
     if (::cfsetispeed(&tio, B19200) != 0 || ::cfsetospeed(&tio, B19200) != 0 ||
         ::tcsetattr(fd_, TCSANOW, &tio) != 0)
-      Refuse("cannot set 19200 8N1");
+      RefuseFailed("cannot set 19200 8N1");
+    // What the line took in before (the end of an answer that came after the last user had
+    // dropped the link, on a line that something else kept open) belongs to no request of ours.
+    ::tcflush(fd_, TCIFLUSH);
     // A pseudo-terminal has no modem lines; refusing them is not an error.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd_, TIOCMBIS, &lines);
@@ -136,11 +147,15 @@ class QtSerialDevice : public SerialDevice {
   }
 
  private:
-  [[noreturn]] void Refuse(const char* why) {
-    const std::string detail = std::string(why) + ": " + std::strerror(errno);
-    ::close(fd_);
+  // The line cannot be used: what was opened of it is closed again.
+  [[noreturn]] void Refuse(const std::string& why) {
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    throw EComPort("Unable to open com port " + name_ + " (" + detail + ")");
+    throw EComPort("Unable to open com port " + name_ + " (" + why + ")");
+  }
+  // The same for a call that failed, with the system's reason.
+  [[noreturn]] void RefuseFailed(const char* what) {
+    Refuse(std::string(what) + ": " + std::strerror(errno));
   }
 
   // Bytes handed to a real line that have not left the port yet.

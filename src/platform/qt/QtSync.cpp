@@ -283,7 +283,10 @@ void QtBackend::Sync(Peer& p) {
     case ControlKind::Label: {
       auto* l = static_cast<QLabel*>(w);
       const QString t = StripAccel(ToQMessage(c.Caption()));
-      if (l->text() != t) l->setText(t);
+      if (l->text() == t) break;
+      l->setText(t);
+      // A label placed beside another control takes the size of its new text there.
+      if (c.Beside()) PlaceBeside(p);
       break;
     }
     case ControlKind::Button: {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -151,6 +153,8 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 
+QFont ProgramFont() { return QFont(QStringLiteral("MS Sans Serif"), 8); }
+
 QString ScaleNumber(double v) {
   if (std::fabs(v - std::round(v)) < 1e-9)
     return QString::number(static_cast<long long>(std::round(v)));
@@ -203,42 +207,128 @@ constexpr int kMaxLaidOutTexts = 512;
 // A widget draws in a few fonts (a bold title, its own, a scale's).
 constexpr size_t kMaxLaidOutFonts = 4;
 
-const QStaticText& LaidOutTexts::Of(const QString& text, const QFont& font) {
+namespace {
+
+// The pixels a line covers drawn at a whole pixel, from its box's top left, found by drawing it
+// once on a surface of `device`'s resolution: whatever smoothing and hinting the system applies
+// counts. Null where nothing shows or the ink passes the box by more than the box's height.
+QRect InkOf(const QStaticText& text, const QFont& font, const QPaintDevice& device, QSizeF box) {
+  const int margin = qCeil(box.height());
+  QImage probe(qCeil(box.width()) + 2 * margin, qCeil(box.height()) + 2 * margin,
+               QImage::Format_RGB32);
+  probe.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+  probe.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+  probe.fill(Qt::white);
+  {
+    QPainter q(&probe);
+    q.setFont(font);
+    q.setPen(Qt::black);
+    q.drawStaticText(QPointF(margin, margin), text);
+  }
+  const QRgb white = qRgb(255, 255, 255);
+  int left = probe.width(), right = -1, top = probe.height(), bottom = -1;
+  for (int y = 0; y < probe.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < probe.width(); ++x)
+      if (row[x] != white) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0 || left == 0 || top == 0 || right == probe.width() - 1 ||
+      bottom == probe.height() - 1)
+    return QRect();
+  return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
+}
+
+}  // namespace
+
+const LaidOutTexts::Line& LaidOutTexts::Of(const QString& text, const QFont& font,
+                                           const QPaintDevice& device) {
+  // A font is laid out for a resolution, which its comparison leaves out.
+  const QSize dpi(device.logicalDpiX(), device.logicalDpiY());
   auto slot = std::find_if(fonts_.begin(), fonts_.end(),
-                           [&font](const ByFont& f) { return f.font == font; });
+                           [&](const ByFont& f) { return f.font == font && f.dpi == dpi; });
   if (slot == fonts_.end()) {
     if (fonts_.size() >= kMaxLaidOutFonts) fonts_.clear();
-    fonts_.push_back(ByFont{font, {}});
+    fonts_.push_back(ByFont{font, dpi, {}});
     slot = fonts_.end() - 1;
   }
-  QHash<QString, QStaticText>& texts = slot->texts;
-  if (texts.size() >= kMaxLaidOutTexts) texts.clear();
-  auto it = texts.find(text);
-  if (it == texts.end()) {
-    QStaticText st(text);
-    st.setTextFormat(Qt::PlainText);
-    st.prepare(QTransform(), font);
-    it = texts.insert(text, st);
-    ++made_;
+  QHash<QString, Line>& lines = slot->lines;
+  if (lines.size() >= kMaxLaidOutTexts) lines.clear();
+  auto it = lines.find(text);
+  if (it == lines.end()) {
+    Line line;
+    // drawText sets tabs on its own stops and breaks lines; such a text is left to it.
+    line.asDrawText = std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator;
+    });
+    if (!line.asDrawText) {
+      line.text = QStaticText(text);
+      line.text.setTextFormat(Qt::PlainText);
+      line.text.prepare(QTransform(), font);
+      // The static text's own size counts the spacing below the line and rounds its height up,
+      // which would set a centred line up to a pixel higher than drawText does in a face with
+      // line spacing; the line is measured the way drawText measures it instead.
+      QTextLayout layout(text, font);
+      layout.beginLayout();
+      QTextLine measured = layout.createLine();
+      measured.setLineWidth(0x01000000);
+      layout.endLayout();
+      line.box = QSizeF(measured.naturalTextWidth(), measured.ascent() + measured.descent());
+      line.advance = measured.horizontalAdvance();
+      line.ink = InkOf(line.text, font, device, line.box);
+      ++made_;
+    }
+    it = lines.insert(text, line);
   }
   return *it;
 }
 
 void LaidOutTexts::Draw(QPainter& p, const QRectF& r, int align, const QString& text) {
   if (text.isEmpty()) return;
-  const QStaticText& st = Of(text, p.font());
-  const QSizeF s = st.size();
-  // A line too wide for its rectangle is clipped to it, as drawText does; that is rare enough to
-  // leave to it. (A line's height may pass a rectangle of the font's height by a fraction; drawText
-  // centres it the same way and no glyph reaches that far.)
-  if (s.width() > r.width() + 0.5 || !p.transform().isIdentity())
+  // Turned or scaled, and on a surface of finer pixels than the widget's (a screen at a higher
+  // scale), the layout's glyph positions, rounded before they are mapped, can fall a pixel beside
+  // drawText's: such a painter is left to drawText.
+  if (!p.transform().isIdentity() || p.device()->devicePixelRatioF() != 1)
     return p.drawText(r, align, text);
-  double x = r.x(), y = r.y();
-  if (align & Qt::AlignRight) x = r.x() + r.width() - s.width();
-  else if (align & Qt::AlignHCenter) x = r.x() + (r.width() - s.width()) / 2;
-  if (align & Qt::AlignBottom) y = r.y() + r.height() - s.height();
-  else if (align & Qt::AlignVCenter) y = r.y() + (r.height() - s.height()) / 2;
-  p.drawStaticText(QPointF(x, y), st);
+  const Line& line = Of(text, p.font(), *p.device());
+  if (line.asDrawText) return p.drawText(r, align, text);
+  // In drawText's own arithmetic, down to the last bit: the box's place decides the clip.
+  double dy = 0, boxDx = 0, dx = 0;
+  if (align & Qt::AlignBottom) dy = r.height() - line.box.height();
+  else if (align & Qt::AlignVCenter) dy = (r.height() - line.box.height()) / 2;
+  if (align & Qt::AlignRight) {
+    boxDx = r.width() - line.box.width();
+    dx = r.width() - line.advance;
+  } else if (align & Qt::AlignHCenter) {
+    boxDx = (r.width() - line.box.width()) / 2;
+    dx = (r.width() - line.advance) / 2;
+  }
+  const double x = r.x() + dx, y = r.y() + dy;
+  // drawText clips to the rectangle where the line's box passes it (a line too long, a rectangle
+  // lower than the line). The clip costs more than the drawing, so it is left out where it cannot
+  // take a pixel: where the line's pixels stay inside the pixels the rectangle holds whole. Drawn
+  // between pixels, a glyph falls on the next one or is drawn a pixel wider than at a whole one.
+  if (!r.contains(QRectF(QPointF(r.x() + boxDx, y), line.box))) {
+    const QRect& ink = line.ink;
+    const int wholeX = std::floor(x), wholeY = std::floor(y);
+    const int partX = x > wholeX ? 1 : 0, partY = y > wholeY ? 1 : 0;
+    const bool inside = !ink.isNull() && wholeX + ink.left() - partX >= std::ceil(r.left()) &&
+                        wholeX + ink.right() + 2 * partX < std::floor(r.right()) &&
+                        wholeY + ink.top() >= std::ceil(r.top()) &&
+                        wholeY + ink.bottom() + partY < std::floor(r.bottom());
+    if (!inside) {
+      p.save();
+      p.setClipRect(r, Qt::IntersectClip);
+      p.drawStaticText(QPointF(x, y), line.text);
+      p.restore();
+      return;
+    }
+  }
+  p.drawStaticText(QPointF(x, y), line.text);
 }
 
 }  // namespace qtb

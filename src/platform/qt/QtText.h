@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QHash>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QStaticText>
 #include <QString>
 #include <string>
@@ -14,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace qtb {
@@ -39,6 +43,9 @@ inline bool IsSet(TColor c) { return c != clDefault && c != clNone; }
 // and the cell height when positive.
 QFont ToQFont(const TFont& f);
 void InstallFontSubstitutes();
+// The face the whole program writes in unless a control has its own; takes the faces
+// InstallFontSubstitutes maps it onto.
+QFont ProgramFont();
 
 // Widths of the texts a widget shows, one slot for each (a panel, a tab, a caption), each
 // measured again only when its text or the font changes: widgets are asked for their size far
@@ -59,15 +66,28 @@ class TextWidths {
 // out a line is most of what drawing it costs.
 class LaidOutTexts {
  public:
-  // As QPainter::drawText(r, align, text) with the painter's font, for one line.
+  // As QPainter::drawText(r, align, text) with the painter's font, for one line: the same pixels.
   void Draw(QPainter& p, const QRectF& r, int align, const QString& text);
   int LayoutsMade() const { return made_; }
 
  private:
-  const QStaticText& Of(const QString& text, const QFont& font);
+  // A line as drawText places it: by a box as tall as the font's ascent and descent (the spacing
+  // below a line left out) and as wide as the line, the glyphs set by their advance, which leaves
+  // out the last one's overhang.
+  struct Line {
+    QStaticText text;
+    QSizeF box;
+    qreal advance = 0;
+    // The pixels the line covers drawn at a whole pixel, from the box's top left; null where
+    // they are not known.
+    QRect ink;
+    bool asDrawText = false;
+  };
+  const Line& Of(const QString& text, const QFont& font, const QPaintDevice& device);
   struct ByFont {
     QFont font;
-    QHash<QString, QStaticText> texts;
+    QSize dpi;
+    QHash<QString, Line> lines;
   };
   std::vector<ByFont> fonts_;
   int made_ = 0;

@@ -257,6 +257,29 @@ SpinWidget::SpinWidget(QWidget* parent) : QWidget(parent) {
   connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
+// The whole notches a wheel turn completes, up positive; `rest` keeps what a fine-stepping wheel
+// has turned short of a notch.
+static int WheelNotches(const QWheelEvent& e, int& rest) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  int delta = e.angleDelta().y() != 0 ? e.angleDelta().y() : e.angleDelta().x();
+  if (e.inverted()) delta = -delta;
+  // A new direction starts afresh.
+  if ((rest > 0 && delta < 0) || (rest < 0 && delta > 0)) rest = 0;
+  rest += delta;
+  const int notches = rest / kNotch;
+  rest -= notches * kNotch;
+  return notches;
+}
+
+// One notch of the wheel is one step, up for a turn away from the user, as its arrow buttons and
+// the arrow keys step it.
+void SpinWidget::wheelEvent(QWheelEvent* e) {
+  const int notches = WheelNotches(*e, wheelRest_);
+  if (up_->isEnabled())
+    for (int i = 0; i < std::abs(notches); ++i) emit stepped(notches > 0 ? 1 : -1);
+  e->accept();
+}
+
 void SpinWidget::SetButtonsEnabled(bool on) {
   up_->setEnabled(on);
   down_->setEnabled(on);
@@ -270,18 +293,12 @@ QSize SpinWidget::sizeHint() const {
 // ---- Slider ----
 
 void StepSlider::wheelEvent(QWheelEvent* e) {
-  constexpr int kNotch = 120;  // eighths of a degree
-  int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
-  if (e->inverted()) delta = -delta;
-  // A new direction starts afresh.
-  if ((wheelRest_ > 0 && delta < 0) || (wheelRest_ < 0 && delta > 0)) wheelRest_ = 0;
-  wheelRest_ += delta;
-  const int notches = wheelRest_ / kNotch;
-  wheelRest_ -= notches * kNotch;
+  const int notches = WheelNotches(*e, wheelRest_);
   const int before = value();
   for (int i = 0; i < std::abs(notches); ++i)
     triggerAction(notches > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
-  // At its end the slider lets the wheel go on to the page, as Qt's does.
+  // At its end the slider leaves the turn to others, as Qt's does (the backend keeps it from the
+  // page while the slider has the user's focus).
   e->setAccepted(value() != before || notches == 0);
 }
 

@@ -167,10 +167,15 @@ class SpinWidget : public QWidget {
  signals:
   void stepped(int direction);
 
+ protected:
+  // Reached only while the user's focus is in the field (the backend sees to that).
+  void wheelEvent(QWheelEvent* e) override;
+
  private:
   QLineEdit* edit_;
   QToolButton* up_;
   QToolButton* down_;
+  int wheelRest_ = 0;  // a fine-stepping wheel's eighths of a degree short of a notch
 };
 
 // A slider that one notch of the mouse wheel moves by one step (Qt's own moves it by the

@@ -243,3 +243,59 @@ void DropTemp(const TempFile& t) {
   ::unlink(t.path.c_str());
   Forget(t.path);
 }
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
+
+// The refusal of a file of kind `mode` that is to be read.
+[[noreturn]] void RefuseToRead(const std::string& path, mode_t mode) {
+  throw EInOutError("File access denied: " + path + " is " + KindOf(mode) + ", not a regular file",
+                    5);
+}
+
+// An open for reading that failed with `err`: the code as EInOutError::CodeFromErrno gives it; a
+// file that is not there names the path looked for.
+[[noreturn]] void ReadOpenFailed(const std::string& path, int err) {
+  const int code = EInOutError::CodeFromErrno(err, false);
+  if (code == 2) throw EInOutError(EInOutError::MessageFor(code) + ": " + path, code);
+  throw EInOutError(code);
+}
+
+}  // namespace
+
+void RequireRegularFile(const std::string& requested) {
+  const std::string path = MapPath(requested);
+  struct stat st {};
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    RefuseToRead(path, st.st_mode);
+}
+
+int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes) {
+  // Refused before the open where it can be (opening a device may act on it), and looked at again
+  // once open (it may have changed).
+  RequireRegularFile(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) ReadOpenFailed(path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    throw EInOutError(5);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RefuseToRead(path, st.st_mode);
+  }
+  if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
+    ::close(fd);
+    throw EFileTooLarge();
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}

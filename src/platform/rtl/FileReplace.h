@@ -3,6 +3,7 @@
 // name not taken yet) is ever replaced: a device, a pipe, a socket or a folder in its place, or
 // behind a symbolic link, is refused. A temporary file never outlives the program: what is left
 // when the program ends (normally, or by an interrupt, hang-up or termination signal) is removed.
+// The readers' check of a file before it is opened is here too, beside the savers' one.
 #pragma once
 
 #include <optional>
@@ -50,3 +51,17 @@ std::string PutBeside(const TempFile& t);
 
 // Removes the temporary file (already closed).
 void DropTemp(const TempFile& t);
+
+// ---- reading ----
+
+// A file about to be read, checked before anything opens it (opening a device may act on it, a
+// named pipe blocks): a name that is there but is no regular file, directly or behind links, is
+// refused naming it and what it is ("File access denied: /x/seq.sim is a named pipe, not a
+// regular file"), EInOutError code 5. A name that is not there passes: the open says so.
+void RequireRegularFile(const std::string& path);
+// The one way a file is opened for reading: without waiting (a named pipe in its place must not
+// hang the caller), and only a regular file (a device such as /dev/zero would never end), refused
+// as RequireRegularFile does, before the open and again once open. Returns the descriptor,
+// blocking again, for the caller to close. A failed open: EInOutError by errno, a file that is not
+// there naming the path looked for ("File not found: /x/a.set"); EFileTooLarge above maxBytes.
+int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes = std::nullopt);

@@ -20,20 +20,8 @@ namespace {
 
 std::string ReadWholeFile(const std::string& path, std::optional<uintmax_t> maxBytes) {
   if (path.empty()) throw EInOutError(3);
-  // Opened without waiting, and only a regular file is read: a named pipe would block and a
-  // device such as /dev/zero would never end.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Fail(errno, false);
+  const int fd = OpenToRead(path, maxBytes);
   std::string data;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw EInOutError(5);
-  }
-  if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
-    ::close(fd);
-    throw EFileTooLarge();
-  }
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

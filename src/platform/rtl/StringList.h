@@ -36,7 +36,8 @@ class TStringList {
   // A UTF-8 or UTF-16 byte-order mark selects that encoding (converted to
   // Windows-1252, '?' for what it lacks); otherwise the bytes are taken as
   // they are. Only a regular file of at most maxBytes is read (a pipe never blocks); a larger
-  // one: EFileTooLarge, unread; any other, or any failure: EInOutError, list unchanged.
+  // one: EFileTooLarge, unread; any other (refused before it is opened, as RequireRegularFile
+  // does), or any failure: EInOutError, list unchanged; a missing file names the path.
   void LoadFromFile(const std::string& path, std::optional<uintmax_t> maxBytes = std::nullopt);
   // Written whole or not at all: a temporary file in the same folder is
   // written, synced and renamed over the target. Failure: EInOutError and

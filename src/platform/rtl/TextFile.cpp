@@ -45,19 +45,7 @@ void TextFile::Open(const char* mode, Mode m, std::optional<uintmax_t> maxBytes)
   if (path_.empty()) throw EInOutError(3);
   std::FILE* f = nullptr;
   if (m == Mode::Input) {
-    // Opened without waiting: a named pipe in the file's place must not hang the caller.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) Fail(errno, false);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      throw EInOutError(5);
-    }
-    if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
-      ::close(fd);
-      throw EFileTooLarge();
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int fd = OpenToRead(path_, maxBytes);
     f = ::fdopen(fd, mode);
     if (!f) {
       const int err = errno;

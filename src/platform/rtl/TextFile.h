@@ -20,8 +20,9 @@ class TextFile {
 
   // Takes Windows "c:\..." paths too (see MapPath). An open file is closed first.
   void Assign(const std::string& path);
-  // Opens for reading; a missing file: "File not found" (code 2). Only a regular file opens,
-  // never blocking on a pipe; one that is not: code 5; one larger than maxBytes: EFileTooLarge.
+  // Opens for reading; a missing file: "File not found: <path>" (code 2). Only a regular file
+  // opens, never blocking on a pipe; one that is not is refused before it is opened, named with
+  // what it is (code 5); one larger than maxBytes: EFileTooLarge.
   void Reset(std::optional<uintmax_t> maxBytes = std::nullopt);
   // Opens for writing. The text goes to a new file beside the target, which takes the target's
   // name at Close: until then an older file of that name stays whole, and after a failed write, or

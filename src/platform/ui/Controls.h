@@ -412,6 +412,7 @@ class TStringGrid : public TControl {
   int FixedCols = 1, FixedRows = 1;
   bool RowSelect = false;
   bool Editing = false;
+  int MaxCellLength = 0;  // characters a cell takes as the user types it; 0: no limit
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& s);
   std::vector<int> ColWidths;

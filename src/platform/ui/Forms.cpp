@@ -153,6 +153,13 @@ bool TForm::UserDialogKey(char key) {
     b->UserClick();
     return true;
   }
+  // In a window without a default button (the main window's pages), Enter presses the button
+  // that has the focus, as Space does.
+  if (key == '\r' && active_ && active_->Kind() == ControlKind::Button && active_->Enabled() &&
+      active_->Showing()) {
+    static_cast<TButton*>(active_)->UserClick();
+    return true;
+  }
   if (key == 27 && modal_ && BorderIconsVisible) {
     Close();
     return true;

@@ -99,6 +99,7 @@ class TiAngularGauge : public TControl {
   }
   double PositionMin = 0, PositionMax = 100;
   int TickMajorCount = 6;
+  std::string Unit;                     // written after the value shown under the needle ("84 %")
   std::vector<TGaugeSection> Sections;  // coloured arcs, each up to End
   // Shows the scale fields above; a scale equal to the one last shown repaints nothing.
   void Refresh();
@@ -176,6 +177,9 @@ class TiPlot : public TControl {
   std::string XLabelFormat;
   double YMin = 0, YMax = 100;
   bool YAutoScale = false;  // the value axis follows the points shown
+  // The value axis spans YMin to YMax, and further up wherever a point shown lies on or above
+  // YMax, so that every point is drawn inside the plot (a point at YMin is drawn on its line).
+  bool YAutoGrows = false;
   std::string Title, XAxisTitle, YAxisTitle;
   bool LegendVisible = true;  // at the right side
  private:

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "link/CommSetup.h"
+#include "main/pages/ControlOf.h"
 #include "wire/Requests.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/PageRefresh.h"
 #include "main/pages/TestPage.h"
@@ -109,6 +109,7 @@ constexpr ControlPlace kParamCaptionPlaces[] = {
 }  // namespace
 
 void TForm1::InitTestPage() {
+  TTestPage& page = TestPage();
   PlaceControls(*this, kTestPagePlaces);
 
   // Each manual panel: a link switch on top, then a column per slider (caption, slider, display).
@@ -124,8 +125,8 @@ void TForm1::InitTestPage() {
     d.SetBounds(x + 4, kSliderTop + kSliderHeight + 6, 60, 24);
     d.ReadOnly = true;
     d.SetText("0");
-    s.OnPositionChange = [this, &s] { SimSliderChange(s); };
-    s.OnPositionChangeFinished = [this, &s] { SimSliderChangeFinished(s); };
+    s.OnPositionChange = [&page, &s] { page.SimSliderChange(s); };
+    s.OnPositionChangeFinished = [&page, &s] { page.SimSliderChangeFinished(s); };
   }
   for (TPanel* panel : panels) {
     int column = 0;
@@ -138,7 +139,7 @@ void TForm1::InitTestPage() {
 
   for (size_t i = 0; i < std::size(kSimRTDs); ++i) {
     TSpinEdit& e = kSimRTDs[i](*this);
-    e.OnChange = [this] { SimRTDChange(); };
+    e.OnChange = [&page] { page.SimRTDChange(); };
   }
   int x = 6;
   for (TControl* c : TestPage().pSimRTDs.Children()) {
@@ -150,7 +151,7 @@ void TForm1::InitTestPage() {
   for (size_t i = 0; i < std::size(kFieldInputs); ++i) {
     const int input = static_cast<int>(i) + 1;
     TiSwitchLed& lamp = kFieldInputs[i](*this);
-    lamp.OnClick = [this, input] { FieldInputClick(input); };
+    lamp.OnClick = [&page, input] { page.FieldInputClick(input); };
     lamp.SetBounds(10 + static_cast<int>(i % 5) * 104, 22 + static_cast<int>(i / 5) * 28, 96, 24);
   }
   // Relay coils 1..4 above 5..8.
@@ -161,16 +162,17 @@ void TForm1::InitTestPage() {
     coils[i]->SetBounds(10 + static_cast<int>(i % 4) * 96, 22 + static_cast<int>(i / 4) * 28, 90,
                         24);
   TestPage().bResetFieldInputs.SetHint("Reset all field inputs.");
-  TestPage().bResetFieldInputs.OnClick = [this] { bResetFieldInputsClick(); };
-  TestPage().isDF_InputMode.OnChange = [this] { isDF_InputModeClick(); };
+  TestPage().bResetFieldInputs.OnClick = [&page] { page.bResetFieldInputsClick(); };
+  TestPage().isDF_InputMode.OnChange = [&page] { page.isDF_InputModeClick(); };
 
-  TestPage().bSimTestStart.OnClick = [this] { SimTestStartClick(); };
-  TestPage().bSimMode.OnClick = [this] { bSimModeClick(); };
-  TestPage().bAT_Reset.OnClick = [this] { bAT_ResetClick(); };
-  TestPage().bThermalCapReset.OnClick = [this] { bThermalCapResetClick(); };
-  TestPage().bResetRelay.OnClick = [this] { bResetRelayClick(); };
+  TestPage().bSimTestStart.OnClick = [&page] { page.SimTestStartClick(); };
+  TestPage().bSimMode.OnClick = [&page] { page.bSimModeClick(); };
+  TestPage().bAT_Reset.OnClick = [&page] { page.bAT_ResetClick(); };
+  TestPage().bThermalCapReset.OnClick = [&page] { page.bThermalCapResetClick(); };
+  TestPage().bResetRelay.OnClick = [&page] { page.bResetRelayClick(); };
   TestPage().iaAlarm2Trip.Precision = 1;
   TestPage().iagTCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
+  TestPage().iagTCap.Unit = "%";
 
   Timer3.Name = "Timer3";
   Timer3.OnTimer = [this] { Timer3Timer(); };
@@ -181,19 +183,19 @@ void TForm1::InitTestPage() {
 
   TestPage().pSimAuto.SetVisible(false);
   tsTest.OnShow = [this] { tsTestShow(); };
-  InitSimPlayer();
 }
 
-void TForm1::SimTestStartClick() {
-  if (!SimFlag) {
-    TestPage().bSimTestStart.SetCaption("Stop Simulation");
-    SimFlag = true;
+void TTestPage::SimTestStartClick() {
+  TForm1& f = Window();
+  if (!f.SimFlag) {
+    bSimTestStart.SetCaption("Stop Simulation");
+    f.SimFlag = true;
   } else {
-    SimFlag = false;
-    TestPage().bSimTestStart.SetCaption("Start Simulation");
+    f.SimFlag = false;
+    bSimTestStart.SetCaption("Start Simulation");
   }
   // With the flag clear this goes out as the simulation-off message.
-  SimParamTx();
+  f.SimParamTx();
 }
 
 void TForm1::SimParamTx() {
@@ -212,81 +214,85 @@ void TForm1::ZeroSimParam() {
   for (FieldOf<TSpinEdit> e : kSimRTDs) e(*this).SetValue(0);
 }
 
-void TForm1::SimSliderChange(TiSlider& slider) {
-  const SimSliderRow* row = RowOf(*this, slider);
+void TTestPage::SimSliderChange(TiSlider& slider) {
+  TForm1& f = Window();
+  const SimSliderRow* row = RowOf(f, slider);
   if (!row) return;
-  row->Display(*this).SetText(IntToStr(Round(static_cast<long double>(slider.Position()))));
-  const bool linked = (row->Group == SliderGroup::Currents && TestPage().iSLedCurrent.Active()) ||
-                      (row->Group == SliderGroup::Voltages && TestPage().iSLedVoltage.Active());
+  row->Display(f).SetText(IntToStr(Round(static_cast<long double>(slider.Position()))));
+  const bool linked = (row->Group == SliderGroup::Currents && iSLedCurrent.Active()) ||
+                      (row->Group == SliderGroup::Voltages && iSLedVoltage.Active());
   if (!linked) return;
   // The others run this handler in turn; one already at the position ends the chain.
   for (const SimSliderRow& r : kSimSliders)
-    if (r.Group == row->Group) r.Slider(*this).SetPosition(slider.Position());
+    if (r.Group == row->Group) r.Slider(f).SetPosition(slider.Position());
 }
 
-void TForm1::SimSliderChangeFinished(TiSlider& slider) {
-  const SimSliderRow* row = RowOf(*this, slider);
+void TTestPage::SimSliderChangeFinished(TiSlider& slider) {
+  TForm1& f = Window();
+  const SimSliderRow* row = RowOf(f, slider);
   if (!row) return;
   if (row->Group != SliderGroup::Parameters) {
     if (!PortOpenOrSay()) return;
-    if (SimFlag) SimParamTx();
+    if (f.SimFlag) f.SimParamTx();
     return;
   }
-  if (!SimFlag) return;
+  if (!f.SimFlag) return;
   try {
-    SimParamTx();
+    f.SimParamTx();
   } catch (const std::exception&) {
     MessageDlg(kSendFailed, TMsgDlgType::mtError);
   }
 }
 
-void TForm1::FieldInputClick(int input) {
+void TTestPage::FieldInputClick(int input) {
+  TForm1& f = Window();
   if (input < 1 || input > static_cast<int>(std::size(kFieldInputs))) return;
   // The lamp shows what the relay reports; its next status record lights it again if the input is
   // on.
-  kFieldInputs[input - 1](*this).SetActive(false);
+  kFieldInputs[input - 1](f).SetActive(false);
   if (!PortOpenOrSay()) return;
-  if (!SimFlag) return;
+  if (!f.SimFlag) return;
   if (input <= 7)
-    SimFieldInputs ^= static_cast<uint8_t>(1u << (input - 1));
+    f.SimFieldInputs ^= static_cast<uint8_t>(1u << (input - 1));
   else
-    SimExtFldInputs ^= static_cast<uint8_t>(1u << (input - 8));
-  SimParamTx();
+    f.SimExtFldInputs ^= static_cast<uint8_t>(1u << (input - 8));
+  f.SimParamTx();
 }
 
-void TForm1::bResetFieldInputsClick() {
+void TTestPage::bResetFieldInputsClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!SimFlag) return;
+  if (!f.SimFlag) return;
   // All fifteen inputs, as the button's hint says; the send puts the mode bit back.
-  SimFieldInputs = 0;
-  SimExtFldInputs = 0;
-  SimParamTx();
+  f.SimFieldInputs = 0;
+  f.SimExtFldInputs = 0;
+  f.SimParamTx();
 }
 
-void TForm1::isDF_InputModeClick() {
+void TTestPage::isDF_InputModeClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (SimFlag) SimParamTx();
+  if (f.SimFlag) f.SimParamTx();
 }
 
-void TForm1::SimRTDChange() {
-  if (!SimFlag) return;
+void TTestPage::SimRTDChange() {
+  TForm1& f = Window();
+  if (!f.SimFlag) return;
   try {
-    SimParamTx();
+    f.SimParamTx();
   } catch (const std::exception&) {
     MessageDlg(kSendFailed, TMsgDlgType::mtError);
   }
 }
 
-void TForm1::bSimModeClick() {
+void TTestPage::bSimModeClick() {
   // The caption names the view the button switches to; a running simulation or sequence goes on.
-  const bool toAutomatic = TestPage().bSimMode.Caption() == "Automatic";
-  TestPage().bSimMode.SetCaption(toAutomatic ? "Manual" : "Automatic");
-  for (TControl* p : {static_cast<TControl*>(&TestPage().pSimVoltages),
-                      static_cast<TControl*>(&TestPage().pSimCurrents),
-                      static_cast<TControl*>(&TestPage().pSimParam),
-                      static_cast<TControl*>(&TestPage().pSimRTDs)})
+  const bool toAutomatic = bSimMode.Caption() == "Automatic";
+  bSimMode.SetCaption(toAutomatic ? "Manual" : "Automatic");
+  for (TControl* p : {static_cast<TControl*>(&pSimVoltages), static_cast<TControl*>(&pSimCurrents),
+                      static_cast<TControl*>(&pSimParam), static_cast<TControl*>(&pSimRTDs)})
     p->SetVisible(!toAutomatic);
-  TestPage().pSimAuto.SetVisible(toAutomatic);
+  pSimAuto.SetVisible(toAutomatic);
 }
 
 void TForm1::Timer3Timer() {
@@ -297,15 +303,16 @@ void TForm1::Timer3Timer() {
   TestPage().iaAlarm2Trip.SetValue(AlarmToTripTicks / 10.0);
 }
 
-void TForm1::bAT_ResetClick() {
-  AlarmToTripTicks = 0;
-  TestPage().iaAlarm2Trip.SetValue(0);
+void TTestPage::bAT_ResetClick() {
+  TForm1& f = Window();
+  f.AlarmToTripTicks = 0;
+  iaAlarm2Trip.SetValue(0);
 }
 
-void TForm1::bThermalCapResetClick() {
+void TTestPage::bThermalCapResetClick() {
   if (Form2) Form2->AddToCommsQue(wire::ReqThermalCapReset);
 }
 
-void TForm1::bResetRelayClick() {
+void TTestPage::bResetRelayClick() {
   if (Form2) Form2->AddToCommsQue(wire::ReqRelayReset);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // How a table names a control of the main window: by the accessor of its field, so that the
 // compiler checks the name and nothing is looked up by name at run time. A row writes
-// Field<&TSettingsPage::seMLC> for a page's control (the window gives the page of that class) or
-// Field<&TForm1::x> for the window's own; the table holds a ControlOf, which gives the control as
-// a TControl.
+// Field<&TSettingsPage::seMLC> for a page's control (the frame gives its page of that class) or
+// Field<&TMainFrame::x> for the frame's own; the table holds a ControlOf, which gives the control
+// as a TControl.
 #include <span>
 #include <type_traits>
 
 class TControl;
-class TForm1;
+class TMainFrame;
 
 namespace control_of {
 template <class T>
@@ -19,10 +19,9 @@ struct OwnerOf<T C::*> {
 };
 }  // namespace control_of
 
-using ControlOf = TControl& (*)(TForm1&);
+using ControlOf = TControl& (*)(TMainFrame&);
 
-// What holds a member of the window: the window's page of the member's class, or the window
-// itself.
+// What holds a member of the window: the frame's page of the member's class, or the frame itself.
 template <auto Member, class Form>
 auto& HolderOf(Form& f) {
   using Owner = typename control_of::OwnerOf<decltype(Member)>::type;
@@ -33,8 +32,8 @@ auto& HolderOf(Form& f) {
 }
 
 // The accessor of one field of the main window. `Base` is what the table holds the control as;
-// a table that reads a constant window gives `const TForm1` as `Form`.
-template <auto Member, class Base = TControl, class Form = TForm1>
+// a table that reads a constant window gives `const TMainFrame` as `Form`.
+template <auto Member, class Base = TControl, class Form = TMainFrame>
 Base& Field(Form& f) {
   return HolderOf<Member>(f).*Member;
 }
@@ -42,23 +41,22 @@ Base& Field(Form& f) {
 // The accessor of a field as its own type, for a table of controls of one kind:
 // a FieldOf<TEdit> row holds &ControlAt<&TTestPage::mbTCap>.
 template <class T>
-using FieldOf = T& (*)(TForm1&);
+using FieldOf = T& (*)(TMainFrame&);
 template <auto Member>
-auto& ControlAt(TForm1& f) {
+auto& ControlAt(TMainFrame& f) {
   return HolderOf<Member>(f).*Member;
 }
 
 // A handler of the window or of one of its pages, for a table of handlers.
-using HandlerOf = void (*)(TForm1&);
+using HandlerOf = void (*)(TMainFrame&);
 template <auto Method>
-void Run(TForm1& f) {
+void Run(TMainFrame& f) {
   (HolderOf<Method>(f).*Method)();
 }
 
 // The field's name and its accessor, for a table whose rows also carry the name (the tests check
 // it against the control's own).
 // clang-format off
-#define NAMED_FIELD(n) #n, &Field<&TForm1::n>
 #define NAMED_PAGE_FIELD(page, n) #n, &Field<&page::n>
 // clang-format on
 
@@ -68,4 +66,4 @@ struct ControlPlace {
   ControlOf Control;
   int Left, Top, Width, Height;
 };
-void PlaceControls(TForm1& f, std::span<const ControlPlace> places);
+void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places);

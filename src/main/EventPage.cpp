@@ -51,48 +51,49 @@ void TForm1::tsEventsShow() {
     EventPage().sgQuickEventViewer.SetCell(col, 0, kQuickHeadings[col]);
 }
 
-void TForm1::bEventRecDownLoadClick() {
-  if (!SaveDialogEvents.Execute()) return;
-  if (EventPage().iLedEventMessage.Active())
-    return;  // a download is running; the name chosen is not used
+void TEventPage::bEventRecDownLoadClick() {
+  TForm1& f = Window();
+  f.ProposeDriveIdName(f.SaveDialogEvents);
+  if (!f.SaveDialogEvents.Execute()) return;
+  if (iLedEventMessage.Active()) return;  // a download is running; the name chosen is not used
 
   try {
-    EventExportFile.Assign(SaveDialogEvents.FileName);
-    EventExportFile.Rewrite();
-    EventPage().iLedEventMessage.SetActive(true);
-    EventPage().labEventMess.SetVisible(false);
-    EventExportFile.WriteLn("Drive ID .... : " + ActualPage().mbDriveID.Text());
-    EventExportFile.WriteLn("Drive Name .. : " + ActualPage().mbUserName.Text());
-    EventExportFile.WriteLn("Serial Number : " + ActualPage().mbSerialNum.Text());
-    EventExportFile.WriteLn(" ");
-    EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
-                            "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
-                            kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
-                            " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
+    f.EventExportFile.Assign(f.SaveDialogEvents.FileName);
+    f.EventExportFile.Rewrite();
+    iLedEventMessage.SetActive(true);
+    labEventMess.SetVisible(false);
+    f.EventExportFile.WriteLn("Drive ID .... : " + f.ActualPage().mbDriveID.Text());
+    f.EventExportFile.WriteLn("Drive Name .. : " + f.ActualPage().mbUserName.Text());
+    f.EventExportFile.WriteLn("Serial Number : " + f.ActualPage().mbSerialNum.Text());
+    f.EventExportFile.WriteLn(" ");
+    f.EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
+                              "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
+                              kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
+                              " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
   } catch (const EInOutError&) {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
-    EventPage().iLedEventMessage.SetActive(false);
-    if (EventExportFile.IsOpen()) {
+    iLedEventMessage.SetActive(false);
+    if (f.EventExportFile.IsOpen()) {
       try {
-        EventExportFile.Close();
+        f.EventExportFile.Close();
       } catch (const EInOutError&) {
         // The error has been reported once; a close failing as well adds nothing.
       }
     }
-    EventCntr = kEventsKept;
-    EventPage().labEventMess.SetVisible(false);
+    f.EventCntr = kEventsKept;
+    labEventMess.SetVisible(false);
     return;
   }
 
-  QuickEventViewFlag = false;
+  f.QuickEventViewFlag = false;
   // Leaving the field keeps it in range; a value set in code is not, so the count is held here.
-  const int quantity = std::clamp(EventPage().seEventNumber.Value(), 1, kEventsKept);
-  EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
-  EventsAsked = static_cast<uint16_t>(quantity);
-  EventsTaken = 0;
-  ShowEventDownloadPercent(*this);
+  const int quantity = std::clamp(seEventNumber.Value(), 1, kEventsKept);
+  f.EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
+  f.EventsAsked = static_cast<uint16_t>(quantity);
+  f.EventsTaken = 0;
+  ShowEventDownloadPercent(f);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
-  EventMassUploadAct = true;
+  f.EventMassUploadAct = true;
 }
 
 int EventDownloadPercent(const TForm1& f) {
@@ -113,33 +114,36 @@ void ShowQuickEventCount(TForm1& f) {
   f.EventPage().labQuickEventCount.SetCaption(
       IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " + IntToStr(f.EventsAsked) +
       " events received");
+  if (f.EventsAsked > 0 && f.EventsTaken >= f.EventsAsked) f.TellDone("Events read from the relay");
 }
 
-void TForm1::bStopEventDownLoadClick() {
+void TEventPage::bStopEventDownLoadClick() {
+  TForm1& f = Window();
   // The event already asked for is still written; the chain ends with it.
-  if (EventPage().iLedEventMessage.Active()) EventMassUploadAct = false;
+  if (iLedEventMessage.Active()) f.EventMassUploadAct = false;
 }
 
-void TForm1::seEventNumberExit() {
-  if (EventPage().seEventNumber.Text().empty()) EventPage().seEventNumber.SetValue(1);
+void TEventPage::seEventNumberExit() {
+  if (seEventNumber.Text().empty()) seEventNumber.SetValue(1);
 }
 
-void TForm1::bQuickEventUploadClick() {
-  QuickEventViewFlag = true;
-  EventCntr = kEventsKept - kQuickRows;
-  EventsAsked = kQuickRows;
-  EventsTaken = 0;
-  ShowQuickEventCount(*this);
+void TEventPage::bQuickEventUploadClick() {
+  TForm1& f = Window();
+  f.QuickEventViewFlag = true;
+  f.EventCntr = kEventsKept - kQuickRows;
+  f.EventsAsked = kQuickRows;
+  f.EventsTaken = 0;
+  ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
-  EventPage().labEventMess.SetVisible(false);
+  labEventMess.SetVisible(false);
   if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
 }
 
-void TForm1::bClrQuickViewerClick() {
+void TEventPage::bClrQuickViewerClick() {
   for (int row = 1; row <= kQuickRows; ++row)
-    for (int col = 0; col < kEventCols; ++col) EventPage().sgQuickEventViewer.SetCell(col, row, "");
-  EventPage().labQuickEventCount.SetCaption("");
-  EventPage().sgQuickEventViewer.SetRow(1);
+    for (int col = 0; col < kEventCols; ++col) sgQuickEventViewer.SetCell(col, row, "");
+  labQuickEventCount.SetCaption("");
+  sgQuickEventViewer.SetRow(1);
 }
 
 bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
@@ -164,14 +168,18 @@ void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptA
   const std::string& file = keptAs.empty() ? EventExportFile.Path() : keptAs;
   for (const EndText& e : kEndTexts) {
     if (e.how != how) continue;
-    std::string text;
-    if (!failure.empty())
-      text = std::string(e.cut) + ": file not written (" + failure + "), the events read are lost";
-    else
-      text = std::string(e.whole) + ", saved as ";
-    EventPage().labEventMess.SetCaption(failure.empty() ? text + ExtractFileName(file) : text);
-    EventPage().labEventMess.SetFontColor(failure.empty() ? e.color : clRed);
-    TellDone("Event records: " + (failure.empty() ? text + file : text));
+    if (failure.empty()) {
+      const std::string text = std::string(e.whole) + ", saved as ";
+      EventPage().labEventMess.SetCaption(text + ExtractFileName(file));
+      EventPage().labEventMess.SetFontColor(e.color);
+      TellDone("Event records: " + text + file);
+      continue;
+    }
+    // The page says that the file was not written; the status bar names the file.
+    const std::string lost = " not written (" + failure + "), the events read are lost";
+    EventPage().labEventMess.SetCaption(std::string(e.cut) + ": file" + lost);
+    EventPage().labEventMess.SetFontColor(clRed);
+    TellDone("Event records: " + std::string(e.cut) + ": " + file + lost);
   }
   EventPage().labEventMess.SetVisible(true);
 }

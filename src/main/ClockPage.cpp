@@ -1,9 +1,10 @@
 // The Real Time Clock page: the clock editors that the clock write sends. The day is kept within
 // the month: a change of the month or the year (31 January turned to February) brings the day
 // down to the month's last day, so no impossible date is ever sent to the relay.
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ClockPage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/MainFrame.h"
 
 namespace {
 
@@ -43,15 +44,21 @@ void TForm1::InitClockPage() {
     e->EditorEnabled = false;
   ClockPage().iLedClockStatus.SetActive(true);
   ClockPage().iLedClockStatus.SetHint("Setting Changes only done off line.");
-  ClockPage().seYear.OnChange = [this] { seDateChange(); };
-  ClockPage().seMonth.OnChange = [this] { seDateChange(); };
-  ClockPage().seDate.OnChange = [this] { seDateChange(); };
+  TClockPage& page = ClockPage();
+  page.seYear.OnChange = [&page] { page.seDateChange(); };
+  page.seMonth.OnChange = [&page] { page.seDateChange(); };
+  page.seDate.OnChange = [&page] { page.seDateChange(); };
 }
 
-void TForm1::seDateChange() {
-  const int bound = DaysInMonth(ClockPage().seMonth.Value(), ClockPage().seYear.Value());
+void TClockPage::seDateChange() {
+  const int bound = DaysInMonth(seMonth.Value(), seYear.Value());
   if (bound == 0) return;
-  ClockPage().seDate.SetMaxValue(bound);
+  seDate.SetMaxValue(bound);
   // Setting the day runs this handler again, which then finds it within the bound.
-  if (ClockPage().seDate.Value() > bound) ClockPage().seDate.SetValue(bound);
+  if (seDate.Value() > bound) seDate.SetValue(bound);
+}
+
+void TClockPage::TxRTC_Click() {
+  if (transfers::EnterEditMode(Window().ClockChangeFlag, iLedClockStatus, bRTC_Setting)) return;
+  Window().ArmTransfer(TMainFrame::TransferCommand::TxRTC);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Exceptions.h"
@@ -32,14 +32,14 @@ enum class Source {
   ElDelay,    // the earth-leakage delay's text, only with the definite-time characteristic
   ElMode,     // the earth-leakage characteristic by name
 };
-using EditorOf = const TCustomEdit& (*)(const TForm1&);
+using EditorOf = const TCustomEdit& (*)(const TMainFrame&);
 struct SummaryLine {
   const char* label;
   Source source;
   EditorOf editor;
 };
 template <auto Member>
-constexpr EditorOf Editor = &Field<Member, const TCustomEdit, const TForm1>;
+constexpr EditorOf Editor = &Field<Member, const TCustomEdit, const TMainFrame>;
 // clang-format off
 const SummaryLine kSummary[] = {
     {"Thermal Cap Curve Class (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seThrmlCurveSel>},
@@ -111,13 +111,27 @@ std::string SummaryValue(const TForm1& f, const SummaryLine& line) {
 
 }  // namespace
 
-void TForm1::FaultUpdateReq() {
+void TFaultPage::FaultUpdateReq() {
+  TForm1& f = Window();
   // The read starts from an empty grid, so no record of a relay read earlier stays behind to be
   // exported under this relay's identity.
-  Faults = {};
+  f.Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
-    for (int col = 0; col < kFaultCols; ++col) FaultPage().sgFaultHist.SetCell(col, row, "");
+    for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
+  f.ShowFaultCount();
   if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
+}
+
+void TForm1::ShowFaultCount() {
+  int have = 0, received = 0;
+  for (const auto& slot : Faults)
+    if (slot) {
+      ++have;
+      received += slot->Received ? 1 : 0;
+    }
+  FaultPage().labFaultCount.SetCaption(IntToStr(received) + " of " + IntToStr(kFaultRows) +
+                                       " records received");
+  if (have == kFaultRows) TellDone("Fault records read from the relay");
 }
 
 std::vector<std::string> TForm1::FaultExportLines() {
@@ -156,17 +170,23 @@ std::vector<std::string> TForm1::FaultExportLines() {
   return lines;
 }
 
-void TForm1::bSaveFaultRecsClick() {
+void TFaultPage::bSaveFaultRecsClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!SaveDialogFaults.Execute()) return;
+  f.ProposeDriveIdName(f.SaveDialogFaults);
+  if (!f.SaveDialogFaults.Execute()) return;
   TStringList file;
-  for (const std::string& line : FaultExportLines()) file.Add(line);
+  for (const std::string& line : f.FaultExportLines()) file.Add(line);
   // Written whole or not at all: a failed save leaves no truncated export behind.
   try {
-    file.SaveToFile(SaveDialogFaults.FileName);
+    file.SaveToFile(f.SaveDialogFaults.FileName);
   } catch (const EInOutError&) {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
     return;
   }
-  TellDone("Fault records exported to " + SaveDialogFaults.FileName);
+  f.TellDone("Fault records exported to " + f.SaveDialogFaults.FileName);
+}
+
+void TFaultPage::ClrFaultHistClick() {
+  Window().ArmTransfer(TMainFrame::TransferCommand::ClearFaults);
 }

@@ -1,4 +1,4 @@
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 
 #include <array>
 #include <span>

@@ -107,8 +107,7 @@ void TForm1::SpectrumAnalyserStep() {
   }
 }
 
-void TForm1::isLedSimSpectrumClick() {
+void TAnalyserPage::isLedSimSpectrumClick() {
   // The click has switched the lamp already; the samples follow at the next tick.
-  AnalyserPage().isLedSimSpectrum.SetCaption(
-      AnalyserPage().isLedSimSpectrum.Active() ? "Stop demo" : "Start demo");
+  isLedSimSpectrum.SetCaption(isLedSimSpectrum.Active() ? "Stop demo" : "Start demo");
 }

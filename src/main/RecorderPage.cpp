@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "main/ControlOf.h"
 #include "main/Main.h"
 #include "main/pages/ActualPage.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/RecorderPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -66,7 +66,6 @@ struct Channel {
   FieldOf<TiLedRectangle> Lamp = nullptr;
   int PlcColumn = -1;
 };
-using F = TForm1;
 constexpr Channel N(const char* t, Group g, FieldOf<TEdit> box) { return {t, g, box, nullptr, -1}; }
 constexpr Channel L(const char* t, Group g, FieldOf<TiLedRectangle> lamp) {
   return {t, g, nullptr, lamp, -1};
@@ -243,7 +242,7 @@ void TForm1::InitRecorder() {
     top += 28;
   }
   RecorderPage().bClearScrnSwitch.SetBounds(852, top + 12, 190, 30);
-  RecorderPage().bClearScrnSwitch.OnClick = [this] { bClearScrnSwitchClick(); };
+  RecorderPage().bClearScrnSwitch.OnClick = [this] { RecorderPage().bClearScrnSwitchClick(); };
 }
 
 void TForm1::RecorderStep() {
@@ -268,4 +267,4 @@ void TForm1::RecorderStep() {
   RecorderPage().iPlot1.AddDataArray(Now(), values);
 }
 
-void TForm1::bClearScrnSwitchClick() { RecorderPage().iPlot1.ClearAllData(); }
+void TRecorderPage::bClearScrnSwitchClick() { iPlot1.ClearAllData(); }

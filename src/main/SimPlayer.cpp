@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "link/CommSetup.h"
-#include "main/ControlOf.h"
 #include "main/Main.h"
+#include "main/pages/ControlOf.h"
 #include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -19,9 +20,13 @@ namespace {
 constexpr int kSteps = 20;
 constexpr int kValueColumns = 14;  // columns 1..14 of a row: the time (or command) and 13 values
 constexpr int kFileLines = kSteps * kValueColumns;
-// A sequence file is refused unread above this size: its 280 lines of even 200 characters stay
+// The most a cell of the table holds, typed or read from a file: far more than any step or value
+// needs, far less than would make its column run off the page.
+constexpr int kMaxCellLength = 200;
+// A sequence file is refused unread above this size: its 280 lines of even the longest cells stay
 // below it.
 constexpr uintmax_t kMaxFileBytes = 64 * 1024;
+static_assert(kFileLines * (kMaxCellLength + 2) < kMaxFileBytes);
 constexpr uint32_t kCommandTickMs = 50;
 constexpr const char* kIdle = "Start queing";
 constexpr const char* kRunning = "Stop queing";
@@ -82,6 +87,17 @@ int Target(const std::string& text) {
   return x;
 }
 
+// Why a line of a sequence file cannot be a cell of the table, or "" when it can: a byte that is
+// no text (a control character: random bytes hold them at once) or more than a cell holds.
+std::string LineProblem(const std::string& line) {
+  for (const char c : line)
+    if ((static_cast<unsigned char>(c) < ' ' && c != '\t') || c == '\x7f')
+      return "holds a byte that is no text";
+  if (line.size() > static_cast<size_t>(kMaxCellLength))
+    return "is longer than a cell holds (" + IntToStr(kMaxCellLength) + " characters)";
+  return "";
+}
+
 // Starter outputs 1..5 are bits 0..4 of function status D, outputs 6..9 bits 0..3 of H.
 bool StarterOutputOn(const TForm1& f, int z) {
   if (z >= 1 && z <= 5) return (f.ActFuncStatF_D >> (z - 1)) & 1;
@@ -92,6 +108,7 @@ bool StarterOutputOn(const TForm1& f, int z) {
 }  // namespace
 
 void TForm1::InitSimPlayer() {
+  TTestPage& page = TestPage();
   // A row takes its height and a grid line.
   constexpr int kRowHeight = 18, kGridTop = 22, kGridHeight = 21 * (kRowHeight + 1) + 4;
   constexpr int kButtonTop = kGridTop + kGridHeight + 4;
@@ -101,6 +118,7 @@ void TForm1::InitSimPlayer() {
   TestPage().sgSimAuto.ColWidths.assign(std::begin(kColumnWidths), std::end(kColumnWidths));
   TestPage().sgSimAuto.ScrollBars = TScrollStyle::ssNone;
   TestPage().sgSimAuto.Editing = true;
+  TestPage().sgSimAuto.MaxCellLength = kMaxCellLength;
   TButton* buttons[] = {
       &TestPage().bSimQue,       &TestPage().bLoadSimSeq, &TestPage().bSaveSimSeq,
       &TestPage().BitBtnSimHelp, &TestPage().bCopyCell,   &TestPage().bCutCell,
@@ -129,16 +147,16 @@ void TForm1::InitSimPlayer() {
   OpenDialogSimSeq.SetUp("OpenDialogSimSeq", "Open simulation state sequence in disc file",
                          "Simulation|*.sim", "sim");
 
-  TestPage().bSimQue.OnClick = [this] { bSimQueClick(); };
-  TestPage().bLoadSimSeq.OnClick = [this] { bLoadSimSeqClick(); };
-  TestPage().bSaveSimSeq.OnClick = [this] { bSaveSimSeqClick(); };
-  TestPage().BitBtnSimHelp.OnClick = [this] { BitBtnSimHelpClick(); };
-  TestPage().bHelpClose.OnClick = [this] { bHelpCloseClick(); };
-  TestPage().bCopyCell.OnClick = [this] { bCopyCellClick(); };
-  TestPage().bCutCell.OnClick = [this] { bCutCellClick(); };
-  TestPage().bPasteCell.OnClick = [this] { bPasteCellClick(); };
-  TestPage().bInsertLine.OnClick = [this] { bInsertLineClick(); };
-  TestPage().bDeleteLine.OnClick = [this] { bDeleteLineClick(); };
+  TestPage().bSimQue.OnClick = [&page] { page.bSimQueClick(); };
+  TestPage().bLoadSimSeq.OnClick = [&page] { page.bLoadSimSeqClick(); };
+  TestPage().bSaveSimSeq.OnClick = [&page] { page.bSaveSimSeqClick(); };
+  TestPage().BitBtnSimHelp.OnClick = [&page] { page.BitBtnSimHelpClick(); };
+  TestPage().bHelpClose.OnClick = [&page] { page.bHelpCloseClick(); };
+  TestPage().bCopyCell.OnClick = [&page] { page.bCopyCellClick(); };
+  TestPage().bCutCell.OnClick = [&page] { page.bCutCellClick(); };
+  TestPage().bPasteCell.OnClick = [&page] { page.bPasteCellClick(); };
+  TestPage().bInsertLine.OnClick = [&page] { page.bInsertLineClick(); };
+  TestPage().bDeleteLine.OnClick = [&page] { page.bDeleteLineClick(); };
 }
 
 void TForm1::tsTestShow() {
@@ -161,25 +179,26 @@ void TForm1::StopSimPlayer() {
   TestPage().bSimQue.SetCaption(kIdle);
 }
 
-void TForm1::bSimQueClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) {
-    StopSimPlayer();
+void TTestPage::bSimQueClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) {
+    f.StopSimPlayer();
     return;
   }
-  if (!SimFlag) {
-    Timer4.SetEnabled(false);
-    AllowEditing(TestPage().sgSimAuto, true);
+  if (!f.SimFlag) {
+    f.Timer4.SetEnabled(false);
+    AllowEditing(sgSimAuto, true);
     MessageDlg("Start simulation first !", TMsgDlgType::mtError);
     return;
   }
-  TestPage().bSimQue.SetCaption(kRunning);
-  AllowEditing(TestPage().sgSimAuto, false);
-  SimSeqStep = 1;
-  TestPage().sgSimAuto.SetRow(1);
-  TestPage().iSLedVoltage.SetActive(false);
-  TestPage().iSLedCurrent.SetActive(false);
-  Timer4.SetInterval(kCommandTickMs);
-  Timer4.SetEnabled(true);
+  bSimQue.SetCaption(kRunning);
+  AllowEditing(sgSimAuto, false);
+  f.SimSeqStep = 1;
+  sgSimAuto.SetRow(1);
+  iSLedVoltage.SetActive(false);
+  iSLedCurrent.SetActive(false);
+  f.Timer4.SetInterval(kCommandTickMs);
+  f.Timer4.SetEnabled(true);
 }
 
 void TForm1::Timer4Timer() {
@@ -261,22 +280,27 @@ void TForm1::TerminateQue() {
   TestPage().bSimQue.SetCaption(kIdle);
 }
 
-void TForm1::bSaveSimSeqClick() {
+void TTestPage::bSaveSimSeqClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!SaveDialogSimSeq.Execute()) return;
+  if (!f.SaveDialogSimSeq.Execute()) return;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
-    for (int col = 1; col <= kValueColumns; ++col) lines.Add(TestPage().sgSimAuto.Cell(col, row));
+    for (int col = 1; col <= kValueColumns; ++col) lines.Add(sgSimAuto.Cell(col, row));
   // Written whole or not at all; a failure reaches the standard error box with no file left open.
-  lines.SaveToFile(SaveDialogSimSeq.FileName);
+  lines.SaveToFile(f.SaveDialogSimSeq.FileName);
 }
 
-void TForm1::bLoadSimSeqClick() {
+void TTestPage::bLoadSimSeqClick() {
+  TForm1& f = Window();
   if (!PortOpenOrSay()) return;
-  if (!OpenDialogSimSeq.Execute()) return;
+  if (!f.OpenDialogSimSeq.Execute()) return;
+  // What is no regular file is refused before it is opened, in the standard error box that says
+  // what it is.
+  RequireRegularFile(f.OpenDialogSimSeq.FileName);
   // The file of this command alone; it closes on every way out of here.
   TextFile file;
-  file.Assign(OpenDialogSimSeq.FileName);
+  file.Assign(f.OpenDialogSimSeq.FileName);
   try {
     file.Reset(kMaxFileBytes);
   } catch (const EFileTooLarge&) {
@@ -286,55 +310,71 @@ void TForm1::bLoadSimSeqClick() {
     MessageDlg("I/O error or File does not exist.", TMsgDlgType::mtError);
     return;
   }
-  // Read whole before the table changes, so a read error leaves the table as it was.
+  // Read and checked whole before the table changes, so a read error or a file that is no
+  // sequence leaves the table as it was.
   std::vector<std::string> lines;
   while (static_cast<int>(lines.size()) < kFileLines && !file.Eof()) lines.push_back(file.ReadLn());
   file.Close();
+  const std::string path = file.Path();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (const std::string problem = LineProblem(lines[i]); !problem.empty()) {
+      MessageDlg(path + " is not a simulation sequence: line " +
+                     IntToStr(static_cast<long long>(i) + 1) + " " + problem + ".",
+                 TMsgDlgType::mtError);
+      return;
+    }
+  const int read = static_cast<int>(lines.size());
   lines.resize(kFileLines);
   for (int i = 0; i < kFileLines; ++i)
-    TestPage().sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns,
-                                 lines[static_cast<size_t>(i)]);
+    sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns, lines[static_cast<size_t>(i)]);
+  if (read < kFileLines)
+    MessageDlg("Read " + (read == 0 ? std::string("none") : IntToStr(read)) + " of the " +
+                   IntToStr(kFileLines) + " lines of a sequence from " + path + ": " +
+                   (read == 0 ? std::string("every cell is")
+                              : "the cells after line " + IntToStr(read) + " are") +
+                   " left empty.",
+               TMsgDlgType::mtWarning);
 }
 
-void TForm1::BitBtnSimHelpClick() { TestPage().pSimHelp.SetVisible(true); }
-void TForm1::bHelpCloseClick() { TestPage().pSimHelp.SetVisible(false); }
+void TTestPage::BitBtnSimHelpClick() { pSimHelp.SetVisible(true); }
+void TTestPage::bHelpCloseClick() { pSimHelp.SetVisible(false); }
 
 // The editing buttons work on the selected cell, and only while the player is idle.
-void TForm1::bCopyCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  SimCellClipboard =
-      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
+void TTestPage::bCopyCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  f.SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
 }
 
-void TForm1::bCutCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  SimCellClipboard =
-      TestPage().sgSimAuto.Cell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row());
-  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(), "");
+void TTestPage::bCutCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  f.SimCellClipboard = sgSimAuto.Cell(sgSimAuto.Col(), sgSimAuto.Row());
+  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), "");
 }
 
-void TForm1::bPasteCellClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  TestPage().sgSimAuto.SetCell(TestPage().sgSimAuto.Col(), TestPage().sgSimAuto.Row(),
-                               SimCellClipboard);
+void TTestPage::bPasteCellClick() {
+  TForm1& f = Window();
+  if (bSimQue.Caption() != kIdle) return;
+  sgSimAuto.SetCell(sgSimAuto.Col(), sgSimAuto.Row(), f.SimCellClipboard);
 }
 
-void TForm1::bInsertLineClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  const int r = TestPage().sgSimAuto.Row();
+void TTestPage::bInsertLineClick() {
+  if (bSimQue.Caption() != kIdle) return;
+  const int r = sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = kSteps - 1; row >= r; --row)
     for (int col = 1; col <= kValueColumns; ++col)
-      TestPage().sgSimAuto.SetCell(col, row + 1, TestPage().sgSimAuto.Cell(col, row));
-  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, r, "");
+      sgSimAuto.SetCell(col, row + 1, sgSimAuto.Cell(col, row));
+  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, r, "");
 }
 
-void TForm1::bDeleteLineClick() {
-  if (TestPage().bSimQue.Caption() != kIdle) return;
-  const int r = TestPage().sgSimAuto.Row();
+void TTestPage::bDeleteLineClick() {
+  if (bSimQue.Caption() != kIdle) return;
+  const int r = sgSimAuto.Row();
   if (r < 1 || r > kSteps) return;
   for (int row = r; row < kSteps; ++row)
     for (int col = 1; col <= kValueColumns; ++col)
-      TestPage().sgSimAuto.SetCell(col, row, TestPage().sgSimAuto.Cell(col, row + 1));
-  for (int col = 1; col <= kValueColumns; ++col) TestPage().sgSimAuto.SetCell(col, kSteps, "");
+      sgSimAuto.SetCell(col, row, sgSimAuto.Cell(col, row + 1));
+  for (int col = 1; col <= kValueColumns; ++col) sgSimAuto.SetCell(col, kSteps, "");
 }

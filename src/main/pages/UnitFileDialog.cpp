@@ -1,4 +1,4 @@
-#include "main/UnitFileDialog.h"
+#include "main/pages/UnitFileDialog.h"
 
 TFrmFileDialog* FrmFileDialog = nullptr;
 

@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "main/Main.h"
-#include "report/SignalNames.h"
+#include "wire/SignalNames.h"
 
 namespace {
 
@@ -131,14 +130,14 @@ TEST(SignalNames, ComboItemsAreTheNamesInCodeOrder) {
   EXPECT_TRUE(SignalComboItems(4).empty());
 }
 
-// The main window's lookups are the tables' own.
-TEST(SignalNames, MainWindowLookups) {
-  EXPECT_EQ(TForm1::GetTable01Str(130), Padded("!MainTrip"));
-  EXPECT_EQ(TForm1::GetTable02Str(33), Padded("Zero ('0')"));
-  EXPECT_EQ(TForm1::GetTable03Str(255), Padded("Zero ('0')"));
-  EXPECT_EQ(TForm1::GetTable01Num(" one ('1') "), 1);
-  EXPECT_EQ(TForm1::GetTable02Num("InService"), -1);
-  EXPECT_EQ(TForm1::GetTable03Num("! Timer_A"), 4);
+// The lookups by the names the report and the reader call them by.
+TEST(SignalNames, Lookups) {
+  EXPECT_EQ(GetTable01Str(130), Padded("!MainTrip"));
+  EXPECT_EQ(GetTable02Str(33), Padded("Zero ('0')"));
+  EXPECT_EQ(GetTable03Str(255), Padded("Zero ('0')"));
+  EXPECT_EQ(GetTable01Num(" one ('1') "), 1);
+  EXPECT_EQ(GetTable02Num("InService"), -1);
+  EXPECT_EQ(GetTable03Num("! Timer_A"), 4);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The Actual page's commands: the two resets go to the relay at once, with no progress dialog.
+// The page's live displays are set up in LiveDisplays.cpp and filled in LiveValues.cpp and
+// LiveStatus.cpp; here the boxes the editors' loads fill.
+#include "link/CommSetup.h"
+#include "main/Main.h"
+#include "main/pages/ActualPage.h"
+#include "wire/Requests.h"
+
+void TForm1::InitActualPage() {
+  // The CT ratio and the supply follow the settings and calibration reads; the identity boxes the
+  // identity and description reads.
+  ActualPage().mbCT_Ratio.ReadOnly = true;
+  ActualPage().mbFreqSelector.ReadOnly = true;
+  ActualPage().mbSerialNum.ReadOnly = ActualPage().mbUserName.ReadOnly =
+      ActualPage().mbDriveID.ReadOnly = true;
+}
+
+void TActualPage::bRelayResetActClick() {
+  if (Form2) Form2->AddToCommsQue(wire::ReqRelayReset);
+}
+
+void TActualPage::bTC_ResetActClick() {
+  if (Form2) Form2->AddToCommsQue(wire::ReqThermalCapReset);
+}
