@@ -76,7 +76,8 @@ int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std
 }
 
 bool HeadlessBackend::ExecuteDialog(TCommonDialog& dialog) {
-  RecordedDialog rec{dialog.Kind(), "", "", "", "", false};
+  RecordedDialog rec;
+  rec.kind = dialog.Kind();
   auto* file = dynamic_cast<TOpenDialog*>(&dialog);
   if (file) {
     rec.title = file->Title;
