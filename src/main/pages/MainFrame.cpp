@@ -86,10 +86,8 @@ constexpr bool CommandsInEnumOrder() {
 }
 static_assert(CommandsInEnumOrder());
 
-}  // namespace
-
-namespace {
 TMainFrame* g_current = nullptr;
+
 }  // namespace
 
 TMainFrame::TMainFrame() : TForm("Form1", "VUMA Frontend Rev 3B - 03") { g_current = this; }
