@@ -75,6 +75,14 @@ int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std
   return mrOk;
 }
 
+bool HeadlessBackend::AskYesNo(const std::string& caption, const std::string& text) {
+  ShowBox(BoxKind::Confirmation, caption, text);
+  if (yesNoAnswers.empty()) return false;
+  const bool yes = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return yes;
+}
+
 bool HeadlessBackend::ExecuteDialog(TCommonDialog& dialog) {
   RecordedDialog rec;
   rec.kind = dialog.Kind();

@@ -77,6 +77,9 @@ class HeadlessBackend : public Backend {
   void RunMainLoop() override;
   void RunModalLoop(TForm& form) override;
   int ShowBox(BoxKind kind, const std::string& caption, const std::string& text) override;
+  // Recorded as a confirmation box; answered from yesNoAnswers, "No" when it is empty.
+  bool AskYesNo(const std::string& caption, const std::string& text) override;
+  std::deque<bool> yesNoAnswers;
   bool ExecuteDialog(TCommonDialog& dialog) override;
 
  private:

@@ -472,6 +472,15 @@ bool QtBackend::AskOverwrite(const QString& path) {
   return RunBox(box) == QMessageBox::Yes;
 }
 
+bool QtBackend::AskYesNo(const std::string& caption, const std::string& text) {
+  if (quitAll_ || shuttingDown_) return false;
+  FlushPending();
+  QMessageBox box(QMessageBox::Question, ToQ(caption), ToQMessage(text),
+                  QMessageBox::Yes | QMessageBox::No, DialogParent());
+  box.setDefaultButton(QMessageBox::No);
+  return RunBox(box) == QMessageBox::Yes;
+}
+
 QFileDialog& QtBackend::FileDialog(QWidget* parent) {
   if (!fileDialog_) {
     fileDialog_ = new QFileDialog(parent);

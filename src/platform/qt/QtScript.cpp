@@ -913,12 +913,13 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       why = "no form " + s.form;
   } else if (TControl* c = s.control.isEmpty() ? f : f->FindControl(FromQ(s.control)); !c) {
     why = QStringLiteral("no control %1 in %2").arg(s.control, s.form);
-  } else if (s.property == "shown") {
-    // What the edit's widget shows (a masked text shows its mask).
+  } else if (s.property == "shown" || s.property == "base") {
+    // What the edit's widget shows (a masked text shows its mask), or the colour its field is
+    // painted in ("#rrggbb").
     QWidget* w = backend_.WidgetOf(*c);
     auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
     if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
-    actual = FromQ(le->text());
+    actual = FromQ(s.property == "shown" ? le->text() : le->palette().color(QPalette::Base).name());
   } else if (s.property == "scrolled") {
     // How far down the control (a page, a memo, a grid) or the scroll area showing it is
     // scrolled, in its scroll bar's units.

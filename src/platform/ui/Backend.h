@@ -16,6 +16,9 @@ class Backend {
   virtual void RunModalLoop(TForm& form) = 0;
   // A modal box with one "OK" button (timers keep firing while it is open); returns mrOk.
   virtual int ShowBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;
+  // A modal question with "Yes" and "No", "No" the default; true for "Yes". A backend that cannot
+  // ask answers "No".
+  virtual bool AskYesNo(const std::string& caption, const std::string& text) { return false; }
   // Runs a file or print dialog; true when the user accepted.
   virtual bool ExecuteDialog(TCommonDialog& dialog) = 0;
   virtual void FormShown(TForm&) {}

@@ -34,6 +34,10 @@ void ShowMessage(const std::string& text) {
   if (Application) Application->GetBackend().ShowBox(BoxKind::Plain, Application->Title, text);
 }
 
+bool AskYesNo(const std::string& text, const std::string& caption) {
+  return Application && Application->GetBackend().AskYesNo(caption, text);
+}
+
 bool TCommonDialog::Execute() {
   return Application && Application->GetBackend().ExecuteDialog(*this);
 }

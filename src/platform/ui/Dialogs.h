@@ -9,6 +9,8 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 // A modal message dialog with one "OK" button; returns mrOk.
 int MessageDlg(const std::string& text, TMsgDlgType type);
 void ShowMessage(const std::string& text);
+// A modal question with "Yes" and "No" ("No" the default): true for "Yes".
+bool AskYesNo(const std::string& text, const std::string& caption);
 
 enum class DialogKind { Open, Save, Print, PrinterSetup };
 
