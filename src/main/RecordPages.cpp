@@ -59,7 +59,7 @@ void TForm1::InitRecordPages() {
   EventPage().seEventNumber.MaxLength = 4;
   EventPage().labEventNotice.SetCaption(
       "The records are saved in a file\nnamed after the drive ID,\nfor example "
-      "C:\\DRIVE_ID.xls.\n\n"
+      "C:\\DRIVE_ID events.xls.\n\n"
       "The data fields are separated\nby tab characters; the file can\nbe opened with a "
       "spreadsheet\nprogram.\n\n"
       "Please do nothing else while\nrecords are uploaded over the\nhalf-duplex infrared link.");
@@ -100,5 +100,7 @@ void TForm1::ProposeDriveIdName(TSaveDialog& dialog) {
   // A separator in the ID would name a folder.
   std::replace(id.begin(), id.end(), '/', '_');
   std::replace(id.begin(), id.end(), '\\', '_');
-  dialog.FileName = ExtractFilePath(dialog.FileName) + id + "." + dialog.DefaultExt;
+  // The two exports share a folder: each names its records, so that neither replaces the other.
+  const char* records = &dialog == &SaveDialogFaults ? " faults." : " events.";
+  dialog.FileName = ExtractFilePath(dialog.FileName) + id + records + dialog.DefaultExt;
 }

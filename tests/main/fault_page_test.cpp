@@ -12,6 +12,7 @@
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/CrLfLines.h"
 #include "support/ShellWorld.h"
 
@@ -183,9 +184,10 @@ TEST_F(FaultPageTest, NothingWrittenWhenDisconnectedOrCancelled) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// Both exports propose a name after the drive ID, with the dialog's extension, in the folder of
-// the last export; the user may still change it. An ID that would name a folder has its
-// separators replaced; without an ID the last name stands.
+// Both exports propose a name after the drive ID and their records, with the dialog's extension,
+// in the folder of the last export; the user may still change it. An ID that would name a folder
+// has its separators replaced; without an ID the last name stands. The two proposals differ, so
+// that saving both as proposed keeps both files.
 TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
   w.OpenIdle();
   struct Export {
@@ -197,18 +199,19 @@ TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
   struct Case {
     const char* driveId;
     const char* last;  // the name the dialog held
-    const char* proposed;
+    const char* proposed[2];  // by the fault and by the event export
   };
   // clang-format off
   const Case cases[] = {
-      {"PUMP 07 ", "", "PUMP 07.xls"},
-      {"PUMP 07", "/site/exports/old.xls", "/site/exports/PUMP 07.xls"},
-      {"A/B\\C", "", "A_B_C.xls"},
-      {"        ", "/site/exports/old.xls", "/site/exports/old.xls"},
+      {"PUMP 07 ", "", {"PUMP 07 faults.xls", "PUMP 07 events.xls"}},
+      {"PUMP 07", "/site/exports/old.xls", {"/site/exports/PUMP 07 faults.xls", "/site/exports/PUMP 07 events.xls"}},
+      {"A/B\\C", "", {"A_B_C faults.xls", "A_B_C events.xls"}},
+      {"        ", "/site/exports/old.xls", {"/site/exports/old.xls", "/site/exports/old.xls"}},
   };
   // clang-format on
-  for (const Export& e : exports)
+  for (size_t i = 0; i < 2; ++i)
     for (const Case& c : cases) {
+      const Export& e = exports[i];
       SCOPED_TRACE(std::string(e.dialog.Name) + " with the drive ID \"" + c.driveId + "\"");
       f.ActualPage().mbDriveID.SetText(c.driveId);
       e.dialog.FileName = c.last;
@@ -216,8 +219,24 @@ TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
       w.hb.dialogAnswers.push_back(std::nullopt);
       e.button.UserClick();
       ASSERT_EQ(w.hb.dialogs.size(), 1u);
-      EXPECT_EQ(w.hb.dialogs[0].fileName, c.proposed);
+      EXPECT_EQ(w.hb.dialogs[0].fileName, c.proposed[i]);
     }
+
+  // The fault export saved as proposed; the event export then proposes another file beside it.
+  f.ActualPage().mbDriveID.SetText("PUMP 07");
+  f.SaveDialogFaults.FileName = path;
+  f.SaveDialogEvents.FileName = path;
+  w.hb.dialogs.clear();
+  w.hb.dialogAnswers.push_back(MapPath("c:\\PUMP 07 faults.xls"));
+  f.FaultPage().bSaveFaultRecs.UserClick();
+  w.hb.dialogAnswers.push_back(std::nullopt);
+  f.EventPage().bEventRecDownLoad.UserClick();
+  ASSERT_EQ(w.hb.dialogs.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(w.hb.dialogs[0].fileName));
+  EXPECT_EQ(ExtractFilePath(w.hb.dialogs[1].fileName), ExtractFilePath(w.hb.dialogs[0].fileName));
+  EXPECT_NE(w.hb.dialogs[1].fileName, w.hb.dialogs[0].fileName);
+  EXPECT_FALSE(std::filesystem::exists(w.hb.dialogs[1].fileName));
+  std::filesystem::remove(w.hb.dialogs[0].fileName);
 }
 
 // A save that fails leaves the file as it was, never a truncated export.
