@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "editors/CommsLayout.h"
+#include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
 #include "main/pages/MainFrame.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/ControlOf.h"
 #include "main/pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Scheduler.h"
 #include "report/CommsSection.h"
 #include "vartable/UnitVarTable.h"
@@ -217,18 +219,22 @@ void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
   Put(a.FirstByte + 1, (v / 256) % 256);
 }
 
+// A spin edit shows a number as it is, beyond its range too; its change handler runs.
+void ShowAs(TSpinEdit& se, int n) { se.SetText(IntToStr(n)); }
+
 void ComboByte(const TComboBox& cb, int b) {
   if (cb.ItemIndex() >= 0) Put(b, cb.ItemIndex());
 }
 
 // A combo box's item (which raises no event), or a spin edit's text as it stands, beyond the
-// editor's range too, without its change handler.
+// editor's range too, without its change handler; marked where it is beyond.
 void ShowQuietly(TControl& c, int n) {
-  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->SetItemIndex(n);
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return editors::comms::ShowByte(*cb, n);
   auto& se = static_cast<TSpinEdit&>(c);
   TNotifyEvent change = std::exchange(se.OnChange, nullptr);
   se.SetText(std::to_string(n));
   se.OnChange = std::move(change);
+  editors::settings::MarkSpinRange(se);
 }
 
 }  // namespace
@@ -255,8 +261,20 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
   for (const Binding& b : kBindings) {
     TControl& c = b.Control(f);
     const Handler change = b.Change, exit = b.Exit;
-    if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->OnChange = [&f, change] { change(f); };
-    if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = [&f, change] { change(f); };
+    // A list showing a byte it does not name is a list again once an item is picked.
+    if (auto* cb = dynamic_cast<TComboBox*>(&c))
+      cb->OnChange = [&f, change, cb] {
+        if (cb->ItemIndex() >= 0 && cb->Color() == editors::settings::kBeyondRangeColor)
+          editors::comms::ShowByte(*cb, cb->ItemIndex());
+        change(f);
+      };
+    if (auto* se = dynamic_cast<TSpinEdit*>(&c))
+      se->OnChange = [&f, change, se] {
+        change(f);
+        editors::settings::MarkSpinRange(*se);
+      };
+    else if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
+      ed->OnChange = [&f, change] { change(f); };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
   // A spin edit of the data block that is left empty, or holding no number, is packed and saved
@@ -265,6 +283,10 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
   for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
     auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(f)) : nullptr;
     if (!se) continue;
+    se->OnChange = [se, change = std::move(se->OnChange)] {
+      if (change) change();
+      editors::settings::MarkSpinRange(*se);
+    };
     se->OnExit = [se, exit = std::move(se->OnExit)] {
       if (exit) exit();
       int v = 0;
@@ -384,6 +406,7 @@ void TStatisticsPage::cbCommsProtocolChange() {
   gbCANbus.SetVisible(v.CANbus);
   seCommsAddr.SetMinValue(v.AddrMin);
   seCommsAddr.SetMaxValue(v.AddrMax);
+  editors::settings::MarkSpinRange(seCommsAddr);
   seCommsAddr.SetVisible(v.Address);
   Label94.SetVisible(v.Address);
   gbProfibusDPStat.SetVisible(v.Profibus);
@@ -506,6 +529,34 @@ void TCommsModulePage::speditExtComms_CANbus_SetBaseAddrExit() {
 }
 void TStatisticsPage::seModbusTimeOutExit() { Repair(Window(), &Run<&S::seModbusTimeOutExit>); }
 
+void editors::comms::ShowByte(TComboBox& cb, int n) {
+  const bool listed = n >= 0 && n < cb.Items.Count();
+  cb.Style = listed ? TComboBoxStyle::csDropDownList : TComboBoxStyle::csDropDown;
+  cb.SetItemIndex(listed ? n : -1);
+  if (!listed) cb.SetText(IntToStr(n));
+  editors::settings::MarkBeyondRange(cb, !listed, 0, cb.Items.Count() - 1);
+}
+
+int editors::comms::RelayModuleType() { return Received(1) & 0x7F; }
+
+std::string editors::comms::ModuleTypeName(int type) {
+  if (type < 0 || type >= static_cast<int>(report::kTypeTexts.size())) return IntToStr(type);
+  return Trim(std::string(report::kTypeTexts[static_cast<size_t>(type)]));
+}
+
+bool editors::comms::ModuleTypeWriteAllowed() {
+  long long sent = 0;
+  if (FormVariableTable)
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kSendColumn, 2), sent);
+  const int type = static_cast<int>(sent & 0x7F), relay = RelayModuleType();
+  if (type == relay || !PortOpen()) return true;  // unconnected, nothing is written
+  return AskYesNo("The relay's communication module is " + ModuleTypeName(relay) +
+                      ", the settings to be written are for " + ModuleTypeName(type) +
+                      ".\nWrite them and change the relay's module type?",
+                  "Communication Module");
+}
+
 void editors::comms::ShowCommsLayout(TMainFrame& f, bool extended) {
   if (f.StatisticsPage().gbOldCommsSet.Visible() != extended) return;
   f.StatisticsPage().gbOldCommsSet.SetVisible(!extended);
@@ -525,36 +576,39 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
     // relay's own values rather than whatever the editors held before.
-    f.CommsModulePage().speditExtComms_CANbus_Address.SetValue(addr & 0x7F);
-    f.CommsModulePage().cbExtComms_CANbus_BaudRate.SetItemIndex(Received(2));
+    // The spin edits take the text, as the relay holds it even beyond their range (Value would
+    // clamp it); a byte beyond a list shows as that byte.
+    ShowAs(f.CommsModulePage().speditExtComms_CANbus_Address, addr & 0x7F);
+    ShowByte(f.CommsModulePage().cbExtComms_CANbus_BaudRate, Received(2));
     f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
     f.CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
-    f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.SetValue(base[0]);
-    f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.SetValue(base[1]);
-    f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.SetValue(base[2]);
+    ShowAs(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr, base[0]);
+    ShowAs(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr, base[1]);
+    ShowAs(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr, base[2]);
     return;
   }
   ShowCommsLayout(f, false);
-  f.StatisticsPage().cbCommsProtocol.SetItemIndex(protocol & 0x7F);
+  // A protocol byte the list does not name (bit 7 set too) shows as that byte, with no group.
+  ShowByte(f.StatisticsPage().cbCommsProtocol, protocol);
   f.StatisticsPage().cbCommsProtocolChange();
   switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      f.StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
       f.StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
       break;
     case 2:
-      f.StatisticsPage().seCommsAddr.SetValue(addr);
-      f.StatisticsPage().cbModbusBaudRate.SetItemIndex(Received(2));
-      f.StatisticsPage().seModbusTimeOut.SetValue(Received(3));
+      ShowAs(f.StatisticsPage().seCommsAddr, addr);
+      ShowByte(f.StatisticsPage().cbModbusBaudRate, Received(2));
+      ShowAs(f.StatisticsPage().seModbusTimeOut, Received(3));
       break;
     case 3:
-      f.StatisticsPage().seCommsAddr.SetValue(addr & 0x7F);
+      ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
       f.StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
-      f.StatisticsPage().cbBaudRate.SetItemIndex(Received(2));
+      ShowByte(f.StatisticsPage().cbBaudRate, Received(2));
       f.StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
-      f.StatisticsPage().seCommsCommandBaseAddr.SetValue(base[0]);
-      f.StatisticsPage().seCommsActualBaseAddr.SetValue(base[1]);
-      f.StatisticsPage().seCommsSettingBaseAddr.SetValue(base[2]);
+      ShowAs(f.StatisticsPage().seCommsCommandBaseAddr, base[0]);
+      ShowAs(f.StatisticsPage().seCommsActualBaseAddr, base[1]);
+      ShowAs(f.StatisticsPage().seCommsSettingBaseAddr, base[2]);
       break;
     default:
       break;

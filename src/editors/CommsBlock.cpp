@@ -10,6 +10,7 @@
 #include "main/pages/ControlOf.h"
 #include "main/pages/MainFrame.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Application.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -92,19 +93,19 @@ void StoreRecordByte1(int protocol) {
         .SetCell(wire::kSendColumn, 2, wire::PadNum(protocol, 3));
 }
 
-int SpinValue(const TSpinEdit& se) {
-  // A typed value beyond the editor's range would wrap in its byte: it packs at the nearer limit.
-  return std::clamp(se.Value(), se.MinValue(), se.MaxValue());
-}
+// A value as the page shows it, beyond the editor's range too (the relay's own, shown and marked
+// so); only what its bytes cannot hold packs at the nearer end of theirs. Leaving the box brings a
+// typed value into the editor's range before any write.
+int SpinValue(const TSpinEdit& se, int most) { return std::clamp(se.Value(), 0, most); }
 
 void PackCell(TMainFrame& f, const BlockCell& c, std::array<uint8_t, kBlockBytes>& tx) {
   const int b = c.FirstByte;
   switch (c.Kind) {
     case Cell::Spin:
-      tx[b] = static_cast<uint8_t>(SpinValue(static_cast<TSpinEdit&>(c.Control(f))) & 0xFF);
+      tx[b] = static_cast<uint8_t>(SpinValue(static_cast<TSpinEdit&>(c.Control(f)), 0xFF));
       return;
     case Cell::Word: {
-      const int v = SpinValue(static_cast<TSpinEdit&>(c.Control(f)));
+      const int v = SpinValue(static_cast<TSpinEdit&>(c.Control(f)), 0xFFFF);
       tx[b] = static_cast<uint8_t>((v >> 8) & 0xFF);
       tx[b + 1] = static_cast<uint8_t>(v & 0xFF);
       return;
@@ -139,11 +140,12 @@ void PackCell(TMainFrame& f, const BlockCell& c, std::array<uint8_t, kBlockBytes
 void UnpackCell(TMainFrame& f, const BlockCell& c, const std::array<uint8_t, kBlockBytes>& rx) {
   const int b = c.FirstByte;
   switch (c.Kind) {
+    // As the relay holds it, beyond the editor's range too (Value would clamp it), and marked.
     case Cell::Spin:
-      static_cast<TSpinEdit&>(c.Control(f)).SetValue(rx[b]);
+      static_cast<TSpinEdit&>(c.Control(f)).SetText(IntToStr(rx[b]));
       return;
     case Cell::Word:
-      static_cast<TSpinEdit&>(c.Control(f)).SetValue(rx[b] * 256 + rx[b + 1]);
+      static_cast<TSpinEdit&>(c.Control(f)).SetText(IntToStr(rx[b] * 256 + rx[b + 1]));
       return;
     case Cell::Item: {
       // A byte beyond the list (the block as another module type left it) shows the first item,

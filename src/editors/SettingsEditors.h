@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/pages/ControlOf.h"
+#include "platform/ui/Controls.h"
 #include "wire/RecordLayouts.h"
 
 class TControl;
@@ -212,6 +213,22 @@ struct ControlByte {
   const char* Caption;
 };
 std::span<const ControlByte> ControlBytes();
+
+// The marks of an editor whose value is not what the relay runs with (EditorMarks.cpp). A value
+// beyond the editor's range is shown as it is, in red, its range in the hint, and the send column
+// keeps it, so that the page, the file, the printout and the next write agree. After a write that
+// stopped before the relay took it, an editor whose value the relay does not hold shows yellow
+// until a read or a write the relay takes.
+inline constexpr TColor kBeyondRangeColor = clRed;
+inline constexpr TColor kNotOnRelayColor = clYellow;
+void MarkBeyondRange(TControl& box, bool beyond, int lo, int hi);
+// A spin edit marked by its own limits as they stand (text that is no number: not marked).
+void MarkSpinRange(TSpinEdit& se);
+// An editor's marks as its value and its record stand now (its change handler runs it).
+void ShowMarks(TMainFrame& form, const EditorSpec& e);
+// The end of a transfer (TMainFrame::TransferEnded): the records the relay does not hold as shown
+// after a stopped write are marked, those it holds are not.
+void MarkTransferEnd(TMainFrame& form, bool read, bool whole);
 
 // The messages of the exit checks.
 inline constexpr const char* kDigitsMessage = "Please enter only digits !";

@@ -45,7 +45,9 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
     case Load::Skip:
       return;
     case Load::Value:
-      static_cast<TSpinEdit&>(c).SetValue(n);
+      // As the relay holds it, even beyond the box's range (Value would clamp it): the change
+      // handler keeps it in the send column and marks it.
+      static_cast<TSpinEdit&>(c).SetText(wire::DecStr(n));
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
@@ -131,8 +133,8 @@ void editors::settings::LoadFrequencyEditors(TMainFrame& f) {
            wire::RecordId::Calibration);  // every calibration editor, the frequency ones included
   // Mirrored to the Settings page.
   f.SettingsPage().cbSetFreqSelector.SetItemIndex(f.CalibrationPage().cbFreqSelector.ItemIndex());
-  f.SettingsPage().seSetHighFreqLimit.SetValue(f.CalibrationPage().seHighFreqLimit.Value());
-  f.SettingsPage().seSetLowFreqLimit.SetValue(f.CalibrationPage().seLowFreqLimit.Value());
+  f.SettingsPage().seSetHighFreqLimit.SetText(f.CalibrationPage().seHighFreqLimit.Text());
+  f.SettingsPage().seSetLowFreqLimit.SetText(f.CalibrationPage().seLowFreqLimit.Text());
   // A code the list does not hold selects nothing and is not passed off as 60 Hz.
   const int item = f.CalibrationPage().cbFreqSelector.ItemIndex();
   const char* supply =

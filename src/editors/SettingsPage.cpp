@@ -127,6 +127,7 @@ void EditorChanged(TMainFrame& f, const EditorSpec& e) {
       TextChanged(e, static_cast<TEdit&>(c));
       break;
   }
+  ShowMarks(f, e);
 }
 
 }  // namespace
@@ -182,6 +183,7 @@ void editors::settings::SetUpEditor(TMainFrame& f, const EditorSpec& e) {
 
 void editors::settings::SetUpEditors(TMainFrame& f) {
   for (const EditorSpec& e : Editors()) SetUpEditor(f, e);
+  f.TransferEnded = [&f](bool read, bool whole) { MarkTransferEnd(f, read, whole); };
 }
 
 std::array<TSpinEdit*, 2> editors::settings::RtdLevelBoxes(TMainFrame& f, int channel) {

@@ -2,6 +2,7 @@
 // the Bluetooth PIN (rows of the editor table, SettingsEditors.cpp, so the generic code sets them
 // up and keeps their send-column cells), the loaders the record parsers run, and the page's
 // transfer commands. The older comms module's editors on this page: CommsBasic.cpp.
+#include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
 #include "link/UnitProgress.h"
 #include "main/pages/ActualPage.h"
@@ -80,6 +81,7 @@ void TStatisticsPage::btTxBluetoothClick() { Window().ArmTransfer(Cmd::TxBluetoo
 // An extended relay writes both comms data blocks with the comms record: they are packed from the
 // Communication Module page first.
 void TStatisticsPage::bCommSettingsClick() {
+  if (!editors::comms::ModuleTypeWriteAllowed()) return;
   if (FrmProgress && Window().Live.ExtendedRevision())
     Window().CommsModulePage().UpdateExtCommsSettingInTxBuff();
   Window().ArmTransfer(Cmd::TxComms);

@@ -2,6 +2,7 @@
 // dialog, arms the first step of its chain and waits in the dialog's modal loop while the system
 // timer, the link and the parsers do the work. The pages' buttons start theirs through the
 // frame's ArmTransfer (main/pages/MainFrame.h).
+#include "editors/CommsLayout.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "main/TransferChains.h"
@@ -28,6 +29,14 @@ void TForm1::SButWriteSetToRelayClick() {
   if (!SiteModeActive) sel.CBoxMassDwnSelCal.SetChecked(false);
   sel.ShowCalibration(SiteModeActive);
   if (sel.ShowModal() != mrOk) return;
+  // A comms record of another module type than the relay's goes only when the user says so; the
+  // box is the user's choice for the next download again afterwards.
+  struct KeepChoice {
+    TCheckBox& box;
+    bool was = box.Checked();
+    ~KeepChoice() { box.SetChecked(was); }
+  } comms{sel.CBoxMassDwnSelComm};
+  if (comms.was && !editors::comms::ModuleTypeWriteAllowed()) comms.box.SetChecked(false);
 
   const bool extended = Live.ExtendedRevision();
   uint8_t count = 0;

@@ -3,6 +3,7 @@
 // (report/CommsSection.h); the layout is the file's, and while the port is closed the page follows
 // it. A file of the other layout than the connected relay's is not applied: its values would land
 // in editors the relay does not use.
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,7 +100,17 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
     edit.SetText("");
     return;
   }
-  edit.SetText(v->substr(0, static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15)));
+  const size_t keep = static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15);
+  const std::string name = v->substr(0, keep);
+  // A name cut is logged as an over-long drive description is: "Device name" from the row's label.
+  if (v->size() > keep) {
+    std::string what = Trim(std::string(r.label.substr(1, r.label.size() - 2)));
+    for (size_t i = 1; i < what.size(); ++i) what[i] = static_cast<char>(std::tolower(what[i]));
+    ctx.Log(Format(what + " has illegal length > " + IntToStr(static_cast<int>(keep)) +
+                       " %0:s setting value changed to %1:s.",
+                   {Excerpt(*v), name}));
+  }
+  edit.SetText(name);
 }
 
 // A dotted address: four groups of 1 to 3 digits, each within its spin edit's limits, separated
@@ -239,6 +250,15 @@ void SelectExtendedType(TMainFrame& f, int item) {
 constexpr const char* kTypeBad =
     "Communication module type out of range %0:s setting value changed to None.";
 
+// A file of another module type than the connected relay's: a write of the record would change
+// the relay's module, so the open says so.
+void LogOtherType(ReadContext& ctx, int item) {
+  const int relay = editors::comms::RelayModuleType();
+  if (!PortOpen() || item == relay) return;
+  ctx.Log(Format("Communication module type %0:s differs from the relay's module type %1:s.",
+                 {editors::comms::ModuleTypeName(item), editors::comms::ModuleTypeName(relay)}));
+}
+
 void ReadShortLayout(ReadContext& ctx, const std::string& type) {
   TMainFrame& f = ctx.form;
   if (!PortOpen()) editors::comms::ShowCommsLayout(f, false);
@@ -247,6 +267,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
     ctx.Log(Format(kTypeBad, {type}));
     item = 0;
   }
+  LogOtherType(ctx, item);
   SelectOldProtocol(f, item);
   for (const ShortRow& r : ShortRows(f.StatisticsPage().cbCommsProtocol.ItemIndex()))
     ReadRow(ctx, ShortRowOf(r));
@@ -279,6 +300,7 @@ void ReadCommsModuleSection(ReadContext& ctx) {
     SelectOldProtocol(f, 0);
     SelectExtendedType(f, 0);
   } else {
+    LogOtherType(ctx, item);
     SelectExtendedType(f, item);
   }
   for (const CommsRow& r : ExtendedRows(f.CommsModulePage().cbExtCommsSelProt.ItemIndex()))

@@ -103,8 +103,10 @@ void RowSpec::Changed(TMainFrame& form) const {
 
 void SetTarget(ReadContext& ctx, const RowSpec& row, int value, const std::string* text) {
   TControl& control = row.Control(ctx.form);
+  // A spin edit shows the value as it is, even beyond its range (Value would clamp it where the
+  // row's limits are its own): its change handler keeps it in the send column and marks it.
   if (auto* spin = dynamic_cast<TSpinEdit*>(&control))
-    spin->SetValue(value);
+    spin->SetText(IntToStr(value));
   else if (auto* edit = dynamic_cast<TEdit*>(&control))
     edit->SetText(text ? *text : IntToStr(value));
   else if (auto* combo = dynamic_cast<TComboBox*>(&control))

@@ -459,7 +459,10 @@ int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)
 
 std::string ShortValue(const ShortRow& r) {
   const int n = ShortNumber(r);
-  if (!r.words.empty()) return std::string(r.words[static_cast<size_t>(n)]);
+  // A byte beyond the words is written as the number it is: the file carries what a write sends.
+  if (!r.words.empty() && n < static_cast<int>(r.words.size()))
+    return std::string(r.words[static_cast<size_t>(n)]);
+  if (!r.words.empty()) return Digits(n, kByteDigits);
   return Digits(n, r.show == ShortShow::Pair ? kWordDigits : kByteDigits);
 }
 
@@ -470,7 +473,10 @@ void ComposeShort(TStringList& out) {
   const int protocol = RecordByte(1);
   const int type = protocol >= 1 && protocol < kShortTypeCount ? protocol : 0;
   Table table(out, kShortSeparator, kShortBar);
-  table.Row(kTypeLabel, std::string(kTypeTexts[static_cast<size_t>(type)]));
+  // A protocol byte beyond the list (bit 7 set too) is written as the number it is, with no rows:
+  // the page shows it so, and a write sends it unchanged.
+  table.Row(kTypeLabel, protocol == type ? std::string(kTypeTexts[static_cast<size_t>(type)])
+                                         : Digits(protocol, kByteDigits));
   for (const ShortRow& r : ShortRows(type)) table.Row(r.label, ShortValue(r));
   out.Add(ReportLineAt(2, std::string(kShortWidth, '-')));
 }
@@ -508,7 +514,7 @@ int ShortNumber(const ShortRow& r) {
     case ShortShow::Bit7:
       return (b & 0x80) ? 1 : 0;
     case ShortShow::Choice:
-      return b < static_cast<int>(r.words.size()) ? b : 0;
+      return b;  // beyond the words too: shown and written as the number
     case ShortShow::Pair:
       return static_cast<int>((RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1)) & 0xFFFF);
   }

@@ -114,7 +114,7 @@ struct ShortRow {
 std::span<const ShortRow> ShortRows(int protocol);
 
 // The number a short row takes from the comms record's send column: the value it writes, or the
-// index of the word it writes (0 for a byte that names none).
+// index of the word it writes (a byte that names none: that byte, written as a number).
 int ShortNumber(const ShortRow& r);
 
 // The value of a status box as the section writes it: its number cut to the low 8 bits (3 digits)

@@ -37,7 +37,7 @@ struct SettingsLoad : ::testing::Test {
 TEST_F(SettingsLoad, RowsLoadByTheirWay) {
   ASSERT_EQ(ReadSettings({{1, "045"},
                           {2, "012"},
-                          {5, "080"},   // beyond 0..50: the box shows its limit
+                          {5, "080"},   // beyond 0..50: shown as the relay holds it, marked
                           {12, "015"},  // 750 ms, loaded as text
                           {13, "001"},
                           {18, "003"},
@@ -51,7 +51,7 @@ TEST_F(SettingsLoad, RowsLoadByTheirWay) {
             1);
   EXPECT_EQ(f.SettingsPage().ebThermalCap.Text(), "45");
   EXPECT_EQ(f.SettingsPage().seThrmlCurveSel.Text(), "12");
-  EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "50");
+  EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "80");
   EXPECT_EQ(f.SettingsPage().seEL_TripDelay.Text(), "750");
   EXPECT_EQ(f.SettingsPage().cbEL_Selector.ItemIndex(), 1);
   EXPECT_TRUE(f.SettingsPage().seEL_TripDelay.Visible());  // setting a combo's item runs no handler

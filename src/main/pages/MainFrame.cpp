@@ -106,6 +106,7 @@ void TMainFrame::TellTransferEnd(const char* whole, bool read) {
     TellDone(whole);
   else
     TellDone(read ? "Reading from the relay stopped" : "Writing to the relay stopped");
+  if (TransferEnded) TransferEnded(read, FrmProgress && FrmProgress->EndedWhole());
 }
 
 const char* TMainFrame::TransferNews(TransferCommand cmd) {

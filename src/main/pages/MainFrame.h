@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -87,6 +88,12 @@ class TMainFrame : public TForm, public model::RelayState {
   // the read or the write stopped.
   void TellTransferEnd(const char* whole, bool read);
   static constexpr const char* kReadWhole = "Read from the relay";
+  // Told at the end of every transfer, after the status bar: whether it was a read and whether it
+  // ran to its end. The editors' marks of values the relay does not hold follow it.
+  std::function<void(bool read, bool whole)> TransferEnded;
+  // The records (a bit for each wire::RecordId) whose write stopped before the relay took it:
+  // their editors that differ from what the relay holds stay marked until it holds them.
+  uint32_t NotOnRelay = 0;
 
   // ---- Transfer commands: what the pages' read, write and clear buttons start ----
   // Commands that arm one transfer by the common pattern; each button handler names one.

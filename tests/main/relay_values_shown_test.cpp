@@ -1,0 +1,223 @@
+// What the relay holds is what the page shows: a value beyond its editor's range (one step past
+// either end, and far past) is shown as it is and marked, and the settings file, the printout and
+// the next write carry the same value. After a write the relay did not take, the values it does
+// not hold stay marked until a read or a write it takes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editors/SettingsEditors.h"
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/CommsModulePage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/SettingsPage.h"
+#include "main/pages/StatisticsPage.h"
+#include "report/SettingsReport.h"
+#include "support/ShellWorld.h"
+#include "vartable/UnitVarTable.h"
+
+using wire::RecordId;
+using editors::settings::kBeyondRangeColor;
+using editors::settings::kNotOnRelayColor;
+
+namespace {
+
+std::string Shown(TControl& c) {
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return cb->Text();
+  return static_cast<TCustomEdit&>(c).Text();
+}
+
+// The line of a report that holds the label, or "" when none does.
+std::string ReportLine(const ReportVariant& variant, const std::string& label) {
+  TStringList out;
+  ComposeSettingsReport(out, variant);
+  for (const std::string& line : out.Lines())
+    if (line.find(label) != std::string::npos) return line;
+  return "";
+}
+
+void Click(const char* button) { dynamic_cast<TButton*>(Form1->FindControl(button))->UserClick(); }
+
+struct Case {
+  const char* name;
+  ControlOf editor;
+  RecordId record;
+  int row;
+  const char* wire;   // what the relay holds, as it sends it
+  const char* shown;  // the editor's text
+  const char* label;  // the report's line of the value
+  const char* value;  // what that line shows of it
+  const char* write;  // the button that writes the record
+};
+
+void CheckShownAsHeld(const Case& c, const char* revision = "3b") {
+  SCOPED_TRACE(std::string(c.name) + " " + c.wire);
+  ShellWorld w(true, revision);
+  w.model().SetField(c.record, c.row, c.wire);
+  w.ConnectAndRead();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  TControl& box = c.editor(w.f1());
+  EXPECT_EQ(Shown(box), c.shown);
+  EXPECT_EQ(box.Color(), kBeyondRangeColor);
+  EXPECT_TRUE(box.Hint().starts_with("Beyond the range ")) << box.Hint();
+  if (c.label) {
+    const std::string file = ReportLine(SettingsFileVariant(), c.label);
+    EXPECT_NE(file.find(c.value), std::string::npos) << file;
+    const std::string printed = ReportLine(PrintoutVariant(), c.label);
+    EXPECT_NE(printed.find(c.value), std::string::npos) << printed;
+  }
+  // The next write: the relay is given another value first, so that what it holds afterwards
+  // is what the write carried.
+  w.model().SetField(c.record, c.row, "007");
+  Click(c.write);
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  EXPECT_EQ(w.model().Field(c.record, c.row), c.wire);
+  EXPECT_EQ(Shown(box), c.shown);
+  EXPECT_TRUE(w.hb.boxes.empty());
+}
+
+}  // namespace
+
+TEST(RelayValuesShown, SettingsBeyondTheirRangeShowAsHeldAndMarked) {
+  // clang-format off
+  const Case cases[] = {
+      {"unbalance 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "051", "51", "Unbalance trip level. :", "51 %", "bTxSettings"},
+      {"unbalance 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "060", "60", "Unbalance trip level. :", "60 %", "bTxSettings"},
+      {"TC curve 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "002", "2", "TC curve 01.......... :", "02 Sec", "bTxSettings"},
+      {"TC curve 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "041", "41", "TC curve 01.......... :", "41 Sec", "bTxSettings"},
+      {"max load 10..100", &Field<&TSettingsPage::seMLC>, RecordId::Settings, 22, "009", "9", "Max. load setting 01. :", ": 009 %", "bTxSettings"},
+      {"max load 10..100", &Field<&TSettingsPage::seMLC>, RecordId::Settings, 22, "999", "999", "Max. load setting 01. :", "999 %", "bTxSettings"},
+      {"field delay 0..2000", &Field<&TSettingsPage::seDF_DelTime_1>, RecordId::Settings, 24, "041", "2050", "Field input 1 delay.. :", "2050 mSec", "bTxSettings"},
+      {"T1 low -30..220", &Field<&TSettingsPage::seRTD1Lo_TripLev>, RecordId::Settings, 41, "251", "221", "T1 low trip level.... :", "221", "bTxSettings"},
+      {"CT secondary 1..5", &Field<&TSettingsPage::seCT_Sec>, RecordId::Settings, 51, "000", "0", "CT ratio............. :", ":0", "bTxSettings"},
+      {"earth leakage level 0..1000", &Field<&TSettingsPage::ebEL_TripLev>, RecordId::Settings, 11, "01001", "1001", "Earth leak. T. level. :", "1001 mA", "bTxSettings"},
+  };
+  // clang-format on
+  for (const Case& c : cases) CheckShownAsHeld(c);
+}
+
+// The older module's comms record: the spin edits as the relay holds their bytes, and a protocol
+// or baud byte the lists do not name shown as that byte, not as another item.
+TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
+  struct CommsCase {
+    const char* name;
+    const char* protocol;  // byte 1
+    Case c;
+  };
+  // clang-format off
+  const CommsCase cases[] = {
+      {"CANbus address 0..126", "003", {"", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings"}},
+      {"Profibus address 1..126", "001", {"", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings"}},
+      {"Modbus time-out 0..200", "002", {"", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "201", "201", "| Time Out", "201", "bCommSettings"}},
+      {"Modbus time-out 0..200", "002", {"", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "255", "255", "| Time Out", "255", "bCommSettings"}},
+      {"Modbus baud byte", "002", {"", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "006", "6", "| Baud Rate", "006", "bCommSettings"}},
+      {"CANbus baud byte", "003", {"", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings"}},
+      {"protocol byte, bit 7", "000", {"", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "130", "130", "| Comms Type", "130", "bCommSettings"}},
+      {"protocol byte beyond", "000", {"", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "004", "4", "| Comms Type", "004", "bCommSettings"}},
+  };
+  // clang-format on
+  for (const CommsCase& k : cases) {
+    Case c = k.c;
+    c.name = k.name;
+    SCOPED_TRACE(k.name);
+    // The protocol byte first, unless the case is about it.
+    const std::string protocol = c.row == 2 ? c.wire : k.protocol;
+    {
+      ShellWorld w(true, "3b");
+      w.model().SetField(RecordId::Comms, 2, protocol);
+      w.model().SetField(c.record, c.row, c.wire);
+      w.ConnectAndRead();
+      ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+      TControl& box = c.editor(w.f1());
+      EXPECT_EQ(Shown(box), c.shown);
+      EXPECT_EQ(box.Color(), kBeyondRangeColor);
+      EXPECT_EQ(FormVariableTable->Grid(c.record).Cell(wire::kSendColumn, c.row), c.wire);
+      const std::string file = ReportLine(SettingsFileVariant(), c.label);
+      EXPECT_NE(file.find(c.value), std::string::npos) << file;
+      const std::string printed = ReportLine(PrintoutVariant(), c.label);
+      EXPECT_NE(printed.find(c.value), std::string::npos) << printed;
+      w.model().SetField(c.record, c.row, "007");
+      Click(c.write);
+      ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+      EXPECT_EQ(w.model().Field(c.record, c.row), c.wire);
+      EXPECT_EQ(Shown(box), c.shown);
+    }
+  }
+}
+
+// A write the relay does not take, cancelled: the value typed stays marked as not on the relay,
+// the values it holds are not marked, until a read (or a write it takes) brings page and relay
+// together.
+TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTaken) {
+  for (const bool thenRead : {true, false}) {
+    SCOPED_TRACE(thenRead ? "then a read" : "then a write taken");
+    ShellWorld w;
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TSettingsPage& page = w.f1().SettingsPage();
+    const std::string held = page.seUnbalTripLev.Text();
+    ASSERT_NE(held, "25");
+    w.model().Misbehave.KeepsRecords = true;
+    w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    page.seUnbalTripLev.UserType("25");
+    Click("bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(page.seUnbalTripLev.Text(), "25");
+    EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
+    EXPECT_EQ(page.seUnbalTripDelay.Color(), clDefault);
+    // Another edit of the record is not on the relay either; the mark stays through time.
+    page.seMLC.UserType("73");
+    w.hb.RunFor(5000);
+    EXPECT_EQ(page.seMLC.Color(), kNotOnRelayColor);
+    EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
+    w.model().Misbehave.KeepsRecords = false;
+    Click(thenRead ? "bReadSetFromRelay" : "bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(page.seUnbalTripLev.Text(), thenRead ? held : "25");
+    EXPECT_EQ(page.seUnbalTripLev.Color(), clDefault);
+    EXPECT_EQ(page.seMLC.Color(), clDefault);
+  }
+}
+
+// The extended module's data block: a Modbus-RTU address and time-out beyond their editors' ranges.
+TEST(RelayValuesShown, CommsBlockBeyondItsRangeShowsAsHeldAndMarked) {
+  struct BlockCase {
+    const char* name;
+    int byte;
+    std::vector<uint8_t> held;  // from that byte on
+    ControlOf editor;
+    const char* shown;
+    const char* label;
+    const char* value;
+  };
+  // clang-format off
+  const BlockCase cases[] = {
+      {"address 1..247 at 0", 1, {0}, &Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, "0", "| Address", "000"},
+      {"address 1..247 at 248", 1, {248}, &Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, "248", "| Address", "248"},
+      {"time-out 0..65000 at 65001", 3, {0xFD, 0xE9}, &Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, "65001", "| Time Out", "65001"},
+      {"time-out far beyond", 3, {0xFF, 0xFF}, &Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, "65535", "| Time Out", "65535"},
+  };
+  // clang-format on
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, "4e");
+    w.model().SetField(RecordId::Comms, 2, "002");  // Modbus-RTU
+    w.model().CommsBlock[0] = 2;
+    for (size_t i = 0; i < c.held.size(); ++i) w.model().CommsBlock[static_cast<size_t>(c.byte) + i] = c.held[i];
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TControl& box = c.editor(w.f1());
+    EXPECT_EQ(Shown(box), c.shown);
+    EXPECT_EQ(box.Color(), kBeyondRangeColor);
+    const std::string file = ReportLine(SettingsFileVariant(), c.label);
+    EXPECT_NE(file.find(c.value), std::string::npos) << file;
+    for (size_t i = 0; i < c.held.size(); ++i) w.model().CommsBlock[static_cast<size_t>(c.byte) + i] = 7;
+    Click("bCommSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    for (size_t i = 0; i < c.held.size(); ++i)
+      EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(c.byte) + i], c.held[i]);
+    EXPECT_EQ(Shown(box), c.shown);
+  }
+}
