@@ -265,11 +265,12 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
         {Field<&S::cbCommsStrucSel>, "KORVEL", kStructure, "KORVEL"}, {Field<&S::cbCommsIdentifierType>, "Extended", kIdent, "Extended"},
         {Field<&S::seCommsCommandBaseAddr>, "4660", kCommand, "04660"}, {Field<&S::seCommsActualBaseAddr>, "513", kActual, "00513"},
         {Field<&S::seCommsSettingBaseAddr>, "65535", kSetting, "65535"}}},
-      // A baud byte beyond the protocol's list is saved as its first word.
+      // A baud byte beyond the protocol's list shows and is saved as the byte it is, which is what
+      // a write sends.
       {"a baud beyond the Modbus list", "Rev 3b", {0, 0, 7, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(2),
-       {{Field<&S::cbModbusBaudRate>, "2,4", kModbusBaud, "02400"}}},
+       {{Field<&S::cbModbusBaudRate>, "7", kModbusBaud, "007"}}},
       {"a baud beyond the CANbus list", "Rev 3b", {0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(3),
-       {{Field<&S::cbBaudRate>, " 125 ", kCanBaud, "125 kbps"}}},
+       {{Field<&S::cbBaudRate>, "5", kCanBaud, "005"}}},
       // A choice made earlier that the record no longer holds: Modbus 19,2, then CANbus 250.
       {"back to an earlier choice", "Rev 3b", zeros,
        [](CommsWorld& w) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/CommsLayout.h"
+#include "editors/SettingsEditors.h"
 #include "main/pages/CommsModulePage.h"
 #include "main/pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
@@ -89,7 +90,8 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
       // Modbus addresses take all eight bits: the protocol has widened the editor's range first.
       {"Modbus keeps bit 7", Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0}), 2, "200"},
       {"Profibus", Record({133, 1, 0, 0, 0, 0, 0, 0, 0, 0}), 1, "5"},
-      {"error flag stripped", Record({3, 130, 4, 9, 0, 0, 0, 0, 0, 0}), 2, "3"},
+      // A protocol byte the list does not name, bit 7 set: shown as the byte it is, no group.
+      {"bit 7 of the protocol byte", Record({3, 130, 4, 9, 0, 0, 0, 0, 0, 0}), -1, "130"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -99,6 +101,12 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
     f.UploadComms = true;
     ASSERT_EQ(w.f2().PackCommsData(c.answer), 1);
     EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), c.protocol);
+    if (c.protocol < 0) {
+      EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.Text(), c.address);
+      EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.Color(), editors::settings::kBeyondRangeColor);
+      EXPECT_FALSE(f.StatisticsPage().seCommsAddr.Visible());
+      continue;
+    }
     EXPECT_EQ(f.StatisticsPage().seCommsAddr.Text(), c.address);
   }
   CommsWorld w("Rev 3b", false);

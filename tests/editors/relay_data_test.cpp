@@ -236,7 +236,10 @@ TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
                              "000" + "236" + "020" + "#";
   ASSERT_EQ(answer.size(), 57u);
   ASSERT_EQ(f2.PackCalibrationData(answer), 1);
-  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 110);  // limited to its range
+  // Beyond its 90..110, as the relay holds it: the send column keeps it and the box is marked.
+  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 120);
+  EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Color(), editors::settings::kBeyondRangeColor);
+  EXPECT_EQ(f.CalibrationPage().seVwhiteCorrectFact.Color(), clDefault);
   EXPECT_EQ(f.CalibrationPage().seVwhiteCorrectFact.Value(), 95);
   EXPECT_EQ(f.CalibrationPage().seIr_CorrectFact.Value(), 81);
   EXPECT_EQ(f.CalibrationPage().seIb_CorrectFact.Value(), 119);

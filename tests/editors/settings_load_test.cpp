@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/SettingsEditors.h"
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/SettingsPage.h"
@@ -130,12 +131,14 @@ TEST_F(SettingsLoad, CalibrationReadLoadsTheFrequencyEditorsOfBothPages) {
   EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);
   EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "60Hz");
   EXPECT_EQ(f.CalibrationPage().ebFreqSelector.Text(), "60Hz");
-  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "70");
-  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "70");
+  // 80, beyond both limit boxes' 40..70: shown as the relay holds it, on both pages, marked.
+  EXPECT_EQ(f.CalibrationPage().seHighFreqLimit.Text(), "80");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Text(), "80");
+  EXPECT_EQ(f.SettingsPage().seSetHighFreqLimit.Color(), editors::settings::kBeyondRangeColor);
   EXPECT_EQ(f.CalibrationPage().seLowFreqLimit.Text(), "47");
   EXPECT_EQ(f.SettingsPage().seSetLowFreqLimit.Text(), "47");
   auto& cal = w.vt().StringGridRelCalibrationRX;
-  EXPECT_EQ(cal.Cell(2, 8), "080");  // the relay's value, copied after the editors
+  EXPECT_EQ(cal.Cell(2, 8), "080");  // the relay's value, which the editors show
   relay.SetField(RecordId::Calibration, 10, "000");
   ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
   EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "50Hz");
