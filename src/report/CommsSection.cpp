@@ -413,8 +413,13 @@ std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
       const auto& cb = static_cast<TComboBox&>(c);
       return cb.ItemIndex() >= 0 ? Trim(cb.Items[cb.ItemIndex()]) : std::string();
     }
-    case Show::Choice:
+    case Show::Choice: {
+      // A list showing a byte it names no item for writes that number, as a write sends it.
+      const auto* cb = dynamic_cast<const TComboBox*>(&c);
+      int n = 0;
+      if (cb && cb->ItemIndex() < 0 && TryStrToInt(cb->Text(), n)) return Digits(n, kByteDigits);
       return Word(r.words, Item(c));
+    }
     case Show::Address:
       return Dotted(f, r);
     case Show::Type:

@@ -16,7 +16,6 @@
 #include "main/pages/StatisticsPage.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
-#include "vartable/UnitVarTable.h"
 
 using wire::RecordId;
 using editors::settings::kBeyondRangeColor;
@@ -50,11 +49,13 @@ struct Case {
   const char* label;  // the report's line of the value
   const char* value;  // what that line shows of it
   const char* write;  // the button that writes the record
+  const char* protocol = nullptr;  // the comms record's protocol byte the relay holds first
 };
 
 void CheckShownAsHeld(const Case& c, const char* revision = "3b") {
   SCOPED_TRACE(std::string(c.name) + " " + c.wire);
   ShellWorld w(true, revision);
+  if (c.protocol) w.model().SetField(RecordId::Comms, 2, c.protocol);
   w.model().SetField(c.record, c.row, c.wire);
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
@@ -101,50 +102,26 @@ TEST(RelayValuesShown, SettingsBeyondTheirRangeShowAsHeldAndMarked) {
 // The older module's comms record: the spin edits as the relay holds their bytes, and a protocol
 // or baud byte the lists do not name shown as that byte, not as another item.
 TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
-  struct CommsCase {
-    const char* name;
-    const char* protocol;  // byte 1
-    Case c;
-  };
   // clang-format off
-  const CommsCase cases[] = {
-      {"CANbus address 0..126", "003", {"", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings"}},
-      {"Profibus address 1..126", "001", {"", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings"}},
-      {"Modbus time-out 0..200", "002", {"", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "201", "201", "| Time Out", "201", "bCommSettings"}},
-      {"Modbus time-out 0..200", "002", {"", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "255", "255", "| Time Out", "255", "bCommSettings"}},
-      {"Modbus baud byte", "002", {"", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "006", "6", "| Baud Rate", "006", "bCommSettings"}},
-      {"CANbus baud byte", "003", {"", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings"}},
-      {"protocol byte, bit 7", "000", {"", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "130", "130", "| Comms Type", "130", "bCommSettings"}},
-      {"protocol byte beyond", "000", {"", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "004", "4", "| Comms Type", "004", "bCommSettings"}},
+  const Case cases[] = {
+      {"CANbus address 0..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings", "003"},
+      {"Profibus address 1..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "127", "127", "| Address", "127", "bCommSettings", "001"},
+      {"Modbus time-out 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "201", "201", "| Time Out", "201", "bCommSettings", "002"},
+      {"Modbus time-out 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "255", "255", "| Time Out", "255", "bCommSettings", "002"},
+      {"Modbus baud byte", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "006", "6", "| Baud Rate", "006", "bCommSettings", "002"},
+      {"CANbus baud byte", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings", "003"},
+      {"protocol byte, bit 7", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "130", "130", "| Comms Type", "130", "bCommSettings"},
+      {"protocol byte beyond", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "004", "4", "| Comms Type", "004", "bCommSettings"},
   };
   // clang-format on
-  for (const CommsCase& k : cases) {
-    Case c = k.c;
-    c.name = k.name;
-    SCOPED_TRACE(k.name);
-    // The protocol byte first, unless the case is about it.
-    const std::string protocol = c.row == 2 ? c.wire : k.protocol;
-    {
-      ShellWorld w(true, "3b");
-      w.model().SetField(RecordId::Comms, 2, protocol);
-      w.model().SetField(c.record, c.row, c.wire);
-      w.ConnectAndRead();
-      ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-      TControl& box = c.editor(w.f1());
-      EXPECT_EQ(Shown(box), c.shown);
-      EXPECT_EQ(box.Color(), kBeyondRangeColor);
-      EXPECT_EQ(FormVariableTable->Grid(c.record).Cell(wire::kSendColumn, c.row), c.wire);
-      const std::string file = ReportLine(SettingsFileVariant(), c.label);
-      EXPECT_NE(file.find(c.value), std::string::npos) << file;
-      const std::string printed = ReportLine(PrintoutVariant(), c.label);
-      EXPECT_NE(printed.find(c.value), std::string::npos) << printed;
-      w.model().SetField(c.record, c.row, "007");
-      Click(c.write);
-      ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
-      EXPECT_EQ(w.model().Field(c.record, c.row), c.wire);
-      EXPECT_EQ(Shown(box), c.shown);
-    }
-  }
+  for (const Case& c : cases) CheckShownAsHeld(c);
+  // The extended relay's CANbus editors stand for the same record.
+  CheckShownAsHeld({"extended CANbus baud byte", &Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, RecordId::Comms, 3,
+                    "009", "9", "| Baud Rate", "009", "Button1", "003"},
+                   "4e");
+  CheckShownAsHeld({"extended CANbus address 0..126", &Field<&TCommsModulePage::speditExtComms_CANbus_Address>, RecordId::Comms, 1,
+                    "127", "127", "| Address", "127", "Button1", "003"},
+                   "4e");
 }
 
 // A write the relay does not take, cancelled: the value typed stays marked as not on the relay,

@@ -453,7 +453,9 @@ TEST(CommsSection, ShortLayoutFromTheRecordBytes) {
   // clang-format off
   const std::vector<Case> cases = {
       {"none", {0, 0}, {Short("| Comms Type       |", "None        ")}},
-      {"protocol 4 is none", {5, 4}, {Short("| Comms Type       |", "None        ")}},
+      // A byte no word names is written as the number it is: the file carries what a write sends.
+      {"protocol 4, written as its number", {5, 4}, {Short("| Comms Type       |", "004")}},
+      {"protocol byte with bit 7", {5, 130}, {Short("| Comms Type       |", "130")}},
       {"profibus", {254, 1},
        {Short("| Comms Type       |", "Profibus-DP "), Short("| Address          |", "126"),
         Short("| GSD File         |", "ZYVOF877")}},
@@ -462,7 +464,7 @@ TEST(CommsSection, ShortLayoutFromTheRecordBytes) {
         Short("| GSD File         |", "ZYVOF880")}},
       {"modbus", {247, 2, 7, 200},
        {Short("| Comms Type       |", "Modbus-RTU  "), Short("| Address          |", "247"),
-        Short("| Baud Rate (bps)  |", "02400"), Short("| Time Out         |", "200")}},
+        Short("| Baud Rate (bps)  |", "007"), Short("| Time Out         |", "200")}},
       {"modbus 38400", {1, 2, 4, 0},
        {Short("| Comms Type       |", "Modbus-RTU  "), Short("| Address          |", "001"),
         Short("| Baud Rate (bps)  |", "38400"), Short("| Time Out         |", "000")}},
@@ -474,7 +476,7 @@ TEST(CommsSection, ShortLayoutFromTheRecordBytes) {
       {"canbus 500, ident 2", {5, 3, 2, 2, 0, 0, 0, 0, 0, 1},
        {Short("| Comms Type       |", "CANbus      "), Short("| Address          |", "005"),
         Short("| Baud Rate        |", "500 kbps"), Short("| Structure Select |", "VUMA"),
-        Short("| Ident. Type      |", "Standard"), Short("| Command Address  |", "00000"),
+        Short("| Ident. Type      |", "002"), Short("| Command Address  |", "00000"),
         Short("| Actual Address   |", "00000"), Short("| Setting Address  |", "00256")}},
   };
   // clang-format on
