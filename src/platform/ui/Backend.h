@@ -16,6 +16,10 @@ class Backend {
   virtual void RunModalLoop(TForm& form) = 0;
   // A modal box with one "OK" button (timers keep firing while it is open); returns mrOk.
   virtual int ShowBox(BoxKind kind, const std::string& caption, const std::string& text) = 0;
+  // A modal question with two answers and Cancel: mrYes for the first button, mrNo for the
+  // second, mrCancel for Cancel, Escape or the box closed.
+  virtual int AskBox(const std::string& caption, const std::string& text, const std::string& first,
+                     const std::string& second) = 0;
   // Runs a file or print dialog; true when the user accepted.
   virtual bool ExecuteDialog(TCommonDialog& dialog) = 0;
   virtual void FormShown(TForm&) {}

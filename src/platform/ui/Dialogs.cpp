@@ -34,6 +34,11 @@ void ShowMessage(const std::string& text) {
   if (Application) Application->GetBackend().ShowBox(BoxKind::Plain, Application->Title, text);
 }
 
+int AskDlg(const std::string& text, const std::string& first, const std::string& second) {
+  if (!Application) return mrCancel;
+  return Application->GetBackend().AskBox(Application->Title, text, first, second);
+}
+
 bool TCommonDialog::Execute() {
   return Application && Application->GetBackend().ExecuteDialog(*this);
 }

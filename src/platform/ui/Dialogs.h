@@ -9,6 +9,9 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 // A modal message dialog with one "OK" button; returns mrOk.
 int MessageDlg(const std::string& text, TMsgDlgType type);
 void ShowMessage(const std::string& text);
+// A question captioned with the application's title, with the two answers named and Cancel;
+// returns mrYes (first), mrNo (second) or mrCancel.
+int AskDlg(const std::string& text, const std::string& first, const std::string& second);
 
 enum class DialogKind { Open, Save, Print, PrinterSetup };
 
