@@ -749,8 +749,9 @@ void ScriptRunner::Parse(const QString& path) {
       s.verb = Verb::Box;
       s.value = "ok";
     }
-    if (s.verb == Verb::Box && s.value != "ok" && s.value != "yes" && s.value != "no")
-      Fail(&s, "box ok, yes or no");
+    if (s.verb == Verb::Box && s.value != "ok" && s.value != "yes" && s.value != "no" &&
+        s.value != "cancel")
+      Fail(&s, "box ok, yes, no or cancel");
     if (s.verb == Verb::Dialog && s.value != "ok" && s.value != "cancel")
       Fail(&s, "dialog ok or cancel");
     if ((s.verb == Verb::Key || s.verb == Verb::File || s.verb == Verb::Keys ||
