@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/CalibrationPage.h"
+#include "main/pages/ControlOf.h"
+#include "main/pages/ExtModulePage.h"
 #include "main/pages/LogicPage.h"
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
+#include "main/pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +138,45 @@ TEST(UnsentWork, EditsMarkTheirRecordAndOnlyWhatCoversThatRecordClearsIt) {
   f.ExportNCSettings1.UserClick();
   EXPECT_FALSE(f.Unsent.Any());
   EXPECT_EQ(f.Caption(), kTitle);
+}
+
+// Each page's transfer clears what it carries, once the relay has confirmed or sent it, and
+// nothing else: the settings write and read carry the calibration too, an extended relay's comms
+// write its data block.
+TEST(UnsentWork, EachTransferClearsWhatItCarries) {
+  struct Case {
+    const char* name;
+    const char* revision;
+    HandlerOf command;
+    Records cleared;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"write settings", "3b", &::Run<&TSettingsPage::bTxSettingsClick>, Of({RecordId::Settings, RecordId::Calibration})},
+      {"write calibration", "3b", &::Run<&TCalibrationPage::bTxCalibrationClick>, Of({RecordId::Calibration})},
+      {"write device ID", "3b", &::Run<&TCalibrationPage::bRelayIDClick>, Of({RecordId::Identity})},
+      {"write description", "3b", &::Run<&TStatisticsPage::pbUserNameClick>, Of({RecordId::Desc})},
+      {"write Bluetooth", "3b", &::Run<&TStatisticsPage::btTxBluetoothClick>, Of({RecordId::Bluetooth})},
+      {"write external module", "3b", &::Run<&TExtModulePage::Button5Click>, Of({RecordId::ExtMod})},
+      {"write logic", "3b", &::Run<&TLogicPage::bTxLogicControlClick>, Of({RecordId::Logic})},
+      {"write starter", "3b", &::Run<&TStarterPage::bTxStarterConfigToRLClick>, Of({RecordId::StartConf})},
+      {"write comms", "4d", &::Run<&TStatisticsPage::bCommSettingsClick>, Of({RecordId::Comms})},
+      {"write comms, extended", "4e", &::Run<&TStatisticsPage::bCommSettingsClick>, Of({RecordId::Comms})},
+      {"read settings", "3b", &::Run<&TSettingsPage::bReadSetFromRelayClick>, Of({RecordId::Settings, RecordId::Calibration})},
+      {"read device ID", "3b", &::Run<&TCalibrationPage::bRxRelayIDClick>, Of({RecordId::Identity})},
+      {"read comms, extended", "4e", &::Run<&TStatisticsPage::btRxCommsDataClick>, Of({RecordId::Comms})},
+      {"read starter", "3b", &::Run<&TStarterPage::bRxStarterConfigFromRLClick>, Of({RecordId::StartConf})},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, c.revision);
+    w.f1().Connect1Click();
+    w.f1().Unsent.Mark(model::UnsentWork::WholeRead());
+    c.command(w.f1());
+    EXPECT_FALSE(w.prog().Visible());
+    EXPECT_EQ(w.f1().Unsent.Held(), model::UnsentWork::WholeRead() & ~c.cleared);
+  }
 }
 
 TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
