@@ -81,12 +81,17 @@ TEST(UnsentWork, NoneAfterStartConnectAndEveryPage) {
     SCOPED_TRACE(revision);
     ShellWorld w(true, revision);
     TForm1& f = w.f1();
-    EXPECT_FALSE(f.Unsent.Any());
+    auto everyPage = [&] {
+      for (int i = 0; i < f.PageControl1.PageCount(); ++i)
+        if (f.PageControl1.Page(i)->TabVisible())
+          f.PageControl1.UserSelectTab(f.PageControl1.Page(i));
+      w.hb.RunFor(5000);
+    };
+    everyPage();
+    EXPECT_EQ(f.Unsent.Held(), Records());
     f.Connect1.UserClick();
     ASSERT_TRUE(w.f2().ComPort1.Connected());
-    for (int i = 0; i < f.PageControl1.PageCount(); ++i)
-      if (f.PageControl1.Page(i)->TabVisible()) f.PageControl1.UserSelectTab(f.PageControl1.Page(i));
-    w.hb.RunFor(5000);
+    everyPage();
     EXPECT_EQ(f.Unsent.Held(), Records());
     EXPECT_EQ(f.Caption(), kTitle);
   }
