@@ -34,4 +34,9 @@ void StartUp(TApplication& app) {
   // Every window exists: the send column takes what the editors show, so that a file saved or a
   // record written before the first read holds the values on the pages, not the table's zeros.
   editors::settings::FollowEditors(*Form1);
+  // From here on a change of what a write would send is the user's work (an edit, a file read)
+  // until the relay or a file holds it; the link's reads and confirmed writes clear it.
+  FormVariableTable->OnSendChanged = [](wire::RecordId id) {
+    if (Form1) Form1->Unsent.Mark(id);
+  };
 }

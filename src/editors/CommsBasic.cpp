@@ -277,6 +277,20 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       ed->OnChange = [&f, change] { change(f); };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
+  // The data block is packed from its editors only when it is written: until then an edit of one
+  // is work of the comms record that neither the relay nor a file holds.
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    if (!cell.Control) continue;
+    auto marking = [&f](TNotifyEvent own) -> TNotifyEvent {
+      return [&f, own = std::move(own)] {
+        if (own) own();
+        f.Unsent.Mark(wire::RecordId::Comms);
+      };
+    };
+    TControl& c = cell.Control(f);
+    if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->OnChange = marking(std::move(cb->OnChange));
+    else if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = marking(std::move(ed->OnChange));
+  }
   // A spin edit of the data block that is left empty, or holding no number, is packed and saved
   // as its minimum: leaving it shows that value, so the page shows what a write or a save
   // carries. The editor's own exit (a repair of a CANbus editor) runs first.

@@ -143,9 +143,14 @@ int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (read || rule.LoadEveryAnswer) Tell(rule.Load);
   if (read && rule.AfterLoad) rule.AfterLoad(*this, f, grid);
   if (read) CopyReceivedToSend(grid);
+  // The editors hold the relay's record now, whatever they held before.
+  if (read) f.Unsent.Clear(id);
 
   if (echo) {
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
+    // The relay holds what was sent; an extended relay's comms record is whole only once its
+    // data block has followed it.
+    if (id != RecordId::Comms || !Ask(&RelayListener::ExtendedRelay)) f.Unsent.Clear(id);
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
@@ -213,11 +218,15 @@ int TForm2::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack
                                    "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
       return 0;
     }
+    if (BlockToPack == 1) Model->Unsent.Clear(RecordId::Comms);  // the comms write is whole
     return 1;
   }
   for (int i = 0; i < kBlockHalfBytes; ++i)
     FormVariableTable->CommsDataBlockRx1[static_cast<size_t>(kBlockHalfBytes * BlockToPack + i)] =
         static_cast<uint8_t>(NumberAt(Buffer, FirstFieldPos(shape) + 3 * i, 3) & 0xFF);
-  if (BlockToPack == 1) Tell(&RelayListener::LoadCommsExtBlockEditors);
+  if (BlockToPack == 1) {
+    Tell(&RelayListener::LoadCommsExtBlockEditors);
+    Model->Unsent.Clear(RecordId::Comms);  // the block's editors follow the relay, as the record's
+  }
   return 1;
 }

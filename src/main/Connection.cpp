@@ -51,6 +51,12 @@ void TForm1::Connect1Click() {
     DropLink(LinkDrop::Command);
     return;
   }
+  // The connect's full read replaces every editor. Without that read the window would not know
+  // the relay it talks to (revision, product, the records the pages show), so a user who keeps
+  // the work keeps the port closed too.
+  if (!MayReadOver(model::UnsentWork::WholeRead(),
+                   "Connecting reads the relay's values over it."))
+    return;
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.

@@ -97,6 +97,17 @@ class TForm1 : public TMainFrame {
   int64_t FullReadStepAtMs = 0;
   static constexpr int64_t kConnectReadPatienceMs = 10000;
 
+  // ---- The editors' work on neither the relay nor a file (Unsent; main/UnsentQuestions.cpp) ----
+  // Before a read replaces `records`: true when none of them holds such work, or when the user
+  // has saved it or chosen to read over it; `reading` says what the read does ("Connecting
+  // reads the relay's values over it.").
+  bool MayReadOver(model::UnsentWork::Records records, const char* reading);
+  static constexpr const char* kReadReplaces =
+      "Reading from the relay replaces it with the relay's values.";
+  // Before the program ends (File > Exit, F12, the window closed): true when no work would be
+  // lost, or when the user has saved it or chosen to discard it.
+  bool MayEnd();
+
   // ---- Transfer commands of the tool bar (the pages' buttons start theirs by ArmTransfer) ----
   void SButReadSetFrmRelayClick();
   void SButWriteSetToRelayClick();

@@ -79,6 +79,33 @@ constexpr CommandButton kCommandButtons[] = {
 };
 // clang-format on
 
+// The pages' reads and the records each brings into the editors (the settings read brings the
+// calibration with it): a read over work on neither the relay nor a file asks first.
+constexpr uint64_t Rec(wire::RecordId id) { return uint64_t{1} << static_cast<int>(id); }
+struct PageRead {
+  HandlerOf handler;
+  uint64_t records;
+};
+// clang-format off
+constexpr PageRead kPageReads[] = {
+    {&Run<&TSettingsPage::bReadSetFromRelayClick>, Rec(wire::RecordId::Settings) | Rec(wire::RecordId::Calibration)},
+    {&Run<&TCalibrationPage::bRxCalibrationClick>, Rec(wire::RecordId::Calibration)},
+    {&Run<&TCalibrationPage::bRxRelayIDClick>, Rec(wire::RecordId::Identity)},
+    {&Run<&TStatisticsPage::btRxUserNameClick>, Rec(wire::RecordId::Desc)},
+    {&Run<&TStatisticsPage::btRxCommsDataClick>, Rec(wire::RecordId::Comms)},
+    {&Run<&TStatisticsPage::btRxBluetoothClick>, Rec(wire::RecordId::Bluetooth)},
+    {&Run<&TExtModulePage::Button6Click>, Rec(wire::RecordId::ExtMod)},
+    {&Run<&TLogicPage::bRxControlLogicClick>, Rec(wire::RecordId::Logic)},
+    {&Run<&TStarterPage::bRxStarterConfigFromRLClick>, Rec(wire::RecordId::StartConf)},
+};
+// clang-format on
+
+model::UnsentWork::Records RecordsReadBy(HandlerOf handler) {
+  for (const PageRead& r : kPageReads)
+    if (r.handler == handler) return model::UnsentWork::Records(r.records);
+  return {};
+}
+
 // Menu items and tool buttons with their handlers.
 struct MenuCommand {
   TMenuItem TForm1::*item;
@@ -207,6 +234,7 @@ void TForm1::InitShell() {
   tsSettings.OnShow = [this] { tsSettingsShow(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
+  OnCloseQuery = [this] { return MayEnd(); };
   OnClose = [this] { FormClose(); };
 
   // Controls of pages that other parts of the program fill in later.
@@ -229,7 +257,12 @@ void TForm1::BindCommands() {
     TButton& b = c.button(*this);
     if (!b.OnClick)
       b.OnClick = Guarded(
-          *this, [this, h = c.handler] { h(*this); }, c.takesEditorValues);
+          *this,
+          [this, h = c.handler] {
+            if (PortOpen() && !MayReadOver(RecordsReadBy(h), kReadReplaces)) return;
+            h(*this);
+          },
+          c.takesEditorValues);
   }
 }
 

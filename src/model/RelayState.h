@@ -10,6 +10,7 @@
 
 #include "model/LiveData.h"
 #include "model/Records.h"
+#include "model/UnsentWork.h"
 
 namespace model {
 
@@ -60,6 +61,10 @@ struct RelayState : LiveStatus {
   // What a cancelled transfer leaves: every request and done flag clear, but for the done flags
   // of the two comms data block reads, and neither page in its edit mode.
   void CancelTransfers();
+
+  // What the editors hold that is on neither the relay nor a file (model/UnsentWork.h): marked
+  // through the variable table's send column, cleared by the record parsers and the file save.
+  UnsentWork Unsent;
 
   // ---- Live records, written by the record parsers ----
   LiveValues Live;

@@ -107,12 +107,15 @@ std::array<int, kReportSectionCount> FindSections(const TStringList& lines) {
 int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& log) {
   ReadContext ctx{form, lines, log};
   const int count = lines.Count();
+  // A file that reaches the editors is the user's work until it is sent or saved, whether its
+  // values differ from those the editors held or not.
   if (count == editors::legacy::kLineCount) return ReadLegacyLines(ctx);
   if (count < kMinReportLines || count > kMaxFileLines) {
     ctx.Log("Not a VUMA settings file");
     return ctx.logged;
   }
   if (!AcceptHeader(ctx)) return ctx.logged;
+  form.Unsent.Mark(model::UnsentWork::WholeRead());
 
   const std::array<int, kReportSectionCount> index = FindSections(lines);
   const auto titleLine = [&](ReportSection s) { return index[static_cast<size_t>(s)]; };

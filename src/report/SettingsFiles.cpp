@@ -4,10 +4,10 @@
 #include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"
 
-void report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
+bool report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   TMemo* memo = FrmFileDialog ? &FrmFileDialog->MemFileTempFile : nullptr;
   if (memo) memo->Lines.Clear();
-  if (!dialog.Execute()) return;
+  if (!dialog.Execute()) return false;
 
   // Composed after the dialog has closed, so the report shows the send column of that moment.
   TStringList report;
@@ -21,4 +21,7 @@ void report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   report.SetEncoding(TTextEncoding::Ansi);
   report.SaveToFile(dialog.FileName);
   f.TellDone("Settings saved to " + dialog.FileName);
+  // Everything the editors hold is in a file now.
+  f.Unsent.ClearAll();
+  return true;
 }

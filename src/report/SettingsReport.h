@@ -73,9 +73,10 @@ class TPrintDialog;
 class TSaveDialog;
 namespace report {
 // The "Save settings in disc file" command: asks for a file name with the save dialog and saves
-// the report there; the report's lines stay in the file error log's line list. An I/O error ends
-// it with the standard error box.
-void SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog);
+// the report there; the report's lines stay in the file error log's line list. True once the
+// file is written; false when the dialog was cancelled. An I/O error is thrown, and ends the
+// command with the standard error box.
+bool SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog);
 // The "Print calibration and settings" command: runs the print dialog and prints the report on
 // the printer chosen there or in the printer setup.
 void PrintSettings(TMainFrame& f, TPrintDialog& dialog);

@@ -88,6 +88,9 @@ void TFormVariableTable::FormCreate() {
     // The heading row names the two value columns; no value is ever kept in it.
     g.SetCell(wire::kReceivedColumn, 0, "Received");
     g.SetCell(wire::kSendColumn, 0, "To send");
+    g.OnCellChanged = [this, id = rec.Id](int col, int row) {
+      if (col == wire::kSendColumn && row > 0 && OnSendChanged) OnSendChanged(id);
+    };
   }
   CommsDataBlockTx.fill(0);
   CommsDataBlockRx1.fill(0);

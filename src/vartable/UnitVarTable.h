@@ -4,6 +4,7 @@
 // It also keeps the buffers of the extended communication module's comms data block.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "wire/RecordLayouts.h"
@@ -18,6 +19,8 @@ class TFormVariableTable : public TForm {
 
   // The grid of a record.
   TStringGrid& Grid(wire::RecordId id);
+  // Told when a value of a record's send column changed: what a write of it would send.
+  std::function<void(wire::RecordId)> OnSendChanged;
 
   TLabel LabelRelayID;
   TStringGrid StrGridRelayID;

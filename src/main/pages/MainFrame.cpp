@@ -90,7 +90,15 @@ TMainFrame* g_current = nullptr;
 
 }  // namespace
 
-TMainFrame::TMainFrame() : TForm("Form1", "VUMA Frontend Rev 3B - 03") { g_current = this; }
+constexpr const char* kTitle = "VUMA Frontend Rev 3B - 03";
+
+TMainFrame::TMainFrame() : TForm("Form1", kTitle) {
+  g_current = this;
+  // The title tells whether the editors hold work on neither the relay nor a file.
+  Unsent.OnChanged = [this] {
+    SetCaption(Unsent.Any() ? std::string(kTitle) + " (modified)" : std::string(kTitle));
+  };
+}
 
 // Out of line, where every page is complete.
 TMainFrame::~TMainFrame() {

@@ -61,8 +61,8 @@ void HeadlessBackend::RunModalLoop(TForm& form) {
   }
 }
 
-int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std::string& text) {
-  boxes.push_back(RecordedBox{kind, caption, text, NowMs()});
+void HeadlessBackend::Record(RecordedBox box) {
+  boxes.push_back(std::move(box));
   RecordedBox copy = boxes.back();
   if (OnBox) OnBox(copy);
   if (BoxDwellMs > 0) {
@@ -72,6 +72,10 @@ int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std
     while (Scheduler::Instance().NextDue(due) && due <= end) Step(due);
     clock.Set(end);
   }
+}
+
+int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std::string& text) {
+  Record(RecordedBox{kind, caption, text, NowMs(), {}});
   return mrOk;
 }
 
@@ -81,6 +85,15 @@ bool HeadlessBackend::AskYesNo(const std::string& caption, const std::string& te
   const bool yes = yesNoAnswers.front();
   yesNoAnswers.pop_front();
   return yes;
+}
+
+int HeadlessBackend::AskBox(const std::string& caption, const std::string& text,
+                            const std::string& first, const std::string& second) {
+  Record(RecordedBox{BoxKind::Confirmation, caption, text, NowMs(), {first, second, "Cancel"}});
+  if (boxAnswers.empty()) throw HeadlessStall{"question with no answer: " + text};
+  const int answer = boxAnswers.front();
+  boxAnswers.pop_front();
+  return answer;
 }
 
 bool HeadlessBackend::ExecuteDialog(TCommonDialog& dialog) {

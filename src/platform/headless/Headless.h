@@ -32,6 +32,7 @@ struct RecordedBox {
   BoxKind kind;
   std::string caption, text;
   int64_t atMs;
+  std::vector<std::string> buttons;  // a question's answers, Cancel last; empty for an OK box
 };
 
 struct RecordedDialog {
@@ -60,6 +61,9 @@ class HeadlessBackend : public Backend {
   std::vector<RecordedBox> boxes;
   std::function<void(const RecordedBox&)> OnBox;
   int64_t BoxDwellMs = 0;
+  // A question takes the next answer (mrYes, mrNo or mrCancel); one asked with no answer left is
+  // a test failure.
+  std::deque<int> boxAnswers;
   // File and print dialogs: each Execute takes the next answer (a path, or nullopt to cancel);
   // print dialogs accept on any non-null answer. An empty queue cancels.
   std::deque<std::optional<std::string>> dialogAnswers;
@@ -80,8 +84,11 @@ class HeadlessBackend : public Backend {
   // Recorded as a confirmation box; answered from yesNoAnswers, "No" when it is empty.
   bool AskYesNo(const std::string& caption, const std::string& text) override;
   std::deque<bool> yesNoAnswers;
+  int AskBox(const std::string& caption, const std::string& text, const std::string& first,
+             const std::string& second) override;
   bool ExecuteDialog(TCommonDialog& dialog) override;
 
  private:
   void Step(int64_t dueUs);
+  void Record(RecordedBox box);
 };

@@ -398,6 +398,28 @@ int QtBackend::ShowBox(BoxKind kind, const std::string& caption, const std::stri
   return mrOk;
 }
 
+// The two answers are the box's Yes and No buttons under the question's own words, so that
+// Escape and the close box answer Cancel and the scripts press them as any box's.
+int QtBackend::AskBox(const std::string& caption, const std::string& text,
+                      const std::string& first, const std::string& second) {
+  if (quitAll_ || shuttingDown_) return mrCancel;
+  FlushPending();
+  QMessageBox box(QMessageBox::Question, ToQ(caption), ToQMessage(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
+  box.button(QMessageBox::Yes)->setText(ToQ(first));
+  box.button(QMessageBox::No)->setText(ToQ(second));
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (RunBox(box)) {
+    case QMessageBox::Yes:
+      return mrYes;
+    case QMessageBox::No:
+      return mrNo;
+    default:
+      return mrCancel;
+  }
+}
+
 int QtBackend::RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   KeepShown::Watch(&box, [this] { return MainWindow(); });

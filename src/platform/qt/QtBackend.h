@@ -49,6 +49,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void RunModalLoop(TForm& form) override;
   int ShowBox(BoxKind kind, const std::string& caption, const std::string& text) override;
   bool AskYesNo(const std::string& caption, const std::string& text) override;
+  int AskBox(const std::string& caption, const std::string& text, const std::string& first,
+             const std::string& second) override;
   bool ExecuteDialog(TCommonDialog& dialog) override;
   void FormShown(TForm& form) override;
   void FormHidden(TForm& form) override;

@@ -749,8 +749,9 @@ void ScriptRunner::Parse(const QString& path) {
       s.verb = Verb::Box;
       s.value = "ok";
     }
-    if (s.verb == Verb::Box && s.value != "ok" && s.value != "yes" && s.value != "no")
-      Fail(&s, "box ok, yes or no");
+    if (s.verb == Verb::Box && s.value != "ok" && s.value != "yes" && s.value != "no" &&
+        s.value != "cancel")
+      Fail(&s, "box ok, yes, no or cancel");
     if (s.verb == Verb::Dialog && s.value != "ok" && s.value != "cancel")
       Fail(&s, "dialog ok or cancel");
     if ((s.verb == Verb::Key || s.verb == Verb::File || s.verb == Verb::Keys ||
@@ -1083,6 +1084,7 @@ void ScriptRunner::Act(const Step& s) {
       if (s.value == "no")
         b = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
                                          : box->button(QMessageBox::Cancel);
+      if (s.value == "cancel") b = box->button(QMessageBox::Cancel);
       if (!b) Fail(&s, "the box has no such button");
       Schedule(0);
       b->click();
@@ -1191,9 +1193,13 @@ void ScriptRunner::Act(const Step& s) {
         auto* box = static_cast<QMessageBox*>(m->widget.data());
         Step close = s;
         close.verb = Verb::Box;
-        // Escape answers No where there is one; a box with OK alone closes with it.
+        // Escape answers Cancel where there is one, else No; a box with OK alone closes with it.
         const bool no = box && (box->button(QMessageBox::No) || box->button(QMessageBox::Cancel));
-        close.value = key == Qt::Key_Escape && no ? "no" : "ok";
+        const bool cancel = box && box->button(QMessageBox::Cancel);
+        // A question (No and Cancel both) takes Enter and Space as Cancel, its default button.
+        const bool question = cancel && box->button(QMessageBox::No);
+        if (key != Qt::Key_Escape) close.value = question ? "cancel" : "ok";
+        else close.value = cancel ? "cancel" : no ? "no" : "ok";
         return Act(close);
       }
       if (m && m->kind == QtBackend::Modal::Dialog) {

@@ -9,7 +9,7 @@
 //   wait <ms>
 //   key <key>                       a key as a shortcut text: F6, Ctrl+P, Enter, Escape, Up, a.
 //                                   With a message box open: Enter, Escape or Space closes it
-//                                   (Escape with No where the box has one).
+//                                   (Escape with Cancel, else No, where the box has one).
 //                                   With a dialog open: Enter accepts it, Escape cancels it.
 //                                   Otherwise it goes to the menu of the innermost modal window
 //                                   (else the main window) through TMainMenu::UserShortCut; a key
@@ -28,8 +28,9 @@
 //   select <target> <col> <row>     a grid cell (OnSelectCell)
 //   slide <target> <value>          a slider dragged to the value and released
 //   tab <Form>.<TabSheet>           a user's click on the page's tab
-//   box ok|yes|no                   closes the innermost message box with that button (ok also
-//                                   presses Yes on a Yes/No box)
+//   box ok|yes|no|cancel            closes the innermost message box with that button (ok also
+//                                   presses Yes on a Yes/No box; yes and no are a question's
+//                                   first and second answers)
 //   file <path>|cancel              answers the innermost file dialog ("c:\..." paths mapped)
 //   dialog ok|cancel                answers the innermost print or printer setup dialog
 //   until <target> <property> <op> <text> <timeout-ms>

@@ -471,6 +471,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& s) {
   if (cell == s) return;
   cell = s;
   Changed();
+  if (OnCellChanged) OnCellChanged(col, row);
 }
 
 void TStringGrid::UserSelectCell(int col, int row) {

@@ -415,6 +415,8 @@ class TStringGrid : public TControl {
   int MaxCellLength = 0;  // characters a cell takes as the user types it; 0: no limit
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& s);
+  // After a cell took another text, whoever set it.
+  std::function<void(int col, int row)> OnCellChanged;
   std::vector<int> ColWidths;
   int DefaultColWidth = 64, DefaultRowHeight = 24;
   TScrollStyle ScrollBars = TScrollStyle::ssBoth;

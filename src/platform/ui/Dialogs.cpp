@@ -38,6 +38,11 @@ bool AskYesNo(const std::string& text, const std::string& caption) {
   return Application && Application->GetBackend().AskYesNo(caption, text);
 }
 
+int AskDlg(const std::string& text, const std::string& first, const std::string& second) {
+  if (!Application) return mrCancel;
+  return Application->GetBackend().AskBox(Application->Title, text, first, second);
+}
+
 bool TCommonDialog::Execute() {
   return Application && Application->GetBackend().ExecuteDialog(*this);
 }

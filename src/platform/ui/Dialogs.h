@@ -11,6 +11,9 @@ int MessageDlg(const std::string& text, TMsgDlgType type);
 void ShowMessage(const std::string& text);
 // A modal question with "Yes" and "No" ("No" the default): true for "Yes".
 bool AskYesNo(const std::string& text, const std::string& caption);
+// A question captioned with the application's title, with the two answers named and Cancel;
+// returns mrYes (first), mrNo (second) or mrCancel.
+int AskDlg(const std::string& text, const std::string& first, const std::string& second);
 
 enum class DialogKind { Open, Save, Print, PrinterSetup };
 

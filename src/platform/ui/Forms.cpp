@@ -38,6 +38,7 @@ void TForm::Hide() {
 
 void TForm::Close() {
   if (!Visible()) return;
+  if (OnCloseQuery && !OnCloseQuery()) return;
   if (OnClose) OnClose();
   if (modal_) {
     if (modalResult_ == mrNone) modalResult_ = mrCancel;

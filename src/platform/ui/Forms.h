@@ -36,7 +36,7 @@ class TForm : public TControl {
   void Show();
   void Hide();
   // A modal form ends its loop with mrCancel; a plain form hides; the main form ends the run.
-  // Closing a form that is not shown does nothing.
+  // Closing a form that is not shown does nothing, nor does one whose OnCloseQuery says no.
   void Close();
   int ShowModal();
   bool IsModal() const { return modal_; }
@@ -72,6 +72,7 @@ class TForm : public TControl {
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
+  std::function<bool()> OnCloseQuery;  // false keeps the form open
   TNotifyEvent OnClose;
   TNotifyEvent OnActivate;
 
