@@ -400,6 +400,62 @@ TEST(TransferCommands, ClearingCommands) {
   }
 }
 
+// Every transfer command of the frame's table, run to its end, cancelled at once, and failed by a
+// relay that falls silent: the status bar says the command's own news, or that the transfer
+// stopped in the command's direction. The clearing commands write to the relay.
+TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
+  using T = TMainFrame::TransferCommand;
+  struct Case {
+    T command;
+    const char* news;
+    bool read;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {T::RxSettings, "Settings read from the relay", true},
+      {T::RxCalibration, "Calibration read from the relay", true},
+      {T::RxRelayID, "Device ID read from the relay", true},
+      {T::RxDesc, "Description read from the relay", true},
+      {T::RxComms, "Communication settings read from the relay", true},
+      {T::RxBluetooth, "Bluetooth settings read from the relay", true},
+      {T::RxExtMod, "External module settings read from the relay", true},
+      {T::RxLogic, "Control logic read from the relay", true},
+      {T::RxStartConf, "Starter configuration read from the relay", true},
+      {T::TxSettings, "Settings written to the relay", false},
+      {T::TxCalibration, "Calibration written to the relay", false},
+      {T::TxRelayID, "Device ID written to the relay", false},
+      {T::TxDesc, "Description written to the relay", false},
+      {T::TxComms, "Communication settings written to the relay", false},
+      {T::TxBluetooth, "Bluetooth settings written to the relay", false},
+      {T::TxExtMod, "External module settings written to the relay", false},
+      {T::TxLogic, "Control logic written to the relay", false},
+      {T::TxStartConf, "Starter configuration written to the relay", false},
+      {T::TxRTC, "Clock written to the relay", false},
+      {T::TxStatistics, "Statistics written to the relay", false},
+      {T::ClearFaults, "Fault records cleared in the relay", false},
+      {T::ClearEvents, "Event records cleared in the relay", false},
+  };
+  // clang-format on
+  ASSERT_EQ(std::size(cases), static_cast<size_t>(T::ClearEvents) + 1);
+  enum class End { Whole, Cancelled, Silent };
+  for (const Case& c : cases) {
+    for (End end : {End::Whole, End::Cancelled, End::Silent}) {
+      SCOPED_TRACE(std::string(c.news) + (end == End::Whole ? "" : end == End::Cancelled ? ", cancelled" : ", relay silent"));
+      Connected k;
+      ShellWorld& w = k.w;
+      TForm1& f = w.f1();
+      f.TellDone("older news");
+      if (end == End::Cancelled) w.hb.After(1, [&] { w.prog().ProgButButton.UserClick(); });
+      if (end == End::Silent) w.model().Misbehave.Silent = true;
+      f.ArmTransfer(c.command);
+      EXPECT_FALSE(w.prog().Visible());
+      const char* stopped = c.read ? "Reading from the relay stopped" : "Writing to the relay stopped";
+      EXPECT_EQ(f.StatusBar1.PanelText(2), end == End::Whole ? c.news : stopped);
+      EXPECT_EQ(w.f2().ComPort1.Connected(), end != End::Silent);
+    }
+  }
+}
+
 TEST(TransferCommands, ResetButtonsQueueTheirRequestDirectly) {
   Connected k;
   k.w.f1().ActualPage().bRelayResetAct.UserClick();
