@@ -540,6 +540,14 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
        Lines({"-100", "100", "100", "100", "55", "45", "1", "-4", "0", "0", "0", "0", "0", "0", "0", "0"}),
        head + "Line 1 (V_red Correction Factor): -100 is outside 90 to 110.\n"
               "Line 8 (Relay Model Number): -4 is outside -1 to 4."},
+      // One past either end of each range, and a serial number of nine digits.
+      {"one past the ends",
+       Lines({"89", "111", "100", "100", "55", "45", "123456789", "0", "21", "-21", "0", "0", "0", "0", "0", "0"}),
+       head + "Line 1 (V_red Correction Factor): 89 is outside 90 to 110.\n"
+              "Line 2 (V_white Correction Factor): 111 is outside 90 to 110.\n"
+              "Line 7 (Relay Serial Number): \"123456789\" is not a serial number of 1 to 8 digits.\n"
+              "Line 9 (RTD 1 (PT100) Offset): 21 is outside -20 to 20.\n"
+              "Line 10 (RTD 1 (PT1000) Offset): -21 is outside -20 to 20."},
       {"offsets beyond their range, either way",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "25", "0", "0", "0", "0", "0", "0", "-999"}),
        head + "Line 9 (RTD 1 (PT100) Offset): 25 is outside -20 to 20.\n"
