@@ -279,6 +279,23 @@ void ExpectDeclaredLive(TForm1& f, const std::vector<TControl*>& displays) {
   }
 }
 
+// Live answers with every status bit lit, then with every bit dark (or, asked for, the alarm
+// flags A..C alone lit: an alarm standing without a trip), the values moving each way between.
+void LitThenDark(ShellWorld& w, bool alarmsWhenDark = false) {
+  for (int lit : {0xFF, 0}) {
+    w.model().Status.fill(lit);
+    if (!lit && alarmsWhenDark) std::fill_n(w.model().Status.begin(), 3, 0xFF);
+    RelayModel::ActualFields& a = w.model().Actual;
+    a.IRed += lit ? 30 : -30;
+    a.VWhite += lit ? 20 : -20;
+    a.ThermalCap += lit ? 50 : -50;
+    a.EarthLeakage += lit ? 400 : -400;
+    for (int& t : a.Temperature) t += lit ? 40 : -40;
+    w.model().Tick(61);
+    w.hb.RunFor(1200);
+  }
+}
+
 // What is live is declared once: every display that a live answer, the clock poll or the page
 // refresh while connected changes lies within the window's live displays, so start-up made it
 // read-only and a lost link marks it.
@@ -296,19 +313,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
-  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] {
-    for (int lit : {0xFF, 0}) {
-      w.model().Status.fill(lit);
-      RelayModel::ActualFields& a = w.model().Actual;
-      a.IRed += lit ? 30 : -30;
-      a.VWhite += lit ? 20 : -20;
-      a.ThermalCap += lit ? 50 : -50;
-      a.EarthLeakage += lit ? 400 : -400;
-      for (int& t : a.Temperature) t += lit ? 40 : -40;
-      w.model().Tick(61);
-      w.hb.RunFor(1200);
-    }
-  });
+  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] { LitThenDark(w); });
   ExpectDeclaredLive(f, displays);
   EXPECT_GT(displays.size(), 150u);
 }
@@ -347,18 +352,7 @@ TEST(LiveDisplays, EveryDisplayDeclaredLiveIsWrittenByAnAnswer) {
     w.model().LiveMoving = false;
     for (TTabSheet* page : pages) {
       f.PageControl1.UserSelectTab(page);
-      for (int lit : {0xFF, 0}) {
-        w.model().Status.fill(lit);
-        if (!lit) std::fill_n(w.model().Status.begin(), 3, 0xFF);  // alarm flags A..C alone
-        RelayModel::ActualFields& a = w.model().Actual;
-        a.IRed += lit ? 30 : -30;
-        a.VWhite += lit ? 20 : -20;
-        a.ThermalCap += lit ? 50 : -50;
-        a.EarthLeakage += lit ? 400 : -400;
-        for (int& t : a.Temperature) t += lit ? 40 : -40;
-        w.model().Tick(61);
-        w.hb.RunFor(1200);
-      }
+      LitThenDark(w, /*alarmsWhenDark=*/true);
     }
     std::vector<TControl*> all;
     Walk(f, all);

@@ -34,33 +34,16 @@ find "$build/CMakeFiles" -path '*.dir/src/*' -name '*.o' | sort | while IFS= rea
 done >"$list"
 [ -s "$list" ] || { echo "no object of src under $build: build first" >&2; exit 1; }
 
-ORDER="$order" LIST="$list" perl -e '
+ORDER="$order" LIST="$list" perl -I"$(dirname "${BASH_SOURCE[0]}")" -e '
 use strict;
 use warnings;
 
-my (%rank, @layers);
-my $r = 0;
-for my $group (split /</, $ENV{ORDER}) {
-  for my $name (split /,/, $group) {
-    $name =~ s/[\s`]//g;
-    next if $name eq "";
-    $rank{$name} = $r;
-    push @layers, $name;
-  }
-  $r++;
-}
-sub layer_of {
-  my ($rel) = @_;
-  my $best;
-  for my $l (@layers) {
-    next unless $rel eq $l || index($rel, "$l/") == 0;
-    $best = $l if !defined $best || length $l > length $best;
-  }
-  return $best;
-}
+require "layer_order.pl";
+read_order($ENV{ORDER});
+our (%rank, @layers);
+my $fail = 0;
 
 my (%layer_at, @order, %undefined, %defined);  # %defined: symbol -> layer -> 1
-my $fail = 0;
 open my $lf, "<", $ENV{LIST} or die;
 while (my $entry = <$lf>) {
   chomp $entry;
