@@ -279,6 +279,16 @@ void ExpectDeclaredLive(TForm1& f, const std::vector<TControl*>& displays) {
   }
 }
 
+// The PC's clock runs on the virtual clock while this stands, so the box that follows it while the
+// link is up changes within the run as it does in use.
+struct VirtualNow {
+  explicit VirtualNow(ShellWorld& w) {
+    const TDateTime start = Now();
+    SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
+  }
+  ~VirtualNow() { SetNowProvider(nullptr); }
+};
+
 // Live answers with every status bit lit, then with every bit dark (or, asked for, the alarm
 // flags A..C alone lit: an alarm standing without a trip), the values moving each way between.
 void LitThenDark(ShellWorld& w, bool alarmsWhenDark = false) {
@@ -302,13 +312,7 @@ void LitThenDark(ShellWorld& w, bool alarmsWhenDark = false) {
 TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   // An extended relay, so that the Communication Module page polls its status as well.
   ShellWorld w(true, "4e");
-  // The PC's clock runs on the virtual clock, so the box that follows it while the link is up
-  // changes within the run as it does in use.
-  const TDateTime start = Now();
-  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
-  struct Restore {
-    ~Restore() { SetNowProvider(nullptr); }
-  } restore;
+  const VirtualNow now(w);
   TForm1& f = w.f1();
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
@@ -334,11 +338,7 @@ TEST(LiveDisplays, EveryDisplayDeclaredLiveIsWrittenByAnAnswer) {
     SCOPED_TRACE(std::string(r.revision) + " protocol " + std::to_string(r.protocol));
     ShellWorld w(true, r.revision);
     w.model().SetField(wire::RecordId::Comms, 2, wire::PadNum(r.protocol, 3));
-    const TDateTime start = Now();
-    SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
-    struct Restore {
-      ~Restore() { SetNowProvider(nullptr); }
-    } restore;
+    const VirtualNow now(w);
     TForm1& f = w.f1();
     // From the window as start-up left it: what the connection's first answers write counts.
     ChangeLog log(/*every=*/true);
