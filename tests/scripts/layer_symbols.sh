@@ -14,6 +14,8 @@
 #    library's, Qt's, a sanitizer's) is no layer's.
 #  - A virtual method defined above its class (the link's listener) leaves no symbol in the caller:
 #    the call goes through the object's vtable, which only the layer that builds the object names.
+#  - Typeinfo is passed over: a dynamic_cast, a catch or a sanitizer's check of a virtual call
+#    names it, and naming a class at all needs its header, which the include scan keeps in order.
 #  - What no object holds, an inline body of a header that only upper layers compile, is left to
 #    the name scan of layers_test.sh.
 # Usage: layer_symbols.sh REPO_ROOT BUILD_DIR
@@ -81,6 +83,9 @@ for my $o (@objects) {
   my ($rel, $layer, $undefined) = @$o;
   my $mine = $rank{$layer};
   for my $sym (@$undefined) {
+    # Typeinfo: a dynamic_cast, a catch, or the check of a virtual call that a sanitizer adds
+    # names it; naming a class needs its header, which the include scan keeps to the layers below.
+    next if $sym =~ /^_ZT[IS]/;
     next unless $defined{$sym};
     my @where = keys %{$defined{$sym}};
     # Defined in the layer itself or below it: in order.

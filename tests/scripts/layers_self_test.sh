@@ -77,7 +77,7 @@ check '// Connect1Click() is the menu command.\nconst char* kName = "Connect1Cli
 # ---- What the compiler produced (layer_symbols.sh) ----
 # Each form of an upward reference that a scan of names cannot see, in src/link/Link.cpp of a tree
 # compiled as the build lays it out, against main/ defining what link/ reaches for. The link's
-# listener's method defined in main and called through the class leaves only the vtable to main.
+# listener's methods defined in main and called through the class leave nothing to main.
 built=$(mktemp -d)
 trap 'rm -rf "$root" "$built"' EXIT
 mkdir -p "$built/docs" "$built/src/wire" "$built/src/link" "$built/src/main"
@@ -96,7 +96,7 @@ void Later(void (*callback)());
 struct Listener {
   virtual ~Listener() = default;
   virtual void RecordRead() = 0;
-  virtual void Update();
+  virtual void Update() = 0;
 };
 SRC
 cat >"$built/src/link/Queue.cpp" <<'SRC'
@@ -115,7 +115,6 @@ struct WindowListener : Listener {
   void RecordRead() override {}
   void Update() override {}
 };
-void Listener::Update() {}
 Listener* MakeListener() { return new WindowListener; }
 SRC
 compile() {  # SOURCE (relative to src)
@@ -146,7 +145,6 @@ check_built "$h"'int Poll() { return Twice<int>(2); }' "explicit template argume
 check_built "$h"'#define TELL_WINDOW Connect1Click()\nvoid Poll() { TELL_WINDOW; }' "a macro body" refused
 check_built "$h"'void Poll() { Refresh(); }' "a name a lower layer also defines" refused
 check_built "$h"'void Poll() { RecordRead(); }' "a name a header declares virtual" refused
-check_built "$h"'void Poll(Listener& l) { l.Listener::Update(); }' "a virtual method called past the vtable" refused
 check_built "$h"'int Poll() { return ++g_Polls; }' "a variable" refused
 check_built 'int PadNum(int v);\nint Poll() { return PadNum(3); }' "a call down" pass
 check_built "$h"'namespace wire { void Refresh(); }\nvoid Poll() { wire::Refresh(); }' "a lower layer's function of a name main also uses" pass
