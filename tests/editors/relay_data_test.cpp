@@ -402,6 +402,65 @@ TEST_F(CalibrationFile, SavesSixteenLinesAndLoadsThemBack) {
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "00040751");
 }
 
+// Every line of the file holds a value of its own, so a line written from or read into its
+// neighbour's editor shows: each editor back on a fresh page, and each send-column cell. (An
+// offset's box takes two characters as typed.)
+TEST_F(CalibrationFile, EveryLineKeepsItsOwnEditor) {
+  using P = TCalibrationPage;
+  struct Line {
+    FieldOf<TSpinEdit> editor;  // nullptr: the serial number and the model lines
+    const char* text;
+    int row;  // of the calibration record's send column
+    const char* cell;
+  };
+  // clang-format off
+  const Line lines[] = {
+      {&ControlAt<&P::seVredCorrectFact>, "91", 1, "091"},
+      {&ControlAt<&P::seVwhiteCorrectFact>, "92", 2, "092"},
+      {&ControlAt<&P::seVblueCorrectFact>, "93", 3, "093"},
+      {&ControlAt<&P::seEarthLeakCorrectFact>, "114", 7, "114"},
+      {&ControlAt<&P::seHighFreqLimit>, "66", 8, "066"},
+      {&ControlAt<&P::seLowFreqLimit>, "43", 9, "043"},
+      {nullptr, "40751", 0, nullptr},
+      {nullptr, "2", 0, nullptr},
+      {&ControlAt<&P::seRTD1_PT100_Offset>, "-7", 11, "-007"},
+      {&ControlAt<&P::seRTD1_PT1000_Offset>, "12", 12, "012"},
+      {&ControlAt<&P::seRTD2_PT100_Offset>, "-3", 13, "-003"},
+      {&ControlAt<&P::seRTD2_PT1000_Offset>, "14", 14, "014"},
+      {&ControlAt<&P::seRTD3_PT100_Offset>, "-5", 15, "-005"},
+      {&ControlAt<&P::seRTD3_PT1000_Offset>, "16", 16, "016"},
+      {&ControlAt<&P::seRTD4_PT100_Offset>, "-9", 17, "-009"},
+      {&ControlAt<&P::seRTD4_PT1000_Offset>, "18", 18, "018"},
+  };
+  // clang-format on
+  std::string file;
+  for (const Line& l : lines) {
+    if (l.editor) l.editor(f).UserType(l.text);
+    file += std::string(l.text) + "\r\n";
+  }
+  f.CalibrationPage().ebSerialNumber.UserType("40751");
+  f.CalibrationPage().cbRelayModel.UserPick(2);
+  Save();
+  EXPECT_EQ(Read(), file);
+
+  EditorWorld other{true};
+  other.Connect();
+  TForm1& g = other.f1();
+  other.hb.dialogAnswers.push_back(path);
+  g.CalibrationPage().bReadCalbDataClick();
+  EXPECT_TRUE(other.hb.boxes.empty());
+  for (const Line& l : lines) {
+    if (!l.editor) continue;
+    SCOPED_TRACE(l.text);
+    EXPECT_EQ(std::to_string(l.editor(g).Value()), l.text);
+    EXPECT_EQ(Cell(RecordId::Calibration, 2, l.row), l.cell);
+  }
+  EXPECT_EQ(g.CalibrationPage().ebSerialNumber.Text(), "40751");
+  EXPECT_EQ(g.CalibrationPage().cbRelayModel.ItemIndex(), 2);
+  EXPECT_EQ(Cell(RecordId::Identity, 2, 1), "002");
+  EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "00040751");
+}
+
 TEST_F(CalibrationFile, ProposesTheSerialNumberAsName) {
   f.CalibrationPage().ebSerialNumber.UserType("40751");
   f.CalibrationPage().bWriteCalbDiskClick();  // no answer queued: cancelled
@@ -479,6 +538,19 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
       {"correction factor above its range",
        Lines({"250", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
        head + "Line 1 (V_red Correction Factor): 250 is outside 90 to 110."},
+      // Within range by magnitude: only the sign puts these outside.
+      {"negatives of values in range",
+       Lines({"-100", "100", "100", "100", "55", "45", "1", "-4", "0", "0", "0", "0", "0", "0", "0", "0"}),
+       head + "Line 1 (V_red Correction Factor): -100 is outside 90 to 110.\n"
+              "Line 8 (Relay Model Number): -4 is outside -1 to 4."},
+      // One past either end of each range, and a serial number of nine digits.
+      {"one past the ends",
+       Lines({"89", "111", "100", "100", "55", "45", "123456789", "0", "21", "-21", "0", "0", "0", "0", "0", "0"}),
+       head + "Line 1 (V_red Correction Factor): 89 is outside 90 to 110.\n"
+              "Line 2 (V_white Correction Factor): 111 is outside 90 to 110.\n"
+              "Line 7 (Relay Serial Number): \"123456789\" is not a serial number of 1 to 8 digits.\n"
+              "Line 9 (RTD 1 (PT100) Offset): 21 is outside -20 to 20.\n"
+              "Line 10 (RTD 1 (PT1000) Offset): -21 is outside -20 to 20."},
       {"offsets beyond their range, either way",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "25", "0", "0", "0", "0", "0", "0", "-999"}),
        head + "Line 9 (RTD 1 (PT100) Offset): 25 is outside -20 to 20.\n"

@@ -184,6 +184,19 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
 }
 
+// The quick view's news comes with the last event asked for and not one event before it.
+TEST_F(EventPageTest, QuickViewNewsComesWithTheLastEventAsked) {
+  f.EventPage().bQuickEventUploadClick();
+  f.TellDone("");
+  for (int k = 1; k <= 200; ++k) {
+    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    if (k < 199) continue;
+    SCOPED_TRACE(k);
+    EXPECT_EQ(f.EventPage().labQuickEventCount.Caption(), std::to_string(k) + " of 200 events received");
+    EXPECT_EQ(f.StatusBar1.PanelText(2), k == 200 ? "Events read from the relay" : "");
+  }
+}
+
 TEST_F(EventPageTest, FileThatCannotBeCreated) {
   const std::string blocked = MapPath("c:\\not_a_folder");
   { std::ofstream(blocked) << "a file"; }

@@ -2,6 +2,8 @@
 // settings summary and check list, and the cases where nothing (or no file) may be written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,6 +83,22 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
   EXPECT_EQ(lines[kFirstRecordLine], empty);
   EXPECT_EQ(lines[kFirstRecordLine + 35], empty);
   EXPECT_EQ(lines[kFirstRecordLine + 59], empty);
+}
+
+// The read's news comes with the last of the 35 records and not one record before it.
+TEST_F(FaultPageTest, NewsComesWithTheLastRecord) {
+  w.OpenIdle();
+  f.TellDone("");
+  for (int n = 35; n >= 1; --n) {
+    SCOPED_TRACE(n);
+    char number[4];
+    std::snprintf(number, sizeof number, "%03d", n);
+    const std::string record = std::string("*F") + number +
+                               "000" "023" "005" "009" "007" "030" "001" "004" "000" "000" "01234" "030" "00380" "012" "#";
+    ASSERT_EQ(w.f2().PackFaultData(record), 1);
+    EXPECT_EQ(f.FaultPage().labFaultCount.Caption(), std::to_string(36 - n) + " of 35 records received");
+    EXPECT_EQ(f.StatusBar1.PanelText(2), n == 1 ? "Fault records read from the relay" : "");
+  }
 }
 
 TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {

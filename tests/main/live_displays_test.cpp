@@ -3,6 +3,7 @@
 // Enabled state stays as the rest of the program set it, and the activity bar is empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -278,38 +279,95 @@ void ExpectDeclaredLive(TForm1& f, const std::vector<TControl*>& displays) {
   }
 }
 
+// The PC's clock runs on the virtual clock while this stands, so the box that follows it while the
+// link is up changes within the run as it does in use.
+struct VirtualNow {
+  explicit VirtualNow(ShellWorld& w) {
+    const TDateTime start = Now();
+    SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
+  }
+  ~VirtualNow() { SetNowProvider(nullptr); }
+};
+
+// Live answers with every status bit lit, then with every bit dark (or, asked for, the alarm
+// flags A..C alone lit: an alarm standing without a trip), the values moving each way between.
+void LitThenDark(ShellWorld& w, bool alarmsWhenDark = false) {
+  for (int lit : {0xFF, 0}) {
+    w.model().Status.fill(lit);
+    if (!lit && alarmsWhenDark) std::fill_n(w.model().Status.begin(), 3, 0xFF);
+    RelayModel::ActualFields& a = w.model().Actual;
+    a.IRed += lit ? 30 : -30;
+    a.VWhite += lit ? 20 : -20;
+    a.ThermalCap += lit ? 50 : -50;
+    a.EarthLeakage += lit ? 400 : -400;
+    for (int& t : a.Temperature) t += lit ? 40 : -40;
+    w.model().Tick(61);
+    w.hb.RunFor(1200);
+  }
+}
+
 // What is live is declared once: every display that a live answer, the clock poll or the page
 // refresh while connected changes lies within the window's live displays, so start-up made it
 // read-only and a lost link marks it.
 TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   // An extended relay, so that the Communication Module page polls its status as well.
   ShellWorld w(true, "4e");
-  // The PC's clock runs on the virtual clock, so the box that follows it while the link is up
-  // changes within the run as it does in use.
-  const TDateTime start = Now();
-  SetNowProvider([&w, start] { return start + double(w.hb.clock.NowUs()) / 86'400e6; });
-  struct Restore {
-    ~Restore() { SetNowProvider(nullptr); }
-  } restore;
+  const VirtualNow now(w);
   TForm1& f = w.f1();
   f.Connect1Click();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
-  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] {
-    for (int lit : {0xFF, 0}) {
-      w.model().Status.fill(lit);
-      RelayModel::ActualFields& a = w.model().Actual;
-      a.IRed += lit ? 30 : -30;
-      a.VWhite += lit ? 20 : -20;
-      a.ThermalCap += lit ? 50 : -50;
-      a.EarthLeakage += lit ? 400 : -400;
-      for (int& t : a.Temperature) t += lit ? 40 : -40;
-      w.model().Tick(61);
-      w.hb.RunFor(1200);
-    }
-  });
+  const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] { LitThenDark(w); });
   ExpectDeclaredLive(f, displays);
   EXPECT_GT(displays.size(), 150u);
+}
+
+// And the other way round: every box, lamp and instrument within the live displays is written by
+// some answer, so none stands in a live group with nothing filling it. A relay of each revision
+// class and each protocol its comms record can name answers with every lamp lit and dark and every
+// value moving; a display that changes in none of the runs is named.
+TEST(LiveDisplays, EveryDisplayDeclaredLiveIsWrittenByAnAnswer) {
+  struct Run {
+    const char* revision;
+    int protocol;
+  };
+  const Run runs[] = {{"3b", 1}, {"3b", 2}, {"3b", 3}, {"4e", 1}, {"4e", 2},
+                      {"4e", 3}, {"4e", 4}, {"4e", 5}, {"4e", 6}};
+  std::map<std::string, bool> written;  // each live display by name: changed in some run
+  for (const Run& r : runs) {
+    SCOPED_TRACE(std::string(r.revision) + " protocol " + std::to_string(r.protocol));
+    ShellWorld w(true, r.revision);
+    w.model().SetField(wire::RecordId::Comms, 2, wire::PadNum(r.protocol, 3));
+    const VirtualNow now(w);
+    TForm1& f = w.f1();
+    // From the window as start-up left it: what the connection's first answers write counts.
+    ChangeLog log(/*every=*/true);
+    f.Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    std::vector<TTabSheet*> pages;
+    for (TControl* c : f.PageControl1.Children())
+      if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
+    // Every value as the test sets it, so each status bit is lit and dark in turn; an alarm
+    // standing without a trip starts the alarm-to-trip time.
+    w.model().LiveMoving = false;
+    for (TTabSheet* page : pages) {
+      f.PageControl1.UserSelectTab(page);
+      LitThenDark(w, /*alarmsWhenDark=*/true);
+    }
+    std::vector<TControl*> all;
+    Walk(f, all);
+    for (TControl* c : all)
+      if (IsLive(f, *c) && IsDisplay(*c)) written[c->Name()] |= log.changed.count(c) > 0;
+  }
+  // The lamps that say whether an edit of the relay's clock or of its statistics is begun: the
+  // user's edit writes them, not an answer; they are live so that a lost link greys them.
+  const std::set<std::string> byTheUser = {"iLedClockStatus", "iLedStatsStatus"};
+  std::string never;
+  for (const auto& [name, yes] : written)
+    if (!yes && !byTheUser.count(name)) never += " " + name;
+  EXPECT_EQ(written.count(""), 0u) << "a live display with no name to tell it by";
+  EXPECT_EQ(never, "") << "live displays no answer writes";
+  EXPECT_GT(written.size(), 150u);
 }
 
 // The fieldbus status groups show the protocol the relay's comms record names, one at a time:

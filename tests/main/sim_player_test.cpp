@@ -400,6 +400,9 @@ struct FileWorld : PlayerWorld {
 TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   FileWorld p;
   TStringGrid& g = p.f.TestPage().sgSimAuto;
+  // Every cell a value of its own, so a cell saved to or loaded from its neighbour's line shows.
+  for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= 14; ++c) g.SetCell(c, r, std::to_string(r * 100 + c));
   g.SetCell(1, 1, "1000");
   g.SetCell(14, 1, "-30");
   g.SetCell(1, 2, "  loop  5 ");
@@ -540,6 +543,32 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(p.w.hb.dialogs.size(), dialogs);
 }
 
+// The word of a short file comes with the first line missing and not with a whole file.
+TEST(SimFile, AShortFileIsToldFromOneLineShort) {
+  FileWorld p;
+  TStringGrid& g = p.f.TestPage().sgSimAuto;
+  for (const int lines : {279, 280}) {
+    SCOPED_TRACE(lines);
+    p.w.hb.boxes.clear();
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "v" + std::to_string(i) + "\r\n";
+    std::ofstream(p.Path("edge.sim"), std::ios::binary) << text;
+    g.SetCell(14, 20, "old");
+    p.w.hb.dialogAnswers.push_back(p.Path("edge.sim"));
+    p.f.TestPage().bLoadSimSeq.UserClick();
+    EXPECT_EQ(g.Cell(13, 20), "v279");
+    if (lines == 279) {
+      EXPECT_EQ(g.Cell(14, 20), "");
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read 279 of the 280 lines of a sequence from " +
+                                                    p.Path("edge.sim") +
+                                                    ": the cells after line 279 are left empty."});
+    } else {
+      EXPECT_EQ(g.Cell(14, 20), "v280");
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{});
+    }
+  }
+}
+
 // A file that is no sequence is refused whole, naming its first bad line: bytes that are no text
 // (a picture, a NUL within a line) and a line longer than a cell holds. The table stays as it was.
 // Text in the code page, a tab and a line as long as a cell holds are a sequence's.
@@ -559,6 +588,9 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
       {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 2 holds a byte that is no text"},
       {"a NUL within a line", std::string("1000\r\n22\0" "5\r\n", 10) + "0\r\n" + rest, "line 2 holds a byte that is no text"},
       {"an escape", "1000\r\n\x1b[0m\r\n0\r\n" + rest, "line 2 holds a byte that is no text"},
+      // The ends of each class the rule names: the last control character, and delete.
+      {"a unit separator", "1000\r\n1\x1f" "2\r\n0\r\n" + rest, "line 2 holds a byte that is no text"},
+      {"a delete", "1000\r\n0\r\n12\x7f\r\n" + rest, "line 3 holds a byte that is no text"},
       {"60000 digits", "1000\r\n0\r\n" + std::string(60000, '7') + "\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
       {"201 characters", "1000\r\n0\r\n" + cell200 + "7\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
       {"200 characters, code page text, a tab", "1000\r\n25\xb0 \t\r\n" + cell200 + "\r\n" + rest, nullptr},

@@ -400,6 +400,72 @@ TEST(TransferCommands, ClearingCommands) {
   }
 }
 
+// Every transfer command of the frame's table and the tool bar's two, run to its end, cancelled
+// once under way, and failed by a relay that falls silent: the status bar says the command's own
+// news, or that the transfer stopped in the command's direction. The clearing commands write to
+// the relay.
+TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
+  using T = TMainFrame::TransferCommand;
+  struct Case {
+    const char* news;
+    bool read;
+    std::function<void(ShellWorld&)> start;
+    int cancelAtMs = 1;
+  };
+  auto arm = [](T cmd) { return [cmd](ShellWorld& w) { w.f1().ArmTransfer(cmd); }; };
+  // clang-format off
+  const std::vector<Case> commands = {
+      {"Settings read from the relay", true, arm(T::RxSettings)},
+      {"Calibration read from the relay", true, arm(T::RxCalibration)},
+      {"Device ID read from the relay", true, arm(T::RxRelayID)},
+      {"Description read from the relay", true, arm(T::RxDesc)},
+      {"Communication settings read from the relay", true, arm(T::RxComms)},
+      {"Bluetooth settings read from the relay", true, arm(T::RxBluetooth)},
+      {"External module settings read from the relay", true, arm(T::RxExtMod)},
+      {"Control logic read from the relay", true, arm(T::RxLogic)},
+      {"Starter configuration read from the relay", true, arm(T::RxStartConf)},
+      {"Settings written to the relay", false, arm(T::TxSettings)},
+      {"Calibration written to the relay", false, arm(T::TxCalibration)},
+      {"Device ID written to the relay", false, arm(T::TxRelayID)},
+      {"Description written to the relay", false, arm(T::TxDesc)},
+      {"Communication settings written to the relay", false, arm(T::TxComms)},
+      {"Bluetooth settings written to the relay", false, arm(T::TxBluetooth)},
+      {"External module settings written to the relay", false, arm(T::TxExtMod)},
+      {"Control logic written to the relay", false, arm(T::TxLogic)},
+      {"Starter configuration written to the relay", false, arm(T::TxStartConf)},
+      {"Clock written to the relay", false, arm(T::TxRTC)},
+      {"Statistics written to the relay", false, arm(T::TxStatistics)},
+      {"Fault records cleared in the relay", false, arm(T::ClearFaults)},
+      {"Event records cleared in the relay", false, arm(T::ClearEvents)},
+  };
+  ASSERT_EQ(commands.size(), static_cast<size_t>(T::ClearEvents) + 1);
+  const std::vector<Case> toolBar = {
+      {"Read from the relay", true, [](ShellWorld& w) { w.f1().SButReadSetFrmRelay.UserClick(); }},
+      // The download's own dialog answered first.
+      {"Settings written to the relay", false,
+       [](ShellWorld& w) { Choose(w, {&TFrmMassDwnSel::CBoxMassDwnSelLogic}); w.f1().SButWriteSetToRelayClick(); }, 40},
+  };
+  // clang-format on
+  enum class End { Whole, Cancelled, Silent };
+  for (const std::vector<Case>* table : {&commands, &toolBar})
+    for (const Case& c : *table)
+      for (End end : {End::Whole, End::Cancelled, End::Silent}) {
+        SCOPED_TRACE(std::string(c.news) +
+                     (end == End::Whole ? "" : end == End::Cancelled ? ", cancelled" : ", relay silent"));
+        Connected k;
+        ShellWorld& w = k.w;
+        TForm1& f = w.f1();
+        f.TellDone("older news");
+        if (end == End::Cancelled) w.hb.After(c.cancelAtMs, [&] { w.prog().ProgButButton.UserClick(); });
+        if (end == End::Silent) w.model().Misbehave.Silent = true;
+        c.start(w);
+        EXPECT_FALSE(w.prog().Visible());
+        const char* stopped = c.read ? "Reading from the relay stopped" : "Writing to the relay stopped";
+        EXPECT_EQ(f.StatusBar1.PanelText(2), end == End::Whole ? c.news : stopped);
+        EXPECT_EQ(w.f2().ComPort1.Connected(), end != End::Silent);
+      }
+}
+
 TEST(TransferCommands, ResetButtonsQueueTheirRequestDirectly) {
   Connected k;
   k.w.f1().ActualPage().bRelayResetAct.UserClick();

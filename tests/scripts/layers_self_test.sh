@@ -4,9 +4,12 @@
 # is a call of a function defined in a layer above, even where a header of the caller's layer
 # declares it; includes and calls that run down the layers, of the folder itself or of the system,
 # pass, and so do a declaration, a virtual method and a function of the caller's own file that
-# share a name with one above. Usage: layers_self_test.sh SCRIPTS_DIR
+# share a name with one above. Then the check of what the compiler produced (layer_symbols.sh) on
+# a small tree compiled with CXX: every form of an upward reference is refused, the listener's
+# virtual methods reached through the vtable pass. Usage: layers_self_test.sh SCRIPTS_DIR [CXX]
 set -uo pipefail
 scripts=${1:?scripts folder}
+cxx=${2:-c++}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/docs" "$root/src/wire" "$root/src/link" "$root/src/main/pages"
@@ -70,5 +73,86 @@ check 'int Poll() { return PadNum(3); }' pass
 check 'void Tell(Listener& l) { l.RecordRead(); }' pass
 check 'namespace {\nvoid Connect1Click() {}\n}  // namespace\nvoid Poll() { Connect1Click(); }' pass
 check '// Connect1Click() is the menu command.\nconst char* kName = "Connect1Click()";' pass
+
+# ---- What the compiler produced (layer_symbols.sh) ----
+# Each form of an upward reference that a scan of names cannot see, in src/link/Link.cpp of a tree
+# compiled as the build lays it out, against main/ defining what link/ reaches for. The link's
+# listener's methods defined in main and called through the class leave nothing to main.
+built=$(mktemp -d)
+trap 'rm -rf "$root" "$built"' EXIT
+mkdir -p "$built/docs" "$built/src/wire" "$built/src/link" "$built/src/main"
+echo "Layers, lowest first: wire < link < main" >"$built/docs/ARCHITECTURE.md"
+cat >"$built/src/wire/Wire.cpp" <<'SRC'
+namespace wire { void Refresh() {} }
+int PadNum(int v) { return v; }
+SRC
+cat >"$built/src/link/Link.h" <<'SRC'
+void Connect1Click();
+void Refresh();
+void RecordRead();
+extern int g_Polls;
+template <class T> T Twice(T v);
+void Later(void (*callback)());
+struct Listener {
+  virtual ~Listener() = default;
+  virtual void RecordRead() = 0;
+  virtual void Update() = 0;
+};
+SRC
+cat >"$built/src/link/Queue.cpp" <<'SRC'
+#include "link/Link.h"
+void Later(void (*callback)()) { callback(); }
+SRC
+cat >"$built/src/main/Main.cpp" <<'SRC'
+#include "link/Link.h"
+void Connect1Click() {}
+void Refresh() {}
+void RecordRead() {}
+int g_Polls = 0;
+template <class T> T Twice(T v) { return v + v; }
+template int Twice<int>(int);
+struct WindowListener : Listener {
+  void RecordRead() override {}
+  void Update() override {}
+};
+Listener* MakeListener() { return new WindowListener; }
+SRC
+compile() {  # SOURCE (relative to src)
+  local out="$built/build/CMakeFiles/vuma.dir/src/$1.o"
+  mkdir -p "$(dirname "$out")"
+  "$cxx" -std=c++20 -O1 -c -I "$built/src" "$built/src/$1" -o "$out"
+}
+compile wire/Wire.cpp && compile link/Queue.cpp && compile main/Main.cpp || fail=1
+h='#include "link/Link.h"\n'
+check_built() {  # the text of src/link/Link.cpp, what it shows, and whether it must be refused
+  printf '%b\n' "$1" >"$built/src/link/Link.cpp"
+  if ! compile link/Link.cpp; then
+    echo "$2: does not compile"
+    fail=1
+    return
+  fi
+  if bash "$scripts/layer_symbols.sh" "$built" "$built/build" >/dev/null 2>&1; then got=pass; else got=refused; fi
+  if [ "$got" != "$3" ]; then
+    echo "$2 in src/link: $got, expected $3"
+    fail=1
+  fi
+}
+check_built "$h"'void Poll() { Connect1Click(); }' "a plain call" refused
+check_built "$h"'void (*kCommand)() = Connect1Click;' "an unqualified function pointer" refused
+check_built "$h"'void Poll() { Later(Connect1Click); }' "a function passed as a callback" refused
+check_built "$h"'#include <functional>\nstd::function<void()> kHook = Connect1Click;' "a function held in a std::function" refused
+check_built "$h"'int Poll() { return Twice<int>(2); }' "explicit template arguments" refused
+check_built "$h"'#define TELL_WINDOW Connect1Click()\nvoid Poll() { TELL_WINDOW; }' "a macro body" refused
+check_built "$h"'void Poll() { Refresh(); }' "a name a lower layer also defines" refused
+check_built "$h"'void Poll() { RecordRead(); }' "a name a header declares virtual" refused
+check_built "$h"'int Poll() { return ++g_Polls; }' "a variable" refused
+check_built 'int PadNum(int v);\nint Poll() { return PadNum(3); }' "a call down" pass
+check_built "$h"'namespace wire { void Refresh(); }\nvoid Poll() { wire::Refresh(); }' "a lower layer's function of a name main also uses" pass
+check_built "$h"'void Tell(Listener& l) { l.RecordRead(); l.Update(); }' "the listener through its vtable" pass
+check_built 'namespace {\nvoid Connect1Click() {}\n}  // namespace\nvoid Poll() { Connect1Click(); }' \
+  "a function of its own file" pass
+check_built 'static int Twice(int v) { return v * 2; }\nint Poll() { return Twice(2); }' \
+  "a static function of its own file" pass
+
 [ "$fail" -eq 0 ] && echo "the layer test refuses every upward include and call"
 exit "$fail"

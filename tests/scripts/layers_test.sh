@@ -20,35 +20,16 @@ order=$(sed -n 's/^Layers, lowest first: //p' "$root/docs/ARCHITECTURE.md")
 [ -n "$order" ] || { echo "no layer order in docs/ARCHITECTURE.md" >&2; exit 1; }
 
 fail=0
-ORDER="$order" SRC="$root/src" perl -e '
+ORDER="$order" SRC="$root/src" perl -I"$(dirname "${BASH_SOURCE[0]}")" -e '
 use strict;
 use warnings;
 use File::Find;
 
 my $src = $ENV{SRC};
-my (%rank, @layers);
-my $r = 0;
-for my $group (split /</, $ENV{ORDER}) {
-  for my $name (split /,/, $group) {
-    $name =~ s/[\s`]//g;
-    next if $name eq "";
-    $rank{$name} = $r;
-    push @layers, $name;
-  }
-  $r++;
-}
+require "layer_order.pl";
+read_order($ENV{ORDER});
+our (%rank, @layers);
 my $fail = 0;
-
-# The layer of a path relative to src: the longest layer name that is a prefix of it by folders.
-sub layer_of {
-  my ($rel) = @_;
-  my $best;
-  for my $l (@layers) {
-    next unless $rel eq $l || index($rel, "$l/") == 0;
-    $best = $l if !defined $best || length $l > length $best;
-  }
-  return $best;
-}
 
 # A path with "." and ".." taken out, as the file system reads it (no links in src).
 sub normal {
