@@ -12,6 +12,7 @@
 #include "main/pages/ActualPage.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/pages/MainFrame.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
@@ -122,6 +123,7 @@ void TCalibrationPage::bWriteCalbDiskClick() {
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);
+  Window().TellDone("Calibration saved to " + PathText(SaveDialogCalb.FileName));
 }
 
 void TCalibrationPage::bReadCalbDataClick() {
@@ -149,8 +151,9 @@ void TCalibrationPage::bReadCalbDataClick() {
       problems += "\nLine " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
   }
   if (!problems.empty()) {
-    MessageDlg("Calibration file not loaded: " + MapPath(OpenDialogCalb.FileName) + problems,
-               TMsgDlgType::mtError);
+    MessageDlg(
+        "Calibration file not loaded: " + PathText(MapPath(OpenDialogCalb.FileName)) + problems,
+        TMsgDlgType::mtError);
     return;
   }
   // Each editor through its value setter and then its change handler, so that the send column

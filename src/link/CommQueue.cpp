@@ -90,13 +90,19 @@ void TForm2::WatchForFirstAnswer() {
   CommsTimeOutCntr = kFirstAnswerTicks;
   AnswerAccepted = false;
   UnacceptedAtUs = -1;
+  LateAtUs = -1;
+  GivenUp.reset();
 }
 
 TForm2::Silence TForm2::WhySilent() const {
   // A relay that still talks answers every write: within a second, however slow it is.
   constexpr int64_t kStillTalkingUs = 1'000'000;
+  const int64_t now = Scheduler::Instance().NowUs();
+  // Answers well formed and too late for their request: it was asked again meanwhile, and the
+  // relay's answers no longer meet the requests they belong to.
+  if (LateAtUs >= 0 && now - LateAtUs < kStillTalkingUs) return Silence::Late;
   if (UnacceptedAtUs >= 0 && !AnswerAccepted) return Silence::NotUnderstood;
-  if (UnacceptedAtUs >= 0 && Scheduler::Instance().NowUs() - UnacceptedAtUs < kStillTalkingUs)
+  if (UnacceptedAtUs >= 0 && now - UnacceptedAtUs < kStillTalkingUs)
     return Silence::NoLongerUnderstood;
   return AnswerAccepted ? Silence::Lost : Silence::NoAnswer;
 }
@@ -126,6 +132,7 @@ void TForm2::TmrCommsSystemTimer() {
   if (AwaitingReply && ReplyTimeOutLeft == 0) {
     AwaitingReply = false;
     LateAnswerPossible = true;
+    if (WrittenRequest < GivenUp.size()) GivenUp.set(WrittenRequest);
   }
 
   // 2. The link is free: build and send the head request's message.
@@ -152,13 +159,25 @@ void TForm2::TmrCommsSystemTimer() {
       // No answer to it can be whole before its own characters have crossed the line; one to an
       // earlier request that timed out may come at any moment.
       const int answerLength = AwaitedAnswerLength();
-      ReplyDueUs = Scheduler::Instance().NowUs() + WireTimeUs(static_cast<size_t>(answerLength));
+      const int64_t writtenAtUs = Scheduler::Instance().NowUs();
+      ReplyDueUs = writtenAtUs + WireTimeUs(static_cast<size_t>(answerLength));
       try {
         ComPort1.WriteStr(TXBuffer);
-        // Nor before the request itself has crossed it: the relay answers what it has read.
+        // The message has left once its characters have crossed the line. A port that waited for
+        // them, or tells what it still holds (Sending), says when; one whose buffer hides the line
+        // (a pseudo-terminal, an adapter that buffers) took them at once, and they still take
+        // their wire time. The reply time-out counts from then: the ticks the port does not
+        // account for are added to it.
+        const int64_t now = Scheduler::Instance().NowUs();
+        const int64_t reportedUs = now + ComPort1.WireTimeLeftUs();
+        const int64_t hiddenUs =
+            std::max<int64_t>(0, writtenAtUs + WireTimeUs(TXBuffer.size()) - reportedUs);
+        const int64_t tick = std::max<int64_t>(1, TickUs());
+        ReplyTimeOutLeft = static_cast<uint16_t>(kReplyTimeOutTicks + (hiddenUs + tick - 1) / tick);
+        // Nor can the answer be whole before the request itself has crossed it: the relay answers
+        // what it has read.
         if (answerLength > 0)
-          ReplyDueUs = Scheduler::Instance().NowUs() + ComPort1.WireTimeLeftUs() +
-                       WireTimeUs(static_cast<size_t>(answerLength));
+          ReplyDueUs = reportedUs + hiddenUs + WireTimeUs(static_cast<size_t>(answerLength));
       } catch (const std::exception&) {
         // The main window closes the port the one way every closing goes, and tells the user.
         if (Listener) {

@@ -14,6 +14,7 @@
 // The parsers fill the relay model (Model) and then tell the listener (Listener) which record
 // came; the main window listens. The link knows no window above it.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,6 +60,11 @@ class TForm2 : public TForm {
   // since the last one that was (-1: none).
   bool AnswerAccepted = false;
   int64_t UnacceptedAtUs = -1;
+  // When the last packet came, since the last answer understood, that was a well-formed answer to
+  // a request whose await had timed out (-1: none); and the requests that timed out since
+  // connecting, by code: answers to their repeats may still come after the first was taken.
+  int64_t LateAtUs = -1;
+  std::bitset<64> GivenUp;
   // Left by the parser that refused a write's echo (the dispatcher clears it before each answer):
   // the answer was understood, only its values differ from what was sent.
   struct EchoDifference {
@@ -104,9 +110,9 @@ class TForm2 : public TForm {
   // an earlier connect counts).
   void WatchForFirstAnswer();
   // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
-  // relay was understood for a while and still talks but no longer is; or it fell silent after
-  // answers that were understood.
-  enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost };
+  // relay was understood for a while and still talks but no longer is; it fell silent after
+  // answers that were understood; or its answers, well formed, came after their time-out.
+  enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost, Late };
   Silence WhySilent() const;
   void TmrCommsSystemTimer();
   // The link timer's period in microseconds.
@@ -163,6 +169,8 @@ class TForm2 : public TForm {
   void ListPortsAndSelect(bool reportEmpty);
   // An answer the link understood: the relay is there, and the watchdog starts again.
   void Understood();
+  // The packet has the shape of an answer to a request whose await timed out.
+  bool LateAnswerTo(const std::string& packet) const;
   bool BuildRecordWrite(const wire::RequestInfo& r);
   void BuildClockWrite();
   bool BuildSimulation();

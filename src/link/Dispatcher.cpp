@@ -31,14 +31,23 @@ bool IsWrite(uint8_t code) {
 void TForm2::ComDataPacket1Packet(const std::string& Str) {
   // No error may escape into the serial component: it would stop reception.
   try {
-    // Until this packet is accepted, the relay was heard and not understood.
-    UnacceptedAtUs = Scheduler::Instance().NowUs();
+    const int64_t now = Scheduler::Instance().NowUs();
     const uint8_t head = HeadRequest();
     const AnswerShape* shape = MatchShape(Str, head);
-    if (!shape) return;  // not an answer to the head request: dropped
     // A write is confirmed only by the echo of its own message. A record of its kind that comes
     // before the message is out (unsolicited, or a late answer to a read) would retire it unsent.
-    if (IsWrite(head) && !(AwaitingReply && WrittenRequest == head)) return;
+    if (shape && IsWrite(head) && !(AwaitingReply && WrittenRequest == head)) shape = nullptr;
+    if (!shape) {
+      // Not an answer to the head request: dropped. One that answers a request given up on its
+      // time-out came late; anything else was heard and not understood.
+      if (LateAnswerTo(Str))
+        LateAtUs = now;
+      else
+        UnacceptedAtUs = now;
+      return;
+    }
+    // Until this packet is accepted, the relay was heard and not understood.
+    UnacceptedAtUs = now;
 
     if (shape->Parser == ParserId::FaultData && head == ReqFirstFault) FaultReadCount = 1;
     // The record read before this one in the chain's pass (none before a pass's first).
@@ -165,7 +174,14 @@ void TForm2::Understood() {
   // cannot be read leaves the watchdog running out.
   AnswerAccepted = true;
   UnacceptedAtUs = -1;
+  LateAtUs = -1;
   CommsTimeOutCntr = kWatchdogTicks;
+}
+
+bool TForm2::LateAnswerTo(const std::string& packet) const {
+  for (size_t code = 1; code < GivenUp.size(); ++code)
+    if (GivenUp.test(code) && MatchShape(packet, static_cast<uint8_t>(code))) return true;
+  return false;
 }
 
 void TForm2::ContinueFaultChain() {

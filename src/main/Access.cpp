@@ -12,6 +12,7 @@
 #include "main/UserPassword.h"
 #include "main/pages/CalibrationPage.h"
 #include "main/uPassword.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
@@ -62,9 +63,9 @@ std::string ClientPasswordFileRefusal() {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return "";
   if (!S_ISREG(st.st_mode))
-    return path + " is not a regular file: the password is not changed.";
+    return PathText(path) + " is not a regular file: the password is not changed.";
   if (static_cast<uintmax_t>(st.st_size) > kClientPasswordFileMaxBytes)
-    return path + " is too large for a password file: the password is not changed.";
+    return PathText(path) + " is too large for a password file: the password is not changed.";
   return "";
 }
 

@@ -15,10 +15,14 @@ void TForm1::InitActualPage() {
       ActualPage().mbDriveID.ReadOnly = true;
 }
 
-void TActualPage::bRelayResetActClick() {
-  if (Form2) Form2->AddToCommsQue(wire::ReqRelayReset);
+void SendReset(uint8_t request) {
+  // Already waiting counts as queued: the one request goes out.
+  if (!Form2 || Form2->AddToCommsQue(request) == -1) return;
+  if (Form1)
+    Form1->TellDone(request == wire::ReqRelayReset ? "Relay trip reset sent to the relay"
+                                                   : "Thermal capacity reset sent to the relay");
 }
 
-void TActualPage::bTC_ResetActClick() {
-  if (Form2) Form2->AddToCommsQue(wire::ReqThermalCapReset);
-}
+void TActualPage::bRelayResetActClick() { SendReset(wire::ReqRelayReset); }
+
+void TActualPage::bTC_ResetActClick() { SendReset(wire::ReqThermalCapReset); }

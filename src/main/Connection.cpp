@@ -24,7 +24,8 @@ void TellLater(const std::string& text) {
   });
 }
 
-// What the watchdog found: a relay that fell silent, or one never heard or never understood.
+// What the watchdog found: a relay that fell silent, one never heard or never understood, or one
+// whose answers came too late.
 std::string WatchdogMessage(const TForm2& link) {
   switch (link.WhySilent()) {
     case TForm2::Silence::NoAnswer:
@@ -35,6 +36,8 @@ std::string WatchdogMessage(const TForm2& link) {
       return "Answers came on " + link.ComPort1.Port() + ", but none could be understood.";
     case TForm2::Silence::NoLongerUnderstood:
       return "Answers on " + link.ComPort1.Port() + " were understood for a while, then no longer.";
+    case TForm2::Silence::Late:
+      return "Answers on " + link.ComPort1.Port() + " came after the time-out.";
     case TForm2::Silence::Lost:
       break;
   }
@@ -136,6 +139,8 @@ void TForm1::DropLink(LinkDrop why) {
   link.OpenPort();
 
   if (why == LinkDrop::Closing) return;  // the program is ending
+  // The last command's success belongs to the link that is gone.
+  TellDone({});
   // The last values stay readable, but nothing passes for current until the relay answers again.
   ActivityWidth = 0;
   StatusBar1.InvalidatePanel(kActivityPanel);

@@ -11,6 +11,7 @@
 #include "main/pages/ControlOf.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -184,7 +185,7 @@ void TFaultPage::bSaveFaultRecsClick() {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
     return;
   }
-  f.TellDone("Fault records exported to " + f.SaveDialogFaults.FileName);
+  f.TellDone("Fault records exported to " + PathText(f.SaveDialogFaults.FileName));
 }
 
 void TFaultPage::ClrFaultHistClick() {

@@ -215,3 +215,7 @@ class TForm1 : public TMainFrame {
 };
 
 extern TForm1* Form1;
+
+// Queues a relay trip reset or a thermal capacity reset (wire::ReqRelayReset,
+// wire::ReqThermalCapReset) and says on the status bar that it goes to the relay.
+void SendReset(uint8_t request);

@@ -9,6 +9,7 @@
 #include "main/Main.h"
 #include "main/pages/ControlOf.h"
 #include "main/pages/TestPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/StringList.h"
@@ -289,6 +290,7 @@ void TTestPage::bSaveSimSeqClick() {
     for (int col = 1; col <= kValueColumns; ++col) lines.Add(sgSimAuto.Cell(col, row));
   // Written whole or not at all; a failure reaches the standard error box with no file left open.
   lines.SaveToFile(f.SaveDialogSimSeq.FileName);
+  f.TellDone("Simulation sequence saved to " + PathText(f.SaveDialogSimSeq.FileName));
 }
 
 void TTestPage::bLoadSimSeqClick() {
@@ -315,7 +317,7 @@ void TTestPage::bLoadSimSeqClick() {
   std::vector<std::string> lines;
   while (static_cast<int>(lines.size()) < kFileLines && !file.Eof()) lines.push_back(file.ReadLn());
   file.Close();
-  const std::string path = file.Path();
+  const std::string path = PathText(file.Path());
   for (size_t i = 0; i < lines.size(); ++i)
     if (const std::string problem = LineProblem(lines[i]); !problem.empty()) {
       MessageDlg(path + " is not a simulation sequence: line " +

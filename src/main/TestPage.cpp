@@ -267,6 +267,7 @@ void TTestPage::bResetFieldInputsClick() {
   f.SimFieldInputs = 0;
   f.SimExtFldInputs = 0;
   f.SimParamTx();
+  f.TellDone("Simulated field inputs reset");
 }
 
 void TTestPage::isDF_InputModeClick() {
@@ -307,12 +308,9 @@ void TTestPage::bAT_ResetClick() {
   TForm1& f = Window();
   f.AlarmToTripTicks = 0;
   iaAlarm2Trip.SetValue(0);
+  f.TellDone("Alarm to trip timer reset");
 }
 
-void TTestPage::bThermalCapResetClick() {
-  if (Form2) Form2->AddToCommsQue(wire::ReqThermalCapReset);
-}
+void TTestPage::bThermalCapResetClick() { SendReset(wire::ReqThermalCapReset); }
 
-void TTestPage::bResetRelayClick() {
-  if (Form2) Form2->AddToCommsQue(wire::ReqRelayReset);
-}
+void TTestPage::bResetRelayClick() { SendReset(wire::ReqRelayReset); }

@@ -6,6 +6,7 @@
 #include "main/pages/MainFrame.h"
 #include "main/pages/UnitFileDialog.h"
 #include "main/pages/ActualPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
@@ -196,7 +197,7 @@ void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   lines.Assign(loaded);
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
 
-  const std::string& name = dialog.FileName;
+  const std::string name = PathText(dialog.FileName);
   if (reader::ReadSettingsLines(f, lines, log) > 0) {
     f.TellDone("Read " + name + ": see the file error log");
     FrmFileDialog->ShowModal();

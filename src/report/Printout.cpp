@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "report/PrintPages.h"
 #include "report/SettingsReport.h"
+#include "platform/rtl/Codepage.h"
 
 void report::PrintSettings(TMainFrame& f, TPrintDialog& dialog) {
   TMemo* memo = FrmFileDialog ? &FrmFileDialog->MemFileTempFile : nullptr;
@@ -20,6 +21,7 @@ void report::PrintSettings(TMainFrame& f, TPrintDialog& dialog) {
   // yet fail.
   const std::string to = Printer().Destination();
   Printer().WhenOut([&f, to] {
-    f.TellDone(to.empty() ? std::string("Settings printed") : "Settings printed to " + to);
+    f.TellDone(to.empty() ? std::string("Settings printed")
+                          : "Settings printed to " + PathText(to));
   });
 }

@@ -3,6 +3,7 @@
 #include "main/pages/UnitFileDialog.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"
+#include "platform/rtl/Codepage.h"
 
 bool report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   TMemo* memo = FrmFileDialog ? &FrmFileDialog->MemFileTempFile : nullptr;
@@ -20,7 +21,7 @@ bool report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   // is complete; an I/O error reaches the standard error box.
   report.SetEncoding(TTextEncoding::Ansi);
   report.SaveToFile(dialog.FileName);
-  f.TellDone("Settings saved to " + dialog.FileName);
+  f.TellDone("Settings saved to " + PathText(dialog.FileName));
   // Everything the editors hold is in a file now.
   f.Unsent.ClearAll();
   return true;

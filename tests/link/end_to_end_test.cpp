@@ -255,3 +255,35 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
   EXPECT_GE(ticksSending, 5);
   EXPECT_EQ(countedWhileSending, 0);
 }
+
+// Whatever the port tells of the line, the logic write goes out once and the relay takes it once:
+// a port that waits for the wire, one that says what it still holds, and one whose buffer hides
+// the line (a pseudo-terminal, an adapter that buffers) and takes the message at once, which then
+// still takes its wire time to reach the relay. The time-out counts from when it has left.
+TEST_F(EndToEnd, ALongWriteGoesOutOncePerAttemptWhateverThePortTellsOfTheLine) {
+  struct Case {
+    const char* name;
+    bool InMemorySerialLine::*mode;
+  };
+  const Case cases[] = {{"waits for the wire", &InMemorySerialLine::ApplyWireTime},
+                        {"tells what it holds", &InMemorySerialLine::QueuedWrites},
+                        {"hides the line", &InMemorySerialLine::HiddenWireTime}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.line.ApplyWireTime = w.line.QueuedWrites = w.line.HiddenWireTime = false;
+    w.line.*c.mode = true;
+    w.line.written.clear();
+    relay.Messages.clear();
+    f1.LogicDownloaded = false;
+    f1.DownloadLogic = true;
+    f2.AddToCommsQue(ReqDownloadLogic);
+    ASSERT_TRUE(Until([&] { return f1.LogicDownloaded; }, 3000));
+    // The echo of a write sent twice would still be on its way: the line is given time for it.
+    w.hb.RunFor(500);
+    EXPECT_EQ(CountSent("*W"), 1);
+    EXPECT_EQ(std::count_if(relay.Messages.begin(), relay.Messages.end(),
+                            [](const std::string& m) { return m.compare(0, 2, "*W") == 0; }),
+              1);
+    EXPECT_EQ(w.Written().front().size(), 207u);
+  }
+}

@@ -303,6 +303,31 @@ TEST(Connect, WatchdogSaysWhatItHeard) {
   }
 }
 
+// A relay that works through what it is sent one message at a time, each answer well formed and
+// starting 300 ms after the one before it ended, as a slow relay with a receive queue does: the
+// link asks again on every time-out, the relay falls ever further behind and the watchdog at last
+// runs out on answers that all came late. The box says so, not that they were not understood.
+TEST(Connect, WatchdogTellsOfAnswersThatCameAfterTheTimeOut) {
+  ShellWorld w(true);
+  w.hb.ModalLimitMs = 60000;
+  w.f1().Connect1Click();
+  ASSERT_TRUE(w.f2().ComPort1.Connected());
+  int64_t freeUs = 0;
+  int late = 0;
+  w.model().OnAnswer = [&](const std::string& answer) {
+    const int64_t now = Scheduler::Instance().NowUs();
+    freeUs = std::max(freeUs, now) + 300'000;
+    w.line.Send(answer, freeUs - now);
+    freeUs += WireTimeUs(answer.size());
+    ++late;
+  };
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().ComPort1.Connected(); }, 60000));
+  w.hb.RunFor(10);
+  EXPECT_GT(late, 20);
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text, kAnswersLate);
+}
+
 // What the watchdog heard belongs to one connect: the next connect, to a relay that behaves
 // otherwise, is told of that relay alone.
 TEST(Connect, TheNextConnectIsToldOfItsOwnRelayAlone) {
@@ -564,5 +589,33 @@ TEST(Connect, AnswersTakenInOnTicksLeaveEveryWriteOnItsTick) {
         ASSERT_EQ(onTicks[i].message, asTheyCome[i].message);
       }
     }
+  }
+}
+
+// A link that is lost takes the last command's success off the status bar: what it said was done
+// belongs to a relay no longer there. The program's own disconnect starts as every command does,
+// with an empty message.
+TEST(Disconnect, ALostLinkTakesTheLastSuccessOffTheStatusBar) {
+  struct Case {
+    const char* name;
+    std::function<void(ShellWorld&)> lose;
+  };
+  const Case cases[] = {
+      {"relay silent", [](ShellWorld& w) { w.model().Misbehave.Silent = true; }},
+      {"port failed", [](ShellWorld& w) { w.line.FailWrites = true; }},
+      {"disconnect", [](ShellWorld& w) { w.f1().Connect1.UserClick(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true);
+    w.hb.ModalLimitMs = 60000;
+    w.f1().Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    w.f1().TellDone("Settings written to the relay");
+    c.lose(w);
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().ComPort1.Connected(); }, 10000));
+    w.hb.RunFor(10);
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(0), "COM1 Disconnected.");
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
   }
 }

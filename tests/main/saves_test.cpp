@@ -171,3 +171,49 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
   }
   EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));
 }
+
+// A path is quoted as the file system names it, whatever letters it holds: the file gets the name
+// chosen, and every message naming it (the status bar after a save or a read, the box of a missing
+// folder or file, of what is no regular file) shows those letters, not the bytes that spell them.
+// A letter the program's text lacks shows as "?", never as bytes of other letters.
+TEST_F(SavesTest, APathIsQuotedAsTheFileSystemNamesIt) {
+  struct Folder {
+    const char* name;   // as the file system has it (UTF-8)
+    const char* shown;  // as a message shows it (Windows-1252)
+  };
+  const Folder folders[] = {
+      {"Drive \xC3\xA9t\xC3\xA9", "Drive \xE9t\xE9"},
+      {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
+      {"\xE8\xB3\x87\xE6\x96\x99", "??"},
+  };
+  struct Done {
+    const char* name;
+    std::function<void(TForm1&)> run;
+    const char* file;
+    const char* news;
+  };
+  // clang-format off
+  const Done saves[] = {
+      {"settings file", [](TForm1& g) { g.ExportNCSettings1.UserClick(); }, "x.set", "Settings saved to "},
+      {"sequence", [](TForm1& g) { g.TestPage().bSaveSimSeq.UserClick(); }, "x.sim", "Simulation sequence saved to "},
+      {"calibration", [](TForm1& g) { g.CalibrationPage().bWriteCalbDisk.UserClick(); }, "x.cal", "Calibration saved to "},
+      {"settings read", [](TForm1& g) { g.ImportMMIFile1.UserClick(); }, "x.set", "Settings read from "},
+  };
+  // clang-format on
+  for (const Folder& folder : folders) {
+    const std::string real = Path(folder.name), shown = dir.string() + "/" + folder.shown;
+    fs::create_directory(real);
+    for (const Done& d : saves) {
+      SCOPED_TRACE(std::string(d.name) + " in " + folder.shown);
+      EXPECT_EQ(Box(d.run, real + "/" + d.file), "boxes: 0");
+      EXPECT_TRUE(fs::is_regular_file(real + "/" + d.file));
+      EXPECT_EQ(f.StatusBar1.PanelText(2), d.news + shown + "/" + d.file);
+    }
+    SCOPED_TRACE(folder.shown);
+    EXPECT_EQ(Box(kSaves[0].run, real + "/gone/x.set"),
+              "The folder " + shown + "/gone does not exist.");
+    EXPECT_EQ(Box(kReads[0].run, real + "/gone.set"), "File not found: " + shown + "/gone.set.");
+    EXPECT_EQ(Box(kReads[0].run, real),
+              "File access denied: " + shown + " is a folder, not a regular file.");
+  }
+}

@@ -289,3 +289,41 @@ TEST(TestPage, ADroppedLinkLeavesNoSimulationToResume) {
 }
 
 }  // namespace
+
+// Every reset button says on the status bar what it did; the two that go to the relay are taken
+// by it once each.
+TEST(Resets, EveryResetButtonSaysItsEnd) {
+  SimWorld s;
+  s.f.SimFlag = true;  // the field inputs are reset only while a simulation runs
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> click;
+    const char* news;
+    int relayResets, thermalResets;  // what the relay has taken since the first case
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Actual: Reset Trips", [](TForm1& f) { f.ActualPage().bRelayResetAct.UserClick(); }, "Relay trip reset sent to the relay", 1, 0},
+      {"Actual: Zero", [](TForm1& f) { f.ActualPage().bTC_ResetAct.UserClick(); }, "Thermal capacity reset sent to the relay", 1, 1},
+      {"Test: Reset Relay Trip State", [](TForm1& f) { f.TestPage().bResetRelay.UserClick(); }, "Relay trip reset sent to the relay", 2, 1},
+      {"Test: Reset Thermal Capacity", [](TForm1& f) { f.TestPage().bThermalCapReset.UserClick(); }, "Thermal capacity reset sent to the relay", 2, 2},
+      {"Test: field inputs", [](TForm1& f) { f.TestPage().bResetFieldInputs.UserClick(); }, "Simulated field inputs reset", 2, 2},
+      {"Test: alarm to trip", [](TForm1& f) { f.TestPage().bAT_Reset.UserClick(); }, "Alarm to trip timer reset", 2, 2},
+  };
+  // clang-format on
+  const int relayBefore = s.w.model().RelayResets, thermalBefore = s.w.model().ThermalResets;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.f.TellDone("Settings written to the relay");
+    c.click(s.f);
+    EXPECT_EQ(s.f.StatusBar1.PanelText(2), c.news);
+    // The reset waits its turn behind the polls queued before it; then nothing more comes.
+    auto taken = [&] {
+      return s.w.model().RelayResets - relayBefore == c.relayResets &&
+             s.w.model().ThermalResets - thermalBefore == c.thermalResets;
+    };
+    EXPECT_TRUE(s.w.hb.RunUntil(taken, 3000));
+    s.w.hb.RunFor(1000);
+    EXPECT_TRUE(taken());
+  }
+}

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -73,6 +74,11 @@ bool PtyRelay::Poll(int timeoutMs) {
     char buf[512];
     ssize_t got = ::read(master_, buf, sizeof buf);
     if (got > 0) {
+      if (PaceRequests && PaceAtBaudRate) {
+        lineFree_ = std::max(std::chrono::steady_clock::now(), lineFree_) +
+                    std::chrono::microseconds(static_cast<int64_t>(got) * 10 * 1000000 / 19200);
+        std::this_thread::sleep_until(lineFree_);
+      }
       Model.Feed(std::string(buf, static_cast<size_t>(got)));
       return true;
     }

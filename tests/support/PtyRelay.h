@@ -1,6 +1,7 @@
 #pragma once
 // The relay model on a pseudo-terminal: the program (or a person) opens the slave side as if it
 // were the relay's serial port. Answers are paced at 19200 baud, 10 bits a byte.
+#include <chrono>
 #include <string>
 
 #include "support/RelayModel.h"
@@ -29,11 +30,16 @@ class PtyRelay {
   // Hand each answer to the line in one write once its wire time has passed, as an adapter that
   // buffers a whole answer does; otherwise byte by byte, as the relay's UART sends them.
   bool WholeAnswers = false;
+  // Take each request in at the line's pace too (PaceAtBaudRate): a message is whole only once
+  // its characters have crossed the line, as on the relay's UART, however fast the
+  // pseudo-terminal hands them over.
+  bool PaceRequests = false;
 
  private:
   void Deliver(const std::string& answer);
   void WriteAll(const std::string& bytes);
   int master_ = -1;
-  int slaveHold_ = -1;  // kept open so the line stays up (and raw) between users
+  int slaveHold_ = -1;
+  std::chrono::steady_clock::time_point lineFree_{};  // when the last request read has crossed  // kept open so the line stays up (and raw) between users
   std::string slavePath_;
 };

@@ -255,6 +255,7 @@ bool RelayModel::ApplyWrite(const RecordLayout& rec, const std::string& msg) {
   // The write message alone: the external module's tail "#*?O#" is its "#" and a separate read.
   size_t length = static_cast<size_t>(rec.WriteLength) - (std::strlen(rec.WriteTail) - 1);
   if (msg.size() != length) return false;
+  ++WritesTaken[static_cast<size_t>(rec.Id)];
   if (Misbehave.KeepsRecords) return true;
   std::string& answer = Record(rec.Id);
   for (int k = 0; k < rec.FieldCount; ++k) {

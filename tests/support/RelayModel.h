@@ -68,6 +68,8 @@ class RelayModel {
   // Every complete message received, in order.
   std::vector<std::string> Messages;
   int AnswersSent = 0;
+  // Record writes taken (of the write's length), by record.
+  std::array<int, wire::kRecordCount> WritesTaken{};
 
   // Live records as they would be sent now.
   std::string ActualRecord() const;

@@ -56,8 +56,8 @@ inline void SetPasswordFile(const std::optional<std::vector<std::string>>& lines
 }
 
 // What the watchdog says when it ends the link to a relay on COM1: it fell silent after answers that
-// were understood, it never answered, none of its answers could be understood, or they could for a
-// while and then no longer.
+// were understood, it never answered, none of its answers could be understood, they could for a
+// while and then no longer, or they came after their time-out.
 inline constexpr const char* kLinkLost =
     "Communication with VUMA lost. Check the cable and the relay's power, then connect again with "
     "F6.";
@@ -68,6 +68,7 @@ inline constexpr const char* kNoneUnderstood =
     "Answers came on COM1, but none could be understood.";
 inline constexpr const char* kNoLongerUnderstood =
     "Answers on COM1 were understood for a while, then no longer.";
+inline constexpr const char* kAnswersLate = "Answers on COM1 came after the time-out.";
 
 // The request a message written to the line carries (0 when it is none of them).
 inline int RequestOfMessage(const std::string& m) {

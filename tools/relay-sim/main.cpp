@@ -4,17 +4,20 @@
 //   relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]
 //             [--keep-records] [--noise] [--silent-after-goodbye] [--split] [--garbage TEXT]
 //             [--product N] [--revision XY] [--faults N] [--events N] [--dump FILE] [--whole]
-//             [--holds FILE]
+//             [--holds FILE] [--paced-in]
 //
 // Answers go out byte by byte at the line's pace; --whole writes each answer in one piece once
 // its wire time has passed, as a USB adapter that buffers a whole answer delivers it.
+// --paced-in takes requests in at the line's pace too: a request is answered once its characters
+// would have crossed a real line, not as soon as the pseudo-terminal hands it over.
 //
 // --holds sets fields and comms data block bytes before the first answer, from lines in the form
 // --dump writes (values without blanks); blank lines and lines starting with "#" are passed over.
 //
 // --dump writes every field of every record it holds to FILE when it stops, one line each:
 // "<grid name> <row> <value>", then the clock as "Clock <1..6> <value>" and the comms data block
-// as "CommsDataBlock <byte> <value>", so a test can check what a write left in the relay.
+// as "CommsDataBlock <byte> <value>", and how many writes of each record it took as
+// "Writes <grid name> <count>", so a test can check what a write left in the relay.
 //
 // Point the front end at it with VUMA_SERIAL_PORTS=<path>.
 #include <chrono>
@@ -44,6 +47,9 @@ void Dump(RelayModel& m, const std::string& path) {
   for (size_t i = 0; i < m.Clock.size(); ++i) out << "Clock " << i + 1 << ' ' << m.Clock[i] << '\n';
   for (size_t i = 0; i < m.CommsBlock.size(); ++i)
     out << "CommsDataBlock " << i << ' ' << static_cast<int>(m.CommsBlock[i]) << '\n';
+  // How many writes of each record it took.
+  for (const wire::RecordLayout& r : wire::kRecords)
+    out << "Writes " << r.GridName << ' ' << m.WritesTaken[static_cast<size_t>(r.Id)] << '\n';
 }
 
 // Sets the fields and comms data block bytes a --holds file names; false for a file that cannot
@@ -76,7 +82,7 @@ constexpr const char* kUsage =
     "usage: relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]\n"
     "                 [--keep-records] [--noise] [--silent-after-goodbye] [--split]\n"
     "                 [--garbage TEXT] [--product N] [--revision XY] [--faults N] [--events N]\n"
-    "                 [--dump FILE] [--whole] [--holds FILE] [--help]\n";
+    "                 [--dump FILE] [--whole] [--holds FILE] [--paced-in] [--help]\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -95,8 +101,11 @@ int Help() {
       "  --faults N     how many fault records it holds (default 35)\n"
       "  --events N     how many event records it holds (default 1400)\n"
       "  --holds FILE   field values to hold from the start, one \"<grid> <row> <value>\" a line\n"
-      "  --dump FILE    writes every field it holds to FILE when it stops, in the same form\n"
+      "  --dump FILE    writes every field it holds to FILE when it stops, in the same form,\n"
+      "                 and \"Writes <grid> <count>\": how many writes of each record it took\n"
       "  --whole        writes each answer in one piece once its wire time has passed\n"
+      "  --paced-in     takes each request in at the line's pace (19200 baud, 10 bits a byte):\n"
+      "                 it is answered once it would have crossed a real line\n"
       "  --late-ms N    starts every answer N ms late\n"
       "  --silent       never answers\n"
       "  --refuse N     spoils the next N answers with a character their reader refuses\n"
@@ -132,6 +141,8 @@ int main(int argc, char** argv) {
     }
     if (a == "--whole")
       relay.WholeAnswers = true;
+    else if (a == "--paced-in")
+      relay.PaceRequests = true;
     else if (a == "--silent")
       m.Misbehave.Silent = true;
     else if (a == "--split")

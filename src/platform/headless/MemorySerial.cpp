@@ -20,7 +20,7 @@ class InMemoryDevice : public SerialDevice {
   void Write(const std::string& bytes) override {
     if (line_.FailWrites) throw EComPort("Error writing to the com port");
     line_.written.push_back(bytes);
-    if (line_.QueuedWrites) return Queue(bytes);
+    if (line_.QueuedWrites || line_.HiddenWireTime) return Queue(bytes);
     if (line_.ApplyWireTime) line_.clock_.Skip(WireTimeUs(bytes.size()));
     if (line_.peer_) line_.peer_->Receive(bytes);
   }

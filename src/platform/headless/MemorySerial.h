@@ -34,6 +34,10 @@ class InMemorySerialLine {
   // WireTimeLeftUs) until the last has left, and the peer receives each message then. Takes the
   // place of ApplyWireTime.
   bool QueuedWrites = false;
+  // Writes return at once and the device tells nothing of the line, as a pseudo-terminal or an
+  // adapter that buffers: the peer still receives each message after its wire time, one after
+  // the other. Takes the place of ApplyWireTime.
+  bool HiddenWireTime = false;
   // Arrivals are taken in as the program's own line takes them: right before a timer tick (the
   // scheduler's input drain), and as they come only while the device's LooksOnTick is false.
   // Set before the port opens.

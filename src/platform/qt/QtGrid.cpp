@@ -70,8 +70,8 @@ int GridWidget::CutColumn() const {
 }
 
 bool GridWidget::DisplayOnly() const {
-  return !grid_ || (!grid_->Editing && !grid_->OnSelectCell && !grid_->OnDblClick &&
-                    !grid_->OnClick);
+  return !grid_ || (!grid_->Editing && !grid_->RowSelect && !grid_->OnSelectCell &&
+                    !grid_->OnDblClick && !grid_->OnClick);
 }
 
 int GridWidget::TopRow() const {

@@ -31,7 +31,8 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   // The rectangle of a cell in viewport coordinates (as drawn, scrolled).
   QRect CellRect(int col, int row) const;
   // A grid nobody edits or picks from (nothing listens to its cells) only shows values: it marks
-  // no current cell, which would read like one of them.
+  // no current cell, which would read like one of them. One that selects whole rows marks its
+  // current row (a sequence's running step) whoever listens.
   bool DisplayOnly() const;
   // The first row under the fixed ones that is shown, and how many rows are shown whole.
   int TopRow() const;

@@ -1102,7 +1102,8 @@ void ScriptRunner::Act(const Step& s) {
       const bool cancel = s.value == "cancel";
       QString path;
       if (s.verb == Verb::File && !cancel) {
-        path = QFile::decodeName(MapPath(FromQ(s.value)).c_str());
+        // The script's text is Unicode; the file system's name of it, its local 8-bit bytes.
+        path = QFile::decodeName(MapPath(QFile::encodeName(s.value).toStdString()).c_str());
         if (QFileInfo(path).isRelative()) path = QDir::current().absoluteFilePath(path);
         const auto* open = static_cast<const TOpenDialog*>(m->dialog);
         if (open->Kind() == DialogKind::Open && open->FileMustExist && !QFileInfo::exists(path))

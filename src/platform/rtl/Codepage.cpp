@@ -42,7 +42,12 @@ std::string Win1252ToUtf8(const std::string& s) {
   return out;
 }
 
-std::string Utf8ToWin1252(const std::string& s) {
+namespace {
+
+// What a malformed byte of UTF-8 becomes: '?', or the code page's own character of that byte.
+enum class Malformed { Question, AsCodePage };
+
+std::string FromUtf8(const std::string& s, Malformed malformed) {
   std::string out;
   out.reserve(s.size());
   const size_t n = s.size();
@@ -65,7 +70,7 @@ std::string Utf8ToWin1252(const std::string& s) {
       extra = 3;
       cp = b & 0x07;
     } else {
-      out += '?';
+      out += malformed == Malformed::Question ? '?' : static_cast<char>(b);
       ++i;
       continue;
     }
@@ -83,7 +88,7 @@ std::string Utf8ToWin1252(const std::string& s) {
                (cp >= 0xD800 && cp <= 0xDFFF)))
       ok = false;
     if (!ok) {
-      out += '?';
+      out += malformed == Malformed::Question ? '?' : static_cast<char>(b);
       ++i;  // resynchronise on the next byte
       continue;
     }
@@ -92,6 +97,12 @@ std::string Utf8ToWin1252(const std::string& s) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Utf8ToWin1252(const std::string& s) { return FromUtf8(s, Malformed::Question); }
+
+std::string PathText(const std::string& path) { return FromUtf8(path, Malformed::AsCodePage); }
 
 std::string Utf16ToWin1252(const std::u16string& s) {
   std::string out;

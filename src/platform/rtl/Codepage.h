@@ -9,4 +9,9 @@ std::string Win1252ToUtf8(const std::string& s);
 // Characters outside the code page, and malformed UTF-8, become '?'.
 std::string Utf8ToWin1252(const std::string& s);
 std::string Utf16ToWin1252(const std::u16string& s);
+// A name of the file system (UTF-8 on this system) as the program's text, to be quoted in a
+// message, a status bar or a log: every character the code page has as itself, one it lacks as
+// '?'. Bytes that are no UTF-8 (a name written in another encoding) pass as the code page's own.
+// The name itself stays as the file system has it wherever a file is opened.
+std::string PathText(const std::string& path);
 std::u16string Win1252ToUtf16(const std::string& s);
