@@ -354,11 +354,15 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
   }
   p.setPen(palette().color(QPalette::Text));
-  QFont bf;
+  // Placed again only when the text or the face changes: the needle moves every tick.
   const QString text = Readout();
-  const QRectF at = ReadoutPlace(text, bf);
-  p.setFont(bf);
-  p.drawText(at, Qt::AlignCenter, text);
+  if (text != readoutText_ || readoutKey_ != faceKey_) {
+    readoutAt_ = ReadoutPlace(text, readoutFont_);
+    readoutText_ = text;
+    readoutKey_ = faceKey_;
+  }
+  p.setFont(readoutFont_);
+  p.drawText(readoutAt_, Qt::AlignCenter, text);
   DrawDisabled(p);
 }
 

@@ -101,6 +101,11 @@ class GaugeWidget : public InstrumentWidget {
   std::vector<ScaleLabel> labels_;
   // The scale's values the needle crosses, laid out once each.
   LaidOutTexts texts_;
+  // The readout as last placed, for the face it was placed on.
+  QString readoutText_;
+  QByteArray readoutKey_;
+  QRectF readoutAt_;
+  QFont readoutFont_;
 };
 
 class DisplayWidget : public InstrumentWidget {
