@@ -70,6 +70,9 @@ class TForm1 : public TMainFrame {
   void StatusBar1DrawPanel(TCanvas& canvas, int panel, const TRect& rect);
   // Binds the transfer commands to their buttons, wherever on the window they were placed.
   void BindCommands();
+  // Gives each menu item of a tool button's command its button's state (with `apply` false it
+  // changes nothing); true when every item showed it already.
+  bool ShowToolStateInMenu(bool apply);
 
   // ---- Connection ----
   // Connects, or disconnects while the port is open; the port's state alone decides.

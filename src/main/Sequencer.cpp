@@ -487,7 +487,6 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
   want(f.SBOpenComPort, !open);
   want(f.SButClosePort, open);
   want(f.SButReadSetFrmRelay, open);
-  want(f.Communication1, !open);
 
   for (const Gated& g : kGating) {
     bool on = open;
@@ -509,6 +508,8 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
     }
     want(g.control(f), on);
   }
+  // The menu items of the tool bar's commands follow their buttons.
+  if (!f.ShowToolStateInMenu(apply)) shown = false;
 
   if (!open && f.EventPage().iLedEventMessage.Active()) {
     shown = false;

@@ -124,24 +124,29 @@ constexpr MenuCommand kMenuCommands[] = {
     {&TForm1::Exit1, &TForm1::Exit1Click},
     {&TForm1::Communication1, &TForm1::Communication1Click},
     {&TForm1::Connect1, &TForm1::Connect1Click},
+    {&TForm1::miReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick},
+    {&TForm1::miWriteSetToRelay, &TForm1::SButWriteSetToRelayClick},
 };
 // clang-format on
 
+// Every tool button's command is a menu item too, enabled exactly as the button (one state); the
+// connect and disconnect buttons share the one item whose caption says which it does.
 struct ToolCommand {
   TToolButton TForm1::*button;
   Handler handler;
   bool enabledAtStart;
+  TMenuItem TForm1::*item;  // nullptr: the item does not follow this button
 };
 // clang-format off
 constexpr ToolCommand kToolCommands[] = {
-    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true},
-    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true},
-    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true},
-    {&TForm1::SButComSetup, &TForm1::Communication1Click, true},
-    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true},
-    {&TForm1::SButClosePort, &TForm1::Connect1Click, false},
-    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false},
-    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false},
+    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true, &TForm1::ImportMMIFile1},
+    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true, &TForm1::ExportNCSettings1},
+    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true, &TForm1::miPrintCalSet},
+    {&TForm1::SButComSetup, &TForm1::Communication1Click, true, &TForm1::Communication1},
+    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true, nullptr},
+    {&TForm1::SButClosePort, &TForm1::Connect1Click, false, nullptr},
+    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false, &TForm1::miReadSetFrmRelay},
+    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false, &TForm1::miWriteSetToRelay},
 };
 // clang-format on
 
@@ -209,6 +214,7 @@ void TForm1::InitShell() {
     b.SetEnabled(t.enabledAtStart);
     b.SetBounds(-1, -1, 23, 22);
   }
+  ShowToolStateInMenu(true);
 
   StatusBar1.Panels.resize(3);
   StatusBar1.Panels[0].Width = 100;
@@ -250,6 +256,19 @@ void TForm1::InitShell() {
                                                 " PROFINET", " Modbus/TCP", " EtherNet/IP "});
   CommsModulePage().cbExtCommsSelProt.SetItemIndex(0);
   CommsModulePage().strgridExtCommsConfigWords.FixedRows = 0;
+}
+
+bool TForm1::ShowToolStateInMenu(bool apply) {
+  bool shown = true;
+  for (const ToolCommand& t : kToolCommands) {
+    if (!t.item) continue;
+    TMenuItem& item = this->*t.item;
+    const bool on = (this->*t.button).Enabled();
+    if (item.Enabled() == on) continue;
+    shown = false;
+    if (apply) item.SetEnabled(on);
+  }
+  return shown;
 }
 
 void TForm1::BindCommands() {

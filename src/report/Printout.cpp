@@ -1,7 +1,9 @@
 // The settings printout: the report of the editors' values on the printer.
 #include "main/pages/MainFrame.h"
+#include "main/pages/StatisticsPage.h"
 #include "main/pages/UnitFileDialog.h"
 #include "platform/print/Printer.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "report/PrintPages.h"
 #include "report/SettingsReport.h"
@@ -10,6 +12,10 @@
 void report::PrintSettings(TMainFrame& f, TPrintDialog& dialog) {
   TMemo* memo = FrmFileDialog ? &FrmFileDialog->MemFileTempFile : nullptr;
   if (memo) memo->Lines.Clear();
+  // The job is named after the report and the drive, in the printer's queue, as a PDF's title and
+  // in the name of the file a print to file proposes.
+  const std::string drive = Trim(f.StatisticsPage().ebDriveID.Text());
+  Printer().Title = drive.empty() ? "VUMA settings" : "VUMA settings " + drive;
   if (!dialog.Execute()) return;
 
   // Composed once the dialog has closed, so the printout shows the values of that moment.

@@ -6,7 +6,8 @@
 #              [relay-sim options...]
 # By default the program runs on Qt's offscreen platform with a 1280 x 1024 screen, so that the
 # main window has its full size; with E2E_WM=openbox it runs on Xvfb under that window manager,
-# on a screen of E2E_SCREEN (e.g. 1366x768, a laptop's) when that is set.
+# on a screen of E2E_SCREEN (e.g. 1366x768, a laptop's) when that is set; with E2E_WM=weston on
+# Wayland, in a headless weston.
 # The program never sees the machine's printer queues: it is offered the printers E2E_PRINTERS
 # names ("name=file:...", each writing its printouts to its file as PDF), else none, so that its
 # printouts become PDF files in drive C.
@@ -41,6 +42,19 @@ if [ "${E2E_WM:-}" = openbox ]; then
   pids+=($!)
   sleep 1  # openbox has taken the screen
   platform=xcb
+elif [ "${E2E_WM:-}" = weston ]; then
+  # Wayland: a headless weston with its desktop shell (and its panel) on a screen of E2E_SCREEN.
+  # A machine without weston skips the test.
+  command -v weston > /dev/null || { echo "weston is not installed: skipped"; exit 77; }
+  export XDG_RUNTIME_DIR="$out/xdg"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  size=${E2E_SCREEN:-1280x1024}
+  weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
+    --socket=wayland-e2e > "$out/weston.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.1; done
+  export WAYLAND_DISPLAY=wayland-e2e
+  platform=wayland
 elif [ -n "${QT_QPA_PLATFORM:-}" ] && [ "$QT_QPA_PLATFORM" != offscreen ]; then
   platform=$QT_QPA_PLATFORM
 else

@@ -119,6 +119,19 @@ TEST(Sequencer, GatesTheRelayButtons) {
     EXPECT_EQ(f.SButClosePort.Enabled(), c.open);
     EXPECT_EQ(f.SButReadSetFrmRelay.Enabled(), c.open);
     EXPECT_EQ(f.Communication1.Enabled(), !c.open);
+    // A tool button's command in the menu is enabled as the button is, its shortcut with it.
+    const std::pair<const char*, const char*> twins[] = {
+        {"SButOpenFile", "ImportMMIFile1"},          {"SButSaveToFile", "ExportNCSettings1"},
+        {"SButPrintSet", "miPrintCalSet"},           {"SButComSetup", "Communication1"},
+        {"SButReadSetFrmRelay", "miReadSetFrmRelay"}, {"SButWriteSetToRelay", "miWriteSetToRelay"}};
+    for (const auto& [button, item] : twins)
+      EXPECT_EQ(f.FindControl(item)->Enabled(), f.FindControl(button)->Enabled()) << item;
+    if (!c.open || c.frontendLocked) {
+      EXPECT_FALSE(f.MainMenu.UserShortCut("F8"));
+    }
+    if (!c.open) {
+      EXPECT_FALSE(f.MainMenu.UserShortCut("F7"));
+    }
   }
   CalibLocked = true;
 }

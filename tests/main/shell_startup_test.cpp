@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <set>
 
 #include "main/pages/ActualPage.h"
@@ -104,6 +105,8 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
       {&f.Exit1, "E&xit", "F12"},
       {&f.Communication1, "Communica&tion", "F5"},
       {&f.Connect1, "&Connect", "F6"},
+      {&f.miReadSetFrmRelay, "&Read settings from relay", "F7"},
+      {&f.miWriteSetToRelay, "&Download Selection", "F8"},
   };
   // clang-format on
   for (const Item& i : items) {
@@ -117,6 +120,10 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
   }
   EXPECT_EQ(f.File1.Caption(), "&File");
   EXPECT_EQ(f.Options1.Caption(), "&Options");
+  // The menu bar keeps its first three in place; the relay transfers follow them.
+  std::vector<std::string> bar;
+  for (TControl* c : f.MainMenu.Children()) bar.push_back(c->Caption());
+  EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Options", "&Connect", "&Relay"}));
   // The file menu in order, with its separators.
   std::vector<std::string> file;
   for (TControl* c : f.File1.Children()) file.push_back(c->Caption());
@@ -129,7 +136,8 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
   // has one, unique in its menu.
   for (const TControl* menu : {static_cast<const TControl*>(&f.MainMenu),
                                static_cast<const TControl*>(&f.File1),
-                               static_cast<const TControl*>(&f.Options1)}) {
+                               static_cast<const TControl*>(&f.Options1),
+                               static_cast<const TControl*>(&f.Relay1)}) {
     std::set<char> letters;
     for (const TControl* c : menu->Children()) {
       const std::string& caption = c->Caption();
@@ -140,6 +148,17 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
           << c->Name() << " shares its letter " << caption[amp + 1];
     }
   }
+
+  // No two items share a shortcut.
+  std::set<std::string> keys;
+  std::function<void(const TControl&)> collect = [&](const TControl& menu) {
+    for (const TControl* c : menu.Children()) {
+      const auto* item = static_cast<const TMenuItem*>(c);
+      if (!item->ShortCut.empty()) EXPECT_TRUE(keys.insert(item->ShortCut).second) << c->Name();
+      collect(*c);
+    }
+  };
+  collect(f.MainMenu);
 
   std::vector<std::string> tools;
   for (TControl* c : f.ToolBar1.Children()) tools.push_back(c->Name() + (c->Enabled() ? "+" : "-"));

@@ -477,19 +477,28 @@ TEST(TransferCommands, ResetButtonsQueueTheirRequestDirectly) {
   EXPECT_TRUE(k.trace->states.empty());
 }
 
-TEST(TransferCommands, ToolBarFullReadCanBeCancelled) {
-  Connected k;
-  ShellWorld& w = k.w;
-  w.hb.After(400, [&] {
-    EXPECT_TRUE(w.prog().ProgButButton.Enabled());
-    w.prog().ProgButButton.UserClick();
-  });
-  w.f1().SButReadSetFrmRelay.UserClick();
-  EXPECT_FALSE(w.f1().UploadAll);
-  EXPECT_EQ(k.trace->states.front(), (State{"Uploading device ID", 0, 9}));
-  EXPECT_LT(k.trace->states.back().position, 9);
-  w.hb.RunFor(2000);
-  EXPECT_TRUE(w.f2().ComPort1.Connected());
+// From the tool bar and from the menu's key alike.
+TEST(TransferCommands, FullReadCanBeCancelled) {
+  const std::pair<const char*, void (*)(TForm1&)> ways[] = {
+      {"tool bar", [](TForm1& f) { f.SButReadSetFrmRelay.UserClick(); }},
+      {"F7", [](TForm1& f) { EXPECT_TRUE(f.MainMenu.UserShortCut("F7")); }},
+  };
+  for (const auto& [name, start] : ways) {
+    SCOPED_TRACE(name);
+    Connected k;
+    ShellWorld& w = k.w;
+    w.hb.After(400, [&] {
+      EXPECT_TRUE(w.prog().ProgButButton.Enabled());
+      w.prog().ProgButButton.UserClick();
+    });
+    start(w.f1());
+    EXPECT_FALSE(w.f1().UploadAll);
+    ASSERT_FALSE(k.trace->states.empty());
+    EXPECT_EQ(k.trace->states.front(), (State{"Uploading device ID", 0, 9}));
+    EXPECT_LT(k.trace->states.back().position, 9);
+    w.hb.RunFor(2000);
+    EXPECT_TRUE(w.f2().ComPort1.Connected());
+  }
 }
 
 // A command no lock gates, used while the port is closed: its dialog is gone within a tick and

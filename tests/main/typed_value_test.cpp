@@ -33,6 +33,7 @@ const Command kCommands[] = {
     {"print from the tool bar", [](TForm1& f) { f.SButPrintSet.UserClick(); }},
     {"verify", [](TForm1& f) { f.VerifySettings.UserClick(); }},
     {"mass download", [](TForm1& f) { f.SButWriteSetToRelay.SetEnabled(true); f.SButWriteSetToRelay.UserClick(); }},
+    {"F8", [](TForm1& f) { f.SButWriteSetToRelay.SetEnabled(true); f.ShowToolStateInMenu(true); f.MainMenu.UserShortCut("F8"); }},
     {"settings write", [](TForm1& f) { f.SettingsPage().bTxSettings.UserClick(); }},
 };
 // clang-format on

@@ -12,7 +12,11 @@ inline QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qunsetenv("QT_SCALE_FACTOR");
+  // A run of the scale tests (VUMA_TEST_SCALE) lays out as a screen of that scale does.
+  if (qEnvironmentVariableIsSet("VUMA_TEST_SCALE"))
+    qputenv("QT_SCALE_FACTOR", qgetenv("VUMA_TEST_SCALE"));
+  else
+    qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   qunsetenv("QT_FONT_DPI");
   // Never destroyed: torn down among the statics at exit, after the widgets' fonts and caches

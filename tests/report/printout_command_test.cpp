@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "main/pages/StatisticsPage.h"
 #include "platform/print/Printer.h"
 #include "report/PrintPages.h"
 #include "report/ReportSections.h"
@@ -47,6 +48,19 @@ TEST_F(PrintCommand, CancelLeavesTheLineListEmptyAndPrintsNothing) {
   EXPECT_TRUE(w.hb.boxes.empty());
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].kind, DialogKind::Print);
+}
+
+// The job is named after the report and the drive, as the drive ID stands when the command runs.
+TEST_F(PrintCommand, JobIsNamedAfterTheDrive) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"PUMP 7  ", "VUMA settings PUMP 7"}, {"", "VUMA settings"}, {"FAN-02", "VUMA settings FAN-02"}};
+  for (const auto& [drive, title] : cases) {
+    SCOPED_TRACE(drive);
+    w.f1().StatisticsPage().ebDriveID.SetText(drive);
+    Print(true);
+    EXPECT_EQ(device->title, title);
+    EXPECT_EQ(Printer().Title, title);  // what the print dialog proposes its file after
+  }
 }
 
 // The printout differs from the saved report only by the revision source, the page-filling blank

@@ -166,6 +166,10 @@ class TMainFrame : public TForm, public model::RelayState {
   TMenuItem Options1{&MainMenu, "Options1", "&Options"};
   TMenuItem Communication1{&Options1, "Communication1", "Communica&tion", "F5"};
   TMenuItem Connect1{&MainMenu, "Connect1", "&Connect", "F6"};
+  // The tool bar's relay transfers, so that a keyboard reaches them too.
+  TMenuItem Relay1{&MainMenu, "Relay1", "&Relay"};
+  TMenuItem miReadSetFrmRelay{&Relay1, "miReadSetFrmRelay", "&Read settings from relay", "F7"};
+  TMenuItem miWriteSetToRelay{&Relay1, "miWriteSetToRelay", "&Download Selection", "F8"};
 
   // ---- Tool bar: separators stand after the third and the sixth button ----
   TToolBar ToolBar1{this, "ToolBar1"};

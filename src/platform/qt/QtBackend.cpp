@@ -33,6 +33,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -683,6 +684,7 @@ void QtBackend::FormShown(TForm& form) {
   FlushPending();
   SyncTree(form);
   win->setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+  bool maximise = false;
   if (first) {
     const bool isMain = Application && Application->MainForm() == &form;
     if (isMain && qEnvironmentVariableIntValue("VUMA_QUIT_ON_FIRST_PAINT") > 0)
@@ -727,6 +729,15 @@ void QtBackend::FormShown(TForm& form) {
     // screen has it, so that a page as wide as designed does not scroll sideways as well.
     if (isMain && size.height() > avail.height() - decoration.height())
       size.rwidth() += win->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Where the platform does not say what the desktop's panels take (Wayland gives every window
+    // the whole screen as available, and the compositor places it), a main window that would not
+    // fit beside a panel opens maximised: the compositor fits it to what its panels leave, the
+    // status bar in sight.
+    constexpr int kPanelRoom = 48;
+    if (isMain && QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
+        (size.height() + decoration.height() + kPanelRoom > avail.height() ||
+         size.width() + decoration.width() > avail.width()))
+      maximise = true;
     size = size.boundedTo(avail.size() - decoration);
     win->resize(size);
     // A fixed window of no given size follows its contents: a longer text, a line shown later.
@@ -756,7 +767,10 @@ void QtBackend::FormShown(TForm& form) {
                 QPoint((over.width() - size.width() - decoration.width()) / 2,
                        std::max(0, (over.height() - size.height() - decoration.height()) / 2)));
   }
-  win->show();
+  if (maximise)
+    win->showMaximized();
+  else
+    win->show();
   win->raise();
   win->activateWindow();
   SyncFocus(form);
@@ -889,10 +903,29 @@ bool QtBackend::TakeRefused(TControl* c) {
 // A user moved the focus: the model decides (OnExit of the control left, which may send the focus
 // back), and the real focus follows the model.
 void QtBackend::OnFocusChanged(QWidget*, QWidget* now) {
-  if (!Live() || syncingFocus_ || inSync_ > 0 || !now) return;
+  if (!Live() || !now) return;
   // The menu bar and its menus take the keyboard while they are open; that is no move of the
   // focus within the window, and the control left keeps it (no exit check).
   if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+  // What has the keyboard is in sight, however the focus came: Qt's scroll area follows a Tab
+  // only within itself, not one from outside it (the page tabs), a click's or the program's, and
+  // then only a text field's caret. The whole control is shown (a spin edit with its buttons),
+  // as much of it as the view holds.
+  TControl* owner = ControlOf(now);
+  Peer* peer = owner ? Find(owner) : nullptr;
+  QWidget* shown = now;
+  if (peer && peer->w && (peer->w->focusProxy() == now || now->parentWidget() == peer->w))
+    shown = peer->w;
+  for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(shown)) continue;
+    const QRect at(shown->mapTo(area->widget(), QPoint(0, 0)), shown->size());
+    const QSize view = area->viewport()->size();
+    area->ensureVisible(at.center().x(), at.center().y(),
+                        std::min(at.width() / 2 + 1, view.width() / 2),
+                        std::min(at.height() / 2 + 1, view.height() / 2));
+  }
+  if (syncingFocus_ || inSync_ > 0) return;
   TControl* c = ControlOf(now);
   if (!c || !c->CanFocus()) return;
   TForm* f = c->Form();

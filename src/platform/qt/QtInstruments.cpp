@@ -354,19 +354,80 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
   }
   p.setPen(palette().color(QPalette::Text));
-  QFont bf = font();
-  bf.setBold(true);
-  p.setFont(bf);
+  // Placed again only when the text or the face changes: the needle moves every tick.
+  const QString text = Readout();
+  if (text != readoutText_ || readoutKey_ != faceKey_) {
+    readoutAt_ = ReadoutPlace(text, readoutFont_);
+    readoutText_ = text;
+    readoutKey_ = faceKey_;
+  }
+  p.setFont(readoutFont_);
+  p.drawText(readoutAt_, Qt::AlignCenter, text);
+  DrawDisabled(p);
+}
+
+QString GaugeWidget::Readout() const {
+  auto* g = static_cast<TiAngularGauge*>(ctl_);
   // A needle stopped at the end of its scale reads "at least" that: the value measured may lie
   // beyond it, and the boxes beside the gauge show that value.
   const bool fullScale = g->PositionMax > g->PositionMin && g->Position() >= g->PositionMax;
   const QString unit = g->Unit.empty() ? QString() : " " + ToQ(g->Unit);
-  p.drawText(QRectF(geo.centre.x() - 50, geo.centre.y() + geo.radius * 0.35, 100, 18),
-             Qt::AlignCenter,
-             (fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
-                        : ScaleNumber(g->Position())) +
-                 unit);
-  DrawDisabled(p);
+  return (fullScale ? QStringLiteral("\u2265 ") + ScaleNumber(g->PositionMax)
+                    : ScaleNumber(g->Position())) +
+         unit;
+}
+
+std::vector<QRectF> GaugeWidget::ScaleInk() const {
+  auto* g = static_cast<TiAngularGauge*>(ctl_);
+  const GaugeGeometry geo = GeometryOf(*g, *this);
+  std::vector<QRectF> ink;
+  const QFont sf = ScaleFont();
+  for (const ScaleLabel& l : ScaleLabels(sf))
+    ink.push_back(QFontMetricsF(sf).boundingRect(l.at, Qt::AlignCenter, l.text));
+  const int ticks = std::max(2, g->TickMajorCount);
+  for (int i = 0; i < ticks; ++i) {
+    const double a = geo.AngleOf(geo.lo + geo.span * i / (ticks - 1));
+    ink.push_back(QRectF(geo.PointAt(a, geo.radius * 0.88), geo.PointAt(a, geo.radius * 0.72))
+                      .normalized()
+                      .adjusted(-1, -1, 1, 1));
+  }
+  return ink;
+}
+
+// The readout stands under the hub, below the values at the scale's two ends (its unit made it
+// wider than the gap between them), inside the dial; where the dial is too small for it so, its
+// font is made smaller until it fits.
+QRectF GaugeWidget::ReadoutPlace(const QString& text, QFont& f) const {
+  const GaugeGeometry geo = GeometryOf(*static_cast<TiAngularGauge*>(ctl_), *this);
+  const std::vector<QRectF> taken = ScaleInk();
+  f = font();
+  f.setBold(true);
+  QRectF at;
+  for (int step = 0; step < 6; ++step) {
+    const QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(text) + 2;
+    at = QRectF(geo.centre.x() - w / 2, geo.centre.y() + geo.radius * 0.3, w, fm.height());
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& t : taken) {
+        // What is drawn of the text (digits, signs and units stand within the capitals' height
+        // on the baseline) against what is drawn of the scale.
+        const QRectF drawn(at.left(), at.top() + fm.ascent() - fm.capHeight() - 1, w,
+                           fm.capHeight() + 3);
+        if (drawn.intersects(t)) {
+          at.translate(0, t.bottom() - drawn.top() + 1);
+          moved = true;
+        }
+      }
+    }
+    const double dx = w / 2, dy = at.bottom() - geo.centre.y();
+    if (std::hypot(dx, dy) <= geo.radius - 1) break;
+    // Never smaller than the scale's own values.
+    const double smallest = ScaleFont().pointSizeF();
+    if (f.pointSizeF() <= 0 || f.pointSizeF() <= smallest) break;
+    f.setPointSizeF(std::max(smallest, f.pointSizeF() * 0.88));
+  }
+  return at;
 }
 
 // ---- Analogue display ----

@@ -76,6 +76,11 @@ class GaugeWidget : public InstrumentWidget {
  public:
   using InstrumentWidget::InstrumentWidget;
   QSize sizeHint() const override { return QSize(160, 160); }
+  // What the dial writes under its hub (the position and the unit), where, and in which font;
+  // what the scale's values and ticks take of the dial.
+  QString Readout() const;
+  QRectF ReadoutPlace(const QString& text, QFont& font) const;
+  std::vector<QRectF> ScaleInk() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -96,6 +101,11 @@ class GaugeWidget : public InstrumentWidget {
   std::vector<ScaleLabel> labels_;
   // The scale's values the needle crosses, laid out once each.
   LaidOutTexts texts_;
+  // The readout as last placed, for the face it was placed on.
+  QString readoutText_;
+  QByteArray readoutKey_;
+  QRectF readoutAt_;
+  QFont readoutFont_;
 };
 
 class DisplayWidget : public InstrumentWidget {

@@ -220,6 +220,9 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
     else
       autoNamed_ = false;  // the user's choice stays
   }
+  // A PDF names the program that made it (set once the output is chosen: a new output starts
+  // without it).
+  if (Application) P().setCreator(ToQ(Application->Title));
   destination_ = (P().outputFormat() == QPrinter::PdfFormat ? P().outputFileName()
                                                              : P().printerName())
                      .toLocal8Bit()

@@ -832,7 +832,13 @@ void ScriptRunner::DialogShown(const QString& title) { Log("DIALOG " + title); }
 void ScriptRunner::ProgramEnded() {
   if (finished_ || !started_) return;
   finished_ = true;
-  if (next_ < steps_.size() && steps_[next_].verb == Verb::Quit) {
+  size_t at = next_;
+  // The program's end closes every window: a wait for a window to go (a key that ends the
+  // program, "until Form1 visible = false") is met by it.
+  if (at < steps_.size() && steps_[at].verb == Verb::Until && steps_[at].control.isEmpty() &&
+      steps_[at].property == "visible" && steps_[at].value == "false")
+    ++at;
+  if (at < steps_.size() && steps_[at].verb == Verb::Quit) {
     Log(QStringLiteral("E2E OK"));
     return;
   }
@@ -986,6 +992,55 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       if (gap >= 0 && gap <= 12 && shared > most) {
         most = shared;
         actual = other->Name();
+      }
+    }
+  } else if (s.property == "onscreen") {
+    // Whether the control shows whole within what its screen leaves to windows: "true", else
+    // where it lies and what the screen leaves.
+    const QWidget* w = backend_.WidgetOf(*c);
+    const QScreen* screen = w ? w->screen() : nullptr;
+    if (!w || !w->isVisible() || !screen) {
+      actual = "not shown";
+    } else {
+      const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+      const QRect avail = screen->availableGeometry();
+      actual = avail.contains(at) ? std::string("true")
+                                  : FromQ(QStringLiteral("at %1,%2 %3x%4, the screen leaves %5,%6 %7x%8")
+                                              .arg(at.x())
+                                              .arg(at.y())
+                                              .arg(at.width())
+                                              .arg(at.height())
+                                              .arg(avail.x())
+                                              .arg(avail.y())
+                                              .arg(avail.width())
+                                              .arg(avail.height()));
+    }
+  } else if (s.property == "maximised") {
+    const QWidget* w = backend_.WidgetOf(*c);
+    actual = Bool(w && w->window()->isMaximized());
+  } else if (s.property == "focusshown") {
+    // Whether what has the keyboard in the target's window shows whole (as much of it as fits)
+    // in the view of every scroll area it lies in: "true", else where it is and what shows.
+    const QWidget* now = QApplication::focusWidget();
+    const QWidget* w = backend_.WidgetOf(*c);
+    if (!now || !w || now->window() != w->window()) {
+      actual = "nothing there has the keyboard";
+    } else {
+      actual = "true";
+      for (const QWidget* up = now->parentWidget(); up; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+        if (!area || !area->viewport()->isAncestorOf(now)) continue;
+        const QRect view = area->viewport()->rect();
+        const QRect at(now->mapTo(area->viewport(), QPoint(0, 0)), now->size());
+        if (at.intersected(view).size() != at.size().boundedTo(view.size()))
+          actual = FromQ(QStringLiteral("a %1 at %2,%3 of %4x%5 in a view of %6x%7")
+                             .arg(QString::fromLatin1(now->metaObject()->className()))
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height())
+                             .arg(view.width())
+                             .arg(view.height()));
       }
     }
   } else if (s.property == "focused") {
