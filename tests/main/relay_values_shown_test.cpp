@@ -150,6 +150,8 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     EXPECT_EQ(page.seMLC.Color(), kNotOnRelayColor);
     EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
     w.model().Misbehave.KeepsRecords = false;
+    // The values the relay did not take are work of the user's: the read asks, and reads over it.
+    if (thenRead) w.hb.boxAnswers.push_back(mrNo);
     Click(thenRead ? "bReadSetFromRelay" : "bTxSettings");
     ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
     EXPECT_EQ(page.seUnbalTripLev.Text(), thenRead ? held : "25");

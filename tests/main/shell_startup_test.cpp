@@ -154,7 +154,9 @@ TEST(ShellStartUp, MenuToolBarAndStatusBar) {
   std::function<void(const TControl&)> collect = [&](const TControl& menu) {
     for (const TControl* c : menu.Children()) {
       const auto* item = static_cast<const TMenuItem*>(c);
-      if (!item->ShortCut.empty()) EXPECT_TRUE(keys.insert(item->ShortCut).second) << c->Name();
+      if (!item->ShortCut.empty()) {
+        EXPECT_TRUE(keys.insert(item->ShortCut).second) << c->Name();
+      }
       collect(*c);
     }
   };

@@ -248,7 +248,9 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
     EXPECT_EQ(t.f.Unsent.Any(), c.held);
     EXPECT_EQ(t.f.Caption(), c.held ? kModified : kTitle);
     if (c.saveTo) {
-      // The file holds the work that the read then replaced in the editors.
+      // The file holds the work that the read then replaced in the editors. Saved before the
+      // relay's module type was known, it opens with the log naming the two types.
+      t.w.hb.After(10, [] { FrmFileDialog->Close(); });
       t.Open(t.Path(*c.saveTo));
       EXPECT_EQ(t.Unbalance().Value(), 25);
     }
