@@ -1,7 +1,7 @@
 # Sourced by the window manager checks. The program shows a window at once, but the window manager
 # maps, frames and describes it when it gets to it: on a loaded machine seconds later. A check
 # looks at the window once the window manager has taken it, and waits that long at most.
-wm_wait_seconds=30
+wm_wait_seconds=$((30 * ${VUMA_E2E_SLOW:-1}))
 
 # Prints the id of the shown window named $1 (a regular expression) once the window manager has
 # framed it (its frame extents and allowed actions are set); fails when none is by then.

@@ -352,6 +352,14 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
 // machine the window manager's answer to a resize can take seconds.
 constexpr qint64 kSettleMs = 20'000;
 
+// The time caps of a run (until steps, settling, the wheel's arrival) times $VUMA_E2E_SLOW, a
+// whole number a slow machine or a sanitizer build raises; 1 when unset.
+qint64 Slow(qint64 ms) {
+  bool ok = false;
+  const int factor = qEnvironmentVariableIntValue("VUMA_E2E_SLOW", &ok);
+  return ok && factor > 1 ? ms * factor : ms;
+}
+
 // Whether a window shows what its widgets will paint: updates still queued have run (a scroll area
 // shows or hides its bars in a queued call once their ranges change, so until then it can show a
 // bar with nothing to scroll), and a window that follows its contents' size has been given that
@@ -785,7 +793,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
   if (i >= widgets->size()) {
     qApp->removeEventFilter(this);
     pointer_->closeWriteChannel();
-    if (!pointer_->waitForFinished(5000) || pointer_->exitStatus() != QProcess::NormalExit ||
+    if (!pointer_->waitForFinished(int(Slow(5000))) || pointer_->exitStatus() != QProcess::NormalExit ||
         pointer_->exitCode() != 0)
       Fail(&s, "xdotool failed: " + QString::fromLocal8Bit(pointer_->readAllStandardError()));
     pointer_.reset();
@@ -805,7 +813,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
                       .arg(s.a > 0 ? 5 : 4)
                       .toLatin1());
   // The next control once the program has received the turns: they must not land on it.
-  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 10000);
+  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + Slow(10000));
 }
 
 void ScriptRunner::WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i,
@@ -851,7 +859,7 @@ void ScriptRunner::RunNext() {
     case Verb::Until:
     case Verb::Expect:
       Poll(index,
-           QDateTime::currentMSecsSinceEpoch() + (s.verb == Verb::Until ? std::max(0, s.ms) : 0));
+           QDateTime::currentMSecsSinceEpoch() + (s.verb == Verb::Until ? Slow(std::max(0, s.ms)) : 0));
       return;
     case Verb::Quit:
       finished_ = true;
@@ -865,7 +873,7 @@ void ScriptRunner::RunNext() {
     case Verb::Beside:
     case Verb::Numbers:
     case Verb::Reach:
-      ActSettled(index, QDateTime::currentMSecsSinceEpoch() + kSettleMs);
+      ActSettled(index, QDateTime::currentMSecsSinceEpoch() + Slow(kSettleMs));
       return;
     default:
       Act(s);
