@@ -871,6 +871,7 @@ void ScriptRunner::RunNext() {
     case Verb::Tabs:
     case Verb::Names:
     case Verb::Beside:
+    case Verb::Under:
     case Verb::Numbers:
     case Verb::Reach:
       ActSettled(index, QDateTime::currentMSecsSinceEpoch() + Slow(kSettleMs));
