@@ -149,7 +149,7 @@ void TCalibrationPage::bReadCalbDataClick() {
       problems += "\nLine " + IntToStr(i + 1) + " (" + kCalLines[i].name + "): " + problem + ".";
   }
   if (!problems.empty()) {
-    MessageDlg("Calibration file not loaded: " + MapPath(OpenDialogCalb.FileName) + problems,
+    MessageDlg("Calibration file not loaded: " + ShownPath(MapPath(OpenDialogCalb.FileName)) + problems,
                TMsgDlgType::mtError);
     return;
   }

@@ -62,9 +62,9 @@ std::string ClientPasswordFileRefusal() {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return "";
   if (!S_ISREG(st.st_mode))
-    return path + " is not a regular file: the password is not changed.";
+    return ShownPath(path) + " is not a regular file: the password is not changed.";
   if (static_cast<uintmax_t>(st.st_size) > kClientPasswordFileMaxBytes)
-    return path + " is too large for a password file: the password is not changed.";
+    return ShownPath(path) + " is too large for a password file: the password is not changed.";
   return "";
 }
 

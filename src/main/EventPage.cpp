@@ -11,6 +11,7 @@
 #include "main/pages/ActualPage.h"
 #include "main/pages/EventPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
@@ -165,7 +166,7 @@ bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
 // kept in, and in the status bar with its whole path.
 void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptAs,
                                   const std::string& failure) {
-  const std::string& file = keptAs.empty() ? EventExportFile.Path() : keptAs;
+  const std::string file = ShownPath(keptAs.empty() ? EventExportFile.Path() : keptAs);
   for (const EndText& e : kEndTexts) {
     if (e.how != how) continue;
     if (failure.empty()) {

@@ -12,6 +12,7 @@
 #include "main/pages/FaultPage.h"
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Requests.h"
@@ -184,7 +185,7 @@ void TFaultPage::bSaveFaultRecsClick() {
     MessageDlg("File I/O error.", TMsgDlgType::mtError);
     return;
   }
-  f.TellDone("Fault records exported to " + f.SaveDialogFaults.FileName);
+  f.TellDone("Fault records exported to " + ShownPath(f.SaveDialogFaults.FileName));
 }
 
 void TFaultPage::ClrFaultHistClick() {

@@ -11,6 +11,7 @@
 #include "main/pages/TestPage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -315,7 +316,7 @@ void TTestPage::bLoadSimSeqClick() {
   std::vector<std::string> lines;
   while (static_cast<int>(lines.size()) < kFileLines && !file.Eof()) lines.push_back(file.ReadLn());
   file.Close();
-  const std::string path = file.Path();
+  const std::string path = ShownPath(file.Path());
   for (size_t i = 0; i < lines.size(); ++i)
     if (const std::string problem = LineProblem(lines[i]); !problem.empty()) {
       MessageDlg(path + " is not a simulation sequence: line " +

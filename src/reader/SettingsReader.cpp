@@ -193,7 +193,7 @@ void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   lines.Assign(loaded);
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
 
-  const std::string& name = dialog.FileName;
+  const std::string name = ShownPath(dialog.FileName);
   if (reader::ReadSettingsLines(f, lines, log) > 0) {
     f.TellDone("Read " + name + ": see the file error log");
     FrmFileDialog->ShowModal();

@@ -1,6 +1,7 @@
 // The settings file writer: the report of the editors' values saved as a settings file.
 #include "main/pages/MainFrame.h"
 #include "main/pages/UnitFileDialog.h"
+#include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"
 
@@ -20,5 +21,5 @@ void report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   // is complete; an I/O error reaches the standard error box.
   report.SetEncoding(TTextEncoding::Ansi);
   report.SaveToFile(dialog.FileName);
-  f.TellDone("Settings saved to " + dialog.FileName);
+  f.TellDone("Settings saved to " + ShownPath(dialog.FileName));
 }

@@ -27,7 +27,11 @@ export VUMA_E2E_SLOW=$slow
 # The script language takes a path with blanks in double quotes: one holding a quote cannot be said.
 case "$out$script" in *'"'*) echo "a double quote in '$out' or '$script' cannot be passed to the script"; exit 2;; esac
 rm -rf -- "$out"; mkdir -p -- "$out/drive_c"
-work=$(mktemp -d "${TMPDIR:-/tmp}/vuma-e2e.XXXXXX")
+# Qt reads the platform's arguments as Latin-1 and splits them at ':' and ',': the temporary
+# folder is $TMPDIR only where its name is plain.
+tmp_root=${TMPDIR:-/tmp}
+case "$tmp_root" in *[!A-Za-z0-9/._-]*) tmp_root=/tmp;; esac
+work=$(mktemp -d "$tmp_root/vuma-e2e.XXXXXX")
 
 pids=()
 cleanup() {

@@ -1108,7 +1108,8 @@ void ScriptRunner::Act(const Step& s) {
       const bool cancel = s.value == "cancel";
       QString path;
       if (s.verb == Verb::File && !cancel) {
-        path = QFile::decodeName(MapPath(FromQ(s.value)).c_str());
+        // The path as the file system spells it: its letters beyond ASCII are no code page's.
+        path = QFile::decodeName(MapPath(QFile::encodeName(s.value).toStdString()).c_str());
         if (QFileInfo(path).isRelative()) path = QDir::current().absoluteFilePath(path);
         const auto* open = static_cast<const TOpenDialog*>(m->dialog);
         if (open->Kind() == DialogKind::Open && open->FileMustExist && !QFileInfo::exists(path))
@@ -1180,10 +1181,24 @@ void ScriptRunner::Act(const Step& s) {
       Schedule(0);
       return;
     case Verb::Run: {
+      // The program goes on while the command runs (a check that waits for the window manager
+      // sees the program answer it); the next step comes once the command has ended.
       const QStringList words = QProcess::splitCommand(s.value);
-      const int rc = words.isEmpty() ? -1 : QProcess::execute(words.first(), words.mid(1));
-      if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
-      Schedule(0);
+      if (words.isEmpty()) Fail(&s, "no command");
+      auto* command = new QProcess(this);
+      command->setProcessChannelMode(QProcess::ForwardedChannels);
+      connect(command, &QProcess::errorOccurred, this, [this, &s](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) Fail(&s, "the command does not start");
+      });
+      connect(command, &QProcess::finished, this,
+              [this, &s, command](int rc, QProcess::ExitStatus how) {
+                command->deleteLater();
+                if (finished_) return;
+                if (how != QProcess::NormalExit) Fail(&s, "the command crashed");
+                if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
+                Schedule(0);
+              });
+      command->start(words.first(), words.mid(1));
       return;
     }
     case Verb::Key: {

@@ -119,7 +119,7 @@ std::string Fit(const std::string& stem, const std::string& tail, size_t max) {
   struct stat st {};
   if ((err == ENOENT || err == ENOTDIR) &&
       (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
-    throw ETempFileFailed("The folder " + folder + " does not exist", 3, err, folder);
+    throw ETempFileFailed("The folder " + ShownPath(folder) + " does not exist", 3, err, folder);
   const int code = EInOutError::CodeFromErrno(err, true);
   throw ETempFileFailed(EInOutError::MessageFor(code), code, err, folder);
 }
@@ -256,7 +256,7 @@ const char* KindOf(mode_t mode) {
 
 // The refusal of a file of kind `mode` that is to be read.
 [[noreturn]] void RefuseToRead(const std::string& path, mode_t mode) {
-  throw EInOutError("File access denied: " + path + " is " + KindOf(mode) + ", not a regular file",
+  throw EInOutError("File access denied: " + ShownPath(path) + " is " + KindOf(mode) + ", not a regular file",
                     5);
 }
 
@@ -264,7 +264,7 @@ const char* KindOf(mode_t mode) {
 // file that is not there names the path looked for.
 [[noreturn]] void ReadOpenFailed(const std::string& path, int err) {
   const int code = EInOutError::CodeFromErrno(err, false);
-  if (code == 2) throw EInOutError(EInOutError::MessageFor(code) + ": " + path, code);
+  if (code == 2) throw EInOutError(EInOutError::MessageFor(code) + ": " + ShownPath(path), code);
   throw EInOutError(code);
 }
 

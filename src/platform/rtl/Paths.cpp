@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 
 std::string DriveCRoot() {
@@ -37,6 +38,8 @@ std::string MapPath(const std::string& path) {
   if (rest.empty()) return root;
   return root == "/" ? "/" + rest : root + "/" + rest;
 }
+
+std::string ShownPath(const std::string& path) { return Utf8ToWin1252(path); }
 
 std::string ProgramFolder() {
   char buf[4096];

@@ -17,5 +17,8 @@ std::string FollowLinks(const std::string& path);
 // its own: the rename already made the file whole or left the old one, so the user does not wait
 // for the disk to confirm it.
 void SyncToDiskLater(const std::string& path);
+// A path of this system (its bytes as the file system takes them, UTF-8) as the program's texts
+// spell it, to be shown in a message: letters beyond the code page become '?'.
+std::string ShownPath(const std::string& path);
 // Folder of the running executable, with a trailing '/'.
 std::string ProgramFolder();
