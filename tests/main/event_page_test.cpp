@@ -431,7 +431,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
     // The status bar names the file that was not written, never as one saved.
     std::string news = c.news;
-    news.replace(news.find('|'), 1, path);
+    news.replace(news.find('|'), 1, ShownPath(path));
     EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
