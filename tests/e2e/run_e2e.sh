@@ -39,6 +39,8 @@ cleanup() {
   rm -rf -- "$work"
 }
 trap cleanup EXIT
+# Stopped from outside (a test's time cap): the cleanup runs all the same.
+trap 'exit 143' TERM INT HUP
 
 # Waits up to $1 seconds (times the slow factor) for the command after it to succeed.
 wait_for() {
