@@ -12,6 +12,7 @@
 #include "main/pages/EventPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"

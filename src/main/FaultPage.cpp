@@ -13,6 +13,7 @@
 #include "main/pages/SettingsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Requests.h"

@@ -12,6 +12,7 @@
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"

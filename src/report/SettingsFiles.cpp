@@ -1,6 +1,7 @@
 // The settings file writer: the report of the editors' values saved as a settings file.
 #include "main/pages/MainFrame.h"
 #include "main/pages/UnitFileDialog.h"
+#include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"
 #include "platform/rtl/Codepage.h"

@@ -11,36 +11,71 @@
 # The program never sees the machine's printer queues: it is offered the printers E2E_PRINTERS
 # names ("name=file:...", each writing its printouts to its file as PDF), else none, so that its
 # printouts become PDF files in drive C.
+# The scripts measure pixels and geometry at one device pixel a pixel, so the scale a desktop sets
+# (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, ...) never reaches the program; a test
+# that checks at a scale of its own names it in E2E_SCALE (e.g. 1.5).
+# VUMA_E2E_SLOW, a whole number (1 by default), multiplies every time cap for a slow machine or a
+# sanitizer build: the program's 150 s, the waits for the relay, the X server and the window
+# manager, and the script's own until steps.
+# Any folder will do for the program, the script and the output, blanks and all; what must stay
+# short (the platform's configuration) goes to a temporary folder of its own, removed at the end.
 set -euo pipefail
 program=$1 relay=$2 script=$3 out=$4 check=$5
 shift 5
-rm -rf "$out"; mkdir -p "$out/drive_c"
+slow=${VUMA_E2E_SLOW:-1}
+[[ "$slow" =~ ^[1-9][0-9]*$ ]] || { echo "VUMA_E2E_SLOW must be a whole number, not '$slow'"; exit 2; }
+export VUMA_E2E_SLOW=$slow
+# The script language takes a path with blanks in double quotes: one holding a quote cannot be said.
+case "$out$script" in *'"'*) echo "a double quote in '$out' or '$script' cannot be passed to the script"; exit 2;; esac
+rm -rf -- "$out"; mkdir -p -- "$out/drive_c"
+# Qt reads the platform's arguments as Latin-1 and splits them at ':' and ',': the temporary
+# folder is $TMPDIR only where its name is plain.
+tmp_root=${TMPDIR:-/tmp}
+case "$tmp_root" in *[!A-Za-z0-9/._-]*) tmp_root=/tmp;; esac
+work=$(mktemp -d "$tmp_root/vuma-e2e.XXXXXX")
 
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf -- "$work"
+}
 trap cleanup EXIT
+# Stopped from outside (a test's time cap): the cleanup runs all the same.
+trap 'exit 143' TERM INT HUP
+
+# Waits up to $1 seconds (times the slow factor) for the command after it to succeed.
+wait_for() {
+  local tenths=$(($1 * slow * 10))
+  shift
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
 
 "$relay" --dump "$out/relay-records.txt" "$@" > "$out/relay.path" 2> "$out/relay.log" &
 relay_pid=$!
 pids+=("$relay_pid")
-for _ in $(seq 50); do [ -s "$out/relay.path" ] && break; sleep 0.1; done
+wait_for 5 test -s "$out/relay.path" || true
 pty=$(head -n1 "$out/relay.path")
 [ -n "$pty" ] || { echo "relay-sim gave no terminal"; exit 1; }
 
-# The script's snapshots land in the output folder; @SRC@ is the script's own folder.
+# The script's snapshots land in the output folder; @SRC@ is the script's own folder. Both are
+# put in literally, whatever they hold (sed's replacement would take '&', '#' and a backslash as its own).
 src=$(cd "$(dirname "$script")" && pwd)
-sed -e "s#@OUT@#$out#g" -e "s#@SRC@#$src#g" "$script" > "$out/script.e2e"
+sed_text() { printf '%s' "$1" | sed -e 's/[\\&#]/\\&/g'; }
+sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" "$script" > "$out/script.e2e"
 if [ "${E2E_WM:-}" = openbox ]; then
   # A real X server and window manager: what the window manager does to the windows is tested.
   exec 3> "$out/display"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 2> "$out/xvfb.log" &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+  wait_for 10 test -s "$out/display" || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; exit 1; }
   exec 3>&-
   export DISPLAY=":$(head -n1 "$out/display")"
   openbox --sm-disable > "$out/openbox.log" 2>&1 &
   pids+=($!)
-  sleep 1  # openbox has taken the screen
+  # openbox has taken the screen once it names itself on the root window.
+  wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 30 wm_named || { echo "openbox did not take the screen:"; cat "$out/openbox.log"; exit 1; }
   platform=xcb
 elif [ "${E2E_WM:-}" = weston ]; then
   # Wayland: a headless weston with its desktop shell (and its panel) on a screen of E2E_SCREEN.
@@ -58,8 +93,13 @@ elif [ "${E2E_WM:-}" = weston ]; then
 elif [ -n "${QT_QPA_PLATFORM:-}" ] && [ "$QT_QPA_PLATFORM" != offscreen ]; then
   platform=$QT_QPA_PLATFORM
 else
-  printf '{"screens": [{"name": "E2E", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]}\n' > "$out/screen.json"
-  platform="offscreen:configfile=$out/screen.json"
+  printf '{"screens": [{"name": "E2E", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]}\n' > "$work/screen.json"
+  platform="offscreen:configfile=$work/screen.json"
+fi
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_AUTO_SCREEN_SCALE_FACTOR \
+      QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI
+if [ -n "${E2E_SCALE:-}" ]; then
+  export QT_SCALE_FACTOR=$E2E_SCALE QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 fi
 
 status=0
@@ -72,7 +112,7 @@ status=0
   fi
   QT_QPA_PLATFORM=$platform VUMA_SERIAL_PORTS="$pty" VUMA_DRIVE_C="$out/drive_c" \
     VUMA_PRINTERS="${E2E_PRINTERS:-}" \
-    VUMA_SNAPSHOT_DIR="$out" VUMA_E2E_SCRIPT="$out/script.e2e" exec timeout 150 "$program"
+    VUMA_SNAPSHOT_DIR="$out" VUMA_E2E_SCRIPT="$out/script.e2e" exec timeout $((150 * slow)) "$program"
 ) 2> "$out/program.log" || status=$?
 kill $relay_pid; wait $relay_pid 2>/dev/null || true
 cleanup

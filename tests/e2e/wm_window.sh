@@ -1,7 +1,8 @@
 # Sourced by the window manager checks. The program shows a window at once, but the window manager
 # maps, frames and describes it when it gets to it: on a loaded machine seconds later. A check
-# looks at the window once the window manager has taken it, and waits that long at most.
-wm_wait_seconds=30
+# looks at the window once the window manager has taken it, and waits that long at most (times
+# VUMA_E2E_SLOW on a slow machine).
+wm_wait_seconds=$((30 * ${VUMA_E2E_SLOW:-1}))
 
 # Prints the id of the shown window named $1 (a regular expression) once the window manager has
 # framed it (its frame extents and allowed actions are set); fails when none is by then.
@@ -30,4 +31,14 @@ window_active() {
     sleep 0.1
   done
   return 1
+}
+
+# Runs the check $@ (a command or function) until it passes, quietly; after the wait it runs once
+# more and says why it fails.
+until_passes() {
+  for _ in $(seq $((wm_wait_seconds * 10))); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  "$@"
 }

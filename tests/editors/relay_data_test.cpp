@@ -15,6 +15,8 @@
 #include "main/pages/SettingsPage.h"
 #include "main/pages/StarterPage.h"
 #include "main/pages/StatisticsPage.h"
+#include "platform/rtl/Codepage.h"
+#include "platform/rtl/Paths.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 
@@ -516,7 +518,7 @@ TEST_F(CalibrationFile, ValuesAtTheEndsOfTheirRangesAreTaken) {
 // its editor would have to change to keep within its range is never taken, nor one that is not
 // plain decimal digits.
 TEST_F(CalibrationFile, BadFilesChangeNothing) {
-  const std::string head = "Calibration file not loaded: " + path + "\n";
+  const std::string head = "Calibration file not loaded: " + PathText(path) + "\n";
   struct Case {
     const char* what;
     std::string text;

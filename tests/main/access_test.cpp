@@ -11,6 +11,7 @@
 
 #include "main/Access.h"
 #include "main/pages/CalibrationPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "support/EditorWorld.h"
@@ -331,7 +332,8 @@ TEST_F(Access, EditorNeverWritesThroughALinkOrAnyOtherNonRegularFile) {
     std::function<void()> make;
     std::string message;
   };
-  const std::string notRegular = path + " is not a regular file: the password is not changed.";
+  const std::string shown = PathText(path);
+  const std::string notRegular = shown + " is not a regular file: the password is not changed.";
   // clang-format off
   const Case cases[] = {
       {"link to another file", [&] {
@@ -340,9 +342,9 @@ TEST_F(Access, EditorNeverWritesThroughALinkOrAnyOtherNonRegularFile) {
       {"link to no file yet", [&] { std::filesystem::create_symlink(elsewhere, PasswordPath()); }, notRegular},
       {"named pipe", [] { ASSERT_EQ(::mkfifo(PasswordPath().c_str(), 0600), 0); }, notRegular},
       {"oversized file", [] { WriteFile("old\r\n" + std::string(kClientPasswordFileMaxBytes, 'x')); },
-       path + " is too large for a password file: the password is not changed."},
+       shown + " is too large for a password file: the password is not changed."},
       {"65537 bytes", [] { WriteFile("old\r\n" + std::string(65537 - 5, 'x')); },
-       path + " is too large for a password file: the password is not changed."},
+       shown + " is too large for a password file: the password is not changed."},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"
 #include "support/FileSizeLimit.h"
@@ -444,7 +445,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     EXPECT_EQ(f.EventPage().labEventMess.Caption(), c.caption);
     // The status bar names the file that was not written, never as one saved.
     std::string news = c.news;
-    news.replace(news.find('|'), 1, path);
+    news.replace(news.find('|'), 1, PathText(path));
     EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);

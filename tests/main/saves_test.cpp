@@ -15,6 +15,8 @@
 #include "main/pages/EventPage.h"
 #include "main/pages/FaultPage.h"
 #include "main/pages/TestPage.h"
+#include "platform/rtl/Codepage.h"
+#include "platform/rtl/Paths.h"
 #include "support/FileFolder.h"
 #include "support/ShellWorld.h"
 
@@ -84,7 +86,7 @@ TEST_F(SavesTest, AMissingFolderIsNamed) {
   for (const Save& s : kSaves) {
     SCOPED_TRACE(s.name);
     EXPECT_EQ(Box(s.run, missing + "/x.set"),
-              s.message ? s.message : "The folder " + missing + " does not exist.");
+              s.message ? s.message : "The folder " + PathText(missing) + " does not exist.");
   }
   EXPECT_TRUE(fs::is_empty(dir));
 }
@@ -160,13 +162,14 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
   for (const Read& r : kReads) {
     for (const Target& t : targets) {
       SCOPED_TRACE(std::string(r.name) + " of " + t.name);
-      EXPECT_EQ(Box(r.run, Path(t.name)), "File access denied: " + Path(t.name) + " is " + t.is +
-                                               ", not a regular file.");
+      EXPECT_EQ(Box(r.run, Path(t.name)),
+                "File access denied: " + PathText(Path(t.name)) + " is " + t.is +
+                    ", not a regular file.");
       EXPECT_EQ(ReadState(f), before);
     }
     SCOPED_TRACE(std::string(r.name) + " of a name not there");
     const std::string gone = Path("gone.set");
-    EXPECT_EQ(Box(r.run, gone), r.missing ? r.missing : "File not found: " + gone + ".");
+    EXPECT_EQ(Box(r.run, gone), r.missing ? r.missing : "File not found: " + PathText(gone) + ".");
     EXPECT_EQ(ReadState(f), before);
   }
   EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "main/pages/TestPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "support/ShellWorld.h"
@@ -458,7 +459,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   EXPECT_EQ(g.Cell(1, 2), "");
   EXPECT_EQ(g.Cell(14, 20), "");
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read 14 of the 280 lines of a sequence from " +
-                                                p.Path("short.sim") +
+                                                PathText(p.Path("short.sim")) +
                                                 ": the cells after line 14 are left empty."});
   std::ofstream(p.Path("empty.sim"), std::ios::binary).flush();
   fillAll();
@@ -467,7 +468,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   p.f.TestPage().bLoadSimSeq.UserClick();
   EXPECT_EQ(g.Cell(1, 1), "");
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read none of the 280 lines of a sequence from " +
-                                                p.Path("empty.sim") +
+                                                PathText(p.Path("empty.sim")) +
                                                 ": every cell is left empty."});
   p.w.hb.boxes.clear();
 
@@ -605,7 +606,7 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
     p.w.hb.dialogAnswers.push_back(p.Path("bad.sim"));
     p.f.TestPage().bLoadSimSeq.UserClick();
     if (c.problem) {
-      EXPECT_EQ(p.Boxes(), std::vector<std::string>{p.Path("bad.sim") +
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{PathText(p.Path("bad.sim")) +
                                                     " is not a simulation sequence: " +
                                                     c.problem + "."});
       EXPECT_EQ(g.Cell(1, 1), "old");

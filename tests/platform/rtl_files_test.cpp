@@ -115,7 +115,7 @@ TEST_F(RtlFiles, TextFileFailuresRaiseInOutError) {
     g.Assign(Path("missing.txt"));
     g.Reset();
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), "File not found: " + Path("missing.txt"));
+    EXPECT_EQ(e.Message(), "File not found: " + PathText(Path("missing.txt")));
   }
   EXPECT_EQ(EInOutError(103).Message(), "I/O error 103");
 }
@@ -155,6 +155,20 @@ TEST_F(RtlFiles, MapPathPutsDriveCUnderTheRoot) {
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// A path named in a message: the file system's UTF-8 in the program's own code page, so that a
+// folder with accents reads as it is called.
+TEST_F(RtlFiles, PathTextSpellsThePathInTheCodePage) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"/home/anna/VUMA work/x.set", "/home/anna/VUMA work/x.set"},
+      {"/home/zo\xC3\xAB/\xC3\x9C" "bung \xE2\x82\xAC.set", "/home/zo\xEB/\xDC" "bung \x80.set"},
+      {"/tmp/\xE5\x86\x99/a", "/tmp/?/a"},  // a letter the code page lacks
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathText(c.in), c.out) << c.in;
 }
 
 TEST_F(RtlFiles, DriveCPathsReachTheMappedFile) {

@@ -18,7 +18,9 @@
 #include <iterator>
 #include <set>
 
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
 #include "support/FileFolder.h"
@@ -160,9 +162,10 @@ TEST_F(RtlReplace, OnlyARegularFileIsOpenedToRead) {
       if (!device && std::string(c.name).find("null") != std::string::npos) continue;
       SCOPED_TRACE(c.name);
       EXPECT_EQ(MessageOf([&] { read(Path(c.name)); }),
-                "File access denied: " + Path(c.name) + " is " + c.is + ", not a regular file");
+                "File access denied: " + PathText(Path(c.name)) + " is " + c.is +
+                    ", not a regular file");
     }
-    EXPECT_EQ(MessageOf([&] { read(Path("gone.set")); }), "File not found: " + Path("gone.set"));
+    EXPECT_EQ(MessageOf([&] { read(Path("gone.set")); }), "File not found: " + PathText(Path("gone.set")));
     EXPECT_EQ(MessageOf([&] { read("/dev/zero"); }),
               "File access denied: /dev/zero is a device, not a regular file");
   }
@@ -194,7 +197,7 @@ TEST_F(RtlReplace, LongNamesAndMissingFolders) {
   for (const Writer& w : kWriters) {
     SCOPED_TRACE(w.name);
     EXPECT_EQ(MessageOf([&] { w.save(missing + "/x.set"); }),
-              "The folder " + missing + " does not exist");
+              "The folder " + PathText(missing) + " does not exist");
   }
   EXPECT_TRUE(Names().empty());
 }

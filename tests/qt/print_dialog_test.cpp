@@ -13,18 +13,16 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrinter>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/qt/QtPrinter.h"
+#include "support/BoundSocket.h"
 
 namespace fs = std::filesystem;
 
@@ -123,13 +121,8 @@ TEST(PrintDialog, ANameIsTakenAsTheFileWrittenOrRefusedWithoutOpeningIt) {
     fs::create_symlink("folder", dir / "link_to_folder");
     fs::create_symlink("loop_b", dir / "loop_a");
     fs::create_symlink("loop_a", dir / "loop_b");
-    sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const std::string sockPath = (dir / "sock").string();
-    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
-    std::strcpy(addr.sun_path, sockPath.c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    sock = BindSocket((dir / "sock").string());
+    ASSERT_GE(sock, 0);
     ::setenv("PRINT_DIALOG_TEST_DIR", dir.c_str(), 1);
   }
 

@@ -13,6 +13,8 @@
 
 #include "main/pages/ActualPage.h"
 #include "main/pages/SettingsPage.h"
+#include "platform/rtl/Codepage.h"
+#include "platform/rtl/Paths.h"
 #include "reader/SettingsReader.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
@@ -488,7 +490,7 @@ TEST(SettingsReaderCommand, NoRegularFileAndOversizedFilesAreRefusedUnread) {
       EXPECT_TRUE(regular);
     } catch (const EInOutError& e) {
       EXPECT_FALSE(regular);
-      EXPECT_NE(e.Message().find(path + " is a "), std::string::npos) << e.Message();
+      EXPECT_NE(e.Message().find(PathText(path) + " is a "), std::string::npos) << e.Message();
     }
     EXPECT_EQ(w.logShown, regular);
     EXPECT_EQ(FrmFileDialog->MemFileTempFile.Lines.Lines(), linesBefore);

@@ -3,8 +3,6 @@
 // file helpers the file tests share.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,16 +12,13 @@
 #include <set>
 #include <string>
 
+#include "support/BoundSocket.h"
+
 // A socket bound at `path`, left there when its descriptor closes; false when it cannot be made.
 inline bool MakeSocket(const std::string& path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  if (fd < 0 || path.size() >= sizeof addr.sun_path) return false;
-  path.copy(addr.sun_path, path.size());
-  const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  ::close(fd);
-  return ok;
+  const int fd = BindSocket(path);
+  if (fd >= 0) ::close(fd);
+  return fd >= 0;
 }
 
 class FileFolderTest : public ::testing::Test {

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/qt/QtText.h"
@@ -223,10 +224,9 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
   // A PDF names the program that made it (set once the output is chosen: a new output starts
   // without it).
   if (Application) P().setCreator(ToQ(Application->Title));
-  destination_ = (P().outputFormat() == QPrinter::PdfFormat ? P().outputFileName()
-                                                             : P().printerName())
-                     .toLocal8Bit()
-                     .toStdString();
+  // Shown to the user only: in the program's own spelling.
+  destination_ = FromQ(P().outputFormat() == QPrinter::PdfFormat ? P().outputFileName()
+                                                                 : P().printerName());
   if (P().outputFormat() == QPrinter::PdfFormat) {
     // Written whole or not at all, as a saved file: into a temporary file beside the file meant
     // (through any link), renamed onto it once complete.
@@ -237,10 +237,10 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
     } catch (const ETempFileFailed& e) {
       // A folder that cannot take the file is named, with the reason, rather than the printer
       // being blamed.
-      throw EPrinter("Cannot write the PDF file into folder " + e.Folder + ": " +
+      throw EPrinter("Cannot write the PDF file into folder " + PathText(e.Folder) + ": " +
                      std::strerror(e.Errno));
     } catch (const EInOutError& e) {
-      throw EPrinter("Cannot write the PDF file " + name + ": " + e.Message());
+      throw EPrinter("Cannot write the PDF file " + PathText(name) + ": " + e.Message());
     }
     ::close(pdfTemp_.fd);
     ToPdf(P(), QString::fromLocal8Bit(pdfTemp_.path.c_str()));
@@ -305,12 +305,12 @@ void QtPrintDevice::EndDoc() {
     if (failure.empty() && !(CompletePdf(temp.path) && SyncFile(temp.path)))
       failure = "Printer error";
     if (!failure.empty() && DiskFull(temp.path))
-      failure = "Cannot write the PDF file " + temp.target + ": " + EInOutError::MessageFor(101);
+      failure = "Cannot write the PDF file " + PathText(temp.target) + ": " + EInOutError::MessageFor(101);
     if (failure.empty()) {
       try {
         PutInPlace(temp);
       } catch (const EInOutError& e) {
-        failure = "Cannot write the PDF file " + temp.target + ": " + e.Message();
+        failure = "Cannot write the PDF file " + PathText(temp.target) + ": " + e.Message();
       }
     } else {
       DropTemp(temp);
@@ -421,7 +421,7 @@ bool PrintDialog::NameTaken() {
   try {
     target = ReplaceTarget(path);
   } catch (const EInOutError& e) {
-    refuse_("Cannot write the PDF file " + path + ": " + e.Message());
+    refuse_("Cannot write the PDF file " + PathText(path) + ": " + e.Message());
     return false;
   }
   // The dialog's check creates a file that is not there yet to see that it can, then removes the

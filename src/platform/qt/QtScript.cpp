@@ -352,6 +352,14 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
 // machine the window manager's answer to a resize can take seconds.
 constexpr qint64 kSettleMs = 20'000;
 
+// The time caps of a run (until steps, settling, the wheel's arrival) times $VUMA_E2E_SLOW, a
+// whole number a slow machine or a sanitizer build raises; 1 when unset.
+qint64 Slow(qint64 ms) {
+  bool ok = false;
+  const int factor = qEnvironmentVariableIntValue("VUMA_E2E_SLOW", &ok);
+  return ok && factor > 1 ? ms * factor : ms;
+}
+
 // Whether a window shows what its widgets will paint: updates still queued have run (a scroll area
 // shows or hides its bars in a queued call once their ranges change, so until then it can show a
 // bar with nothing to scroll), and a window that follows its contents' size has been given that
@@ -786,7 +794,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
   if (i >= widgets->size()) {
     qApp->removeEventFilter(this);
     pointer_->closeWriteChannel();
-    if (!pointer_->waitForFinished(5000) || pointer_->exitStatus() != QProcess::NormalExit ||
+    if (!pointer_->waitForFinished(int(Slow(5000))) || pointer_->exitStatus() != QProcess::NormalExit ||
         pointer_->exitCode() != 0)
       Fail(&s, "xdotool failed: " + QString::fromLocal8Bit(pointer_->readAllStandardError()));
     pointer_.reset();
@@ -806,7 +814,7 @@ void ScriptRunner::WheelOver(const Step& s, std::shared_ptr<WheelTargets> widget
                       .arg(s.a > 0 ? 5 : 4)
                       .toLatin1());
   // The next control once the program has received the turns: they must not land on it.
-  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + 10000);
+  WheelArrived(s, widgets, i, want, QDateTime::currentMSecsSinceEpoch() + Slow(10000));
 }
 
 void ScriptRunner::WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i,
@@ -858,7 +866,7 @@ void ScriptRunner::RunNext() {
     case Verb::Until:
     case Verb::Expect:
       Poll(index,
-           QDateTime::currentMSecsSinceEpoch() + (s.verb == Verb::Until ? std::max(0, s.ms) : 0));
+           QDateTime::currentMSecsSinceEpoch() + (s.verb == Verb::Until ? Slow(std::max(0, s.ms)) : 0));
       return;
     case Verb::Quit:
       finished_ = true;
@@ -870,9 +878,10 @@ void ScriptRunner::RunNext() {
     case Verb::Tabs:
     case Verb::Names:
     case Verb::Beside:
+    case Verb::Under:
     case Verb::Numbers:
     case Verb::Reach:
-      ActSettled(index, QDateTime::currentMSecsSinceEpoch() + kSettleMs);
+      ActSettled(index, QDateTime::currentMSecsSinceEpoch() + Slow(kSettleMs));
       return;
     default:
       Act(s);
@@ -1157,7 +1166,7 @@ void ScriptRunner::Act(const Step& s) {
       const bool cancel = s.value == "cancel";
       QString path;
       if (s.verb == Verb::File && !cancel) {
-        // The script's text is Unicode; the file system's name of it, its local 8-bit bytes.
+        // The path as the file system spells it: its letters beyond ASCII are no code page's.
         path = QFile::decodeName(MapPath(QFile::encodeName(s.value).toStdString()).c_str());
         if (QFileInfo(path).isRelative()) path = QDir::current().absoluteFilePath(path);
         const auto* open = static_cast<const TOpenDialog*>(m->dialog);
@@ -1230,10 +1239,24 @@ void ScriptRunner::Act(const Step& s) {
       Schedule(0);
       return;
     case Verb::Run: {
+      // The program goes on while the command runs (a check that waits for the window manager
+      // sees the program answer it); the next step comes once the command has ended.
       const QStringList words = QProcess::splitCommand(s.value);
-      const int rc = words.isEmpty() ? -1 : QProcess::execute(words.first(), words.mid(1));
-      if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
-      Schedule(0);
+      if (words.isEmpty()) Fail(&s, "no command");
+      auto* command = new QProcess(this);
+      command->setProcessChannelMode(QProcess::ForwardedChannels);
+      connect(command, &QProcess::errorOccurred, this, [this, &s](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) Fail(&s, "the command does not start");
+      });
+      connect(command, &QProcess::finished, this,
+              [this, &s, command](int rc, QProcess::ExitStatus how) {
+                command->deleteLater();
+                if (finished_) return;
+                if (how != QProcess::NormalExit) Fail(&s, "the command crashed");
+                if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
+                Schedule(0);
+              });
+      command->start(words.first(), words.mid(1));
       return;
     }
     case Verb::Key: {

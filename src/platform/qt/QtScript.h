@@ -33,7 +33,8 @@
 //                                   first and second answers)
 //   file <path>|cancel              answers the innermost file dialog ("c:\..." paths mapped)
 //   dialog ok|cancel                answers the innermost print or printer setup dialog
-//   until <target> <property> <op> <text> <timeout-ms>
+//   until <target> <property> <op> <text> <timeout-ms>   (the timeout times $VUMA_E2E_SLOW, a
+//                                   whole number a slow machine sets; so are the other caps)
 //   expect <target> <property> <op> <text>      (until with a timeout of 0)
 //   snapshot <Form>|box|dialog <file.png>    the window, the innermost message box or dialog
 //   quit
