@@ -100,21 +100,24 @@ constexpr MenuCommand kMenuCommands[] = {
 };
 // clang-format on
 
+// A tool button shows a picture only: its hint (its tool tip, and what a screen reader calls it)
+// says what it does, in the words of the menu command it stands for.
 struct ToolCommand {
   TToolButton TForm1::*button;
   Handler handler;
   bool enabledAtStart;
+  const char* hint;
 };
 // clang-format off
 constexpr ToolCommand kToolCommands[] = {
-    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true},
-    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true},
-    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true},
-    {&TForm1::SButComSetup, &TForm1::Communication1Click, true},
-    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true},
-    {&TForm1::SButClosePort, &TForm1::Connect1Click, false},
-    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false},
-    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false},
+    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true, "Open disc file to read settings"},
+    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true, "Save settings in disc file"},
+    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true, "Print calibration and settings"},
+    {&TForm1::SButComSetup, &TForm1::Communication1Click, true, "Communication"},
+    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true, "Connect"},
+    {&TForm1::SButClosePort, &TForm1::Connect1Click, false, "Disconnect"},
+    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false, "Read all settings from relay"},
+    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false, "Write settings to relay"},
 };
 // clang-format on
 
@@ -180,6 +183,7 @@ void TForm1::InitShell() {
     TToolButton& b = this->*t.button;
     b.OnClick = Command(*this, t.handler);
     b.SetEnabled(t.enabledAtStart);
+    b.SetHint(t.hint);
     b.SetBounds(-1, -1, 23, 22);
   }
 
