@@ -492,11 +492,14 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
   if (role == QAccessible::ScrollBar) return;
   const QString name = a->text(QAccessible::Name).trimmed();
   const bool pressed = std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
-  const bool reading =
-      std::find(std::begin(kReadings), std::end(kReadings), role) != std::end(kReadings);
+  QObject* o = a->object();
+  // A lamp, a gauge, a display, the trend or the spectrum, whatever role it says it has.
+  const bool instrument = o && o->inherits("qtb::InstrumentWidget") &&
+                          !o->inherits("qtb::ShapeWidget") && !o->inherits("qtb::SwitchWidget");
+  const bool reading = instrument || std::find(std::begin(kReadings), std::end(kReadings), role) !=
+                                         std::end(kReadings);
   const bool shown = pressed || reading || !name.isEmpty() || a->state().focusable;
   if (shown) listing += QString(depth * 2, u' ') + Describe(a) + u'\n';
-  QObject* o = a->object();
   const QString objectName = o ? o->objectName() : QString();
   const QString what = QStringLiteral("%1 \"%2\" (control %3, widget %4)")
                            .arg(RoleName(role), name, controls.value(o),
