@@ -421,7 +421,7 @@ QString SpokenCaption(const std::string& caption) {
 }
 
 void TellShownChange(QWidget* w) {
-  if (!w || !QAccessible::isActive()) return;
+  if (!w) return;
   auto* view = dynamic_cast<ModelView*>(w);
   const TControl* c = view ? view->Control() : nullptr;
   const KindRole* r = RoleOf(c);

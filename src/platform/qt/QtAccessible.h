@@ -21,8 +21,8 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 // caption, no spaces around it.
 QString SpokenCaption(const std::string& caption);
 
-// The widget shows another value or state now: told to whatever listens, once per change, and
-// only while an assistive technology listens.
+// The widget shows another value or state now: told to whatever listens (Qt passes it on only
+// while an assistive technology listens), once per change.
 void TellShownChange(QWidget* w);
 
 // What a screen reader finds wanting under `root` as Qt's accessibility tree shows it: every

@@ -186,14 +186,14 @@ class QuitOnFirstPaint : public QObject {
 };
 
 // Sees the application's every event before its receiver does, and hands the backend the focus
-// arriving and the wheel turning (the two are tested first: this runs for every event).
+// arriving, the wheel turning and the keys pressed (tested first: this runs for every event).
 class AppEvents : public QObject {
  public:
   AppEvents(QObject* owner, std::function<bool(QObject*, QEvent*)> take)
       : QObject(owner), take_(std::move(take)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    return (t == QEvent::Wheel || t == QEvent::FocusIn) && take_(o, e);
+    return (t == QEvent::Wheel || t == QEvent::FocusIn || t == QEvent::KeyPress) && take_(o, e);
   }
 
  private:
@@ -790,8 +790,8 @@ bool QtBackend::AppEvent(QObject* receiver, QEvent* event) {
     NoteFocusIn(w, static_cast<QFocusEvent*>(event)->reason());
     return false;
   }
-  if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(w))
-    return RadioArrow(w, static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress)
+    return qobject_cast<QRadioButton*>(w) && RadioArrow(w, static_cast<QKeyEvent*>(event));
   return WheelPassesOn(w, event);
 }
 
