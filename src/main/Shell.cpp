@@ -131,22 +131,25 @@ constexpr MenuCommand kMenuCommands[] = {
 
 // Every tool button's command is a menu item too, enabled exactly as the button (one state); the
 // connect and disconnect buttons share the one item whose caption says which it does.
+// A tool button shows a picture only: its hint (its tool tip, and what a screen reader calls it)
+// says what it does, in the words of the menu command it stands for.
 struct ToolCommand {
   TToolButton TForm1::*button;
   Handler handler;
   bool enabledAtStart;
+  const char* hint;          // the tool tip and what a screen reader calls the button
   TMenuItem TForm1::*item;  // nullptr: the item does not follow this button
 };
 // clang-format off
 constexpr ToolCommand kToolCommands[] = {
-    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true, &TForm1::ImportMMIFile1},
-    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true, &TForm1::ExportNCSettings1},
-    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true, &TForm1::miPrintCalSet},
-    {&TForm1::SButComSetup, &TForm1::Communication1Click, true, &TForm1::Communication1},
-    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true, nullptr},
-    {&TForm1::SButClosePort, &TForm1::Connect1Click, false, nullptr},
-    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false, &TForm1::miReadSetFrmRelay},
-    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false, &TForm1::miWriteSetToRelay},
+    {&TForm1::SButOpenFile, &TForm1::ImportMMIFile1Click, true, "Open disc file to read settings", &TForm1::ImportMMIFile1},
+    {&TForm1::SButSaveToFile, &TForm1::ExportNCSettings1Click, true, "Save settings in disc file", &TForm1::ExportNCSettings1},
+    {&TForm1::SButPrintSet, &TForm1::miPrintCalSetClick, true, "Print calibration and settings", &TForm1::miPrintCalSet},
+    {&TForm1::SButComSetup, &TForm1::Communication1Click, true, "Communication", &TForm1::Communication1},
+    {&TForm1::SBOpenComPort, &TForm1::Connect1Click, true, "Connect", nullptr},
+    {&TForm1::SButClosePort, &TForm1::Connect1Click, false, "Disconnect", nullptr},
+    {&TForm1::SButReadSetFrmRelay, &TForm1::SButReadSetFrmRelayClick, false, "Read settings from relay", &TForm1::miReadSetFrmRelay},
+    {&TForm1::SButWriteSetToRelay, &TForm1::SButWriteSetToRelayClick, false, "Download Selection", &TForm1::miWriteSetToRelay},
 };
 // clang-format on
 
@@ -212,6 +215,7 @@ void TForm1::InitShell() {
     TToolButton& b = this->*t.button;
     b.OnClick = Command(*this, t.handler);
     b.SetEnabled(t.enabledAtStart);
+    b.SetHint(t.hint);
     b.SetBounds(-1, -1, 23, 22);
   }
   ShowToolStateInMenu(true);

@@ -2,4 +2,7 @@
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TCommsModulePage::TCommsModulePage(TMainFrame& window, TTabSheet& sheet)
-    : window_(window), Sheet(sheet) {}
+    : window_(window), Sheet(sheet) {
+  NameForScreenReader({{&strgridExtCommsConfigBits, "Configurable bit registers"},
+                       {&strgridExtCommsConfigWords, "Configurable word registers"}});
+}

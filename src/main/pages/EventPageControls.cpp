@@ -1,4 +1,7 @@
 #include "main/pages/EventPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TEventPage::TEventPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {}
+TEventPage::TEventPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {
+  NameForScreenReader({{&sgQuickEventViewer, "Event records"},
+                       {&mb_Events_Progress, "Event upload progress"}});
+}

@@ -2,4 +2,11 @@
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TSettingsPage::TSettingsPage(TMainFrame& window, TTabSheet& sheet)
-    : window_(window), Sheet(sheet) {}
+    : window_(window), Sheet(sheet) {
+  NameForScreenReader({{&cbRTD1_Type, "T1 sensor type"},
+                       {&cbRTD2_Type, "T2 sensor type"},
+                       {&cbRTD3_Type, "T3 sensor type"},
+                       {&cbRTD4_Type, "T4 sensor type"},
+                       {&seCT_Prim, "Interposing CT Ratio, primary"},
+                       {&seCT_Sec, "Interposing CT Ratio, secondary"}});
+}

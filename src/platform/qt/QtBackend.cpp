@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +49,7 @@
 
 #include "platform/print/Printer.h"
 #include "platform/rtl/Paths.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScript.h"
@@ -184,14 +187,14 @@ class QuitOnFirstPaint : public QObject {
 };
 
 // Sees the application's every event before its receiver does, and hands the backend the focus
-// arriving and the wheel turning (the two are tested first: this runs for every event).
+// arriving, the wheel turning and the keys pressed (tested first: this runs for every event).
 class AppEvents : public QObject {
  public:
   AppEvents(QObject* owner, std::function<bool(QObject*, QEvent*)> take)
       : QObject(owner), take_(std::move(take)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    return (t == QEvent::Wheel || t == QEvent::FocusIn) && take_(o, e);
+    return (t == QEvent::Wheel || t == QEvent::FocusIn || t == QEvent::KeyPress) && take_(o, e);
   }
 
  private:
@@ -205,6 +208,7 @@ QtBackend::QtBackend() {
   QApplication::setFont(ProgramFont());
   QApplication::setQuitOnLastWindowClosed(false);
   TControl::SetObserver(this);
+  QAccessible::installFactory(qtb::AccessibleFactory);
   // Ticks on a 10 ms grid (the resolution the classic system timer had anyway): the link tick
   // and the window timers then wake the program together.
   Scheduler::Instance().SetTimerGrain(10'000);
@@ -831,7 +835,40 @@ bool QtBackend::AppEvent(QObject* receiver, QEvent* event) {
     NoteFocusIn(w, static_cast<QFocusEvent*>(event)->reason());
     return false;
   }
+  if (event->type() == QEvent::KeyPress)
+    return qobject_cast<QRadioButton*>(w) && RadioArrow(w, static_cast<QKeyEvent*>(event));
   return WheelPassesOn(w, event);
+}
+
+// The buttons of one group share their parent widget (a radio group's, or the container of the
+// model's radio buttons); the arrow keys go round them, choosing each as it takes the focus, and
+// pass over those hidden or disabled.
+bool QtBackend::RadioArrow(QWidget* w, QKeyEvent* e) {
+  int step = 0;
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      step = 1;
+      break;
+    default:
+      return false;
+  }
+  if (e->modifiers() & ~Qt::KeypadModifier || !w->parentWidget()) return false;
+  std::vector<QRadioButton*> group;
+  for (QObject* o : w->parentWidget()->children())
+    if (auto* b = qobject_cast<QRadioButton*>(o); b && (b == w || (b->isVisible() && b->isEnabled())))
+      group.push_back(b);
+  const auto at = std::find(group.begin(), group.end(), w);
+  if (group.size() < 2 || at == group.end()) return true;
+  const int n = int(group.size());
+  QRadioButton* next = group[((at - group.begin()) + step + n) % n];
+  next->setFocus(Qt::TabFocusReason);
+  if (next->hasFocus() && !next->isChecked()) next->click();
+  return true;
 }
 
 void QtBackend::NoteFocusIn(QWidget* w, Qt::FocusReason reason) {

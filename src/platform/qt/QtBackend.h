@@ -104,6 +104,8 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
     QRect bounds{-1, -1, -1, -1};             // bounds last applied (none yet)
     int itemsHash = 0;                     // list contents last shown (combo boxes, radio groups)
     std::vector<QPointer<QWidget>> items;  // a radio group's buttons
+    TControl* namedBy = nullptr;  // the label that names this control to a screen reader
+    TControl* names = nullptr;    // a label: the control it names
     bool checkable = false;
     bool placed = false;        // a form's window: sized and placed (at its first showing)
     bool paintedAhead = false;  // a form's window built ahead: painted once off screen
@@ -120,6 +122,13 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   Peer& Register(TControl& c, QWidget* w, QWidget* focus = nullptr);
   void ApplyBounds(Peer& p);
   void PlaceBeside(Peer& p);
+  // A label naming a field: the field is its buddy (the label's access letter focuses it), and a
+  // screen reader calls the field by the label's caption.
+  void NameBy(TControl& label, TControl& field);
+  // The control's accessible name and description, from the model.
+  void SyncSpokenName(Peer& p);
+  // An arrow key on a radio button: the next (or the one before) of its group, chosen.
+  bool RadioArrow(QWidget* w, QKeyEvent* e);
 
   // Model to widgets.
   void Sync(Peer& p);

@@ -247,6 +247,9 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
       const TControl& c = *body[i];
       layout->AddAt(widgets[i], QRect(c.Left, c.Top, c.Width, c.Height));
       Find(&c)->absolute = layout;
+      // Placed by the model, a label stands before the field it names, as in a flowing layout.
+      if (c.Kind() == ControlKind::Label && i + 1 < body.size() && IsEditor(body[i + 1]->Kind()))
+        NameBy(*body[i], *body[i + 1]);
     }
     return;
   }
@@ -265,6 +268,10 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
     TControl* c = static_cast<TLabel*>(body[i])->FocusControl;
     return c == body[i + 1] ? c : nullptr;
   };
+  // A label that names a control wherever it stands.
+  for (TControl* c : body)
+    if (c->Kind() == ControlKind::Label)
+      if (TControl* field = static_cast<TLabel*>(c)->FocusControl) NameBy(*c, *field);
   for (size_t i = 0; i < body.size(); ++i) {
     if (TControl* c = named(i); c && !IsEditor(c->Kind())) {
       // A grid (or anything large) under its caption; a text beside its name.
@@ -281,6 +288,7 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
       // A label after the editor that captions no editor of its own is the editor's unit.
       const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));
       flow->AddRow(widgets[i], widgets[i + 1], unit ? widgets[i + 2] : nullptr);
+      NameBy(*body[i], *body[i + 1]);
       i += unit ? 2 : 1;
     } else if (IsEditor(kindAt(i)) && kindAt(i + 1) == ControlKind::Label &&
                !IsEditor(kindAt(i + 2)) && body[i + 1]->Caption().size() <= kUnitChars) {
@@ -495,6 +503,13 @@ QWidget* QtBackend::BuildControl(TControl& c, QWidget* parent) {
         });
       });
       Register(c, cal, cal);
+      // Arrows only: their words are for the tool tip and a screen reader.
+      for (auto [part, words] : {std::pair{"qt_calendar_prevmonth", "Previous month"},
+                                 std::pair{"qt_calendar_nextmonth", "Next month"}})
+        if (auto* b = cal->findChild<QWidget*>(QLatin1String(part))) {
+          b->setAccessibleName(QLatin1String(words));
+          b->setToolTip(QLatin1String(words));
+        }
       w = cal;
       break;
     }
@@ -688,6 +703,17 @@ void QtBackend::PlaceBeside(Peer& p) {
   }
   p.beside->SetAnchor(WidgetOf(*anchor));
   p.beside->Place();
+}
+
+void QtBackend::NameBy(TControl& label, TControl& field) {
+  Peer* lp = Find(&label);
+  Peer* fp = Find(&field);
+  if (!lp || !fp || field.Kind() == ControlKind::Label) return;
+  lp->names = &field;
+  fp->namedBy = &label;
+  if (auto* l = qobject_cast<QLabel*>(lp->w.data()))
+    l->setBuddy(fp->focus ? fp->focus.data() : fp->w.data());
+  SyncSpokenName(*fp);
 }
 
 void QtBackend::ApplyBounds(Peer& p) {

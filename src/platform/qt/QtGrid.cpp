@@ -32,6 +32,8 @@ void GridWidget::Detach() {
   viewport()->update();
 }
 
+TControl* GridWidget::Control() const { return grid_; }
+
 int GridWidget::ColWidth(int col) const {
   if (!grid_) return 0;
   const auto& w = grid_->ColWidths;

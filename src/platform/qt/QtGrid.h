@@ -19,6 +19,7 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
  public:
   GridWidget(TStringGrid* grid, QWidget* parent);
   void Detach() override;
+  TControl* Control() const override;
   // The model changed: new sizes, cells or current cell.
   void Refresh();
   QSize sizeHint() const override;

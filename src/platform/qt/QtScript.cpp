@@ -33,6 +33,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtGrid.h"
 #include "platform/qt/QtInstruments.h"
@@ -81,7 +82,8 @@ enum class Verb {
   Beside,
   Under,
   Names,
-  Wheel
+  Wheel,
+  Spoken
 };
 
 struct ScriptRunner::Step {
@@ -147,6 +149,11 @@ constexpr VerbEntry kVerbs[] = {
     // the user) for a positive number, up for a negative one. What the wheel then moves (a page,
     // nothing, the control) is for later steps to check.
     {"wheel", Verb::Wheel, "ti"},
+    // What a screen reader finds inside the target (a window, a page) through Qt's accessibility
+    // tree: every control on show that a user can focus or press has a name that is no internal
+    // identifier, every lamp, gauge and display a name and a value. What it would say of each is
+    // added to spoken.txt in the snapshot folder.
+    {"spoken", Verb::Spoken, "t"},
 };
 // clang-format on
 
@@ -877,6 +884,7 @@ void ScriptRunner::RunNext() {
     case Verb::Still:
     case Verb::Tabs:
     case Verb::Names:
+    case Verb::Spoken:
     case Verb::Beside:
     case Verb::Under:
     case Verb::Numbers:
@@ -1444,6 +1452,26 @@ void ScriptRunner::Act(const Step& s) {
     if (!pointer_->waitForStarted()) Fail(&s, "xdotool does not start");
     qApp->installEventFilter(this);
     WheelOver(s, widgets, 0);
+    return;
+  }
+  if (s.verb == Verb::Spoken) {
+    QWidget* w = backend_.WidgetOf(*c);
+    if (!w) Fail(&s, QStringLiteral("%1 has no widget").arg(s.control));
+    QHash<const QObject*, QString> controls;
+    ForEachControl(c->Form() ? static_cast<TControl*>(c->Form()) : c, [&](TControl* x) {
+      if (QWidget* xw = backend_.WidgetOf(*x))
+        for (QWidget* part : {xw, xw->focusProxy()})
+          if (part) controls.insert(part, ToQ(x->Name()));
+    });
+    QString listing;
+    const QString why = Unspoken(w, controls, listing);
+    const QString dir = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
+    QFile out(dir + QStringLiteral("/spoken.txt"));
+    if (!dir.isEmpty() && out.open(QIODevice::Append | QIODevice::Text))
+      out.write((QStringLiteral("== ") + s.text + u'\n' + listing).toUtf8());
+    out.close();
+    if (!why.isEmpty()) Fail(&s, why);
+    Schedule(0);
     return;
   }
   if (s.verb == Verb::Numbers || s.verb == Verb::Reach || s.verb == Verb::Names) {

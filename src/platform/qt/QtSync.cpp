@@ -1,4 +1,6 @@
 // Keeping the peer widgets in step with the model: every change, deferred for the heavy ones.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <functional>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtLayouts.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
@@ -196,6 +199,7 @@ void QtBackend::SyncCommon(Peer& p) {
   }
   const QString tip = ToQ(c.Hint());
   if (w->toolTip() != tip) w->setToolTip(tip);
+  SyncSpokenName(p);
   // An edit paints all of its rectangle, so a new text repaints the edit alone, not the group
   // box behind it.
   QWidget* field = c.Kind() == ControlKind::Edit       ? w
@@ -251,6 +255,43 @@ void QtBackend::SyncCommon(Peer& p) {
   if (c.Beside()) PlaceBeside(p);
 }
 
+// Where the model gives no name of its own, the label beside the control, its caption or its hint
+// (an icon-only button says what it does), or for a display the group it stands in.
+void QtBackend::SyncSpokenName(Peer& p) {
+  const TControl& c = *p.ctl;
+  const ControlKind k = c.Kind();
+  // Qt names these itself: a label by its text, a window by its title, a menu item by its text.
+  if (k == ControlKind::Label || k == ControlKind::Form || k == ControlKind::MenuItem ||
+      k == ControlKind::MainMenu || k == ControlKind::TabSheet)
+    return;
+  QString name = SpokenCaption(c.AccessibleName());
+  if (name.isEmpty() && p.namedBy) name = SpokenCaption(p.namedBy->Caption());
+  // A field's caption is no name of it (an edit has none): its label names it.
+  if (name.isEmpty() && k != ControlKind::Edit && k != ControlKind::SpinEdit)
+    name = SpokenCaption(c.Caption());
+  if (name.isEmpty()) name = SpokenCaption(c.Hint());
+  if (name.isEmpty() && k == ControlKind::Plot)
+    name = SpokenCaption(static_cast<const TiPlot&>(c).Title);
+  if (name.isEmpty() && qobject_cast<InstrumentWidget*>(p.w.data()))
+    for (const TControl* up = c.Parent(); up && name.isEmpty(); up = up->Parent())
+      if (up->Kind() == ControlKind::GroupBox) name = SpokenCaption(up->Caption());
+  const QString hint = ToQ(c.Hint());
+  const QString description = hint == name ? QString() : hint;
+  // An editable drop-down's text field is the drop-down to a screen reader, a calendar's table of
+  // days the calendar.
+  auto* box = qobject_cast<QComboBox*>(p.w.data());
+  QWidget* editor = nullptr;
+  if (box)
+    editor = box->lineEdit();
+  else if (k == ControlKind::MonthCalendar)
+    editor = p.w->findChild<QAbstractItemView*>();
+  for (QWidget* x : {p.w.data(), p.focus.data(), editor}) {
+    if (!x) continue;
+    if (x->accessibleName() != name) x->setAccessibleName(name);
+    if (x->accessibleDescription() != description) x->setAccessibleDescription(description);
+  }
+}
+
 void QtBackend::Sync(Peer& p) {
   SyncScope scope(inSync_);
   TControl& c = *p.ctl;
@@ -287,6 +328,7 @@ void QtBackend::Sync(Peer& p) {
       l->setText(t);
       // A label placed beside another control takes the size of its new text there.
       if (c.Beside()) PlaceBeside(p);
+      if (Peer* named = Find(p.names)) SyncSpokenName(*named);
       break;
     }
     case ControlKind::Button: {
@@ -347,6 +389,7 @@ void QtBackend::Sync(Peer& p) {
                 cp, [cp, s = FromQ(t)] { static_cast<TComboBox*>(cp)->UserSetText(s); }, false);
           });
         }
+        SyncSpokenName(p);
       }
       if (!editable) {
         if (cb->currentIndex() != m.ItemIndex()) cb->setCurrentIndex(m.ItemIndex());
@@ -432,6 +475,7 @@ void QtBackend::Sync(Peer& p) {
     }
     case ControlKind::StringGrid:
       static_cast<GridWidget*>(w)->Refresh();
+      TellShownChange(w);
       break;
     case ControlKind::Memo: {
       auto& m = static_cast<TMemo&>(c);
@@ -499,6 +543,17 @@ void QtBackend::Sync(Peer& p) {
         // The page takes its size at once rather than in a later layout pass: until then it would
         // show the scroll bars of the size it had while hidden.
         if (QLayout* l = pages->Stack()->layout()) l->setGeometry(pages->Stack()->contentsRect());
+        // A screen reader says which tab is chosen now.
+        if (QAccessible::isActive()) {
+          QAccessibleEvent chosen(pages->Strip(), QAccessible::Selection);
+          chosen.setChild(active);
+          QAccessible::updateAccessibility(&chosen);
+          if (pages->Strip()->hasFocus()) {
+            QAccessibleEvent focus(pages->Strip(), QAccessible::Focus);
+            focus.setChild(active);
+            QAccessible::updateAccessibility(&focus);
+          }
+        }
       }
       pages->Strip()->Refresh();
       break;
@@ -567,10 +622,12 @@ void QtBackend::Sync(Peer& p) {
         w->updateGeometry();
       }
       w->update();
+      TellShownChange(w);
       break;
     }
     case ControlKind::StatusBar:
       static_cast<StatusBarWidget*>(w)->ModelChanged();
+      TellShownChange(w);
       break;
     case ControlKind::AngularGauge:
     case ControlKind::Plot:
@@ -578,6 +635,7 @@ void QtBackend::Sync(Peer& p) {
     case ControlKind::Shape:
     case ControlKind::SwitchSlider:
       w->update();
+      TellShownChange(w);
       break;
     case ControlKind::Bevel:
     case ControlKind::ScrollBox:

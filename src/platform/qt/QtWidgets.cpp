@@ -251,6 +251,11 @@ SpinWidget::SpinWidget(QWidget* parent) : QWidget(parent) {
   }
   up_->setArrowType(Qt::UpArrow);
   down_->setArrowType(Qt::DownArrow);
+  // Arrows only: their words are for the tool tip and a screen reader.
+  for (auto [b, words] : {std::pair{up_, "Increase"}, std::pair{down_, "Decrease"}}) {
+    b->setToolTip(QString::fromLatin1(words));
+    b->setAccessibleName(QString::fromLatin1(words));
+  }
   row->addLayout(col);
   setFocusProxy(edit_);
   connect(up_, &QToolButton::clicked, this, [this] { emit stepped(1); });
@@ -650,6 +655,8 @@ PagesWidget::PagesWidget(TControl* pageControl, QWidget* parent) : QWidget(paren
 }
 
 void PagesWidget::Detach() { strip_->Detach(); }
+
+TControl* PagesWidget::Control() const { return strip_->Control(); }
 
 // ---- Tool-bar glyphs ----
 

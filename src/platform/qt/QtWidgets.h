@@ -98,6 +98,8 @@ class ModelView {
  public:
   virtual ~ModelView() = default;
   virtual void Detach() = 0;
+  // The control it shows; null once the control is gone.
+  virtual TControl* Control() const = 0;
 };
 
 // Base of the widgets that paint their model control.
@@ -109,6 +111,7 @@ class ModelWidget : public QWidget, public ModelView {
     ctl_ = nullptr;
     update();
   }
+  TControl* Control() const override { return ctl_; }
  signals:
   void clicked();
 
@@ -266,6 +269,7 @@ class PagesWidget : public QWidget, public ModelView {
   TabStrip* Strip() const { return strip_; }
   QStackedWidget* Stack() const { return stack_; }
   void Detach() override;
+  TControl* Control() const override;
 
  private:
   TabStrip* strip_;

@@ -647,3 +647,7 @@ void TStatusBar::InvalidatePanel(int i) {
   ++Panels[size_t(i)].Drawn;
   Changed();
 }
+
+void NameForScreenReader(std::initializer_list<SpokenName> names) {
+  for (const SpokenName& n : names) n.control->SetAccessibleName(n.name);
+}

@@ -18,6 +18,7 @@
 //  - a user moving the focus within one window fires OnExit of the control left.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,15 @@ class TControl {
       Changed();
     }
   }
+  // What a screen reader calls the control where nothing on show names it (a field whose caption
+  // stands apart from it, a display named by its group). Empty: its caption or the label beside it.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& s) {
+    if (accessibleName_ != s) {
+      accessibleName_ = s;
+      Changed();
+    }
+  }
   TColor Color() const { return color_; }
   void SetColor(TColor c);
   TColor FontColor() const { return fontColor_; }
@@ -183,11 +193,19 @@ class TControl {
   ControlKind kind_;
   TControl* parent_;
   std::vector<TControl*> children_;
-  std::string caption_, hint_;
+  std::string caption_, hint_, accessibleName_;
   TControl* beside_ = nullptr;
   bool enabled_ = true, visible_ = true, stale_ = false, fontBold_ = false;
   TColor color_ = clDefault, fontColor_ = clDefault;
 };
+
+// Fields whose caption stands apart from them (or that have none on show), each with what a
+// screen reader calls it: a page's table of them, given where the page is built.
+struct SpokenName {
+  TControl* control;
+  std::string name;
+};
+void NameForScreenReader(std::initializer_list<SpokenName> names);
 
 class TLabel : public TControl {
  public:

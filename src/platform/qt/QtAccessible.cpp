@@ -1,0 +1,547 @@
+#include "platform/qt/QtAccessible.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/QtGrid.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtWidgets.h"
+#include "platform/ui/Instruments.h"
+
+namespace qtb {
+namespace {
+
+QString Number(double v) { return QString::number(v, 'g', 6); }
+
+QString OnOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+// What a kind of control is to a screen reader.
+struct KindRole {
+  ControlKind kind;
+  QAccessible::Role role;
+  bool checkable;  // its state is its value: lit or dark, on or off
+  bool numeric;    // offers its value as a number (QAccessibleValueInterface)
+};
+constexpr KindRole kRoles[] = {
+    {ControlKind::Led, QAccessible::Indicator, true, false},
+    {ControlKind::SwitchLed, QAccessible::CheckBox, true, false},
+    {ControlKind::SlideSwitch, QAccessible::CheckBox, true, false},
+    {ControlKind::ToggleSwitch, QAccessible::CheckBox, true, false},
+    {ControlKind::AngularGauge, QAccessible::Dial, false, true},
+    {ControlKind::AnalogDisplay, QAccessible::Indicator, false, true},
+    {ControlKind::AnalogOutput, QAccessible::Indicator, false, true},
+    {ControlKind::SwitchSlider, QAccessible::Slider, false, true},
+    {ControlKind::Plot, QAccessible::Chart, false, false},
+    {ControlKind::SpectrumDisplay, QAccessible::Chart, false, false},
+    {ControlKind::StatusBar, QAccessible::StatusBar, false, false},
+    {ControlKind::StringGrid, QAccessible::Table, false, false},
+    {ControlKind::Shape, QAccessible::Graphic, false, false},
+};
+
+const KindRole* RoleOf(const TControl* c) {
+  if (!c) return nullptr;
+  for (const KindRole& r : kRoles)
+    if (r.kind == c->Kind()) return &r;
+  return nullptr;
+}
+
+bool IsOn(const TControl& c) {
+  switch (c.Kind()) {
+    case ControlKind::Led:
+    case ControlKind::SwitchLed:
+      return static_cast<const TiLedRectangle&>(c).Active();
+    case ControlKind::SlideSwitch:
+    case ControlKind::ToggleSwitch:
+      return static_cast<const TiSwitch&>(c).Active();
+    default:
+      return false;
+  }
+}
+
+double NumberOf(const TControl& c) {
+  switch (c.Kind()) {
+    case ControlKind::AngularGauge:
+      return static_cast<const TiAngularGauge&>(c).Position();
+    case ControlKind::AnalogDisplay:
+    case ControlKind::AnalogOutput:
+      return static_cast<const TiAnalogDisplay&>(c).Value();
+    case ControlKind::SwitchSlider:
+      return static_cast<const TiSwitchSlider&>(c).Position();
+    default:
+      return 0;
+  }
+}
+
+// The newest point of every channel shown: what the trend's right edge shows.
+QString PlotValue(const TiPlot& plot) {
+  QStringList parts;
+  for (int i = 0; i < plot.ChannelCount(); ++i) {
+    const auto& ch = plot.GetChannel(i);
+    if (!ch.Visible || ch.Points.empty()) continue;
+    const QString title = SpokenCaption(ch.Title);
+    const QString y = Number(ch.Points.back().second);
+    parts << (title.isEmpty() ? y : title + QStringLiteral(" ") + y);
+  }
+  return parts.isEmpty() ? QStringLiteral("no values") : parts.join(QStringLiteral(", "));
+}
+
+QString SpectrumValue(const TiSpectrumDisplay& s) {
+  QStringList parts;
+  for (int i = 0; i < s.BarCount(); ++i)
+    parts << QStringLiteral("%1: %2").arg(i).arg(Number(s.Bar(i)));
+  const QString unit = SpokenCaption(s.ValueAxisTitle);
+  return (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
+         parts.join(QStringLiteral(", "));
+}
+
+QString StatusValue(const TStatusBar& bar) {
+  QStringList parts;
+  if (!bar.SimpleText.empty()) parts << ToQ(bar.SimpleText).trimmed();
+  for (const TStatusPanel& panel : bar.Panels)
+    if (!panel.OwnerDraw && !ToQ(panel.Text).trimmed().isEmpty())
+      parts << ToQ(panel.Text).trimmed();
+  return parts.join(QStringLiteral(", "));
+}
+
+// The current cell with its column's and row's headings.
+QString GridValue(const TStringGrid& g) {
+  const int col = g.Col(), row = g.Row();
+  if (col < 0 || row < 0 || col >= g.ColCount() || row >= g.RowCount()) return QString();
+  QStringList parts;
+  if (g.FixedRows > 0 && row >= g.FixedRows) parts << ToQ(g.Cell(col, 0)).trimmed();
+  if (g.FixedCols > 0 && col >= g.FixedCols) parts << ToQ(g.Cell(0, row)).trimmed();
+  parts.removeAll(QString());
+  const QString cell = ToQ(g.Cell(col, row)).trimmed();
+  parts << (cell.isEmpty() ? QStringLiteral("blank") : cell);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString ValueText(const TControl& c) {
+  QString v;
+  switch (c.Kind()) {
+    case ControlKind::Led:
+    case ControlKind::SwitchLed:
+    case ControlKind::SlideSwitch:
+    case ControlKind::ToggleSwitch:
+      v = OnOff(IsOn(c));
+      break;
+    case ControlKind::AngularGauge: {
+      const auto& g = static_cast<const TiAngularGauge&>(c);
+      v = Number(g.Position());
+      if (!g.Unit.empty()) v += QStringLiteral(" ") + ToQ(g.Unit);
+      break;
+    }
+    case ControlKind::AnalogDisplay:
+    case ControlKind::AnalogOutput: {
+      const auto& d = static_cast<const TiAnalogDisplay&>(c);
+      v = QString::number(d.Value(), 'f', std::clamp(d.Precision, 0, 9));
+      break;
+    }
+    case ControlKind::SwitchSlider: {
+      const auto& s = static_cast<const TiSwitchSlider&>(c);
+      v = SpokenCaption(s.PositionCaption(s.Position()));
+      if (v.isEmpty()) v = Number(s.Position());
+      break;
+    }
+    case ControlKind::Plot:
+      v = PlotValue(static_cast<const TiPlot&>(c));
+      break;
+    case ControlKind::SpectrumDisplay:
+      v = SpectrumValue(static_cast<const TiSpectrumDisplay&>(c));
+      break;
+    case ControlKind::StatusBar:
+      return StatusValue(static_cast<const TStatusBar&>(c));
+    case ControlKind::StringGrid:
+      return GridValue(static_cast<const TStringGrid&>(c));
+    default:
+      return QString();
+  }
+  // A display no longer current says so, as it looks so.
+  if (c.Stale()) v += QStringLiteral(", not current");
+  return v;
+}
+
+// The program's own widgets: the role of their control's kind, the name the backend set, the
+// control's value or state.
+class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  ModelAccessible(QWidget* w, const KindRole& r) : QAccessibleWidget(w, r.role), kind_(r) {}
+
+  QString text(QAccessible::Text t) const override {
+    const TControl* c = Ctl();
+    if (t == QAccessible::Value && c) return ValueText(*c);
+    QString s = QAccessibleWidget::text(t);
+    // A status bar is named by what it says.
+    if (t == QAccessible::Name && s.isEmpty() && c && c->Kind() == ControlKind::StatusBar)
+      s = ValueText(*c);
+    return s;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const TControl* c = Ctl();
+    if (kind_.checkable && c) {
+      s.checkable = true;
+      s.checked = IsOn(*c);
+    }
+    if (c && c->Kind() == ControlKind::Led) s.readOnly = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface && kind_.numeric)
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // Displays: a screen reader reads the value; nobody sets it from there.
+  QVariant currentValue() const override {
+    const TControl* c = Ctl();
+    return c ? QVariant(NumberOf(*c)) : QVariant();
+  }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override {
+    const TControl* c = Ctl();
+    if (!c) return {};
+    if (c->Kind() == ControlKind::AngularGauge)
+      return static_cast<const TiAngularGauge*>(c)->PositionMax;
+    if (c->Kind() == ControlKind::SwitchSlider)
+      return static_cast<const TiSwitchSlider*>(c)->PositionCount() - 1;
+    return {};
+  }
+  QVariant minimumValue() const override {
+    const TControl* c = Ctl();
+    if (!c) return {};
+    if (c->Kind() == ControlKind::AngularGauge)
+      return static_cast<const TiAngularGauge*>(c)->PositionMin;
+    if (c->Kind() == ControlKind::SwitchSlider) return 0;
+    return {};
+  }
+  QVariant minimumStepSize() const override { return {}; }
+
+ private:
+  const TControl* Ctl() const {
+    auto* view = dynamic_cast<ModelView*>(widget());
+    return view ? view->Control() : nullptr;
+  }
+  KindRole kind_;
+};
+
+class TabsAccessible;
+
+// One tab of the strip: a page's caption, chosen or not.
+class TabAccessible : public QAccessibleInterface {
+ public:
+  TabAccessible(TabsAccessible* strip, int page) : strip_(strip), page_(page) {}
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override;
+
+ private:
+  const TTabSheet* Sheet() const;
+  TabsAccessible* strip_;
+  int page_;
+};
+
+// The page control's tab strip: a list of its pages' tabs.
+class TabsAccessible : public QAccessibleWidget {
+ public:
+  explicit TabsAccessible(TabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
+  ~TabsAccessible() override {
+    for (auto& [id, tab] : tabs_)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+  }
+  TabStrip* Strip() const { return static_cast<TabStrip*>(widget()); }
+  const TPageControl* Pages() const {
+    return static_cast<const TPageControl*>(Strip() ? Strip()->Control() : nullptr);
+  }
+  int childCount() const override { return Pages() ? Pages()->PageCount() : 0; }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    if (tabs_.size() <= size_t(i)) tabs_.resize(i + 1, {0, nullptr});
+    if (!tabs_[i].second) {
+      auto* tab = new TabAccessible(const_cast<TabsAccessible*>(this), i);
+      tabs_[i] = {QAccessible::registerAccessibleInterface(tab), tab};
+    }
+    return tabs_[i].second;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    for (size_t i = 0; i < tabs_.size(); ++i)
+      if (tabs_[i].second == c) return int(i);
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+    return nullptr;
+  }
+
+ private:
+  mutable std::vector<std::pair<QAccessible::Id, TabAccessible*>> tabs_;
+};
+
+const TTabSheet* TabAccessible::Sheet() const {
+  const TPageControl* pc = strip_->Pages();
+  return pc && page_ < pc->PageCount() ? pc->Page(page_) : nullptr;
+}
+bool TabAccessible::isValid() const { return strip_->isValid() && Sheet(); }
+QWindow* TabAccessible::window() const { return strip_->window(); }
+QAccessibleInterface* TabAccessible::parent() const { return strip_; }
+QString TabAccessible::text(QAccessible::Text t) const {
+  const TTabSheet* sheet = Sheet();
+  if (t == QAccessible::Name && sheet) return SpokenCaption(sheet->Caption());
+  return QString();
+}
+QRect TabAccessible::rect() const {
+  TabStrip* strip = strip_->Strip();
+  if (!strip) return QRect();
+  const QRect r = strip->TabRect(page_);
+  return r.isEmpty() ? QRect() : QRect(strip->mapToGlobal(r.topLeft()), r.size());
+}
+QAccessible::State TabAccessible::state() const {
+  QAccessible::State s;
+  const TTabSheet* sheet = Sheet();
+  if (!sheet) {
+    s.invalid = true;
+    return s;
+  }
+  const TPageControl* pc = strip_->Pages();
+  s.selectable = true;
+  s.selected = pc->ActivePage() == sheet;
+  s.focusable = true;
+  s.focused = s.selected && strip_->state().focused;
+  s.invisible = !sheet->TabVisible() || (strip_->Strip() && strip_->Strip()->TabRect(page_).isEmpty());
+  s.disabled = !sheet->Enabled();
+  return s;
+}
+
+// A radio button whose group the model keeps (Qt's own exclusivity is off): still a radio button
+// to a screen reader, which Qt's own interface would call a check box.
+class RadioAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioAccessible(QRadioButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {
+    addControllingSignal(QStringLiteral("clicked(bool)"));
+  }
+  QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+  // Its own caption, never its group's title (Qt's fallback for an unnamed widget in a group).
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString own = Button()->accessibleName();
+    return own.isEmpty() ? StripAccel(Button()->text()).trimmed() : own;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && Button()->isEnabled())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+// A drop-down: Qt's own interface names it by its current item on Linux (leaving the name to the
+// label's relation, which a drop-down without a label beside it lacks); this one by the name the
+// backend gives it, its current item being its value.
+class ComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboAccessible(QComboBox* b) : QAccessibleWidget(b, QAccessible::ComboBox) {}
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value)
+      return Box()->isEditable() && Box()->lineEdit() ? Box()->lineEdit()->text()
+                                                      : Box()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.editable = Box()->isEditable();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if ((name == showMenuAction() || name == pressAction()) && Box()->isEnabled())
+      Box()->showPopup();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* w = static_cast<QWidget*>(object);
+  if (className == QLatin1String("QRadioButton"))
+    if (auto* b = qobject_cast<QRadioButton*>(w)) return new RadioAccessible(b);
+  if (className == QLatin1String("QComboBox"))
+    if (auto* b = qobject_cast<QComboBox*>(w)) return new ComboAccessible(b);
+  if (className == QLatin1String("qtb::TabStrip"))
+    if (auto* strip = qobject_cast<TabStrip*>(w)) return new TabsAccessible(strip);
+  // Only the most derived class: a widget of the program's own is asked for by its own name.
+  if (object->metaObject()->className() != className) return nullptr;
+  auto* view = dynamic_cast<ModelView*>(w);
+  if (!view || qobject_cast<TabStrip*>(w)) return nullptr;
+  if (const KindRole* r = RoleOf(view->Control())) return new ModelAccessible(w, *r);
+  return nullptr;
+}
+
+QString SpokenCaption(const std::string& caption) {
+  QString s = StripAccel(ToQ(caption)).simplified();
+  while (s.endsWith(u':') || s.endsWith(u' ')) s.chop(1);
+  return s;
+}
+
+void TellShownChange(QWidget* w) {
+  if (!w) return;
+  auto* view = dynamic_cast<ModelView*>(w);
+  const TControl* c = view ? view->Control() : nullptr;
+  const KindRole* r = RoleOf(c);
+  if (!r) return;
+  const QString now = ValueText(*c);
+  const QVariant before = w->property("vumaSpoken");
+  if (before.isValid() && before.toString() == now) return;
+  w->setProperty("vumaSpoken", now);
+  if (!before.isValid()) return;  // the first look: nothing changed yet
+  if (r->checkable) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent ev(w, changed);
+    QAccessible::updateAccessibility(&ev);
+  }
+  if (c->Kind() == ControlKind::StatusBar) {
+    QAccessibleEvent ev(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+  }
+  QAccessibleValueChangeEvent ev(w, r->numeric ? QVariant(NumberOf(*c)) : QVariant(now));
+  QAccessible::updateAccessibility(&ev);
+}
+
+namespace {
+
+// Roles a user focuses or presses, whatever focus policy their widget reports.
+constexpr QAccessible::Role kPressed[] = {
+    QAccessible::Button,     QAccessible::CheckBox,     QAccessible::RadioButton,
+    QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
+    QAccessible::Slider,     QAccessible::PageTab,      QAccessible::ButtonMenu,
+    QAccessible::ButtonDropDown, QAccessible::Table};
+// Roles that show a reading: named, and with a value.
+constexpr QAccessible::Role kReadings[] = {QAccessible::Indicator, QAccessible::Dial,
+                                           QAccessible::Chart};
+
+QString RoleName(QAccessible::Role role) {
+  const char* key = QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+  return key ? QString::fromLatin1(key) : QString::number(role);
+}
+
+// A control's name, or written as one: a type prefix before a capital ("seMLC"), or words joined
+// by an underscore.
+bool Internal(const QString& name, const QSet<QString>& internalNames) {
+  static const QRegularExpression identifier(
+      QStringLiteral("^([a-z]{1,5}[A-Z0-9]\\w*|\\w+_\\w+)$"));
+  return internalNames.contains(name) || identifier.match(name).hasMatch();
+}
+
+QString Describe(QAccessibleInterface* a) {
+  QString line = RoleName(a->role());
+  line += QStringLiteral(" \"%1\"").arg(a->text(QAccessible::Name));
+  const QString value = a->text(QAccessible::Value);
+  if (!value.isEmpty()) line += QStringLiteral(" = \"%1\"").arg(value);
+  const QAccessible::State st = a->state();
+  if (st.checkable) line += st.checked ? QStringLiteral(" [checked]") : QStringLiteral(" [not checked]");
+  if (st.disabled) line += QStringLiteral(" [unavailable]");
+  if (st.selected) line += QStringLiteral(" [selected]");
+  const QString tip = a->text(QAccessible::Description);
+  if (!tip.isEmpty()) line += QStringLiteral(" (%1)").arg(tip);
+  return line;
+}
+
+void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& controls,
+          const QSet<QString>& internalNames, int depth, QString& why, QString& listing) {
+  if (!a || !a->isValid() || a->state().invisible) return;
+  const QAccessible::Role role = a->role();
+  // Scroll bars are the page's, not controls of the program's.
+  if (role == QAccessible::ScrollBar) return;
+  const QString name = a->text(QAccessible::Name).trimmed();
+  const bool pressed = std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
+  QObject* o = a->object();
+  // A lamp, a gauge, a display, the trend or the spectrum, whatever role it says it has.
+  const bool instrument = o && o->inherits("qtb::InstrumentWidget") &&
+                          !o->inherits("qtb::ShapeWidget") && !o->inherits("qtb::SwitchWidget");
+  const bool reading = instrument || std::find(std::begin(kReadings), std::end(kReadings), role) !=
+                                         std::end(kReadings);
+  const bool shown = pressed || reading || !name.isEmpty() || a->state().focusable;
+  if (shown) listing += QString(depth * 2, u' ') + Describe(a) + u'\n';
+  const QString objectName = o ? o->objectName() : QString();
+  const QString what = QStringLiteral("%1 \"%2\" (control %3, widget %4)")
+                           .arg(RoleName(role), name, controls.value(o),
+                                o ? QString::fromLatin1(o->metaObject()->className()) : QString());
+  // A list's or a table's cells say what they hold; the list or table is named.
+  const bool cell = role == QAccessible::Cell || role == QAccessible::ListItem ||
+                    role == QAccessible::ColumnHeader || role == QAccessible::RowHeader;
+  if (pressed || (a->state().focusable && !cell && role != QAccessible::PageTabList &&
+                  role != QAccessible::Client)) {
+    if (name.isEmpty())
+      why += QStringLiteral("\n  a control a user can reach has no name: ") + what;
+    else if (Internal(name, internalNames) || name == objectName)
+      why += QStringLiteral("\n  a control is named by an internal identifier: ") + what;
+  }
+  if (reading && (name.isEmpty() || a->text(QAccessible::Value).trimmed().isEmpty()))
+    why += QStringLiteral("\n  a reading lacks a name or a value: ") + what;
+  // Fields side by side named alike (each by its group's title) cannot be told apart.
+  QSet<QString> seen;
+  for (int i = 0; i < a->childCount(); ++i) {
+    QAccessibleInterface* c = a->child(i);
+    if (!c || c->state().invisible ||
+        std::find(std::begin(kPressed), std::end(kPressed), c->role()) == std::end(kPressed))
+      continue;
+    const QString key = RoleName(c->role()) + u' ' + c->text(QAccessible::Name).trimmed();
+    if (!c->text(QAccessible::Name).trimmed().isEmpty() && !seen.contains(key))
+      seen.insert(key);
+    else if (!c->text(QAccessible::Name).trimmed().isEmpty())
+      why += QStringLiteral("\n  controls side by side are named alike: ") + key;
+  }
+  for (int i = 0; i < a->childCount(); ++i)
+    Walk(a->child(i), controls, internalNames, depth + 1, why, listing);
+}
+
+}  // namespace
+
+QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls,
+                 QString& listing) {
+  QString why;
+  QSet<QString> internalNames;
+  for (const QString& name : controls) internalNames.insert(name);
+  Walk(QAccessible::queryAccessibleInterface(root), controls, internalNames, 0, why, listing);
+  return why;
+}
+
+}  // namespace qtb

@@ -1,0 +1,35 @@
+#pragma once
+// What a screen reader learns of the program's own widgets (lamps, gauges, displays, the trend,
+// the spectrum, switches, the tab strip, the status bar, grids) and of its radio buttons: their
+// role, their name (the backend sets it as the widget's accessible name, from the control model)
+// and their value or state, through Qt's accessibility interfaces; and the change of that value or
+// state, told as Qt's own widgets tell theirs.
+#include <QHash>
+#include <QString>
+#include <string>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+namespace qtb {
+
+// For QAccessible::installFactory.
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
+
+// The words a screen reader says for a caption: no access-letter marks, no colon after a field's
+// caption, no spaces around it.
+QString SpokenCaption(const std::string& caption);
+
+// The widget shows another value or state now: told to whatever listens (Qt passes it on only
+// while an assistive technology listens), once per change.
+void TellShownChange(QWidget* w);
+
+// What a screen reader finds wanting under `root` as Qt's accessibility tree shows it: every
+// control on show that a user can focus or press has a name, which is no internal identifier (a
+// control's name, as `controls` gives them by widget, or written as one); every lamp, gauge and
+// display has a name and a value. Empty when nothing is wanting, else every fault, a line each.
+// `listing` takes what a screen reader would say of each item on show, one line each.
+QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls, QString& listing);
+
+}  // namespace qtb

@@ -1,0 +1,157 @@
+// What a screen reader learns of the real widgets through Qt's accessibility interfaces: a field
+// is named by the label beside it (its buddy), a picture-only tool button by its hint, radio
+// buttons are radio buttons the arrow keys go round, and a lamp and a gauge say their name and
+// their value.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Instruments.h"
+#include "qt/TestApplication.h"
+
+namespace {
+
+// A page as the program builds them: groups of captioned fields laid out by the backend, a tool
+// bar, two radio buttons, a lamp and a gauge.
+struct Page : TForm {
+  Page() : TForm("Page", "Page") {
+    gauge.Unit = "%";
+    gauge.SetPosition(42);
+    open.SetHint("Open disc file to read settings");
+    pick.SetAccessibleName("Sensor type");
+    pick.SetItems({"PT100", "PT1000"});
+    pick.SetItemIndex(0);
+  }
+  TToolBar bar{this, "bar"};
+  TToolButton open{&bar, "SButOpenFile"};
+  TGroupBox thermal{this, "gbThermal", " Thermal Capacity "};
+  TLabel usedLabel{&thermal, "labUsed", "Thermal Capacity Used (%)"};
+  TEdit used{&thermal, "mbUsed", "42"};
+  TLabel curveLabel{&thermal, "labCurve", "Thermal Curve :"};
+  TSpinEdit curve{&thermal, "seCurve", 5, 40, 10};
+  TLabel curveUnit{&thermal, "labCurveUnit", "sec"};
+  TComboBox pick{&thermal, "cbPick"};
+  TGroupBox mode{this, "gbMode", " Mode "};
+  TRadioButton local{&mode, "rbLocal", "Local"};
+  TRadioButton remote{&mode, "rbRemote", "Remote"};
+  TGroupBox alarms{this, "gbAlarms", " Alarms "};
+  TiLedRectangle lamp{&alarms, "iLedEL", "Earth Leakage"};
+  TiAngularGauge gauge{&alarms, "iagThermal"};
+};
+
+}  // namespace
+
+class Accessible : public ::testing::Test {
+ protected:
+  Accessible() {
+    form.Show();
+    backend.FlushPending();
+  }
+  ~Accessible() override {
+    form.Hide();
+  }
+  QAccessibleInterface* Of(TControl& c, bool focus = false) {
+    QWidget* w = backend.WidgetOf(c);
+    if (w && focus && w->focusProxy()) w = w->focusProxy();
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  }
+  QApplication& qt = TestApplication();
+  QtBackend backend;
+  TApplication app{&backend};
+  Page form;
+};
+
+TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
+  struct Case {
+    TControl& control;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const Case cases[] = {
+      {form.open, QAccessible::Button, "Open disc file to read settings"},
+      {form.used, QAccessible::EditableText, "Thermal Capacity Used (%)"},
+      {form.curve, QAccessible::EditableText, "Thermal Curve"},
+      {form.pick, QAccessible::ComboBox, "Sensor type"},
+      {form.local, QAccessible::RadioButton, "Local"},
+      {form.remote, QAccessible::RadioButton, "Remote"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.Name());
+    QAccessibleInterface* a = Of(c.control, true);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), c.role);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+  }
+  // The picture-only button's tool tip says the same; the labels are their fields' buddies.
+  EXPECT_EQ(backend.WidgetOf(form.open)->toolTip().toStdString(), form.open.Hint());
+  auto* curveLabel = qobject_cast<QLabel*>(backend.WidgetOf(form.curveLabel));
+  ASSERT_TRUE(curveLabel);
+  EXPECT_EQ(curveLabel->buddy(), backend.WidgetOf(form.curve)->focusProxy());
+  // A drop-down's value is its item, not its name.
+  EXPECT_EQ(Of(form.pick)->text(QAccessible::Value).toStdString(), "PT100");
+}
+
+TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
+  QAccessibleInterface* lamp = Of(form.lamp);
+  QAccessibleInterface* gauge = Of(form.gauge);
+  ASSERT_TRUE(lamp && gauge);
+  EXPECT_EQ(lamp->text(QAccessible::Name).toStdString(), "Earth Leakage");
+  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "off");
+  EXPECT_FALSE(lamp->state().checked);
+  // A gauge without a caption is named by its group.
+  EXPECT_EQ(gauge->role(), QAccessible::Dial);
+  EXPECT_EQ(gauge->text(QAccessible::Name).toStdString(), "Alarms");
+  EXPECT_EQ(gauge->text(QAccessible::Value).toStdString(), "42 %");
+  ASSERT_TRUE(gauge->valueInterface());
+  EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), 42);
+
+  // Qt's offscreen platform has no accessibility bridge, which the change events would reach:
+  // the values read afresh are what is checked here.
+  form.lamp.SetActive(true);
+  form.gauge.SetPosition(95);
+  form.gauge.SetStale(true);
+  backend.FlushPending();
+  EXPECT_TRUE(lamp->state().checked);
+  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "on");
+  EXPECT_EQ(gauge->text(QAccessible::Value).toStdString(), "95 %, not current");
+  EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), 95);
+}
+
+TEST_F(Accessible, ArrowKeysGoRoundTheRadioButtonsChoosingEach) {
+  form.local.SetChecked(true);
+  backend.FlushPending();
+  QWidget* local = backend.WidgetOf(form.local);
+  QWidget* remote = backend.WidgetOf(form.remote);
+  ASSERT_TRUE(local && remote);
+  QApplication::setActiveWindow(local->window());
+  local->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), local);
+  struct Step {
+    int key;
+    TRadioButton* chosen;
+  };
+  const Step steps[] = {{Qt::Key_Down, &form.remote},
+                        {Qt::Key_Down, &form.local},
+                        {Qt::Key_Left, &form.remote},
+                        {Qt::Key_Right, &form.local}};
+  for (const Step& s : steps) {
+    QWidget* from = QApplication::focusWidget();
+    ASSERT_TRUE(from);
+    QKeyEvent press(QEvent::KeyPress, s.key, Qt::NoModifier);
+    QApplication::sendEvent(from, &press);
+    backend.FlushPending();
+    EXPECT_TRUE(s.chosen->Checked()) << s.chosen->Name();
+    EXPECT_EQ(QApplication::focusWidget(), backend.WidgetOf(*s.chosen));
+    EXPECT_TRUE(Of(*s.chosen)->state().checked);
+  }
+  EXPECT_NE(form.local.Checked(), form.remote.Checked());
+}
