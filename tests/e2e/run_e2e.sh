@@ -81,7 +81,7 @@ elif [ "${E2E_WM:-}" = weston ]; then
   # Wayland: a headless weston with its desktop shell (and its panel) on a screen of E2E_SCREEN.
   # A machine without weston skips the test.
   command -v weston > /dev/null || { echo "weston is not installed: skipped"; exit 77; }
-  export XDG_RUNTIME_DIR="$out/xdg"
+  export XDG_RUNTIME_DIR="$work/xdg"  # a socket's path must be short
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   size=${E2E_SCREEN:-1280x1024}
   weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \

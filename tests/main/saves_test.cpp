@@ -204,7 +204,7 @@ TEST_F(SavesTest, APathIsQuotedAsTheFileSystemNamesIt) {
   };
   // clang-format on
   for (const Folder& folder : folders) {
-    const std::string real = Path(folder.name), shown = dir.string() + "/" + folder.shown;
+    const std::string real = Path(folder.name), shown = PathText(dir.string()) + "/" + folder.shown;
     fs::create_directory(real);
     for (const Done& d : saves) {
       SCOPED_TRACE(std::string(d.name) + " in " + folder.shown);

@@ -561,7 +561,7 @@ TEST(SimFile, AShortFileIsToldFromOneLineShort) {
     if (lines == 279) {
       EXPECT_EQ(g.Cell(14, 20), "");
       EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read 279 of the 280 lines of a sequence from " +
-                                                    p.Path("edge.sim") +
+                                                    PathText(p.Path("edge.sim")) +
                                                     ": the cells after line 279 are left empty."});
     } else {
       EXPECT_EQ(g.Cell(14, 20), "v280");
