@@ -14,8 +14,8 @@
 
 #include "../lib/ConnectedShell.h"
 #include "LiveTrace.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/RecorderPage.h"
+#include "pages/ActualPage.h"
+#include "pages/RecorderPage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "main/LiveRecords.h"
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/UnitFileDialog.h"
 #include "main/UnitMassDwnSel.h"
 #include "main/UserPassword.h"
 #include "main/uPassword.h"

@@ -8,8 +8,8 @@
 
 #include "editors/Calculators.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/CalculatorPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/CalculatorPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 

@@ -9,9 +9,9 @@
 
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/MainFrame.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"

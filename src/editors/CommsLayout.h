@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 
 class TComboBox;
 class TControl;

@@ -5,7 +5,7 @@
 // write the relay did not take, the editors whose value the relay does not hold show yellow until
 // a read or a write the relay takes.
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "vartable/UnitVarTable.h"
 

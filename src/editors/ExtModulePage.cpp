@@ -3,9 +3,9 @@
 // and the page's transfer commands. The write sends each delay in units of 50 ms; the boxes step by
 // 50 and take no typing, so their values stay multiples of 50.
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/ExtModulePage.h"
+#include "pages/MainFrame.h"
+#include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
 
 namespace editors::settings {
 namespace {

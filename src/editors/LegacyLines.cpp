@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "main/pages/MainFrame.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/ControlOf.h"
+#include "pages/LogicPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 
 namespace editors::legacy {
 namespace {

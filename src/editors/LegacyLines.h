@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 
 class TControl;
 class TMainFrame;

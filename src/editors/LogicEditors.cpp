@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "main/pages/MainFrame.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/LogicPage.h"
+#include "pages/MainFrame.h"
+#include "pages/ControlOf.h"
+#include "pages/LogicPage.h"
 
 namespace editors::logic {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 
 class TControl;
 class TMainFrame;

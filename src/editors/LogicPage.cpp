@@ -5,8 +5,8 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/LogicPage.h"
+#include "pages/MainFrame.h"
+#include "pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "vartable/UnitVarTable.h"

@@ -10,7 +10,7 @@
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "wire/VoltageLists.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "wire/SignalNames.h"
 #include "wire/Selections.h"
 

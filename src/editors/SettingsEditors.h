@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "platform/ui/Controls.h"
 #include "wire/RecordLayouts.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 

@@ -5,8 +5,8 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/SettingsPage.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 #include "wire/VoltageLists.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
+#include "pages/MainFrame.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/StarterPage.h"
+#include "pages/MainFrame.h"
+#include "pages/ControlOf.h"
+#include "pages/StarterPage.h"
 
 namespace editors::settings {
 namespace {

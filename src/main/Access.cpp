@@ -10,7 +10,7 @@
 #include "main/Main.h"
 #include "main/PasswordEdit.h"
 #include "main/UserPassword.h"
-#include "main/pages/CalibrationPage.h"
+#include "pages/CalibrationPage.h"
 #include "main/uPassword.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"

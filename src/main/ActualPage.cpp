@@ -3,7 +3,7 @@
 // LiveStatus.cpp; here the boxes the editors' loads fill.
 #include "link/CommSetup.h"
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
+#include "pages/ActualPage.h"
 #include "wire/Requests.h"
 
 void TForm1::InitActualPage() {

@@ -1,14 +1,14 @@
 // The Spectrum Analyser page: at every page refresh tick while the page is shown, the samples of
 // the polled phase (or the demonstration wave) are transformed into ten harmonic levels, shown as
 // bars and in the table, with the two distortion figures.
-#include "main/pages/HarmonicAnalyser.h"
+#include "pages/HarmonicAnalyser.h"
 
 #include <array>
 #include <cmath>
 #include <complex>
 
 #include "main/Main.h"
-#include "main/pages/AnalyserPage.h"
+#include "pages/AnalyserPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the month: a change of the month or the year (31 January turned to February) brings the day
 // down to the month's last day, so no impossible date is ever sent to the relay.
 #include "main/Main.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/MainFrame.h"
+#include "pages/ClockPage.h"
+#include "pages/ControlOf.h"
+#include "pages/MainFrame.h"
 
 namespace {
 

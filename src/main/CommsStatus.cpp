@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "main/Main.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "model/LiveData.h"
 #include "platform/rtl/SysUtils.h"
 #include "wire/Numeric.h"

@@ -6,8 +6,8 @@
 #include "link/CommSetup.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/TestPage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Scheduler.h"
 

@@ -6,14 +6,14 @@
 #include <iterator>
 
 #include "main/LiveRecords.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/LogicPage.h"
+#include "pages/StarterPage.h"
+#include "pages/TestPage.h"
 
 using namespace wire;
 

@@ -8,16 +8,16 @@
 #include "main/LiveRecords.h"
 
 #include "link/CommSetup.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 #include "wire/VoltageLists.h"
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace wire;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window TForm1: its menus, tool bar and status bar, its timers and dialogs, the
 // connection and the transfer sequencer, the live displays and the page refresh, and the set-up
-// its creation runs. It derives from the frame (main/pages/MainFrame.h: page control, menus, tool
+// its creation runs. It derives from the frame (pages/MainFrame.h: page control, menus, tool
 // bar, status bar, the relay's state and the pages it holds), builds the pages in tab order in
 // its constructor and gives them out by accessor (Form1->SettingsPage().seUnbalTripLev). A page's
 // handlers are its own, declared with its controls; what is here is the window's own.
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"

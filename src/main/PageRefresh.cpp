@@ -7,12 +7,12 @@
 
 #include "link/CommSetup.h"
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/ClockPage.h"
+#include "pages/LogicPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 bool AlarmLedOn = false;

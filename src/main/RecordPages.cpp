@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/AnalyserPage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
+#include "pages/ActualPage.h"
+#include "pages/AnalyserPage.h"
+#include "pages/ControlOf.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "main/Main.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/RecorderPage.h"
+#include "pages/ActualPage.h"
+#include "pages/ControlOf.h"
+#include "pages/LogicPage.h"
+#include "pages/RecorderPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

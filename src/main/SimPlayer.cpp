@@ -7,8 +7,8 @@
 
 #include "link/CommSetup.h"
 #include "main/Main.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/TestPage.h"
+#include "pages/ControlOf.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "link/CommSetup.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "wire/Requests.h"
 #include "main/Main.h"
 #include "main/PageRefresh.h"
-#include "main/pages/TestPage.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

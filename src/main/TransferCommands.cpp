@@ -1,13 +1,13 @@
 // The tool bar's transfer commands: the full read and the mass download. Each fills the progress
 // dialog, arms the first step of its chain and waits in the dialog's modal loop while the system
 // timer, the link and the parsers do the work. The pages' buttons start theirs through the
-// frame's ArmTransfer (main/pages/MainFrame.h).
+// frame's ArmTransfer (pages/MainFrame.h).
 #include "editors/CommsLayout.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "main/TransferChains.h"
 #include "main/UnitMassDwnSel.h"
-#include "main/pages/CommsModulePage.h"
+#include "pages/CommsModulePage.h"
 
 using namespace transfers;
 

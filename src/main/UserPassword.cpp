@@ -2,7 +2,7 @@
 
 #include "main/Access.h"
 #include "main/Main.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/UnitFileDialog.h"
 
 TfUserPassword* fUserPassword = nullptr;
 

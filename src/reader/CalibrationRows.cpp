@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/ActualPage.h"
+#include "pages/MainFrame.h"
+#include "pages/ActualPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/SettingsReport.h"

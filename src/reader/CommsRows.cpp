@@ -10,9 +10,9 @@
 
 #include "editors/CommsLayout.h"
 #include "link/CommSetup.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/CommsSection.h"

@@ -10,7 +10,7 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "reader/ReaderSections.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/RowRules.h"
 #include "report/LogicSections.h"

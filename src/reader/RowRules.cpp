@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editors/CommsLayout.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace reader {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
 
 class TControl;

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "link/CommSetup.h"
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "reader/ReaderSections.h"
 #include "wire/VoltageLists.h"
-#include "main/pages/MainFrame.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "report/SettingsSection.h"

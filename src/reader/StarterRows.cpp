@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
 #include "report/StarterSections.h"

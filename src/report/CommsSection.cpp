@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "main/pages/MainFrame.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/MainFrame.h"
+#include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/SettingsReport.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
 
 class TControl;

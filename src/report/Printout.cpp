@@ -1,7 +1,7 @@
 // The settings printout: the report of the editors' values on the printer.
-#include "main/pages/MainFrame.h"
-#include "main/pages/StatisticsPage.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/MainFrame.h"
+#include "pages/StatisticsPage.h"
+#include "pages/UnitFileDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"

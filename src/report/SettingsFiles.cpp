@@ -1,6 +1,6 @@
 // The settings file writer: the report of the editors' values saved as a settings file.
-#include "main/pages/MainFrame.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/MainFrame.h"
+#include "pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "report/SettingsReport.h"

@@ -2,7 +2,7 @@
 
 #include "link/CommSetup.h"
 #include "wire/Numeric.h"
-#include "main/pages/MainFrame.h"
+#include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"

@@ -7,8 +7,8 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/StatisticsPage.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/StatisticsPage.h"
+#include "pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "main/pages/CalculatorPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/CalculatorPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/EditorWorld.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/CommsSection.h"
 #include "support/CommsWorld.h"

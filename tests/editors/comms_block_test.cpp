@@ -9,8 +9,8 @@
 #include <map>
 
 #include "editors/CommsLayout.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CommsWorld.h"
 

@@ -4,8 +4,8 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/RelayRevision.h"
 

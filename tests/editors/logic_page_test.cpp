@@ -6,7 +6,7 @@
 #include <map>
 
 #include "editors/LogicEditors.h"
-#include "main/pages/LogicPage.h"
+#include "pages/LogicPage.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 #include "wire/RecordLayouts.h"

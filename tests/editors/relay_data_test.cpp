@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/ClockPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "support/EditorWorld.h"

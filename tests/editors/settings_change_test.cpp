@@ -7,8 +7,8 @@
 #include <set>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
 #include "wire/VoltageLists.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"

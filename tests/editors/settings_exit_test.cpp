@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "main/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
 #include "wire/VoltageLists.h"
 #include "wire/Numeric.h"
 #include "support/EditorWorld.h"

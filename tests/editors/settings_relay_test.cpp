@@ -3,7 +3,7 @@
 // sequencer arms it: request flag set, request queued.
 #include <gtest/gtest.h>
 
-#include "main/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 #include "wire/Requests.h"
 #include "support/EditorWorld.h"
 #include "support/RelayRevision.h"

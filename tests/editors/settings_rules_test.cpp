@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
 #include "support/EditorWorld.h"
 
 namespace {

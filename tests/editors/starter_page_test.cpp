@@ -7,10 +7,10 @@
 #include <map>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/ExtModulePage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
+#include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
 #include "wire/RecordLayouts.h"
 #include "support/EditorWorld.h"
 #include "support/RangeEdges.h"

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"

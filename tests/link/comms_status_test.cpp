@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
+#include "pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 
 namespace {

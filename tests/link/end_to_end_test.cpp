@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
 #include "support/RecordingListener.h"

@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/LogicPage.h"
+#include "pages/StarterPage.h"
+#include "pages/TestPage.h"
 #include "support/LiveWorld.h"
 
 namespace {

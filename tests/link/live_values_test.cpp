@@ -3,10 +3,10 @@
 // to trip, powers), temperature boxes by sensor type, model code, product number, and refusal.
 #include <gtest/gtest.h>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/VoltageLists.h"
 #include "platform/rtl/SysUtils.h"

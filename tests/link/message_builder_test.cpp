@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "main/pages/ClockPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ClockPage.h"
+#include "pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"

@@ -3,10 +3,10 @@
 // records.
 #include <gtest/gtest.h>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
+#include "pages/ActualPage.h"
+#include "pages/ClockPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"

@@ -2,8 +2,8 @@
 // the transfer flags it owns, and an automatic close never reaching a later transfer.
 #include <gtest/gtest.h>
 
-#include "main/pages/ClockPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/ClockPage.h"
+#include "pages/StatisticsPage.h"
 #include "wire/Requests.h"
 #include "support/LinkWorld.h"
 

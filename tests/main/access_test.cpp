@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "main/Access.h"
-#include "main/pages/CalibrationPage.h"
+#include "pages/CalibrationPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "main/UnitMassDwnSel.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
+#include "pages/StatisticsPage.h"
 #include "reader/SettingsReader.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"

@@ -2,8 +2,8 @@
 // held, the comms record and every byte of the data block, whatever the protocol.
 #include <gtest/gtest.h>
 
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "support/CommsWorld.h"
 #include "support/ShellWorld.h"
 

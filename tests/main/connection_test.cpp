@@ -3,13 +3,13 @@
 // disconnect routine), and the way out of a connect read that gets nowhere.
 #include <gtest/gtest.h>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StatisticsPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/ClockPage.h"
+#include "pages/EventPage.h"
+#include "pages/LogicPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
+#include "pages/TestPage.h"
 #include "model/RequestFlags.h"
 #include "support/ShellWorld.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "support/CrLfLines.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/CrLfLines.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/HarmonicAnalyser.h"
-#include "main/pages/AnalyserPage.h"
+#include "pages/HarmonicAnalyser.h"
+#include "pages/AnalyserPage.h"
 #include "support/ShellWorld.h"
 
 namespace {

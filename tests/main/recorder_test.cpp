@@ -6,9 +6,9 @@
 #include <set>
 
 #include "main/PageRefresh.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/RecorderPage.h"
+#include "pages/ActualPage.h"
+#include "pages/LogicPage.h"
+#include "pages/RecorderPage.h"
 #include "support/ShellWorld.h"
 
 namespace {

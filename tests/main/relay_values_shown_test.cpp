@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
+#include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
 

@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/FaultPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/EventPage.h"
+#include "pages/FaultPage.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "support/FileFolder.h"

@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "main/pages/AnalyserPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/EventPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/AnalyserPage.h"
+#include "pages/ClockPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/EventPage.h"
+#include "pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 #include "support/RelayRevision.h"
 

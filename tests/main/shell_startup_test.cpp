@@ -6,14 +6,14 @@
 #include <functional>
 #include <set>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/AnalyserPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/FaultPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/AnalyserPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/ClockPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/FaultPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/ui/Canvas.h"
 #include "support/ShellWorld.h"
 

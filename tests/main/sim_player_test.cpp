@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "main/pages/TestPage.h"
+#include "pages/TestPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"

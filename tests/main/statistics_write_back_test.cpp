@@ -2,7 +2,7 @@
 // counters as read leaves the relay's record as it was.
 #include <gtest/gtest.h>
 
-#include "main/pages/StatisticsPage.h"
+#include "pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;

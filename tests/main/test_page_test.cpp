@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "main/PageRefresh.h"
-#include "main/pages/ActualPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/TestPage.h"
+#include "pages/ActualPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/TestPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;

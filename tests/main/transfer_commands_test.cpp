@@ -3,17 +3,17 @@
 // the two-step clock and statistics writes, and the reset buttons.
 #include <gtest/gtest.h>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/ClockPage.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/ExtModulePage.h"
-#include "main/pages/FaultPage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/ClockPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
+#include "pages/FaultPage.h"
+#include "pages/LogicPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;

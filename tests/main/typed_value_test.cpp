@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/StringList.h"
 #include "support/ShellWorld.h"
 

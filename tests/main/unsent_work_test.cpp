@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/ControlOf.h"
-#include "main/pages/ExtModulePage.h"
-#include "main/pages/LogicPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
+#include "pages/LogicPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;

@@ -8,9 +8,9 @@
 
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/ReaderSections.h"

@@ -3,10 +3,10 @@
 // saved file.
 #include <gtest/gtest.h>
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/CalibrationPage.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "main/pages/UnitFileDialog.h"
-#include "main/pages/CommsModulePage.h"
+#include "pages/UnitFileDialog.h"
+#include "pages/CommsModulePage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/CommsWorld.h"

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "editors/CommsLayout.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
 #include "reader/ReaderWorld.h"
 #include "report/CommsSection.h"
 #include "support/CommsWorld.h"

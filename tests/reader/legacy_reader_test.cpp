@@ -4,8 +4,8 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "reader/ReaderWorld.h"
 #include "reader/SendColumns.h"
 #include "support/LegacyFiles.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "editors/LogicEditors.h"
-#include "main/pages/LogicPage.h"
+#include "pages/LogicPage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 

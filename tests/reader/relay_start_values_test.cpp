@@ -8,8 +8,8 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "main/pages/CommsModulePage.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/CommsModulePage.h"
+#include "pages/UnitFileDialog.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"

@@ -2,7 +2,7 @@
 // line length; and the section finder on titles at the file's edges.
 #include <gtest/gtest.h>
 
-#include "main/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 #include "reader/ReaderWorld.h"
 #include "reader/SettingsReader.h"
 

@@ -7,9 +7,9 @@
 
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
-#include "main/pages/SettingsPage.h"
-#include "main/pages/StarterPage.h"
-#include "main/pages/StatisticsPage.h"
+#include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
 #include "reader/ReaderWorld.h"
 #include "support/LegacyFiles.h"

@@ -11,8 +11,8 @@
 
 #include "wire/VoltageLists.h"
 
-#include "main/pages/ActualPage.h"
-#include "main/pages/SettingsPage.h"
+#include "pages/ActualPage.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "reader/SettingsReader.h"

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "editors/SettingsEditors.h"
-#include "main/pages/ExtModulePage.h"
-#include "main/pages/StarterPage.h"
+#include "pages/ExtModulePage.h"
+#include "pages/StarterPage.h"
 #include "reader/ReaderRowCases.h"
 #include "reader/ReaderWorld.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "main/pages/CommsModulePage.h"
+#include "pages/CommsModulePage.h"
 #include "report/CommsSection.h"
 #include "report/SettingsReport.h"
 #include "support/CommsWorld.h"

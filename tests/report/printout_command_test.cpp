@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "main/pages/StatisticsPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/print/Printer.h"
 #include "report/PrintPages.h"
 #include "report/ReportSections.h"

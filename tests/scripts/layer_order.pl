@@ -1,6 +1,7 @@
 # The layer order docs/ARCHITECTURE.md gives on its line "Layers, lowest first: a < b, c < d ...",
 # for the layer tests: each layer's rank (layers of one rank stand beside each other), and the
-# layer a path relative to src belongs to, the longest layer name that is a prefix of it by folders.
+# layer a path relative to src belongs to, the folder of src it lies in. Every layer is a folder of
+# src of its own: a name with a folder within a folder is refused, so the tree shows the layers.
 use strict;
 use warnings;
 
@@ -13,6 +14,8 @@ sub read_order {
     for my $name (split /,/, $group) {
       $name =~ s/[\s`]//g;
       next if $name eq "";
+      die "layer $name is a folder within a folder: every layer is a folder of src\n"
+        if $name =~ m{/};
       $rank{$name} = $r;
       push @layers, $name;
     }
@@ -22,12 +25,8 @@ sub read_order {
 
 sub layer_of {
   my ($rel) = @_;
-  my $best;
-  for my $l (@layers) {
-    next unless $rel eq $l || index($rel, "$l/") == 0;
-    $best = $l if !defined $best || length $l > length $best;
-  }
-  return $best;
+  my ($top) = split m{/}, $rel;
+  return defined $top && exists $rank{$top} ? $top : undef;
 }
 
 1;

@@ -6,14 +6,15 @@
 # pass, and so do a declaration, a virtual method and a function of the caller's own file that
 # share a name with one above. Then the check of what the compiler produced (layer_symbols.sh) on
 # a small tree compiled with CXX: every form of an upward reference is refused, the listener's
-# virtual methods reached through the vtable pass. Usage: layers_self_test.sh SCRIPTS_DIR [CXX]
+# virtual methods reached through the vtable pass. Both refuse an order that names a folder within
+# a folder: every layer is a folder of src. Usage: layers_self_test.sh SCRIPTS_DIR [CXX]
 set -uo pipefail
 scripts=${1:?scripts folder}
 cxx=${2:-c++}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/docs" "$root/src/wire" "$root/src/link" "$root/src/main/pages"
-echo "Layers, lowest first: wire < link < main/pages < main" >"$root/docs/ARCHITECTURE.md"
+mkdir -p "$root/docs" "$root/src/wire" "$root/src/link" "$root/src/main" "$root/src/pages"
+echo "Layers, lowest first: wire < link < pages < main" >"$root/docs/ARCHITECTURE.md"
 touch "$root/src/main/Main.h" "$root/src/wire/Numeric.h"
 cat >"$root/src/wire/Numeric.cpp" <<'SRC'
 int PadNum(int v) { return v; }
@@ -24,7 +25,7 @@ class Listener {
   virtual void RecordRead() = 0;
 };
 SRC
-cat >"$root/src/main/pages/Page.h" <<'SRC'
+cat >"$root/src/pages/Page.h" <<'SRC'
 class TPage {
  public:
   void bReadClick();
@@ -32,7 +33,7 @@ class TPage {
 SRC
 cat >"$root/src/main/Main.cpp" <<'SRC'
 #include "main/Main.h"
-#include "main/pages/Page.h"
+#include "pages/Page.h"
 #include "../wire/Numeric.h"
 #include <wire/Numeric.h>
 #include <string>
@@ -57,7 +58,7 @@ check '#include "../main/Main.h"' refused
 check '#include "../../src/main/Main.h"' refused
 check '#include "link/../main/Main.h"' refused
 check '#include <link/../main/Main.h>' refused
-check '#include "main/pages/Page.h"' refused
+check '#include "pages/Page.h"' refused
 check '#  include "main/Main.h"' refused
 check '#include "../../outside.h"' refused
 check '#include "wire/Numeric.h"' pass
@@ -73,6 +74,16 @@ check 'int Poll() { return PadNum(3); }' pass
 check 'void Tell(Listener& l) { l.RecordRead(); }' pass
 check 'namespace {\nvoid Connect1Click() {}\n}  // namespace\nvoid Poll() { Connect1Click(); }' pass
 check '// Connect1Click() is the menu command.\nconst char* kName = "Connect1Click()";' pass
+# An order that names a folder within a folder is refused, whatever the code does.
+printf 'int Poll() { return PadNum(3); }\n' >"$root/src/link/Link.cpp"
+mkdir -p "$root/src/main/frame"
+echo "Layers, lowest first: wire < link < pages < main/frame < main" >"$root/docs/ARCHITECTURE.md"
+if bash "$scripts/layers_test.sh" "$root" >/dev/null 2>&1; then
+  echo "the order wire < link < pages < main/frame < main: passed, expected refused"
+  fail=1
+fi
+rmdir "$root/src/main/frame"
+echo "Layers, lowest first: wire < link < pages < main" >"$root/docs/ARCHITECTURE.md"
 
 # ---- What the compiler produced (layer_symbols.sh) ----
 # Each form of an upward reference that a scan of names cannot see, in src/link/Link.cpp of a tree
@@ -153,6 +164,13 @@ check_built 'namespace {\nvoid Connect1Click() {}\n}  // namespace\nvoid Poll() 
   "a function of its own file" pass
 check_built 'static int Twice(int v) { return v * 2; }\nint Poll() { return Twice(2); }' \
   "a static function of its own file" pass
+
+# The order with a folder within a folder, refused here too.
+echo "Layers, lowest first: wire < link < main/frame < main" >"$built/docs/ARCHITECTURE.md"
+if bash "$scripts/layer_symbols.sh" "$built" "$built/build" >/dev/null 2>&1; then
+  echo "the order wire < link < main/frame < main in layer_symbols.sh: passed, expected refused"
+  fail=1
+fi
 
 [ "$fail" -eq 0 ] && echo "the layer test refuses every upward include and call"
 exit "$fail"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fails when code of src runs up the layer order that docs/ARCHITECTURE.md gives on its line
-# "Layers, lowest first: a < b, c < d ...": a layer is a folder of src, or a folder within one
-# ("main/pages"), which then is a layer of its own apart from the rest of its parent. A file
-# belongs to the longest layer its path starts with.
+# "Layers, lowest first: a < b, c < d ...": a layer is a folder of src of its own, and a file
+# belongs to the folder of src it lies in; an order that names a folder within a folder is refused.
 #  - Includes: a file includes its own layer's headers and those of the layers below it, never one
 #    above it nor one beside it (of the same rank), however the include is written ("main/x.h",
 #    <main/x.h>, a path that climbs out of its folder, "../main/x.h", or one that climbs back,

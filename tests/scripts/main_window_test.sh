@@ -18,7 +18,7 @@ fail=0
 # A declaration line: return type, name, parameters, ";".
 type='(?:static\s+|virtual\s+)?(?:[\w:]+(?:<[^<>]*>)?[\s&*]+)+'
 params='\((?:[^()]|\([^()]*\))*\)\s*(?:const\s*)?(?:override\s*)?;'
-headers=("$src/main/Main.h" "$src"/main/pages/*.h)
+headers=("$src/main/Main.h" "$src"/pages/*.h)
 
 names=$(grep -ohP "^\s+${type}\K\w+(?=${params})" "${headers[@]}" | sort -u)
 if [ -z "$names" ]; then
@@ -39,7 +39,7 @@ if [ -n "$unused" ]; then
   fail=1
 fi
 
-# The window's methods are defined in main/ (its frame, main/pages/MainFrame.h, is its base).
+# The window's methods are defined in main/ (its frame, pages/MainFrame.h, is its base).
 while IFS= read -r where; do
   echo "TForm1 method defined outside main/: ${where#"$src"/}"
   fail=1
@@ -47,7 +47,7 @@ done < <(grep -rnE '^[^ /#].*\bTForm1::~?\w+\s*\(' "$src" --include='*.cpp' | gr
 
 # No page's control has its handler on the window: a method of TForm1 named after a control of a
 # page and an event.
-controls=$(grep -ohP '^\s+T\w+\s+\K\w+(?=\{)' "$src"/main/pages/*Page.h | sort -u)
+controls=$(grep -ohP '^\s+T\w+\s+\K\w+(?=\{)' "$src"/pages/*Page.h | sort -u)
 events='Click|Change|Exit|Enter|DblClick|KeyPress|SelectCell|Show|Timer|PositionChange|PositionChangeFinished'
 window=$(grep -ohP "^\s+${type}\K\w+(?=${params})" "$src/main/Main.h" | sort -u)
 for m in $window; do
@@ -58,7 +58,7 @@ for m in $window; do
 done
 
 # A page that holds the window reaches it from one of its methods.
-for header in "$src"/main/pages/*Page.h; do
+for header in "$src"/pages/*Page.h; do
   page=T$(basename "$header" .h)
   grep -q 'Window() const' "$header" || continue
   find "$src" -name '*.cpp' -print0 | xargs -0 perl -0777 -ne '

@@ -8,7 +8,7 @@
 
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
-#include "main/pages/CommsModulePage.h"
+#include "pages/CommsModulePage.h"
 #include "support/EditorWorld.h"
 #include "wire/Numeric.h"
 #include "wire/RecordLayouts.h"

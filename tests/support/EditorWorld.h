@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "main/PasswordEdit.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/UnitFileDialog.h"
 #include "main/UserPassword.h"
 #include "main/uPassword.h"
 #include "platform/rtl/Paths.h"

@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "main/pages/ControlOf.h"
+#include "pages/ControlOf.h"
 #include "support/EditorWorld.h"
 
 struct RangeEdge {

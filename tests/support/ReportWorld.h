@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "wire/RecordLayouts.h"
-#include "main/pages/UnitFileDialog.h"
+#include "pages/UnitFileDialog.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/LinkWorld.h"
 

@@ -1,4 +1,4 @@
-#include "main/pages/ClockPage.h"
+#include "pages/ClockPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TClockPage::TClockPage(TMainFrame& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {

@@ -1,4 +1,4 @@
-#include "main/pages/StarterPage.h"
+#include "pages/StarterPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TStarterPage::TStarterPage(TMainFrame& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {

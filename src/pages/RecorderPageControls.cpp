@@ -1,4 +1,4 @@
-#include "main/pages/RecorderPage.h"
+#include "pages/RecorderPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TRecorderPage::TRecorderPage(TTabSheet& sheet) : Sheet(sheet) {}

@@ -1,4 +1,4 @@
-#include "main/pages/UnitFileDialog.h"
+#include "pages/UnitFileDialog.h"
 
 TFrmFileDialog* FrmFileDialog = nullptr;
 

@@ -1,5 +1,5 @@
-#include "main/pages/ExtModulePage.h"
+#include "pages/CalibrationPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TExtModulePage::TExtModulePage(TMainFrame& window, TTabSheet& sheet)
+TCalibrationPage::TCalibrationPage(TMainFrame& window, TTabSheet& sheet)
     : window_(window), Sheet(sheet) {}

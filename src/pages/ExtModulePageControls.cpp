@@ -1,5 +1,5 @@
-#include "main/pages/CalibrationPage.h"
+#include "pages/ExtModulePage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
-TCalibrationPage::TCalibrationPage(TMainFrame& window, TTabSheet& sheet)
+TExtModulePage::TExtModulePage(TMainFrame& window, TTabSheet& sheet)
     : window_(window), Sheet(sheet) {}

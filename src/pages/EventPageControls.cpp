@@ -1,4 +1,4 @@
-#include "main/pages/EventPage.h"
+#include "pages/EventPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TEventPage::TEventPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {

@@ -1,4 +1,4 @@
-#include "main/pages/FaultPage.h"
+#include "pages/FaultPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TFaultPage::TFaultPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(sheet) {

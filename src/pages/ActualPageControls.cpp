@@ -1,4 +1,4 @@
-#include "main/pages/ActualPage.h"
+#include "pages/ActualPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TActualPage::TActualPage(TTabSheet& sheet) : Sheet(sheet) {

@@ -1,4 +1,4 @@
-#include "main/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TSettingsPage::TSettingsPage(TMainFrame& window, TTabSheet& sheet)

@@ -1,4 +1,4 @@
-#include "main/pages/AnalyserPage.h"
+#include "pages/AnalyserPage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TAnalyserPage::TAnalyserPage(TTabSheet& sheet) : Sheet(sheet) {

@@ -1,4 +1,4 @@
-#include "main/pages/CommsModulePage.h"
+#include "pages/CommsModulePage.h"
 
 // Out of line: this page's controls are compiled here, apart from the other pages'.
 TCommsModulePage::TCommsModulePage(TMainFrame& window, TTabSheet& sheet)
