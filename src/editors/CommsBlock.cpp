@@ -207,8 +207,6 @@ const ProtocolGroups& GroupsOf(int protocol) {
   return kGroups[protocol >= 0 && protocol < kProtocolCount ? protocol : 0];
 }
 
-std::span<const DefaultColumn> RegisterDefaults() { return kDefaults; }
-
 std::string NameOfLine(const std::string& line) {
   return line.size() > 4 ? line.substr(4) : std::string();
 }

@@ -89,7 +89,6 @@ struct DefaultColumn {
   Cell Kind;
   int Lines[20];
 };
-std::span<const DefaultColumn> RegisterDefaults();
 
 // What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
 // the older module's editor of the same setting its value, then the editor's change handler runs,

@@ -114,11 +114,6 @@ bool TControl::Showing() const {
   return true;
 }
 
-bool TControl::Focused() const {
-  TForm* f = Form();
-  return f && f->ActiveControl() == this;
-}
-
 void TControl::SetFocus() {
   if (TForm* f = Form()) f->FocusControl(this);
 }

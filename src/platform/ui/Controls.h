@@ -170,7 +170,6 @@ class TControl {
 
   // Whether a user can move the focus onto this control.
   virtual bool CanFocus() const { return false; }
-  bool Focused() const;
   void SetFocus();
 
   // A user's action moves the focus here first; false when an exit check kept it elsewhere.
