@@ -99,7 +99,7 @@ int TForm2::PackActualData(const std::string& Buffer) {
   const std::optional<model::LiveValues> v = model::DecodeLiveValues(Buffer);
   if (!Model || !v) return 0;
   Model->TakeLiveValues(*v);
-  Tell(&RelayListener::LoadActualData, Buffer);
+  Tell(&RelayListener::LoadActualData);
   return 1;
 }
 

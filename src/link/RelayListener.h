@@ -62,9 +62,10 @@ class RelayListener {
   virtual void LoadCommsExtBlockEditors() = 0;
 
   // ---- Live records ----
+  // An actual values record, once the model holds what it decoded.
+  virtual void LoadActualData() = 0;
   // Called with the whole answer once its characters have passed the check (and the model holds
-  // the live bytes of the actual values and actual status records).
-  virtual void LoadActualData(const std::string& answer) = 0;
+  // the live bytes of the actual status record).
   virtual void LoadActualStatusData(const std::string& answer) = 0;
   virtual void LoadCommsStatData(const std::string& answer) = 0;
   virtual void LoadCommsExtStatData(const std::string& answer) = 0;

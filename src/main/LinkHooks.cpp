@@ -159,7 +159,7 @@ class MainWindowListener final : public RelayListener {
     f.CommsModulePage().UpdateExtCommsSettingTabFromSettings();
   }
 
-  void LoadActualData(const std::string& answer) override { ShowActualValues(link, f, answer); }
+  void LoadActualData() override { ShowActualValues(link, f); }
   void LoadActualStatusData(const std::string& answer) override { ShowActualStatus(f, answer); }
   void LoadCommsStatData(const std::string& answer) override { f.ShowCommsStatus(answer); }
   void LoadCommsExtStatData(const std::string& answer) override { f.ShowCommsExtStatus(answer); }

@@ -19,9 +19,9 @@ bool IsLive(TForm1& main, const TControl& c);
 
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the
 // Actual page and the Calibration page's live edits, from the model's actual values (the
-// Actual page's own gauges and derived values only while it is on show: CatchUpActualPage). `Buffer` is
-// the record the link took; a text that is no actual record is ignored.
-void ShowActualValues(TForm2& link, TForm1& main, const std::string& Buffer);
+// Actual page's own gauges and derived values only while it is on show: CatchUpActualPage), once
+// the link has decoded a record into it.
+void ShowActualValues(TForm2& link, TForm1& main);
 // The Actual page's own gauges and derived values are shown only while the page is on show; this
 // brings them up to the model's last actual values when it comes on show.
 void CatchUpActualPage(TForm1& main);

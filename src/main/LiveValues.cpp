@@ -227,9 +227,7 @@ void CatchUpActualPage(TForm1& f) {
   ShowActualPageDisplays(f);
 }
 
-void ShowActualValues(TForm2& link, TForm1& f, const std::string& b) {
-  if (!model::LiveValuesAnswer(b)) return;
-  // The link has decoded the record into the model.
+void ShowActualValues(TForm2& link, TForm1& f) {
   const V& v = f.Live;
   f.MarkLiveDisplays(true);
 

@@ -192,10 +192,9 @@ TEST_F(EndToEnd, RevisionAndProductReachTheLiveParser) {
   relay.ProductId = 5;
   const RecordingListener& heard = Overhear(f2);
   f2.AddToCommsQue(ReqUploadActual);
-  ASSERT_TRUE(Until([&] { return !heard.answers.empty(); }));
-  const std::string& seen = heard.answers[0];
-  EXPECT_EQ(seen.substr(96, 3), "005");
-  EXPECT_EQ(seen.substr(99, 2), "5a");
+  ASSERT_TRUE(Until([&] { return heard.Count("LoadActualData") > 0; }));
+  EXPECT_EQ(f1.Live.ProductId, 5);
+  EXPECT_EQ(f1.Live.Revision, "5a");
 }
 
 TEST_F(EndToEnd, FaultChainReadsTheWholeHistory) {

@@ -85,9 +85,9 @@ TEST_F(LiveValues, NonDigitRefusesAndChangesNothing) {
     EXPECT_FALSE(f2.ExtendedVoltSelEn);
     EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
   }
-  // Shorter or longer texts handed over directly are ignored as well.
-  ShowActualValues(f2, f1, good.substr(0, 60));
-  ShowActualValues(f2, f1, good + "0");
+  // Shorter or longer texts are refused as well.
+  EXPECT_EQ(f2.PackActualData(good.substr(0, 60)), 0);
+  EXPECT_EQ(f2.PackActualData(good + "0"), 0);
   EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
 }
 

@@ -97,8 +97,8 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
     EXPECT_EQ(heard->heard, t.calls);
     Note();
   }
-  // What came with the calls is what the answers held.
-  EXPECT_EQ(heard->answers, (std::vector<std::string>{kActual, kStatus, kCommsStat, kCommsExtStat}));
+  // What came with the calls is what the answers held (the actual values come in the model).
+  EXPECT_EQ(heard->answers, (std::vector<std::string>{kStatus, kCommsStat, kCommsExtStat}));
   ASSERT_EQ(heard->faults.size(), 4u);
   EXPECT_EQ(heard->faults[1].Number, 7);  // the record itself, then those passed over
   EXPECT_EQ(heard->faults[2].Number, 9);

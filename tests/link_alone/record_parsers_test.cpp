@@ -241,7 +241,6 @@ TEST_F(LinkAlone, ActualValuesRecord) {
   m.ActCT_Ratio = 2;
   ASSERT_EQ(link().PackActualData(kActual), 1);
   EXPECT_EQ(heard->heard, std::vector<std::string>{"LoadActualData"});
-  EXPECT_EQ(heard->answers, std::vector<std::string>{kActual});
   EXPECT_EQ(m.ActThermalCurve, 10);
   EXPECT_EQ(m.ActI_Load, 150);
   EXPECT_EQ(m.ActMaxVolt, 231);

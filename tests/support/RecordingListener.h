@@ -49,6 +49,7 @@ struct RecordingListener final : RelayListener {
   VUMA_HEARD(LoadStartConfEditors)
   VUMA_HEARD(LoadCommsEditors)
   VUMA_HEARD(LoadCommsExtBlockEditors)
+  VUMA_HEARD(LoadActualData)
   VUMA_HEARD(ClockRead)
   VUMA_HEARD(PortFailed)
 #undef VUMA_HEARD
@@ -59,7 +60,6 @@ struct RecordingListener final : RelayListener {
     kept.push_back(what);                  \
     On(#Call, &RelayListener::Call, what); \
   }
-  VUMA_HEARD_WITH(LoadActualData, std::string, answers)
   VUMA_HEARD_WITH(LoadActualStatusData, std::string, answers)
   VUMA_HEARD_WITH(LoadCommsStatData, std::string, answers)
   VUMA_HEARD_WITH(LoadCommsExtStatData, std::string, answers)
