@@ -107,10 +107,25 @@ bool StarterOutputOn(const TForm1& f, int z) {
   return false;
 }
 
+// The sequence player's commands, under its table, and its help panel's close.
+// clang-format off
+constexpr ButtonClick kPlayerButtons[] = {
+    {&ControlAt<&TTestPage::bSimQue>, &Run<&TTestPage::bSimQueClick>},
+    {&ControlAt<&TTestPage::bLoadSimSeq>, &Run<&TTestPage::bLoadSimSeqClick>},
+    {&ControlAt<&TTestPage::bSaveSimSeq>, &Run<&TTestPage::bSaveSimSeqClick>},
+    {&ControlAt<&TTestPage::BitBtnSimHelp>, &Run<&TTestPage::BitBtnSimHelpClick>},
+    {&ControlAt<&TTestPage::bHelpClose>, &Run<&TTestPage::bHelpCloseClick>},
+    {&ControlAt<&TTestPage::bCopyCell>, &Run<&TTestPage::bCopyCellClick>},
+    {&ControlAt<&TTestPage::bCutCell>, &Run<&TTestPage::bCutCellClick>},
+    {&ControlAt<&TTestPage::bPasteCell>, &Run<&TTestPage::bPasteCellClick>},
+    {&ControlAt<&TTestPage::bInsertLine>, &Run<&TTestPage::bInsertLineClick>},
+    {&ControlAt<&TTestPage::bDeleteLine>, &Run<&TTestPage::bDeleteLineClick>},
+};
+// clang-format on
+
 }  // namespace
 
 void TForm1::InitSimPlayer() {
-  TTestPage& page = TestPage();
   // A row takes its height and a grid line.
   constexpr int kRowHeight = 18, kGridTop = 22, kGridHeight = 21 * (kRowHeight + 1) + 4;
   constexpr int kButtonTop = kGridTop + kGridHeight + 4;
@@ -149,16 +164,7 @@ void TForm1::InitSimPlayer() {
   OpenDialogSimSeq.SetUp("OpenDialogSimSeq", "Open simulation state sequence in disc file",
                          "Simulation|*.sim", "sim");
 
-  TestPage().bSimQue.OnClick = [&page] { page.bSimQueClick(); };
-  TestPage().bLoadSimSeq.OnClick = [&page] { page.bLoadSimSeqClick(); };
-  TestPage().bSaveSimSeq.OnClick = [&page] { page.bSaveSimSeqClick(); };
-  TestPage().BitBtnSimHelp.OnClick = [&page] { page.BitBtnSimHelpClick(); };
-  TestPage().bHelpClose.OnClick = [&page] { page.bHelpCloseClick(); };
-  TestPage().bCopyCell.OnClick = [&page] { page.bCopyCellClick(); };
-  TestPage().bCutCell.OnClick = [&page] { page.bCutCellClick(); };
-  TestPage().bPasteCell.OnClick = [&page] { page.bPasteCellClick(); };
-  TestPage().bInsertLine.OnClick = [&page] { page.bInsertLineClick(); };
-  TestPage().bDeleteLine.OnClick = [&page] { page.bDeleteLineClick(); };
+  BindClicks(*this, kPlayerButtons);
 }
 
 void TForm1::tsTestShow() {

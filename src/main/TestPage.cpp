@@ -104,6 +104,16 @@ constexpr ControlPlace kParamCaptionPlaces[] = {
     {Field<&TTestPage::labSimPowerFactor>, 74, 18, 68, 32},
     {Field<&TTestPage::labSimEL>, 142, 18, 68, 32},
 };
+
+// The manual panels' and the relay's commands.
+constexpr ButtonClick kTestButtons[] = {
+    {&ControlAt<&TTestPage::bResetFieldInputs>, &Run<&TTestPage::bResetFieldInputsClick>},
+    {&ControlAt<&TTestPage::bSimTestStart>, &Run<&TTestPage::SimTestStartClick>},
+    {&ControlAt<&TTestPage::bSimMode>, &Run<&TTestPage::bSimModeClick>},
+    {&ControlAt<&TTestPage::bAT_Reset>, &Run<&TTestPage::bAT_ResetClick>},
+    {&ControlAt<&TTestPage::bThermalCapReset>, &Run<&TTestPage::bThermalCapResetClick>},
+    {&ControlAt<&TTestPage::bResetRelay>, &Run<&TTestPage::bResetRelayClick>},
+};
 // clang-format on
 
 }  // namespace
@@ -162,14 +172,9 @@ void TForm1::InitTestPage() {
     coils[i]->SetBounds(10 + static_cast<int>(i % 4) * 96, 22 + static_cast<int>(i / 4) * 28, 90,
                         24);
   TestPage().bResetFieldInputs.SetHint("Reset all field inputs.");
-  TestPage().bResetFieldInputs.OnClick = [&page] { page.bResetFieldInputsClick(); };
   TestPage().isDF_InputMode.OnChange = [&page] { page.isDF_InputModeClick(); };
 
-  TestPage().bSimTestStart.OnClick = [&page] { page.SimTestStartClick(); };
-  TestPage().bSimMode.OnClick = [&page] { page.bSimModeClick(); };
-  TestPage().bAT_Reset.OnClick = [&page] { page.bAT_ResetClick(); };
-  TestPage().bThermalCapReset.OnClick = [&page] { page.bThermalCapResetClick(); };
-  TestPage().bResetRelay.OnClick = [&page] { page.bResetRelayClick(); };
+  BindClicks(*this, kTestButtons);
   TestPage().iaAlarm2Trip.Precision = 1;
   TestPage().iagTCap.Sections = {{70, clLime}, {90, clYellow}, {100, clRed}};
   TestPage().iagTCap.Unit = "%";

@@ -7,6 +7,7 @@
 #include <span>
 #include <type_traits>
 
+class TButton;
 class TControl;
 class TMainFrame;
 
@@ -67,3 +68,10 @@ struct ControlPlace {
   int Left, Top, Width, Height;
 };
 void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places);
+
+// A button and the handler its click runs, for a page's table of buttons.
+struct ButtonClick {
+  FieldOf<TButton> Button;
+  HandlerOf Handler;
+};
+void BindClicks(TMainFrame& f, std::span<const ButtonClick> clicks);

@@ -131,6 +131,10 @@ void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places) {
   for (const ControlPlace& p : places) p.Control(f).SetBounds(p.Left, p.Top, p.Width, p.Height);
 }
 
+void BindClicks(TMainFrame& f, std::span<const ButtonClick> clicks) {
+  for (const ButtonClick& c : clicks) c.Button(f).OnClick = [&f, h = c.Handler] { h(f); };
+}
+
 void transfers::PrepareProgress(const char* caption, const char* text, int max) {
   TFrmProgress& p = *FrmProgress;
   p.SetCaption(caption);
