@@ -24,7 +24,7 @@ bool GoOn(TForm1& f, int answer) {
 }  // namespace
 
 bool TForm1::MayReadOver(model::UnsentWork::Records records, const char* reading) {
-  if (Unsent.Names(records).empty()) return true;
+  if (!Unsent.Any(records)) return true;
   return GoOn(*this, AskDlg(WorkHeld(Unsent, records) + "\n" + reading, "Save first",
                             "Read over it"));
 }

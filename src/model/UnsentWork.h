@@ -26,6 +26,7 @@ class UnsentWork {
   void Clear(wire::RecordId id) { Set(held_ & ~Of({id})); }
   void ClearAll() { Set({}); }
   bool Any() const { return held_.any(); }
+  bool Any(Records r) const { return (held_ & r).any(); }
   Records Held() const { return held_; }
 
   // The records of `r` held, as a user names them ("settings, control logic and starter
