@@ -170,6 +170,9 @@ class TForm1 : public TMainFrame {
 
   TTimer Timer2{500, true};  // never stopped
   void Timer2Timer();
+  // The parts of the page on show that come and go with the relay: the expansion module's coils
+  // and inputs (as the live values last told), the relay 1 input (unless it is the main trip relay).
+  void ShowPartsThatComeAndGo();
 
   // ==== Test page: simulated inputs, the sequence player; the Recorder page ====
   void InitTestPage();

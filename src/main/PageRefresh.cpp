@@ -40,6 +40,22 @@ void TForm1::InitPageRefresh() {
   TestPage().iagTCap.PositionMax = 100;
 }
 
+void TForm1::ShowPartsThatComeAndGo() {
+  const TTabSheet* page = PageControl1.ActivePage();
+  const bool expansion = (ActControl_C & kExpansionModuleBit) != 0;
+  if (page == &tsActual) {
+    ActualPage().pExpF_Inputs.SetVisible(expansion);
+    ActualPage().pExpRelays.SetVisible(expansion);
+  }
+  if (page == &tsLogic) {
+    LogicPage().pExpRelayCoils.SetVisible(expansion);
+    LogicPage().pExpDF_Inputs.SetVisible(expansion);
+    LogicPage().cbRelay_1_Input.SetVisible(SettingsPage().rgMTR_Select.ItemIndex() != 0);
+    LogicPage().labRelay_1_Input.SetVisible(
+        LogicPage().cbRelay_1_Input.Visible());  // its caption goes with it
+  }
+}
+
 void TForm1::Timer2Timer() {
   // Fail-safe operation goes only with the dedicated main trip relay; act on a change of the
   // choice only, so the user may still uncheck the box while item 0 stays selected.
@@ -59,16 +75,7 @@ void TForm1::Timer2Timer() {
   // A box holding text that is not a number ends this tick quietly; the next one starts afresh.
   try {
     const TTabSheet* page = PageControl1.ActivePage();
-    const bool expansion = (ActControl_C & kExpansionModuleBit) != 0;
-
-    if (page == &tsActual) {
-      ActualPage().pExpF_Inputs.SetVisible(expansion);
-      ActualPage().pExpRelays.SetVisible(expansion);
-    }
-    if (page == &tsLogic) {
-      LogicPage().pExpRelayCoils.SetVisible(expansion);
-      LogicPage().pExpDF_Inputs.SetVisible(expansion);
-    }
+    ShowPartsThatComeAndGo();
     if (page == &tsStarters) StarterPage().issLocationSelect.SetPosition(ActLocSelector);
     if (page == &tsRealTimeClock) {
       FormatSettings.DateSeparator = '-';
@@ -92,11 +99,6 @@ void TForm1::Timer2Timer() {
       TestPage().iLedExtRL6.SetActive(ActualPage().iLedExtRL_6.Active());
       TestPage().iLedExtRL7.SetActive(ActualPage().iLedExtRL_7.Active());
       TestPage().iLedExtRL8.SetActive(ActualPage().iLedExtRL_8.Active());
-    }
-    if (page == &tsLogic) {
-      LogicPage().cbRelay_1_Input.SetVisible(SettingsPage().rgMTR_Select.ItemIndex() != 0);
-      LogicPage().labRelay_1_Input.SetVisible(
-          LogicPage().cbRelay_1_Input.Visible());  // its caption goes with it
     }
     if (page == &tsSpectrum) SpectrumAnalyserStep();
     RecorderStep();

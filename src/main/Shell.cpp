@@ -370,6 +370,9 @@ void TForm1::miPrintSetUpClick() { PrinterSetupDialog.Execute(); }
 void TForm1::PageControl1Change() {
   if (!PortOpen()) return;
   TTabSheet* page = PageControl1.ActivePage();
+  // The page opens in the shape the live values give it, not half a second later under the
+  // user's pointer.
+  ShowPartsThatComeAndGo();
   // The CANbus baud list filled anew, on the item the comms record holds, without rewriting it.
   if (page == &tsStatistics || page == &tsExtIO || page == &tsActual)
     StatisticsPage().CommsSelection();

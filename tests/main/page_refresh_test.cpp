@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "editors/SettingsEditors.h"
@@ -148,6 +149,34 @@ TEST_F(PageRefreshTest, ExpansionPanelsFollowBit5OfTheRelaysControlByteCOnTheirO
     EXPECT_EQ(f.LogicPage().pExpRelayCoils.Visible(), c.logic);
     EXPECT_EQ(f.LogicPage().pExpDF_Inputs.Visible(), c.logic);
   }
+}
+
+// A page the user opens is in its shape at once: a tick later it would reflow under the pointer.
+TEST_F(PageRefreshTest, PartsThatComeAndGoTakeTheirShapeAsTheUserOpensTheirPage) {
+  w.OpenIdle();
+  f.ActControl_C = 0x00;
+  for (TControl* p : std::initializer_list<TControl*>{
+           &f.ActualPage().pExpF_Inputs, &f.ActualPage().pExpRelays, &f.LogicPage().pExpRelayCoils,
+           &f.LogicPage().pExpDF_Inputs, &f.LogicPage().cbRelay_1_Input,
+           &f.LogicPage().labRelay_1_Input})
+    p->SetVisible(true);
+  f.SettingsPage().rgMTR_Select.SetItemIndex(0);
+  f.PageControl1.UserSelectTab(&f.tsLogic);
+  EXPECT_FALSE(f.LogicPage().pExpRelayCoils.Visible());
+  EXPECT_FALSE(f.LogicPage().pExpDF_Inputs.Visible());
+  EXPECT_FALSE(f.LogicPage().cbRelay_1_Input.Visible());
+  EXPECT_FALSE(f.LogicPage().labRelay_1_Input.Visible());
+  EXPECT_TRUE(f.ActualPage().pExpF_Inputs.Visible());
+  f.ActualPage().pExpF_Inputs.SetVisible(false);
+  f.ActControl_C = 0x20;
+  f.PageControl1.UserSelectTab(&f.tsActual);
+  EXPECT_TRUE(f.ActualPage().pExpF_Inputs.Visible());
+  EXPECT_TRUE(f.ActualPage().pExpRelays.Visible());
+  f.ActControl_C = 0x00;
+  f.PageControl1.UserSelectTab(&f.tsTest);
+  f.PageControl1.UserSelectTab(&f.tsActual);
+  EXPECT_FALSE(f.ActualPage().pExpF_Inputs.Visible());
+  EXPECT_FALSE(f.ActualPage().pExpRelays.Visible());
 }
 
 TEST_F(PageRefreshTest, Relay1InputShownUnlessTheMainTripRelayIsChosen) {
