@@ -37,66 +37,17 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtGrid.h"
 #include "platform/qt/QtInstruments.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
 #include "platform/rtl/Paths.h"
-#include "platform/serial/Serial.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
 namespace qtb {
-
-enum class Verb {
-  Wait,
-  Key,
-  Click,
-  DblClick,
-  Type,
-  Leave,
-  Pick,
-  Select,
-  Slide,
-  Tab,
-  Box,
-  File,
-  Dialog,
-  Until,
-  Expect,
-  Snapshot,
-  Quit,
-  Fits,
-  Mouse,
-  Keys,
-  Press,
-  Run,
-  Clipboard,
-  Middle,
-  Drop,
-  Numbers,
-  Reach,
-  Still,
-  Tabs,
-  Beside,
-  Under,
-  Names,
-  Wheel,
-  Spoken
-};
-
-struct ScriptRunner::Step {
-  int line = 0;
-  QString text;  // as written
-  Verb verb = Verb::Quit;
-  QString form, control;  // the target; form "box" for the message box
-  QString property, value;
-  enum class Compare { Equal, Contains, AtLeast, AtMost } compare = Compare::Equal;
-  int ms = 0;
-  int a = 0, b = 0;
-  double real = 0;
-};
 
 namespace {
 
@@ -157,35 +108,6 @@ constexpr VerbEntry kVerbs[] = {
 };
 // clang-format on
 
-// The kinds of control that hold a value a user sets, which a passing wheel must leave alone.
-constexpr ControlKind kValueKinds[] = {
-    ControlKind::Edit,        ControlKind::SpinEdit,   ControlKind::ComboBox,
-    ControlKind::CheckBox,    ControlKind::RadioButton, ControlKind::RadioGroup,
-    ControlKind::StringGrid,  ControlKind::Memo,       ControlKind::Slider,
-    ControlKind::MonthCalendar};
-
-// What a user's click does to each kind of control.
-struct ClickRule {
-  ControlKind kind;
-  void (*click)(TControl*);
-};
-// clang-format off
-constexpr ClickRule kClicks[] = {
-    {ControlKind::Button, [](TControl* c) { static_cast<TButton*>(c)->UserClick(); }},
-    {ControlKind::Edit, [](TControl* c) { static_cast<TCustomEdit*>(c)->UserClick(); }},
-    {ControlKind::CheckBox, [](TControl* c) { static_cast<TCheckBox*>(c)->UserClick(); }},
-    {ControlKind::RadioButton, [](TControl* c) { static_cast<TRadioButton*>(c)->UserClick(); }},
-    {ControlKind::ToolButton, [](TControl* c) { static_cast<TToolButton*>(c)->UserClick(); }},
-    {ControlKind::MenuItem, [](TControl* c) { static_cast<TMenuItem*>(c)->UserClick(); }},
-    {ControlKind::SwitchLed, [](TControl* c) { static_cast<TiSwitchLed*>(c)->UserClick(); }},
-    {ControlKind::SlideSwitch, [](TControl* c) { static_cast<TiSwitch*>(c)->UserFlip(); }},
-    {ControlKind::ToggleSwitch, [](TControl* c) { static_cast<TiSwitch*>(c)->UserFlip(); }},
-    {ControlKind::Label, [](TControl* c) {
-       if (auto& h = static_cast<TLabel*>(c)->OnClick) h();
-     }},
-};
-// clang-format on
-
 QString Unquote(QString t) {
   t = t.trimmed();
   if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"')) return t.mid(1, t.size() - 2);
@@ -199,20 +121,6 @@ QString TakeWord(QString& rest) {
   QString word = sp < 0 ? rest : rest.left(sp);
   rest = sp < 0 ? QString() : rest.mid(sp + 1);
   return word;
-}
-
-std::string Bool(bool b) { return b ? "true" : "false"; }
-
-std::string Real(double v) {
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-    return std::to_string(static_cast<long long>(v));
-  return FromQ(QString::number(v, 'g', 15));
-}
-
-bool EnabledChain(const TControl* c) {
-  for (; c; c = c->Parent())
-    if (!c->Enabled()) return false;
-  return true;
 }
 
 // What a user can see: menu items through their menus, the rest through Showing().
@@ -261,96 +169,10 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
     if (k == ControlKind::Form) return Bool(c.Visible());
     return Bool(SeenByUser(&c) && c.Form() && c.Form()->Visible());
   }
-  if (property == "text") {
-    switch (k) {
-      case ControlKind::Edit:
-      case ControlKind::SpinEdit:
-        return static_cast<const TCustomEdit&>(c).Text();
-      case ControlKind::ComboBox:
-        return static_cast<const TComboBox&>(c).Text();
-      case ControlKind::Memo:
-        return static_cast<const TMemo&>(c).Text();
-      case ControlKind::StringGrid: {
-        auto& g = static_cast<const TStringGrid&>(c);
-        return g.Cell(g.Col(), g.Row());
-      }
-      case ControlKind::StatusBar:
-        return static_cast<const TStatusBar&>(c).SimpleText;
-      case ControlKind::AnalogDisplay:
-      case ControlKind::AnalogOutput: {
-        auto& d = static_cast<const TiAnalogDisplay&>(c);
-        return FromQ(QString::number(d.Value(), 'f', std::clamp(d.Precision, 0, 9)));
-      }
-      default:
-        return c.Caption();
-    }
-  }
-  if (property == "active") {
-    switch (k) {
-      case ControlKind::Led:
-      case ControlKind::SwitchLed:
-        return Bool(static_cast<const TiLedRectangle&>(c).Active());
-      case ControlKind::SlideSwitch:
-      case ControlKind::ToggleSwitch:
-        return Bool(static_cast<const TiSwitch&>(c).Active());
-      case ControlKind::CheckBox:
-        return Bool(static_cast<const TCheckBox&>(c).Checked());
-      case ControlKind::RadioButton:
-        return Bool(static_cast<const TRadioButton&>(c).Checked());
-      case ControlKind::MenuItem:
-        return Bool(static_cast<const TMenuItem&>(c).Checked());
-      case ControlKind::TabSheet: {
-        auto& page = static_cast<const TTabSheet&>(c);
-        return Bool(page.PageControl() && page.PageControl()->ActivePage() == &page);
-      }
-      default:
-        break;
-    }
-  }
-  if (property == "itemindex") {
-    switch (k) {
-      case ControlKind::ComboBox:
-        return std::to_string(static_cast<const TComboBox&>(c).ItemIndex());
-      case ControlKind::RadioGroup:
-        return std::to_string(static_cast<const TRadioGroup&>(c).ItemIndex());
-      case ControlKind::PageControl:
-        return std::to_string(static_cast<const TPageControl&>(c).ActivePageIndex());
-      default:
-        break;
-    }
-  }
-  if (property == "value") {
-    switch (k) {
-      case ControlKind::SpinEdit:
-        return std::to_string(static_cast<const TSpinEdit&>(c).Value());
-      case ControlKind::ProgressBar:
-        return std::to_string(static_cast<const TProgressBar&>(c).Position());
-      case ControlKind::Slider:
-        return Real(static_cast<const TiSlider&>(c).Position());
-      case ControlKind::AngularGauge:
-        return Real(static_cast<const TiAngularGauge&>(c).Position());
-      case ControlKind::SwitchSlider:
-        return std::to_string(static_cast<const TiSwitchSlider&>(c).Position());
-      case ControlKind::AnalogDisplay:
-      case ControlKind::AnalogOutput:
-        return Real(static_cast<const TiAnalogDisplay&>(c).Value());
-      case ControlKind::ComboBox:
-        return std::to_string(static_cast<const TComboBox&>(c).ItemIndex());
-      default:
-        break;
-    }
-  }
-  const QStringList parts = property.split(u':');
-  if (parts.size() == 3 && parts[0] == "cell" && k == ControlKind::StringGrid) {
-    bool ok1, ok2;
-    const int col = parts[1].toInt(&ok1), row = parts[2].toInt(&ok2);
-    if (ok1 && ok2) return static_cast<const TStringGrid&>(c).Cell(col, row);
-  }
-  if (parts.size() == 2 && parts[0] == "panel" && k == ControlKind::StatusBar) {
-    bool ok;
-    const int i = parts[1].toInt(&ok);
-    if (ok) return static_cast<const TStatusBar&>(c).PanelText(i);
-  }
+  // The kind's own, else a text is the caption.
+  if (const auto read = KindOf(k).read)
+    if (std::optional<std::string> v = read(c, property)) return v;
+  if (property == "text") return c.Caption();
   why = QStringLiteral("%1 has no property %2").arg(ToQ(c.Name()), property);
   return std::nullopt;
 }
@@ -1326,29 +1148,11 @@ void ScriptRunner::Act(const Step& s) {
         ch = FromQChar(s.value[0]);
       else if (key == Qt::Key_Space)
         ch = ' ';
-      if (focused &&
-          (focused->Kind() == ControlKind::Edit || focused->Kind() == ControlKind::SpinEdit)) {
-        auto* ed = static_cast<TCustomEdit*>(focused);
-        if (focused->Kind() == ControlKind::SpinEdit &&
-            (key == Qt::Key_Up || key == Qt::Key_Down)) {
-          const int dir = key == Qt::Key_Up ? 1 : -1;
-          backend_.UserAction(*ed, [ed, dir] { static_cast<TSpinEdit*>(ed)->UserStep(dir); });
-          return;
-        }
-        if (ch) {
-          backend_.UserAction(*ed, [ed, ch] { ed->UserKeyAt(ch, int(ed->Text().size()), 0); });
-          return;
-        }
-      }
-      // Enter or Space on a focused button clicks it; Space on a check box ticks it.
-      const bool press =
-          key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused &&
-                                   focused->Kind() == ControlKind::Button);
-      if (focused && press && EnabledChain(focused))
-        for (const ClickRule& r : kClicks)
-          if ((r.kind == ControlKind::Button || r.kind == ControlKind::CheckBox) &&
-              r.kind == focused->Kind()) {
-            backend_.UserAction(*focused, [focused, click = r.click] { click(focused); });
+      // The focused control's kind: an edit takes a character, a button Enter or Space.
+      if (focused)
+        if (const auto key_of = KindOf(focused->Kind()).key)
+          if (UserStep u = key_of(*focused, key, ch); u.action) {
+            backend_.UserAction(*focused, u.action);
             return;
           }
       Log(QStringLiteral("E2E %1: no menu item or control of %2 takes the key")
@@ -1364,7 +1168,6 @@ void ScriptRunner::Act(const Step& s) {
   on = Target(s, reason, true);
   if (!on) Fail(&s, reason);
   TControl* c = on;
-  const ControlKind k = c->Kind();
   if (s.verb == Verb::Middle || s.verb == Verb::Drop) {
     QWidget* w = backend_.WidgetOf(*c);
     if (!w) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
@@ -1438,9 +1241,7 @@ void ScriptRunner::Act(const Step& s) {
     if (s.a == 0) Fail(&s, "no notches to turn");
     auto widgets = std::make_shared<WheelTargets>();
     ForEachControl(c, [&](TControl* x) {
-      if (std::find(std::begin(kValueKinds), std::end(kValueKinds), x->Kind()) !=
-              std::end(kValueKinds) &&
-          SeenByUser(x))
+      if (Is(x->Kind(), kHoldsValue) && SeenByUser(x))
         if (QWidget* w = backend_.WidgetOf(*x)) widgets->emplace_back(w, ToQ(x->Name()));
     });
     if (widgets->empty())
@@ -1503,48 +1304,6 @@ void ScriptRunner::Act(const Step& s) {
     return;
   }
   switch (s.verb) {
-    case Verb::Click: {
-      const ClickRule* rule = nullptr;
-      for (const ClickRule& r : kClicks)
-        if (r.kind == k) rule = &r;
-      if (!rule) Fail(&s, cannot(c));
-      action = [c, click = rule->click] { click(c); };
-      break;
-    }
-    case Verb::DblClick:
-      if (k == ControlKind::StringGrid)
-        action = [c] { static_cast<TStringGrid*>(c)->UserDblClick(); };
-      else if (k == ControlKind::Edit || k == ControlKind::SpinEdit)
-        action = [c] {
-          if (auto& h = static_cast<TCustomEdit*>(c)->OnDblClick) h();
-        };
-      else
-        Fail(&s, cannot(c));
-      break;
-    case Verb::Type: {
-      const std::string text = FromQ(s.value);
-      if (k == ControlKind::Edit || k == ControlKind::SpinEdit) {
-        action = [c, text] { static_cast<TCustomEdit*>(c)->UserType(text); };
-      } else if (k == ControlKind::ComboBox) {
-        if (static_cast<TComboBox*>(c)->Style == TComboBoxStyle::csDropDownList)
-          Fail(&s, "a list-only combo box: pick");
-        action = [c, text] { static_cast<TComboBox*>(c)->UserSetText(text); };
-      } else if (k == ControlKind::Memo) {
-        action = [c, text] {
-          if (c->TakeUserFocus() && !static_cast<TMemo*>(c)->ReadOnly)
-            static_cast<TMemo*>(c)->SetText(text);
-        };
-      } else if (k == ControlKind::StringGrid) {
-        auto* g = static_cast<TStringGrid*>(c);
-        if (!g->Editing) Fail(&s, "the grid does not allow editing");
-        action = [g, text] {
-          if (g->TakeUserFocus()) g->SetCell(g->Col(), g->Row(), text);
-        };
-      } else {
-        Fail(&s, QStringLiteral("%1 takes no typing").arg(s.control));
-      }
-      break;
-    }
     case Verb::Leave: {
       TForm* f = c->Form();
       if (!f || f->ActiveControl() != c) {
@@ -1555,50 +1314,28 @@ void ScriptRunner::Act(const Step& s) {
       action = [f] { f->UserLeave(); };
       break;
     }
-    case Verb::Pick: {
-      const int i = s.a;
-      if (k == ControlKind::ComboBox) {
-        if (i < 0 || i >= static_cast<TComboBox*>(c)->Items.Count()) Fail(&s, "no such item");
-        action = [c, i] {
-          if (auto* port = dynamic_cast<TComComboBox*>(c))
-            port->UserPickPort(i);
-          else
-            static_cast<TComboBox*>(c)->UserPick(i);
-        };
-      } else if (k == ControlKind::RadioGroup) {
-        if (i < 0 || i >= static_cast<TRadioGroup*>(c)->Items.Count()) Fail(&s, "no such item");
-        action = [c, i] { static_cast<TRadioGroup*>(c)->UserPick(i); };
-      } else {
-        Fail(&s, cannot(c));
-      }
-      break;
-    }
-    case Verb::Select: {
-      if (k != ControlKind::StringGrid) Fail(&s, cannot(c));
-      auto* g = static_cast<TStringGrid*>(c);
-      const int col = s.a, row = s.b;
-      if (col < g->FixedCols || row < g->FixedRows || col >= g->ColCount() || row >= g->RowCount())
-        Fail(&s, "not a cell that can be selected");
-      action = [g, col, row] { g->UserSelectCell(col, row); };
-      break;
-    }
+    case Verb::Click:
+    case Verb::DblClick:
+    case Verb::Type:
+    case Verb::Pick:
+    case Verb::Select:
     case Verb::Slide:
-      if (k != ControlKind::Slider) Fail(&s, cannot(c));
-      action = [c, v = s.real] { static_cast<TiSlider*>(c)->UserMove(v); };
-      break;
     case Verb::Tab: {
-      if (k != ControlKind::TabSheet)
-        Fail(&s, QStringLiteral("%1 is not a tab page").arg(s.control));
-      auto* page = static_cast<TTabSheet*>(c);
-      TPageControl* pc = page->PageControl();
-      if (!pc) Fail(&s, "the page has no page control");
-      if (!page->Enabled()) {
-        Log(QStringLiteral("E2E %1: the page is disabled: nothing happens").arg(s.line));
+      // What the step does to a control stands in its kind's row.
+      const auto step = KindOf(c->Kind()).step;
+      UserStep u = step ? step(s, *c) : UserStep{};
+      if (!u.fails.isEmpty()) Fail(&s, u.fails);
+      if (!u.idle.isEmpty()) {
+        Log(QStringLiteral("E2E %1: %2").arg(s.line).arg(u.idle));
         Schedule(0);
         return;
       }
-      on = pc;
-      action = [pc, page] { pc->UserSelectTab(page); };
+      if (!u.action)
+        Fail(&s, s.verb == Verb::Type  ? QStringLiteral("%1 takes no typing").arg(s.control)
+                 : s.verb == Verb::Tab ? QStringLiteral("%1 is not a tab page").arg(s.control)
+                                       : cannot(c));
+      if (u.on) on = u.on;
+      action = std::move(u.action);
       break;
     }
     default:

@@ -86,6 +86,43 @@ class QProcess;
 
 namespace qtb {
 
+enum class Verb {
+  Wait,
+  Key,
+  Click,
+  DblClick,
+  Type,
+  Leave,
+  Pick,
+  Select,
+  Slide,
+  Tab,
+  Box,
+  File,
+  Dialog,
+  Until,
+  Expect,
+  Snapshot,
+  Quit,
+  Fits,
+  Mouse,
+  Keys,
+  Press,
+  Run,
+  Clipboard,
+  Middle,
+  Drop,
+  Numbers,
+  Reach,
+  Still,
+  Tabs,
+  Beside,
+  Under,
+  Names,
+  Wheel,
+  Spoken
+};
+
 class ScriptRunner : public QObject {
   Q_OBJECT
  public:
@@ -131,6 +168,19 @@ class ScriptRunner : public QObject {
   bool started_ = false, finished_ = false;
   int wheelsSeen_ = 0;
   std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
+};
+
+// One line of a script, parsed.
+struct ScriptRunner::Step {
+  int line = 0;
+  QString text;  // as written
+  Verb verb = Verb::Quit;
+  QString form, control;  // the target; form "box" for the message box
+  QString property, value;
+  enum class Compare { Equal, Contains, AtLeast, AtMost } compare = Compare::Equal;
+  int ms = 0;
+  int a = 0, b = 0;
+  double real = 0;
 };
 
 }  // namespace qtb
