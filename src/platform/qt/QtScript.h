@@ -152,6 +152,20 @@ class ScriptRunner : public QObject {
   // Runs a step that measures a window's layout once the window has settled (see Settled).
   void ActSettled(size_t index, qint64 deadline);
   void Act(const Step& s);
+  // The steps Act runs: on the innermost modal window or the focus,
+  void PressBoxButton(const Step& s);
+  void AnswerDialogStep(const Step& s);
+  void Snapshot(const Step& s);
+  void PressKeys(const Step& s);
+  void RunCommand(const Step& s);
+  void KeyToWindow(const Step& s);
+  // and on a control (the target, found and shown).
+  void EnterText(const Step& s, TControl* c);
+  void CheckLayout(const Step& s, TControl* c);
+  void StartWheel(const Step& s, TControl* c);
+  void ListSpoken(const Step& s, TControl* c);
+  void ClickWidget(const Step& s, TControl* c);
+  void UserStepOn(const Step& s, TControl* c);
   // The control a step names, checked as the step needs it; empty reason when it is fine.
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;
   [[noreturn]] void Fail(const Step* s, const QString& reason);
