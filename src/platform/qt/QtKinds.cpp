@@ -2,34 +2,31 @@
 #include "platform/qt/QtKinds.h"
 
 #include <QString>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/qt/QtAccessible.h"
 #include "platform/qt/QtText.h"
 
 namespace qtb {
 
-namespace {
-// The last of ControlKind.
-constexpr size_t kKindCount = static_cast<size_t>(ControlKind::SwitchSlider) + 1;
-}  // namespace
-
 const QtKind& KindOf(ControlKind k) {
-  static const std::array<const QtKind*, kKindCount> rows = [] {
-    std::array<const QtKind*, kKindCount> t{};
+  // By kind; every kind up to the last with a row has one, and only one.
+  static const std::vector<const QtKind*> rows = [] {
+    std::vector<const QtKind*> t;
     for (auto family : {ButtonKinds(), EditKinds(), ListKinds(), FrameKinds(), InstrumentKinds()})
       for (const QtKind& row : family) {
         const auto i = static_cast<size_t>(row.kind);
-        if (i >= kKindCount || t[i] || !row.build) {
-          std::fprintf(stderr, "kind %zu: a second row, or one past the last kind or unbuilt\n", i);
+        if (i >= t.size()) t.resize(i + 1);
+        if (t[i] || !row.build) {
+          std::fprintf(stderr, "kind %zu has a second row, or one that builds nothing\n", i);
           std::abort();
         }
         t[i] = &row;
       }
-    for (size_t i = 0; i < kKindCount; ++i)
+    for (size_t i = 0; i < t.size(); ++i)
       if (!t[i]) {
         std::fprintf(stderr, "kind %zu has no row\n", i);
         std::abort();
@@ -37,7 +34,7 @@ const QtKind& KindOf(ControlKind k) {
     return t;
   }();
   const auto i = static_cast<size_t>(k);
-  if (i >= kKindCount) {
+  if (i >= rows.size()) {
     std::fprintf(stderr, "kind %zu has no row\n", i);
     std::abort();
   }
