@@ -73,6 +73,8 @@ enum KindTrait : unsigned {
   kDeferred = 1u << 3,       // heavy to show: its changes are shown together, once events are done
   kHoldsValue = 1u << 4,     // holds a value a user sets, which a passing wheel leaves alone
   kFramePart = 1u << 5,      // a window, its menu or a page: none of the shared look applies
+  kFilled = 1u << 6,         // its Color fills its own background only, not its children's
+  kNeverWaits = 1u << 7,     // its changes are shown even while its page is not on show
 };
 
 // A script's step on a control: the user's action, or why there is none.

@@ -74,17 +74,21 @@ UserStep ButtonKey(TControl& c, int key, char) {
   return Do([&c] { static_cast<TButton&>(c).UserClick(); });
 }
 
-// ---- CheckBox ----
+// ---- CheckBox, RadioButton ----
 
-QWidget* BuildCheckBox(KindHost h, TControl& c, QWidget* parent) {
+// A click the model refused (see TakeRefused) leaves the box showing the model's state.
+template <class W, auto Click>
+QWidget* BuildTickBox(KindHost h, TControl& c, QWidget* parent) {
   TControl* cp = &c;
-  auto* b = new QCheckBox(parent);
-  QObject::connect(b, &QCheckBox::clicked, h.Owner(), [h, cp] {
+  auto* b = new W(parent);
+  b->setAutoExclusive(false);  // the model unchecks a radio button's siblings
+  QObject::connect(b, &W::clicked, h.Owner(), [h, cp] {
     if (h.TakeRefused(cp)) {
       h.Resync(cp);
       return;
     }
-    h.UserInput(cp, [cp] { static_cast<TCheckBox*>(cp)->UserClick(); });
+    using T = typename MemberOf<decltype(Click)>::type;
+    h.UserInput(cp, [cp] { (static_cast<T*>(cp)->*Click)(); });
   });
   h.Register(c, b, b);
   return b;
@@ -107,23 +111,6 @@ void SyncCheckBox(KindHost, Peer& p) {
 UserStep CheckBoxKey(TControl& c, int key, char) {
   if (key != Qt::Key_Space || !EnabledChain(&c)) return {};
   return Do([&c] { static_cast<TCheckBox&>(c).UserClick(); });
-}
-
-// ---- RadioButton ----
-
-QWidget* BuildRadioButton(KindHost h, TControl& c, QWidget* parent) {
-  TControl* cp = &c;
-  auto* b = new QRadioButton(parent);
-  b->setAutoExclusive(false);
-  QObject::connect(b, &QRadioButton::clicked, h.Owner(), [h, cp] {
-    if (h.TakeRefused(cp)) {
-      h.Resync(cp);
-      return;
-    }
-    h.UserInput(cp, [cp] { static_cast<TRadioButton*>(cp)->UserClick(); });
-  });
-  h.Register(c, b, b);
-  return b;
 }
 
 void SyncRadioButton(KindHost, Peer& p) {
@@ -171,12 +158,13 @@ void SyncToolButton(KindHost, Peer& p) {
 }
 
 constexpr QtKind kRows[] = {
-    {ControlKind::Label, 0, BuildLabel, SyncLabel, LabelStep, nullptr, nullptr},
+    {ControlKind::Label, kFilled, BuildLabel, SyncLabel, LabelStep, nullptr, nullptr},
     {ControlKind::Button, 0, BuildButton, SyncButton, ClickStep<&TButton::UserClick>, ButtonKey,
      nullptr},
-    {ControlKind::CheckBox, kHoldsValue, BuildCheckBox, SyncCheckBox,
-     ClickStep<&TCheckBox::UserClick>, CheckBoxKey, ReadActive<&TCheckBox::Checked>},
-    {ControlKind::RadioButton, kHoldsValue, BuildRadioButton, SyncRadioButton,
+    {ControlKind::CheckBox, kHoldsValue | kFilled, BuildTickBox<QCheckBox, &TCheckBox::UserClick>,
+     SyncCheckBox, ClickStep<&TCheckBox::UserClick>, CheckBoxKey, ReadActive<&TCheckBox::Checked>},
+    {ControlKind::RadioButton, kHoldsValue | kFilled,
+     BuildTickBox<QRadioButton, &TRadioButton::UserClick>, SyncRadioButton,
      ClickStep<&TRadioButton::UserClick>, nullptr, ReadActive<&TRadioButton::Checked>},
     {ControlKind::ToolButton, kPlacedByFrame, BuildToolButton, SyncToolButton,
      ClickStep<&TToolButton::UserClick>, nullptr, nullptr},

@@ -239,7 +239,7 @@ std::optional<std::string> ReadStringGrid(const TControl& c, const QString& prop
 constexpr QtKind kRows[] = {
     {ControlKind::ComboBox, kEditor | kDeferred | kHoldsValue, BuildComboBox, SyncComboBox,
      ComboBoxStep, nullptr, ReadComboBox},
-    {ControlKind::RadioGroup, kDeferred | kHoldsValue, BuildRadioGroup, SyncRadioGroup,
+    {ControlKind::RadioGroup, kDeferred | kHoldsValue | kFilled, BuildRadioGroup, SyncRadioGroup,
      RadioGroupStep, nullptr, ReadRadioGroup},
     {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue, BuildStringGrid, SyncStringGrid,
      StringGridStep, nullptr, ReadStringGrid},

@@ -61,16 +61,7 @@ void QtBackend::DropPending(TControl* c) {
 }
 
 bool QtBackend::OnHiddenPage(const TControl& c) const {
-  switch (c.Kind()) {
-    case ControlKind::Form:
-    case ControlKind::TabSheet:
-    case ControlKind::PageControl:
-    case ControlKind::MainMenu:
-    case ControlKind::MenuItem:
-      return false;
-    default:
-      break;
-  }
+  if (Is(c.Kind(), kNeverWaits)) return false;
   for (const TControl* a = c.Parent(); a; a = a->Parent()) {
     if (a->Kind() != ControlKind::TabSheet) continue;
     const TPageControl* pc = static_cast<const TTabSheet*>(a)->PageControl();
@@ -184,10 +175,7 @@ void QtBackend::SyncCommon(Peer& p) {
     QPalette pal = QApplication::palette(w);
     if (back) {
       const QColor col = ToQColor(c.Color(), pal);
-      const bool filled = c.Kind() == ControlKind::Label || c.Kind() == ControlKind::Panel ||
-                          c.Kind() == ControlKind::GroupBox || c.Kind() == ControlKind::CheckBox ||
-                          c.Kind() == ControlKind::RadioButton ||
-                          c.Kind() == ControlKind::RadioGroup;
+      const bool filled = Is(c.Kind(), kFilled);
       // A filled control paints only its own background: its edits and buttons inherit the
       // palette and keep their own colours.
       if (filled) {
