@@ -37,7 +37,6 @@ class KindHost {
   }
   // A click the model refused before it reached the widget (see QtBackend::TakeRefused).
   bool TakeRefused(TControl* c) const { return b_.TakeRefused(c); }
-  void Sync(Peer& p) const { b_.Sync(p); }
   // The control's widget shows the model's state again (it may show what the model refused).
   void Resync(TControl* c) const {
     if (Peer* p = Find(c)) b_.Sync(*p);
