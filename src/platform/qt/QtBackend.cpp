@@ -1,6 +1,6 @@
 // Loops, timers, boxes, dialogs, focus and keyboard input of the Qt backend. Building the peer
-// widgets is in QtBuild.cpp, keeping them in step with the model in QtSync.cpp, the script in
-// QtScript.cpp.
+// widgets is in QtBuild.cpp, keeping them in step with the model in QtSync.cpp, what each kind of
+// control builds and shows in its row (QtKinds*.cpp), the script in QtScript.cpp.
 #include "platform/qt/QtBackend.h"
 
 #include <QContextMenuEvent>

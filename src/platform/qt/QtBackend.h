@@ -34,6 +34,7 @@ namespace qtb {
 class FormWindow;
 class AbsoluteLayout;
 class BesidePlacer;
+class KindHost;
 class QtPrintDevice;
 class ScriptRunner;
 }  // namespace qtb
@@ -92,6 +93,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The per-kind code (QtKinds*.cpp) builds and syncs peers through it.
+  friend class qtb::KindHost;
+
   struct Peer {
     TControl* ctl = nullptr;
     QPointer<QWidget> w;                      // the outer widget, placed by the parent's layout
@@ -142,7 +146,6 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   // A control on a page that is not on show waits with its changes until the page comes on show.
   bool OnHiddenPage(const TControl& c) const;
   void SyncStale();
-  bool Deferred(ControlKind k) const;
   Peer* Find(const TControl* c);
 
   // Widgets to model.

@@ -1,25 +1,10 @@
 // Building a form's peer widgets from its control tree and laying them out.
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
-#include <QSlider>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -30,8 +15,8 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtGrid.h"
 #include "platform/qt/QtInstruments.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtWidgets.h"
-#include "platform/serial/Serial.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 #include "platform/ui/Scheduler.h"
@@ -248,12 +233,13 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
       layout->AddAt(widgets[i], QRect(c.Left, c.Top, c.Width, c.Height));
       Find(&c)->absolute = layout;
       // Placed by the model, a label stands before the field it names, as in a flowing layout.
-      if (c.Kind() == ControlKind::Label && i + 1 < body.size() && IsEditor(body[i + 1]->Kind()))
+      if (c.Kind() == ControlKind::Label && i + 1 < body.size() &&
+          Is(body[i + 1]->Kind(), kEditor))
         NameBy(*body[i], *body[i + 1]);
     }
     return;
   }
-  if (body.size() == 1 && !HasAnyBounds(*body[0]) && Fills(body[0]->Kind())) {
+  if (body.size() == 1 && !HasAnyBounds(*body[0]) && Is(body[0]->Kind(), kFills)) {
     auto* one = new QVBoxLayout(bodyArea);
     one->setContentsMargins(2, 2, 2, 2);
     one->addWidget(widgets[0]);
@@ -273,7 +259,7 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
     if (c->Kind() == ControlKind::Label)
       if (TControl* field = static_cast<TLabel*>(c)->FocusControl) NameBy(*c, *field);
   for (size_t i = 0; i < body.size(); ++i) {
-    if (TControl* c = named(i); c && !IsEditor(c->Kind())) {
+    if (TControl* c = named(i); c && !Is(c->Kind(), kEditor)) {
       // A grid (or anything large) under its caption; a text beside its name.
       if (c->Kind() == ControlKind::Label)
         flow->AddRow(widgets[i], widgets[i + 1]);
@@ -284,14 +270,14 @@ void QtBackend::LayOut(const std::vector<TControl*>& body, QWidget* bodyArea) {
       // An editor its label names: the two as one piece, wherever there is room.
       flow->AddRow(widgets[i], widgets[i + 1], nullptr, true);
       ++i;
-    } else if (kindAt(i) == ControlKind::Label && IsEditor(kindAt(i + 1))) {
+    } else if (kindAt(i) == ControlKind::Label && Is(kindAt(i + 1), kEditor)) {
       // A label after the editor that captions no editor of its own is the editor's unit.
-      const bool unit = kindAt(i + 2) == ControlKind::Label && !IsEditor(kindAt(i + 3));
+      const bool unit = kindAt(i + 2) == ControlKind::Label && !Is(kindAt(i + 3), kEditor);
       flow->AddRow(widgets[i], widgets[i + 1], unit ? widgets[i + 2] : nullptr);
       NameBy(*body[i], *body[i + 1]);
       i += unit ? 2 : 1;
-    } else if (IsEditor(kindAt(i)) && kindAt(i + 1) == ControlKind::Label &&
-               !IsEditor(kindAt(i + 2)) && body[i + 1]->Caption().size() <= kUnitChars) {
+    } else if (Is(kindAt(i), kEditor) && kindAt(i + 1) == ControlKind::Label &&
+               !Is(kindAt(i + 2), kEditor) && body[i + 1]->Caption().size() <= kUnitChars) {
       // A field without a caption (a calculator's result) and the short label after it, which
       // captions no editor of its own: the field's unit, beside it.
       flow->AddRow(nullptr, widgets[i], widgets[i + 1]);
@@ -313,381 +299,15 @@ int qtb::peers::TextFieldWidth(const QWidget* w, const QString& text, int extra)
   return QFontMetrics(w->font()).horizontalAdvance(text) + margins + chrome + extra;
 }
 
-// The width a numeric field needs to show its widest value whole (a spin edit's buttons too).
-static int NumberWidth(const TCustomEdit& e, const QWidget* w) {
+int qtb::peers::NumberWidth(const TCustomEdit& e, const QWidget* w) {
   const QString widest = WidestNumber(e);
   if (widest.isEmpty()) return 0;
   return TextFieldWidth(w, widest, e.Kind() == ControlKind::SpinEdit ? 16 : 0);
 }
 
-// An edit the model gives no width is as wide as its longest text allows, else a few digits: the
-// settings are numbers, and a row of a caption, an edit and a unit must fit a column of a page.
-static void CompactWidth(const TCustomEdit& e, QWidget* w, int extra) {
-  if (HasAnyBounds(e)) return;
-  const int chars = e.MaxLength > 0 ? std::clamp(e.MaxLength, 3, 24) : 8;
-  const QFontMetrics fm(w->font());
-  w->setMaximumWidth(std::max(fm.horizontalAdvance(QLatin1Char('0')) * chars +
-                                  fm.averageCharWidth() + 12 + extra,
-                              NumberWidth(e, w)));
-}
-
+// What builds each kind stands in its row (QtKinds*.cpp).
 QWidget* QtBackend::BuildControl(TControl& c, QWidget* parent) {
-  TControl* cp = &c;
-  QWidget* w = nullptr;
-  switch (c.Kind()) {
-    case ControlKind::Label: {
-      auto* l = new ClickLabel(parent);
-      connect(l, &ClickLabel::clicked, this, [this, cp] {
-        UserInput(cp, [cp] {
-          auto* lab = static_cast<TLabel*>(cp);
-          if (lab->Enabled() && lab->OnClick) lab->OnClick();
-        });
-      });
-      Register(c, l);
-      w = l;
-      break;
-    }
-    case ControlKind::Bevel: {
-      auto* f = new QFrame(parent);
-      const bool box = c.Width > 4 && c.Height > 4;
-      f->setFrameShape(box ? QFrame::Box : (c.Height > c.Width ? QFrame::VLine : QFrame::HLine));
-      f->setFrameShadow(QFrame::Sunken);
-      if (!HasAnyBounds(c)) f->setMinimumWidth(120);
-      Register(c, f);
-      w = f;
-      break;
-    }
-    case ControlKind::Shape:
-      w = new ShapeWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::Button: {
-      auto* b = new QPushButton(parent);
-      b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, this, [this, cp] {
-        if (TakeRefused(cp)) return;
-        UserInput(cp, [cp] { static_cast<TButton*>(cp)->UserClick(); });
-      });
-      Register(c, b, b);
-      w = b;
-      break;
-    }
-    case ControlKind::Edit: {
-      auto* le = new QLineEdit(parent);
-      le->installEventFilter(this);
-      connect(le, &QLineEdit::textEdited, this, [this, cp](const QString& t) {
-        // A masked widget holds only the mask; its keys reach the model through the key filter.
-        if (static_cast<TCustomEdit*>(cp)->PasswordChar) {
-          if (Peer* p = Find(cp)) Sync(*p);
-          return;
-        }
-        UserInput(cp, [cp, s = FromQ(t)] { static_cast<TCustomEdit*>(cp)->UserSetText(s); });
-      });
-      Register(c, le, le);
-      le->setMinimumWidth(NumberWidth(static_cast<TCustomEdit&>(c), le));
-      CompactWidth(static_cast<TCustomEdit&>(c), le, 0);
-      w = le;
-      break;
-    }
-    case ControlKind::SpinEdit: {
-      auto* sp = new SpinWidget(parent);
-      sp->Edit()->installEventFilter(this);
-      connect(sp->Edit(), &QLineEdit::textEdited, this, [this, cp](const QString& t) {
-        UserInput(cp, [cp, s = FromQ(t)] { static_cast<TCustomEdit*>(cp)->UserSetText(s); });
-      });
-      connect(sp, &SpinWidget::stepped, this, [this, cp](int dir) {
-        UserInput(cp, [cp, dir] { static_cast<TSpinEdit*>(cp)->UserStep(dir); });
-      });
-      Register(c, sp, sp->Edit());
-      sp->setMinimumWidth(NumberWidth(static_cast<TCustomEdit&>(c), sp));
-      CompactWidth(static_cast<TCustomEdit&>(c), sp, 16);
-      w = sp;
-      break;
-    }
-    case ControlKind::ComboBox: {
-      auto* cb = new QComboBox(parent);
-      cb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-      cb->setMinimumContentsLength(6);
-      connect(cb, &QComboBox::activated, this, [this, cp](int i) {
-        UserInput(cp, [cp, i] {
-          if (auto* port = dynamic_cast<TComComboBox*>(cp))
-            port->UserPickPort(i);
-          else
-            static_cast<TComboBox*>(cp)->UserPick(i);
-        });
-      });
-      Register(c, cb, cb);
-      w = cb;
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* b = new QCheckBox(parent);
-      connect(b, &QCheckBox::clicked, this, [this, cp] {
-        if (TakeRefused(cp)) {
-          if (Peer* p = Find(cp)) Sync(*p);
-          return;
-        }
-        UserInput(cp, [cp] { static_cast<TCheckBox*>(cp)->UserClick(); });
-      });
-      Register(c, b, b);
-      w = b;
-      break;
-    }
-    case ControlKind::RadioButton: {
-      auto* b = new QRadioButton(parent);
-      b->setAutoExclusive(false);
-      connect(b, &QRadioButton::clicked, this, [this, cp] {
-        if (TakeRefused(cp)) {
-          if (Peer* p = Find(cp)) Sync(*p);
-          return;
-        }
-        UserInput(cp, [cp] { static_cast<TRadioButton*>(cp)->UserClick(); });
-      });
-      Register(c, b, b);
-      w = b;
-      break;
-    }
-    case ControlKind::RadioGroup: {
-      auto* g = new QGroupBox(parent);
-      new QGridLayout(g);
-      Register(c, g);
-      w = g;
-      break;
-    }
-    case ControlKind::StringGrid: {
-      auto* grid = static_cast<TStringGrid*>(cp);
-      auto* g = new GridWidget(grid, parent);
-      g->OnSelect = [this, cp, grid](int col, int row) {
-        if (TakeRefused(cp)) return;
-        UserInput(cp, [grid, col, row] { grid->UserSelectCell(col, row); });
-      };
-      g->OnDblClick = [this, cp, grid] {
-        if (TakeRefused(cp)) return;
-        UserInput(cp, [grid] { grid->UserDblClick(); });
-      };
-      g->OnEdited = [this, cp, grid](int col, int row, const QString& t) {
-        UserInput(cp, [grid, col, row, s = FromQ(t)] { grid->SetCell(col, row, s); });
-      };
-      Register(c, g, g);
-      w = g;
-      break;
-    }
-    case ControlKind::Memo: {
-      auto* m = new QPlainTextEdit(parent);
-      m->setTabChangesFocus(true);
-      connect(m, &QPlainTextEdit::textChanged, this, [this, cp, m] {
-        if (inSync_ > 0) return;
-        // The widget keeps its own text (a trailing line break, the caret) while the user types.
-        UserInput(
-            cp, [cp, s = FromQ(m->toPlainText())] { static_cast<TMemo*>(cp)->SetText(s); }, false);
-      });
-      Register(c, m, m);
-      w = m;
-      break;
-    }
-    case ControlKind::ProgressBar: {
-      auto* pb = new QProgressBar(parent);
-      pb->setTextVisible(false);
-      Register(c, pb);
-      w = pb;
-      break;
-    }
-    case ControlKind::MonthCalendar: {
-      auto* cal = new QCalendarWidget(parent);
-      connect(cal, &QCalendarWidget::clicked, this, [this, cp](QDate d) {
-        UserInput(cp, [cp, d] {
-          auto* mc = static_cast<TMonthCalendar*>(cp);
-          const double time = mc->Date() - std::floor(mc->Date());
-          mc->SetDate(static_cast<double>(kDateZero.daysTo(d)) + time);
-          if (mc->OnClick) mc->OnClick();
-        });
-      });
-      Register(c, cal, cal);
-      // Arrows only: their words are for the tool tip and a screen reader.
-      for (auto [part, words] : {std::pair{"qt_calendar_prevmonth", "Previous month"},
-                                 std::pair{"qt_calendar_nextmonth", "Next month"}})
-        if (auto* b = cal->findChild<QWidget*>(QLatin1String(part))) {
-          b->setAccessibleName(QLatin1String(words));
-          b->setToolTip(QLatin1String(words));
-        }
-      w = cal;
-      break;
-    }
-    case ControlKind::GroupBox: {
-      auto* g = new QGroupBox(parent);
-      Register(c, g);
-      BuildChildren(c, g, false);
-      w = g;
-      break;
-    }
-    case ControlKind::Panel: {
-      auto* pnl = new PanelWidget(parent);
-      pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      Register(c, pnl);
-      BuildChildren(c, pnl, false);
-      w = pnl;
-      break;
-    }
-    case ControlKind::ScrollBox: {
-      auto* sa = new ScrollArea(parent);
-      sa->setWidgetResizable(true);
-      auto* content = new ScrollContent(sa);
-      sa->setWidget(content);
-      Register(c, sa).area = content;
-      BuildChildren(c, content, false);
-      w = sa;
-      break;
-    }
-    case ControlKind::PageControl: {
-      auto* pages = new PagesWidget(cp, parent);
-      Register(c, pages, pages->Strip());
-      auto* pc = static_cast<TPageControl*>(cp);
-      for (TControl* child : c.Children()) {
-        if (child->Kind() != ControlKind::TabSheet) continue;
-        // Each page scrolls on its own.
-        auto* page = new ScrollArea(pages->Stack());
-        page->setWidgetResizable(true);
-        page->setFrameShape(QFrame::NoFrame);
-        auto* content = new ScrollContent(page);
-        page->setWidget(content);
-        Register(*child, page).area = content;
-        // Only the page on show is built now, the others as they first come on show: the
-        // window's hidden pages would cost most of the start-up.
-        if (child == pc->ActivePage() || (!pc->ActivePage() && pages->Stack()->count() == 0))
-          BuildChildren(*child, content, false);
-        else
-          unbuiltPages_.insert(child);
-        pages->Stack()->addWidget(page);
-      }
-      connect(pages->Strip(), &TabStrip::tabPicked, this, [this, cp, pc](int i) {
-        if (TakeRefused(cp) || i < 0 || i >= pc->PageCount()) return;
-        UserInput(cp, [pc, i] { pc->UserSelectTab(pc->Page(i)); });
-      });
-      w = pages;
-      break;
-    }
-    case ControlKind::ToolBar: {
-      auto* tb = new QToolBar(parent);
-      tb->setMovable(false);
-      tb->setFloatable(false);
-      tb->setIconSize(QSize(16, 16));
-      Register(c, tb);
-      for (TControl* child : c.Children()) {
-        if (child->Kind() == ControlKind::MainMenu || child->Kind() == ControlKind::MenuItem)
-          continue;
-        if (child->Kind() == ControlKind::ToolButton &&
-            static_cast<TToolButton*>(child)->SeparatorBefore)
-          tb->addSeparator();
-        QWidget* cw = BuildControl(*child, tb);
-        // A tool bar shows and hides its widgets through their actions.
-        QAction* a = tb->addWidget(cw);
-        if (Peer* cp2 = Find(child)) cp2->action = a;
-      }
-      w = tb;
-      break;
-    }
-    case ControlKind::ToolButton: {
-      auto* b = new QToolButton(parent);
-      b->setAutoRaise(true);
-      const QIcon glyph = ToolGlyph(c.Name(), c.Hint());
-      b->setIcon(glyph);
-      b->setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-      b->setMinimumSize(23, 22);
-      connect(b, &QToolButton::clicked, this,
-              [this, cp] { UserInput(cp, [cp] { static_cast<TToolButton*>(cp)->UserClick(); }); });
-      Register(c, b);  // takes no focus
-      w = b;
-      break;
-    }
-    case ControlKind::StatusBar: {
-      auto* sb = new StatusBarWidget(cp, parent);
-      sb->OnPaintError = [](const std::string& msg) {
-        // Reported outside the paint, through the standard error box.
-        QTimer::singleShot(0, qApp, [msg] {
-          if (Application) Application->ShowException(std::runtime_error(msg));
-        });
-      };
-      Register(c, sb);
-      w = sb;
-      break;
-    }
-    case ControlKind::Led:
-      w = new LampWidget(cp, parent, false);
-      Register(c, w);
-      break;
-    case ControlKind::SwitchLed: {
-      auto* l = new LampWidget(cp, parent, true);
-      connect(l, &LampWidget::clicked, this,
-              [this, cp] { UserInput(cp, [cp] { static_cast<TiSwitchLed*>(cp)->UserClick(); }); });
-      Register(c, l);
-      w = l;
-      break;
-    }
-    case ControlKind::Slider: {
-      auto* s = new StepSlider(c.Height > c.Width ? Qt::Vertical : Qt::Horizontal, parent);
-      s->setTickPosition(s->orientation() == Qt::Horizontal ? QSlider::TicksBelow
-                                                            : QSlider::TicksRight);
-      if (!HasAnyBounds(c)) s->setMinimumWidth(160);
-      auto* sl = static_cast<TiSlider*>(cp);
-      // While dragging, each move is a position change; the drag's end is the user's move.
-      connect(s, &QSlider::sliderMoved, this, [this, cp, sl](int v) {
-        UserInput(
-            cp, [sl, v] { sl->SetPosition(SliderScale(*sl).ToPos(v)); }, false);
-      });
-      connect(s, &QSlider::sliderReleased, this, [this, cp, sl, s] {
-        UserInput(cp, [sl, v = s->value()] { sl->UserMove(SliderScale(*sl).ToPos(v)); });
-      });
-      connect(s, &QSlider::valueChanged, this, [this, cp, sl, s](int v) {
-        if (s->isSliderDown() || inSync_ > 0) return;
-        UserInput(cp, [sl, v] { sl->UserMove(SliderScale(*sl).ToPos(v)); });
-      });
-      Register(c, s, s);
-      w = s;
-      break;
-    }
-    case ControlKind::AngularGauge:
-      w = new GaugeWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::AnalogDisplay:
-    case ControlKind::AnalogOutput:
-      w = new DisplayWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::Plot:
-      w = new PlotWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::SpectrumDisplay:
-      w = new SpectrumWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::SwitchSlider:
-      w = new SwitchSliderWidget(cp, parent);
-      Register(c, w);
-      break;
-    case ControlKind::SlideSwitch:
-    case ControlKind::ToggleSwitch: {
-      auto* s = new SwitchWidget(cp, parent);
-      s->setCursor(Qt::PointingHandCursor);
-      connect(s, &SwitchWidget::clicked, this,
-              [this, cp] { UserInput(cp, [cp] { static_cast<TiSwitch*>(cp)->UserFlip(); }); });
-      Register(c, s);
-      w = s;
-      break;
-    }
-    case ControlKind::TabSheet:
-    case ControlKind::Form:
-    case ControlKind::MainMenu:
-    case ControlKind::MenuItem: {
-      // Out of place here (a page outside a page control): an empty stand-in keeps the tree whole.
-      auto* g = new QGroupBox(parent);
-      Register(c, g);
-      BuildChildren(c, g, false);
-      w = g;
-      break;
-    }
-  }
+  QWidget* w = KindOf(c.Kind()).build(KindHost(*this), c, parent);
   if (Peer* p = Find(&c)) ApplyBounds(*p);
   return w;
 }
@@ -718,7 +338,7 @@ void QtBackend::NameBy(TControl& label, TControl& field) {
 
 void QtBackend::ApplyBounds(Peer& p) {
   TControl& c = *p.ctl;
-  if (!p.w || IgnoresBounds(c.Kind())) return;
+  if (!p.w || Is(c.Kind(), kPlacedByFrame)) return;
   const QRect b(c.Left, c.Top, c.Width, c.Height);
   if (b == p.bounds) return;
   const QRect before = p.bounds;

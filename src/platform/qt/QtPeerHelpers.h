@@ -1,5 +1,6 @@
 #pragma once
-// Helpers shared by the building and the syncing of peer widgets (QtBuild.cpp, QtSync.cpp).
+// Helpers shared by the building and the syncing of peer widgets (QtBuild.cpp, QtSync.cpp and
+// the kinds' own, QtKinds*.cpp).
 #include <QDate>
 #include <QString>
 #include <algorithm>
@@ -22,55 +23,6 @@ inline bool HasPlace(const TControl& c) {
 }
 inline bool HasAnyBounds(const TControl& c) {
   return c.Left >= 0 || c.Top >= 0 || c.Width >= 0 || c.Height >= 0;
-}
-
-// Kinds that take the whole of a container when they are its only child.
-inline bool Fills(ControlKind k) {
-  switch (k) {
-    case ControlKind::PageControl:
-    case ControlKind::Memo:
-    case ControlKind::StringGrid:
-    case ControlKind::Plot:
-    case ControlKind::SpectrumDisplay:
-    case ControlKind::Panel:
-    case ControlKind::ScrollBox:
-    case ControlKind::GroupBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Kinds a caption label sits beside.
-inline bool IsEditor(ControlKind k) {
-  switch (k) {
-    case ControlKind::Edit:
-    case ControlKind::SpinEdit:
-    case ControlKind::ComboBox:
-    case ControlKind::AnalogDisplay:
-    case ControlKind::AnalogOutput:
-    case ControlKind::ProgressBar:
-    case ControlKind::Slider:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Bounds mean nothing for these: they are placed by their parent's frame.
-inline bool IgnoresBounds(ControlKind k) {
-  switch (k) {
-    case ControlKind::Form:
-    case ControlKind::TabSheet:
-    case ControlKind::MainMenu:
-    case ControlKind::MenuItem:
-    case ControlKind::ToolBar:
-    case ControlKind::ToolButton:
-    case ControlKind::StatusBar:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // What an edit shows: its text, or its password character once for every character.
@@ -124,6 +76,10 @@ inline int ItemsHash(const TStringList& items, int extra) {
 // draws them) around the text, its own margin on each side and the caret; `extra` more for a
 // spin edit's buttons.
 int TextFieldWidth(const QWidget* w, const QString& text, int extra = 0);
+
+// The width a numeric field needs to show its widest value whole (a spin edit's buttons too);
+// 0 for a text field.
+int NumberWidth(const TCustomEdit& e, const QWidget* w);
 
 inline void SetVisibleIfChanged(QWidget* w, bool on) {
   if (w->isHidden() == on) w->setVisible(on);

@@ -37,66 +37,17 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtGrid.h"
 #include "platform/qt/QtInstruments.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
 #include "platform/rtl/Paths.h"
-#include "platform/serial/Serial.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
 namespace qtb {
-
-enum class Verb {
-  Wait,
-  Key,
-  Click,
-  DblClick,
-  Type,
-  Leave,
-  Pick,
-  Select,
-  Slide,
-  Tab,
-  Box,
-  File,
-  Dialog,
-  Until,
-  Expect,
-  Snapshot,
-  Quit,
-  Fits,
-  Mouse,
-  Keys,
-  Press,
-  Run,
-  Clipboard,
-  Middle,
-  Drop,
-  Numbers,
-  Reach,
-  Still,
-  Tabs,
-  Beside,
-  Under,
-  Names,
-  Wheel,
-  Spoken
-};
-
-struct ScriptRunner::Step {
-  int line = 0;
-  QString text;  // as written
-  Verb verb = Verb::Quit;
-  QString form, control;  // the target; form "box" for the message box
-  QString property, value;
-  enum class Compare { Equal, Contains, AtLeast, AtMost } compare = Compare::Equal;
-  int ms = 0;
-  int a = 0, b = 0;
-  double real = 0;
-};
 
 namespace {
 
@@ -157,35 +108,6 @@ constexpr VerbEntry kVerbs[] = {
 };
 // clang-format on
 
-// The kinds of control that hold a value a user sets, which a passing wheel must leave alone.
-constexpr ControlKind kValueKinds[] = {
-    ControlKind::Edit,        ControlKind::SpinEdit,   ControlKind::ComboBox,
-    ControlKind::CheckBox,    ControlKind::RadioButton, ControlKind::RadioGroup,
-    ControlKind::StringGrid,  ControlKind::Memo,       ControlKind::Slider,
-    ControlKind::MonthCalendar};
-
-// What a user's click does to each kind of control.
-struct ClickRule {
-  ControlKind kind;
-  void (*click)(TControl*);
-};
-// clang-format off
-constexpr ClickRule kClicks[] = {
-    {ControlKind::Button, [](TControl* c) { static_cast<TButton*>(c)->UserClick(); }},
-    {ControlKind::Edit, [](TControl* c) { static_cast<TCustomEdit*>(c)->UserClick(); }},
-    {ControlKind::CheckBox, [](TControl* c) { static_cast<TCheckBox*>(c)->UserClick(); }},
-    {ControlKind::RadioButton, [](TControl* c) { static_cast<TRadioButton*>(c)->UserClick(); }},
-    {ControlKind::ToolButton, [](TControl* c) { static_cast<TToolButton*>(c)->UserClick(); }},
-    {ControlKind::MenuItem, [](TControl* c) { static_cast<TMenuItem*>(c)->UserClick(); }},
-    {ControlKind::SwitchLed, [](TControl* c) { static_cast<TiSwitchLed*>(c)->UserClick(); }},
-    {ControlKind::SlideSwitch, [](TControl* c) { static_cast<TiSwitch*>(c)->UserFlip(); }},
-    {ControlKind::ToggleSwitch, [](TControl* c) { static_cast<TiSwitch*>(c)->UserFlip(); }},
-    {ControlKind::Label, [](TControl* c) {
-       if (auto& h = static_cast<TLabel*>(c)->OnClick) h();
-     }},
-};
-// clang-format on
-
 QString Unquote(QString t) {
   t = t.trimmed();
   if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"')) return t.mid(1, t.size() - 2);
@@ -199,20 +121,6 @@ QString TakeWord(QString& rest) {
   QString word = sp < 0 ? rest : rest.left(sp);
   rest = sp < 0 ? QString() : rest.mid(sp + 1);
   return word;
-}
-
-std::string Bool(bool b) { return b ? "true" : "false"; }
-
-std::string Real(double v) {
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-    return std::to_string(static_cast<long long>(v));
-  return FromQ(QString::number(v, 'g', 15));
-}
-
-bool EnabledChain(const TControl* c) {
-  for (; c; c = c->Parent())
-    if (!c->Enabled()) return false;
-  return true;
 }
 
 // What a user can see: menu items through their menus, the rest through Showing().
@@ -261,96 +169,10 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
     if (k == ControlKind::Form) return Bool(c.Visible());
     return Bool(SeenByUser(&c) && c.Form() && c.Form()->Visible());
   }
-  if (property == "text") {
-    switch (k) {
-      case ControlKind::Edit:
-      case ControlKind::SpinEdit:
-        return static_cast<const TCustomEdit&>(c).Text();
-      case ControlKind::ComboBox:
-        return static_cast<const TComboBox&>(c).Text();
-      case ControlKind::Memo:
-        return static_cast<const TMemo&>(c).Text();
-      case ControlKind::StringGrid: {
-        auto& g = static_cast<const TStringGrid&>(c);
-        return g.Cell(g.Col(), g.Row());
-      }
-      case ControlKind::StatusBar:
-        return static_cast<const TStatusBar&>(c).SimpleText;
-      case ControlKind::AnalogDisplay:
-      case ControlKind::AnalogOutput: {
-        auto& d = static_cast<const TiAnalogDisplay&>(c);
-        return FromQ(QString::number(d.Value(), 'f', std::clamp(d.Precision, 0, 9)));
-      }
-      default:
-        return c.Caption();
-    }
-  }
-  if (property == "active") {
-    switch (k) {
-      case ControlKind::Led:
-      case ControlKind::SwitchLed:
-        return Bool(static_cast<const TiLedRectangle&>(c).Active());
-      case ControlKind::SlideSwitch:
-      case ControlKind::ToggleSwitch:
-        return Bool(static_cast<const TiSwitch&>(c).Active());
-      case ControlKind::CheckBox:
-        return Bool(static_cast<const TCheckBox&>(c).Checked());
-      case ControlKind::RadioButton:
-        return Bool(static_cast<const TRadioButton&>(c).Checked());
-      case ControlKind::MenuItem:
-        return Bool(static_cast<const TMenuItem&>(c).Checked());
-      case ControlKind::TabSheet: {
-        auto& page = static_cast<const TTabSheet&>(c);
-        return Bool(page.PageControl() && page.PageControl()->ActivePage() == &page);
-      }
-      default:
-        break;
-    }
-  }
-  if (property == "itemindex") {
-    switch (k) {
-      case ControlKind::ComboBox:
-        return std::to_string(static_cast<const TComboBox&>(c).ItemIndex());
-      case ControlKind::RadioGroup:
-        return std::to_string(static_cast<const TRadioGroup&>(c).ItemIndex());
-      case ControlKind::PageControl:
-        return std::to_string(static_cast<const TPageControl&>(c).ActivePageIndex());
-      default:
-        break;
-    }
-  }
-  if (property == "value") {
-    switch (k) {
-      case ControlKind::SpinEdit:
-        return std::to_string(static_cast<const TSpinEdit&>(c).Value());
-      case ControlKind::ProgressBar:
-        return std::to_string(static_cast<const TProgressBar&>(c).Position());
-      case ControlKind::Slider:
-        return Real(static_cast<const TiSlider&>(c).Position());
-      case ControlKind::AngularGauge:
-        return Real(static_cast<const TiAngularGauge&>(c).Position());
-      case ControlKind::SwitchSlider:
-        return std::to_string(static_cast<const TiSwitchSlider&>(c).Position());
-      case ControlKind::AnalogDisplay:
-      case ControlKind::AnalogOutput:
-        return Real(static_cast<const TiAnalogDisplay&>(c).Value());
-      case ControlKind::ComboBox:
-        return std::to_string(static_cast<const TComboBox&>(c).ItemIndex());
-      default:
-        break;
-    }
-  }
-  const QStringList parts = property.split(u':');
-  if (parts.size() == 3 && parts[0] == "cell" && k == ControlKind::StringGrid) {
-    bool ok1, ok2;
-    const int col = parts[1].toInt(&ok1), row = parts[2].toInt(&ok2);
-    if (ok1 && ok2) return static_cast<const TStringGrid&>(c).Cell(col, row);
-  }
-  if (parts.size() == 2 && parts[0] == "panel" && k == ControlKind::StatusBar) {
-    bool ok;
-    const int i = parts[1].toInt(&ok);
-    if (ok) return static_cast<const TStatusBar&>(c).PanelText(i);
-  }
+  // The kind's own, else a text is the caption.
+  if (const auto read = KindOf(k).read)
+    if (std::optional<std::string> v = read(c, property)) return v;
+  if (property == "text") return c.Caption();
   why = QStringLiteral("%1 has no property %2").arg(ToQ(c.Name()), property);
   return std::nullopt;
 }
@@ -647,6 +469,12 @@ QString BoxText(const QMessageBox* box) {
   QString t = box->text();
   t.replace(u'\n', QStringLiteral("\\n"));
   return t;
+}
+
+// The innermost modal window, message box or dialog; null when none is open.
+const QtBackend::Modal* ModalTop(const QtBackend& backend) {
+  const auto& m = backend.ModalStack();
+  return m.empty() ? nullptr : &m.back();
 }
 
 }  // namespace
@@ -1132,267 +960,278 @@ TControl* ScriptRunner::Target(const Step& s, QString& reason, bool mustShow) co
 }
 
 void ScriptRunner::Act(const Step& s) {
-  QString reason;
-  std::function<void()> action;  // a user's action on `on`
-  TControl* on = nullptr;
-  auto cannot = [&s](const TControl* c) {
-    return QStringLiteral("%1 does not take %2").arg(ToQ(c->Name()), s.text.section(u' ', 0, 0));
-  };
-  auto modalTop = [this]() -> const QtBackend::Modal* {
-    const auto& m = backend_.ModalStack();
-    return m.empty() ? nullptr : &m.back();
-  };
-
   switch (s.verb) {
-    case Verb::Box: {
-      const QtBackend::Modal* m = modalTop();
-      if (!m || m->kind != QtBackend::Modal::Box || !m->widget) Fail(&s, "no message box is open");
-      auto* box = static_cast<QMessageBox*>(m->widget.data());
-      QAbstractButton* b = nullptr;
-      if (s.value == "ok")
-        b = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)
-                                         : box->button(QMessageBox::Yes);
-      if (s.value == "yes") b = box->button(QMessageBox::Yes);
-      if (s.value == "no")
-        b = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
-                                         : box->button(QMessageBox::Cancel);
-      if (s.value == "cancel") b = box->button(QMessageBox::Cancel);
-      if (!b) Fail(&s, "the box has no such button");
-      Schedule(0);
-      b->click();
-      return;
-    }
+    case Verb::Box:
+      return PressBoxButton(s);
     case Verb::File:
-    case Verb::Dialog: {
-      const QtBackend::Modal* m = modalTop();
-      const bool fileDialog =
-          m && m->kind == QtBackend::Modal::Dialog && m->dialog &&
-          (m->dialog->Kind() == DialogKind::Open || m->dialog->Kind() == DialogKind::Save);
-      if (!m || m->kind != QtBackend::Modal::Dialog || fileDialog != (s.verb == Verb::File))
-        Fail(&s, s.verb == Verb::File ? "no file dialog is open"
-                                      : "no print or printer setup dialog is open");
-      const bool cancel = s.value == "cancel";
-      QString path;
-      if (s.verb == Verb::File && !cancel) {
-        // The path as the file system spells it: its letters beyond ASCII are no code page's.
-        path = QFile::decodeName(MapPath(QFile::encodeName(s.value).toStdString()).c_str());
-        if (QFileInfo(path).isRelative()) path = QDir::current().absoluteFilePath(path);
-        const auto* open = static_cast<const TOpenDialog*>(m->dialog);
-        if (open->Kind() == DialogKind::Open && open->FileMustExist && !QFileInfo::exists(path))
-          Fail(&s, "no such file " + path);
-      }
-      Schedule(0);
-      backend_.AnswerDialog(!cancel, path);
-      return;
-    }
-    case Verb::Snapshot: {
-      QString path = s.value;
-      bool saved = false;
-      const bool box = s.form.compare("box", Qt::CaseInsensitive) == 0;
-      if (s.form.compare("screen", Qt::CaseInsensitive) == 0) {
-        // The whole screen as the window system shows it, the window manager's frames too.
-        QScreen* screen = QGuiApplication::primaryScreen();
-        saved = screen && screen->grabWindow(0).save(path);
-      } else if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
-        const QtBackend::Modal* m = modalTop();
-        if (!m || m->kind != (box ? QtBackend::Modal::Box : QtBackend::Modal::Dialog) || !m->widget)
-          Fail(&s, box ? "no message box is open" : "no dialog is open");
-        saved = m->widget->grab().save(path);
-      } else {
-        TForm* f = backend_.FormNamed(FromQ(s.form));
-        if (!f || !f->Visible() || !backend_.WindowOf(*f))
-          Fail(&s, QStringLiteral("the form %1 is not shown").arg(s.form));
-        saved = backend_.SaveSnapshot(*f, path);
-      }
-      if (!saved) Fail(&s, "cannot write " + path);
-      Schedule(0);
-      return;
-    }
+    case Verb::Dialog:
+      return AnswerDialogStep(s);
+    case Verb::Snapshot:
+      return Snapshot(s);
     case Verb::Keys:
-    case Verb::Press: {
-      // An open menu takes the keys, as it grabs the keyboard; an open dialog takes them, modal,
-      // even before the window system has made it the active window.
-      QWidget* into = QApplication::activePopupWidget();
-      if (const QtBackend::Modal* m = modalTop();
-          !into && m && m->kind == QtBackend::Modal::Dialog && m->widget)
-        into = m->widget->focusWidget() ? m->widget->focusWidget() : m->widget.data();
-      if (!into) into = QApplication::focusWidget();
-      if (!into) {
-        // No window is active (one closed and none took over): the top window's focus child.
-        const QtBackend::Modal* m = modalTop();
-        TForm* f = m && m->kind == QtBackend::Modal::Form
-                       ? m->form
-                       : (Application ? Application->MainForm() : nullptr);
-        if (QWidget* win = f ? backend_.WindowOf(*f) : nullptr)
-          into = win->focusWidget() ? win->focusWidget() : win;
-      }
-      if (!into) Fail(&s, "no window has the keyboard");
-      Schedule(0);
-      if (s.verb == Verb::Keys) {
-        QTest::keyClicks(into, s.value);
-        return;
-      }
-      // Alt alone (which puts the menu bar in keyboard mode) is no key sequence.
-      if (s.value.compare("alt", Qt::CaseInsensitive) == 0) {
-        QTest::keyClick(into, Qt::Key_Alt, Qt::AltModifier);
-        return;
-      }
-      const QKeySequence seq = QKeySequence::fromString(s.value, QKeySequence::PortableText);
-      if (seq.isEmpty()) Fail(&s, "not a key: " + s.value);
-      QTest::keyClick(into, seq[0].key(), seq[0].keyboardModifiers());
-      return;
-    }
+    case Verb::Press:
+      return PressKeys(s);
     case Verb::Clipboard:
       QGuiApplication::clipboard()->setText(s.value);
       Schedule(0);
       return;
-    case Verb::Run: {
-      // The program goes on while the command runs (a check that waits for the window manager
-      // sees the program answer it); the next step comes once the command has ended.
-      const QStringList words = QProcess::splitCommand(s.value);
-      if (words.isEmpty()) Fail(&s, "no command");
-      auto* command = new QProcess(this);
-      command->setProcessChannelMode(QProcess::ForwardedChannels);
-      connect(command, &QProcess::errorOccurred, this, [this, &s](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) Fail(&s, "the command does not start");
-      });
-      connect(command, &QProcess::finished, this,
-              [this, &s, command](int rc, QProcess::ExitStatus how) {
-                command->deleteLater();
-                if (finished_) return;
-                if (how != QProcess::NormalExit) Fail(&s, "the command crashed");
-                if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
-                Schedule(0);
-              });
-      command->start(words.first(), words.mid(1));
-      return;
-    }
-    case Verb::Key: {
-      const QKeySequence seq = QKeySequence::fromString(s.value, QKeySequence::PortableText);
-      if (seq.isEmpty()) Fail(&s, "not a key: " + s.value);
-      const QKeyCombination kc = seq[0];
-      const Qt::Key key = kc.key();
-      const QtBackend::Modal* m = modalTop();
-      if (m && m->kind == QtBackend::Modal::Box) {
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape &&
-            key != Qt::Key_Space)
-          Fail(&s, "a message box is open");
-        auto* box = static_cast<QMessageBox*>(m->widget.data());
-        Step close = s;
-        close.verb = Verb::Box;
-        // Escape answers Cancel where there is one, else No; a box with OK alone closes with it.
-        const bool no = box && (box->button(QMessageBox::No) || box->button(QMessageBox::Cancel));
-        const bool cancel = box && box->button(QMessageBox::Cancel);
-        // A question (No and Cancel both) takes Enter and Space as Cancel, its default button.
-        const bool question = cancel && box->button(QMessageBox::No);
-        if (key != Qt::Key_Escape) close.value = question ? "cancel" : "ok";
-        else close.value = cancel ? "cancel" : no ? "no" : "ok";
-        return Act(close);
-      }
-      if (m && m->kind == QtBackend::Modal::Dialog) {
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
-          Fail(&s, "a dialog is open");
-        Schedule(0);
-        backend_.AnswerDialog(key != Qt::Key_Escape);
-        return;
-      }
-      TForm* f = m ? m->form : (Application ? Application->MainForm() : nullptr);
-      if (!f) Fail(&s, "no window takes keys");
-      Schedule(0);
-      // The window's menu first: an enabled item with this shortcut runs.
-      if (TMainMenu* menu = MenuOf(f)) {
-        std::string spelling = ShortCutSpelling(menu, seq);
-        bool taken = false;
-        if (!spelling.empty())
-          backend_.UserAction(*menu,
-                              [menu, spelling, &taken] { taken = menu->UserShortCut(spelling); });
-        if (taken) return;
-      }
-      // Else the focused control.
-      TControl* focused = f->ActiveControl();
-      char ch = 0;
-      if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        ch = '\r';
-      else if (key == Qt::Key_Escape)
-        ch = 27;
-      // Enter and Escape belong to the window's default and cancel buttons first.
-      if (ch == '\r' || ch == 27) {
-        bool taken = false;
-        backend_.UserAction(*f, [f, ch, &taken] { taken = f->UserDialogKey(ch); });
-        if (taken) return;
-      } else if (key == Qt::Key_Backspace)
-        ch = 8;
-      else if (s.value.size() == 1)
-        ch = FromQChar(s.value[0]);
-      else if (key == Qt::Key_Space)
-        ch = ' ';
-      if (focused &&
-          (focused->Kind() == ControlKind::Edit || focused->Kind() == ControlKind::SpinEdit)) {
-        auto* ed = static_cast<TCustomEdit*>(focused);
-        if (focused->Kind() == ControlKind::SpinEdit &&
-            (key == Qt::Key_Up || key == Qt::Key_Down)) {
-          const int dir = key == Qt::Key_Up ? 1 : -1;
-          backend_.UserAction(*ed, [ed, dir] { static_cast<TSpinEdit*>(ed)->UserStep(dir); });
-          return;
-        }
-        if (ch) {
-          backend_.UserAction(*ed, [ed, ch] { ed->UserKeyAt(ch, int(ed->Text().size()), 0); });
-          return;
-        }
-      }
-      // Enter or Space on a focused button clicks it; Space on a check box ticks it.
-      const bool press =
-          key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused &&
-                                   focused->Kind() == ControlKind::Button);
-      if (focused && press && EnabledChain(focused))
-        for (const ClickRule& r : kClicks)
-          if ((r.kind == ControlKind::Button || r.kind == ControlKind::CheckBox) &&
-              r.kind == focused->Kind()) {
-            backend_.UserAction(*focused, [focused, click = r.click] { click(focused); });
-            return;
-          }
-      Log(QStringLiteral("E2E %1: no menu item or control of %2 takes the key")
-              .arg(s.line)
-              .arg(ToQ(f->Name())));
-      return;
-    }
+    case Verb::Run:
+      return RunCommand(s);
+    case Verb::Key:
+      return KeyToWindow(s);
     default:
       break;
   }
-
   // Steps on a control.
-  on = Target(s, reason, true);
-  if (!on) Fail(&s, reason);
-  TControl* c = on;
-  const ControlKind k = c->Kind();
-  if (s.verb == Verb::Middle || s.verb == Verb::Drop) {
-    QWidget* w = backend_.WidgetOf(*c);
-    if (!w) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
-    QWidget* into = w->focusProxy() ? w->focusProxy() : w;
-    QString text = s.value;
-    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    Schedule(0);
-    if (s.verb == Verb::Middle) {
-      QClipboard* clip = QGuiApplication::clipboard();
-      if (!clip->supportsSelection()) Fail(&s, "this platform has no selection to paste");
-      clip->setText(text, QClipboard::Selection);
-      QTest::mouseClick(into, Qt::MiddleButton, Qt::NoModifier, into->rect().center());
-      return;
-    }
-    // The events a drag brings, in order, through the application as a drag's would go.
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at = into->rect().center();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(into, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(into, &move);
-    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(into, &drop);
+  QString reason;
+  TControl* c = Target(s, reason, true);
+  if (!c) Fail(&s, reason);
+  switch (s.verb) {
+    case Verb::Middle:
+    case Verb::Drop:
+      return EnterText(s, c);
+    case Verb::Still:
+    case Verb::Tabs:
+    case Verb::Beside:
+    case Verb::Under:
+    case Verb::Numbers:
+    case Verb::Reach:
+    case Verb::Names:
+    case Verb::Fits:
+      return CheckLayout(s, c);
+    case Verb::Wheel:
+      return StartWheel(s, c);
+    case Verb::Spoken:
+      return ListSpoken(s, c);
+    case Verb::Mouse:
+      return ClickWidget(s, c);
+    default:
+      return UserStepOn(s, c);
+  }
+}
+
+void ScriptRunner::PressBoxButton(const Step& s) {
+  const QtBackend::Modal* m = ModalTop(backend_);
+  if (!m || m->kind != QtBackend::Modal::Box || !m->widget) Fail(&s, "no message box is open");
+  auto* box = static_cast<QMessageBox*>(m->widget.data());
+  QAbstractButton* b = nullptr;
+  if (s.value == "ok")
+    b = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
+  if (s.value == "yes") b = box->button(QMessageBox::Yes);
+  if (s.value == "no")
+    b = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
+                                     : box->button(QMessageBox::Cancel);
+  if (s.value == "cancel") b = box->button(QMessageBox::Cancel);
+  if (!b) Fail(&s, "the box has no such button");
+  Schedule(0);
+  b->click();
+}
+
+// A file dialog answered with a file or cancelled; a print or printer setup dialog ok or cancel.
+void ScriptRunner::AnswerDialogStep(const Step& s) {
+  const QtBackend::Modal* m = ModalTop(backend_);
+  const bool fileDialog =
+      m && m->kind == QtBackend::Modal::Dialog && m->dialog &&
+      (m->dialog->Kind() == DialogKind::Open || m->dialog->Kind() == DialogKind::Save);
+  if (!m || m->kind != QtBackend::Modal::Dialog || fileDialog != (s.verb == Verb::File))
+    Fail(&s, s.verb == Verb::File ? "no file dialog is open"
+                                  : "no print or printer setup dialog is open");
+  const bool cancel = s.value == "cancel";
+  QString path;
+  if (s.verb == Verb::File && !cancel) {
+    // The path as the file system spells it: its letters beyond ASCII are no code page's.
+    path = QFile::decodeName(MapPath(QFile::encodeName(s.value).toStdString()).c_str());
+    if (QFileInfo(path).isRelative()) path = QDir::current().absoluteFilePath(path);
+    const auto* open = static_cast<const TOpenDialog*>(m->dialog);
+    if (open->Kind() == DialogKind::Open && open->FileMustExist && !QFileInfo::exists(path))
+      Fail(&s, "no such file " + path);
+  }
+  Schedule(0);
+  backend_.AnswerDialog(!cancel, path);
+}
+
+void ScriptRunner::Snapshot(const Step& s) {
+  QString path = s.value;
+  bool saved = false;
+  const bool box = s.form.compare("box", Qt::CaseInsensitive) == 0;
+  if (s.form.compare("screen", Qt::CaseInsensitive) == 0) {
+    // The whole screen as the window system shows it, the window manager's frames too.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    saved = screen && screen->grabWindow(0).save(path);
+  } else if (box || s.form.compare("dialog", Qt::CaseInsensitive) == 0) {
+    const QtBackend::Modal* m = ModalTop(backend_);
+    if (!m || m->kind != (box ? QtBackend::Modal::Box : QtBackend::Modal::Dialog) || !m->widget)
+      Fail(&s, box ? "no message box is open" : "no dialog is open");
+    saved = m->widget->grab().save(path);
+  } else {
+    TForm* f = backend_.FormNamed(FromQ(s.form));
+    if (!f || !f->Visible() || !backend_.WindowOf(*f))
+      Fail(&s, QStringLiteral("the form %1 is not shown").arg(s.form));
+    saved = backend_.SaveSnapshot(*f, path);
+  }
+  if (!saved) Fail(&s, "cannot write " + path);
+  Schedule(0);
+}
+
+void ScriptRunner::PressKeys(const Step& s) {
+  // An open menu takes the keys, as it grabs the keyboard; an open dialog takes them, modal,
+  // even before the window system has made it the active window.
+  QWidget* into = QApplication::activePopupWidget();
+  if (const QtBackend::Modal* m = ModalTop(backend_);
+      !into && m && m->kind == QtBackend::Modal::Dialog && m->widget)
+    into = m->widget->focusWidget() ? m->widget->focusWidget() : m->widget.data();
+  if (!into) into = QApplication::focusWidget();
+  if (!into) {
+    // No window is active (one closed and none took over): the top window's focus child.
+    const QtBackend::Modal* m = ModalTop(backend_);
+    TForm* f = m && m->kind == QtBackend::Modal::Form
+                   ? m->form
+                   : (Application ? Application->MainForm() : nullptr);
+    if (QWidget* win = f ? backend_.WindowOf(*f) : nullptr)
+      into = win->focusWidget() ? win->focusWidget() : win;
+  }
+  if (!into) Fail(&s, "no window has the keyboard");
+  Schedule(0);
+  if (s.verb == Verb::Keys) {
+    QTest::keyClicks(into, s.value);
     return;
   }
+  // Alt alone (which puts the menu bar in keyboard mode) is no key sequence.
+  if (s.value.compare("alt", Qt::CaseInsensitive) == 0) {
+    QTest::keyClick(into, Qt::Key_Alt, Qt::AltModifier);
+    return;
+  }
+  const QKeySequence seq = QKeySequence::fromString(s.value, QKeySequence::PortableText);
+  if (seq.isEmpty()) Fail(&s, "not a key: " + s.value);
+  QTest::keyClick(into, seq[0].key(), seq[0].keyboardModifiers());
+}
+
+void ScriptRunner::RunCommand(const Step& s) {
+  // The program goes on while the command runs (a check that waits for the window manager
+  // sees the program answer it); the next step comes once the command has ended.
+  const QStringList words = QProcess::splitCommand(s.value);
+  if (words.isEmpty()) Fail(&s, "no command");
+  auto* command = new QProcess(this);
+  command->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(command, &QProcess::errorOccurred, this, [this, &s](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) Fail(&s, "the command does not start");
+  });
+  connect(command, &QProcess::finished, this,
+          [this, &s, command](int rc, QProcess::ExitStatus how) {
+            command->deleteLater();
+            if (finished_) return;
+            if (how != QProcess::NormalExit) Fail(&s, "the command crashed");
+            if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
+            Schedule(0);
+          });
+  command->start(words.first(), words.mid(1));
+}
+
+// A key to the innermost modal window: a box, a dialog, else the menu and then the focused
+// control of a window.
+void ScriptRunner::KeyToWindow(const Step& s) {
+  const QKeySequence seq = QKeySequence::fromString(s.value, QKeySequence::PortableText);
+  if (seq.isEmpty()) Fail(&s, "not a key: " + s.value);
+  const QKeyCombination kc = seq[0];
+  const Qt::Key key = kc.key();
+  const QtBackend::Modal* m = ModalTop(backend_);
+  if (m && m->kind == QtBackend::Modal::Box) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape &&
+        key != Qt::Key_Space)
+      Fail(&s, "a message box is open");
+    auto* box = static_cast<QMessageBox*>(m->widget.data());
+    Step close = s;
+    close.verb = Verb::Box;
+    // Escape answers Cancel where there is one, else No; a box with OK alone closes with it.
+    const bool no = box && (box->button(QMessageBox::No) || box->button(QMessageBox::Cancel));
+    const bool cancel = box && box->button(QMessageBox::Cancel);
+    // A question (No and Cancel both) takes Enter and Space as Cancel, its default button.
+    const bool question = cancel && box->button(QMessageBox::No);
+    if (key != Qt::Key_Escape)
+      close.value = question ? "cancel" : "ok";
+    else
+      close.value = cancel ? "cancel" : no ? "no" : "ok";
+    return Act(close);
+  }
+  if (m && m->kind == QtBackend::Modal::Dialog) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+      Fail(&s, "a dialog is open");
+    Schedule(0);
+    backend_.AnswerDialog(key != Qt::Key_Escape);
+    return;
+  }
+  TForm* f = m ? m->form : (Application ? Application->MainForm() : nullptr);
+  if (!f) Fail(&s, "no window takes keys");
+  Schedule(0);
+  // The window's menu first: an enabled item with this shortcut runs.
+  if (TMainMenu* menu = MenuOf(f)) {
+    std::string spelling = ShortCutSpelling(menu, seq);
+    bool taken = false;
+    if (!spelling.empty())
+      backend_.UserAction(*menu,
+                          [menu, spelling, &taken] { taken = menu->UserShortCut(spelling); });
+    if (taken) return;
+  }
+  // Else the focused control.
+  TControl* focused = f->ActiveControl();
+  char ch = 0;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    ch = '\r';
+  else if (key == Qt::Key_Escape)
+    ch = 27;
+  // Enter and Escape belong to the window's default and cancel buttons first.
+  if (ch == '\r' || ch == 27) {
+    bool taken = false;
+    backend_.UserAction(*f, [f, ch, &taken] { taken = f->UserDialogKey(ch); });
+    if (taken) return;
+  } else if (key == Qt::Key_Backspace)
+    ch = 8;
+  else if (s.value.size() == 1)
+    ch = FromQChar(s.value[0]);
+  else if (key == Qt::Key_Space)
+    ch = ' ';
+  // The focused control's kind: an edit takes a character, a button Enter or Space.
+  if (focused)
+    if (const auto key_of = KindOf(focused->Kind()).key)
+      if (UserStep u = key_of(*focused, key, ch); u.action) {
+        backend_.UserAction(*focused, u.action);
+        return;
+      }
+  Log(QStringLiteral("E2E %1: no menu item or control of %2 takes the key")
+          .arg(s.line)
+          .arg(ToQ(f->Name())));
+}
+
+void ScriptRunner::EnterText(const Step& s, TControl* c) {
+  QWidget* w = backend_.WidgetOf(*c);
+  if (!w) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
+  QWidget* into = w->focusProxy() ? w->focusProxy() : w;
+  QString text = s.value;
+  text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+  Schedule(0);
+  if (s.verb == Verb::Middle) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (!clip->supportsSelection()) Fail(&s, "this platform has no selection to paste");
+    clip->setText(text, QClipboard::Selection);
+    QTest::mouseClick(into, Qt::MiddleButton, Qt::NoModifier, into->rect().center());
+    return;
+  }
+  // The events a drag brings, in order, through the application as a drag's would go.
+  QMimeData mime;
+  mime.setText(text);
+  const QPointF at = into->rect().center();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(into, &enter);
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(into, &move);
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(into, &drop);
+}
+
+// The checks of a window's layout, each failing the step with what does not fit.
+void ScriptRunner::CheckLayout(const Step& s, TControl* c) {
   if (s.verb == Verb::Still || s.verb == Verb::Tabs) {
     QWidget* w = backend_.WidgetOf(*c);
     if (!w) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
@@ -1434,46 +1273,6 @@ void ScriptRunner::Act(const Step& s) {
     Schedule(0);
     return;
   }
-  if (s.verb == Verb::Wheel) {
-    if (s.a == 0) Fail(&s, "no notches to turn");
-    auto widgets = std::make_shared<WheelTargets>();
-    ForEachControl(c, [&](TControl* x) {
-      if (std::find(std::begin(kValueKinds), std::end(kValueKinds), x->Kind()) !=
-              std::end(kValueKinds) &&
-          SeenByUser(x))
-        if (QWidget* w = backend_.WidgetOf(*x)) widgets->emplace_back(w, ToQ(x->Name()));
-    });
-    if (widgets->empty())
-      Fail(&s, QStringLiteral("%1 holds no control a wheel could change").arg(s.control));
-    // One xdotool for the whole step, reading its commands as they come: starting one for
-    // every control would cost more than the rest of the step.
-    pointer_ = std::make_unique<QProcess>();
-    pointer_->start(QStringLiteral("xdotool"), {QStringLiteral("-")});
-    if (!pointer_->waitForStarted()) Fail(&s, "xdotool does not start");
-    qApp->installEventFilter(this);
-    WheelOver(s, widgets, 0);
-    return;
-  }
-  if (s.verb == Verb::Spoken) {
-    QWidget* w = backend_.WidgetOf(*c);
-    if (!w) Fail(&s, QStringLiteral("%1 has no widget").arg(s.control));
-    QHash<const QObject*, QString> controls;
-    ForEachControl(c->Form() ? static_cast<TControl*>(c->Form()) : c, [&](TControl* x) {
-      if (QWidget* xw = backend_.WidgetOf(*x))
-        for (QWidget* part : {xw, xw->focusProxy()})
-          if (part) controls.insert(part, ToQ(x->Name()));
-    });
-    QString listing;
-    const QString why = Unspoken(w, controls, listing);
-    const QString dir = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
-    QFile out(dir + QStringLiteral("/spoken.txt"));
-    if (!dir.isEmpty() && out.open(QIODevice::Append | QIODevice::Text))
-      out.write((QStringLiteral("== ") + s.text + u'\n' + listing).toUtf8());
-    out.close();
-    if (!why.isEmpty()) Fail(&s, why);
-    Schedule(0);
-    return;
-  }
   if (s.verb == Verb::Numbers || s.verb == Verb::Reach || s.verb == Verb::Names) {
     const QString why = s.verb == Verb::Numbers ? CutNumber(backend_, c)
                         : s.verb == Verb::Names ? CutName(backend_, c)
@@ -1482,69 +1281,70 @@ void ScriptRunner::Act(const Step& s) {
     Schedule(0);
     return;
   }
-  if (s.verb == Verb::Fits || s.verb == Verb::Mouse) {
-    QWidget* w = backend_.WidgetOf(*c);
-    if (!w || !c->Form()) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
-    if (s.verb == Verb::Fits) {
-      QWidget* culprit = nullptr;
-      const QString why = Overflow(w, *c->Form(), culprit);
-      // The whole of what scrolls, for a look at what does not fit.
-      const QString dir = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
-      if (!why.isEmpty() && culprit && !dir.isEmpty())
-        culprit->grab().save(dir + "/E2E-FAIL-contents.png");
-      if (!why.isEmpty()) Fail(&s, why);
-      Schedule(0);
-      return;
-    }
-    // The widget that takes the keyboard is the one clicked (a spin edit's line edit).
-    QWidget* focus = w->focusProxy() ? w->focusProxy() : w;
-    Schedule(0);
-    QTest::mouseClick(focus, Qt::LeftButton, Qt::NoModifier, focus->rect().center());
-    return;
-  }
+  QWidget* w = backend_.WidgetOf(*c);
+  if (!w || !c->Form()) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
+  QWidget* culprit = nullptr;
+  const QString why = Overflow(w, *c->Form(), culprit);
+  // The whole of what scrolls, for a look at what does not fit.
+  const QString dir = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
+  if (!why.isEmpty() && culprit && !dir.isEmpty())
+    culprit->grab().save(dir + "/E2E-FAIL-contents.png");
+  if (!why.isEmpty()) Fail(&s, why);
+  Schedule(0);
+}
+
+void ScriptRunner::StartWheel(const Step& s, TControl* c) {
+  if (s.a == 0) Fail(&s, "no notches to turn");
+  auto widgets = std::make_shared<WheelTargets>();
+  ForEachControl(c, [&](TControl* x) {
+    if (Is(x->Kind(), kHoldsValue) && SeenByUser(x))
+      if (QWidget* w = backend_.WidgetOf(*x)) widgets->emplace_back(w, ToQ(x->Name()));
+  });
+  if (widgets->empty())
+    Fail(&s, QStringLiteral("%1 holds no control a wheel could change").arg(s.control));
+  // One xdotool for the whole step, reading its commands as they come: starting one for
+  // every control would cost more than the rest of the step.
+  pointer_ = std::make_unique<QProcess>();
+  pointer_->start(QStringLiteral("xdotool"), {QStringLiteral("-")});
+  if (!pointer_->waitForStarted()) Fail(&s, "xdotool does not start");
+  qApp->installEventFilter(this);
+  WheelOver(s, widgets, 0);
+}
+
+void ScriptRunner::ListSpoken(const Step& s, TControl* c) {
+  QWidget* w = backend_.WidgetOf(*c);
+  if (!w) Fail(&s, QStringLiteral("%1 has no widget").arg(s.control));
+  QHash<const QObject*, QString> controls;
+  ForEachControl(c->Form() ? static_cast<TControl*>(c->Form()) : c, [&](TControl* x) {
+    if (QWidget* xw = backend_.WidgetOf(*x))
+      for (QWidget* part : {xw, xw->focusProxy()})
+        if (part) controls.insert(part, ToQ(x->Name()));
+  });
+  QString listing;
+  const QString why = Unspoken(w, controls, listing);
+  const QString dir = qEnvironmentVariable("VUMA_SNAPSHOT_DIR");
+  QFile out(dir + QStringLiteral("/spoken.txt"));
+  if (!dir.isEmpty() && out.open(QIODevice::Append | QIODevice::Text))
+    out.write((QStringLiteral("== ") + s.text + u'\n' + listing).toUtf8());
+  out.close();
+  if (!why.isEmpty()) Fail(&s, why);
+  Schedule(0);
+}
+
+void ScriptRunner::ClickWidget(const Step& s, TControl* c) {
+  QWidget* w = backend_.WidgetOf(*c);
+  if (!w || !c->Form()) Fail(&s, QStringLiteral("%1 has no window").arg(s.control));
+  // The widget that takes the keyboard is the one clicked (a spin edit's line edit).
+  QWidget* focus = w->focusProxy() ? w->focusProxy() : w;
+  Schedule(0);
+  QTest::mouseClick(focus, Qt::LeftButton, Qt::NoModifier, focus->rect().center());
+}
+
+// A user's step on a control: what it does stands in the control's kind's row.
+void ScriptRunner::UserStepOn(const Step& s, TControl* c) {
+  std::function<void()> action;  // a user's action on `on`
+  TControl* on = c;
   switch (s.verb) {
-    case Verb::Click: {
-      const ClickRule* rule = nullptr;
-      for (const ClickRule& r : kClicks)
-        if (r.kind == k) rule = &r;
-      if (!rule) Fail(&s, cannot(c));
-      action = [c, click = rule->click] { click(c); };
-      break;
-    }
-    case Verb::DblClick:
-      if (k == ControlKind::StringGrid)
-        action = [c] { static_cast<TStringGrid*>(c)->UserDblClick(); };
-      else if (k == ControlKind::Edit || k == ControlKind::SpinEdit)
-        action = [c] {
-          if (auto& h = static_cast<TCustomEdit*>(c)->OnDblClick) h();
-        };
-      else
-        Fail(&s, cannot(c));
-      break;
-    case Verb::Type: {
-      const std::string text = FromQ(s.value);
-      if (k == ControlKind::Edit || k == ControlKind::SpinEdit) {
-        action = [c, text] { static_cast<TCustomEdit*>(c)->UserType(text); };
-      } else if (k == ControlKind::ComboBox) {
-        if (static_cast<TComboBox*>(c)->Style == TComboBoxStyle::csDropDownList)
-          Fail(&s, "a list-only combo box: pick");
-        action = [c, text] { static_cast<TComboBox*>(c)->UserSetText(text); };
-      } else if (k == ControlKind::Memo) {
-        action = [c, text] {
-          if (c->TakeUserFocus() && !static_cast<TMemo*>(c)->ReadOnly)
-            static_cast<TMemo*>(c)->SetText(text);
-        };
-      } else if (k == ControlKind::StringGrid) {
-        auto* g = static_cast<TStringGrid*>(c);
-        if (!g->Editing) Fail(&s, "the grid does not allow editing");
-        action = [g, text] {
-          if (g->TakeUserFocus()) g->SetCell(g->Col(), g->Row(), text);
-        };
-      } else {
-        Fail(&s, QStringLiteral("%1 takes no typing").arg(s.control));
-      }
-      break;
-    }
     case Verb::Leave: {
       TForm* f = c->Form();
       if (!f || f->ActiveControl() != c) {
@@ -1555,50 +1355,29 @@ void ScriptRunner::Act(const Step& s) {
       action = [f] { f->UserLeave(); };
       break;
     }
-    case Verb::Pick: {
-      const int i = s.a;
-      if (k == ControlKind::ComboBox) {
-        if (i < 0 || i >= static_cast<TComboBox*>(c)->Items.Count()) Fail(&s, "no such item");
-        action = [c, i] {
-          if (auto* port = dynamic_cast<TComComboBox*>(c))
-            port->UserPickPort(i);
-          else
-            static_cast<TComboBox*>(c)->UserPick(i);
-        };
-      } else if (k == ControlKind::RadioGroup) {
-        if (i < 0 || i >= static_cast<TRadioGroup*>(c)->Items.Count()) Fail(&s, "no such item");
-        action = [c, i] { static_cast<TRadioGroup*>(c)->UserPick(i); };
-      } else {
-        Fail(&s, cannot(c));
-      }
-      break;
-    }
-    case Verb::Select: {
-      if (k != ControlKind::StringGrid) Fail(&s, cannot(c));
-      auto* g = static_cast<TStringGrid*>(c);
-      const int col = s.a, row = s.b;
-      if (col < g->FixedCols || row < g->FixedRows || col >= g->ColCount() || row >= g->RowCount())
-        Fail(&s, "not a cell that can be selected");
-      action = [g, col, row] { g->UserSelectCell(col, row); };
-      break;
-    }
+    case Verb::Click:
+    case Verb::DblClick:
+    case Verb::Type:
+    case Verb::Pick:
+    case Verb::Select:
     case Verb::Slide:
-      if (k != ControlKind::Slider) Fail(&s, cannot(c));
-      action = [c, v = s.real] { static_cast<TiSlider*>(c)->UserMove(v); };
-      break;
     case Verb::Tab: {
-      if (k != ControlKind::TabSheet)
-        Fail(&s, QStringLiteral("%1 is not a tab page").arg(s.control));
-      auto* page = static_cast<TTabSheet*>(c);
-      TPageControl* pc = page->PageControl();
-      if (!pc) Fail(&s, "the page has no page control");
-      if (!page->Enabled()) {
-        Log(QStringLiteral("E2E %1: the page is disabled: nothing happens").arg(s.line));
+      // What the step does to a control stands in its kind's row.
+      const auto step = KindOf(c->Kind()).step;
+      UserStep u = step ? step(s, *c) : UserStep{};
+      if (!u.fails.isEmpty()) Fail(&s, u.fails);
+      if (!u.idle.isEmpty()) {
+        Log(QStringLiteral("E2E %1: %2").arg(s.line).arg(u.idle));
         Schedule(0);
         return;
       }
-      on = pc;
-      action = [pc, page] { pc->UserSelectTab(page); };
+      if (!u.action)
+        Fail(&s, s.verb == Verb::Type  ? QStringLiteral("%1 takes no typing").arg(s.control)
+                 : s.verb == Verb::Tab ? QStringLiteral("%1 is not a tab page").arg(s.control)
+                                       : QStringLiteral("%1 does not take %2")
+                                             .arg(ToQ(c->Name()), s.text.section(u' ', 0, 0)));
+      if (u.on) on = u.on;
+      action = std::move(u.action);
       break;
     }
     default:

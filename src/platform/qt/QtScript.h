@@ -86,6 +86,43 @@ class QProcess;
 
 namespace qtb {
 
+enum class Verb {
+  Wait,
+  Key,
+  Click,
+  DblClick,
+  Type,
+  Leave,
+  Pick,
+  Select,
+  Slide,
+  Tab,
+  Box,
+  File,
+  Dialog,
+  Until,
+  Expect,
+  Snapshot,
+  Quit,
+  Fits,
+  Mouse,
+  Keys,
+  Press,
+  Run,
+  Clipboard,
+  Middle,
+  Drop,
+  Numbers,
+  Reach,
+  Still,
+  Tabs,
+  Beside,
+  Under,
+  Names,
+  Wheel,
+  Spoken
+};
+
 class ScriptRunner : public QObject {
   Q_OBJECT
  public:
@@ -115,6 +152,20 @@ class ScriptRunner : public QObject {
   // Runs a step that measures a window's layout once the window has settled (see Settled).
   void ActSettled(size_t index, qint64 deadline);
   void Act(const Step& s);
+  // The steps Act runs: on the innermost modal window or the focus,
+  void PressBoxButton(const Step& s);
+  void AnswerDialogStep(const Step& s);
+  void Snapshot(const Step& s);
+  void PressKeys(const Step& s);
+  void RunCommand(const Step& s);
+  void KeyToWindow(const Step& s);
+  // and on a control (the target, found and shown).
+  void EnterText(const Step& s, TControl* c);
+  void CheckLayout(const Step& s, TControl* c);
+  void StartWheel(const Step& s, TControl* c);
+  void ListSpoken(const Step& s, TControl* c);
+  void ClickWidget(const Step& s, TControl* c);
+  void UserStepOn(const Step& s, TControl* c);
   // The control a step names, checked as the step needs it; empty reason when it is fine.
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;
   [[noreturn]] void Fail(const Step* s, const QString& reason);
@@ -131,6 +182,19 @@ class ScriptRunner : public QObject {
   bool started_ = false, finished_ = false;
   int wheelsSeen_ = 0;
   std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
+};
+
+// One line of a script, parsed.
+struct ScriptRunner::Step {
+  int line = 0;
+  QString text;  // as written
+  Verb verb = Verb::Quit;
+  QString form, control;  // the target; form "box" for the message box
+  QString property, value;
+  enum class Compare { Equal, Contains, AtLeast, AtMost } compare = Compare::Equal;
+  int ms = 0;
+  int a = 0, b = 0;
+  double real = 0;
 };
 
 }  // namespace qtb

@@ -1,0 +1,55 @@
+// The rows of every kind of control, found by kind.
+#include "platform/qt/QtKinds.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/qt/QtAccessible.h"
+#include "platform/qt/QtText.h"
+
+namespace qtb {
+
+const QtKind& KindOf(ControlKind k) {
+  // By kind; every kind up to the last with a row has one, and only one.
+  static const std::vector<const QtKind*> rows = [] {
+    std::vector<const QtKind*> t;
+    for (auto family : {ButtonKinds(), EditKinds(), ListKinds(), FrameKinds(), InstrumentKinds()})
+      for (const QtKind& row : family) {
+        const auto i = static_cast<size_t>(row.kind);
+        if (i >= t.size()) t.resize(i + 1);
+        if (t[i] || !row.build) {
+          std::fprintf(stderr, "kind %zu has a second row, or one that builds nothing\n", i);
+          std::abort();
+        }
+        t[i] = &row;
+      }
+    for (size_t i = 0; i < t.size(); ++i)
+      if (!t[i]) {
+        std::fprintf(stderr, "kind %zu has no row\n", i);
+        std::abort();
+      }
+    return t;
+  }();
+  const auto i = static_cast<size_t>(k);
+  if (i >= rows.size()) {
+    std::fprintf(stderr, "kind %zu has no row\n", i);
+    std::abort();
+  }
+  return *rows[i];
+}
+
+void RepaintView(KindHost, KindHost::Peer& p) {
+  p.w->update();
+  TellShownChange(p.w);
+}
+
+std::string Real(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+    return std::to_string(static_cast<long long>(v));
+  return FromQ(QString::number(v, 'g', 15));
+}
+
+}  // namespace qtb
