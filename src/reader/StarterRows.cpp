@@ -10,12 +10,12 @@
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
 #include "report/StarterSections.h"
+#include "settings/ExtModuleRows.h"
 #include "wire/SignalNames.h"
 
 namespace reader {
 
 namespace {
-
 
 constexpr std::span<const std::string_view> kNoWords{};
 
@@ -60,25 +60,24 @@ RowSpec Input(int n, int k, int def, const char* out, const char* notFound) {
   return row;
 }
 
-// The delay of external input n (8..15): its number leads the messages' placeholders.
-RowSpec Delay(int n) {
-  const ExtModuleRow& line = kExtModuleRows[static_cast<size_t>((n - 8) % 4)];
-  RowSpec row{ExtInputLabel(n),
+// The delay of an external input, from its own row (settings/ExtModuleRows.h): its number leads
+// the messages' placeholders.
+RowSpec Delay(const settings::Setting& s) {
+  RowSpec row{s.report.label,
               {},
-              14,
+              s.file.cutWidth,
               RowKind::Step50,
-              4,
+              s.FileLength(),
               false,
               0,
               0,
               kNoWords,
-              {wire::RecordId::ExtMod, n < 12 ? line.leftRow : line.rightRow},
-              0,
-              n,
-              "External input %0:0.1d delay timer out of range %1:s setting value changed to 0000.",
-              "External input %0:0.1d delay timer not found. Setting value changed to 0000.",
-              "External input %0:0.1d delay timer %1:s not a increment of 50 setting value changed "
-              "to %2:0.4d."};
+              {s.editor.Grid, s.editor.Row},
+              s.FileDefault(),
+              s.file.number,
+              s.file.outOfRange,
+              s.file.notFound,
+              s.file.step};
   row.minTrimmed = kExtModuleWidth;
   row.numberFirst = true;
   return row;
@@ -193,18 +192,12 @@ const std::array<RowSpec, 9> kTimerReadRows = [] {
   return rows;
 }();
 
-// clang-format off
-const std::array<RowSpec, 8> kExtModuleReadRows = {
-    Delay(8),
-    Delay(9),
-    Delay(10),
-    Delay(11),
-    Delay(12),
-    Delay(13),
-    Delay(14),
-    Delay(15),
-};
-// clang-format on
+// In the order of the inputs.
+const std::array<RowSpec, std::size(settings::kExtModuleSettings)> kExtModuleReadRows = [] {
+  std::array<RowSpec, std::size(settings::kExtModuleSettings)> rows;
+  for (size_t k = 0; k < rows.size(); ++k) rows[k] = Delay(settings::kExtModuleSettings[k]);
+  return rows;
+}();
 
 }  // namespace
 

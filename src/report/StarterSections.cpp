@@ -11,6 +11,7 @@
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
+#include "settings/ExtModuleRows.h"
 #include "wire/SignalNames.h"
 
 namespace {
@@ -25,7 +26,20 @@ std::string SignalName(int table, int row) {
   return table == 2 ? GetTable02Str(code) : GetTable03Str(code);
 }
 
+// The section's lines from the record's own rows: the input at each line's left and right.
+constexpr auto kExtModuleLines = [] {
+  std::array<ExtModuleRow, std::size(settings::kExtModuleSettings) / 2> out{};
+  for (const settings::Setting& s : settings::kExtModuleSettings) {
+    ExtModuleRow& row = out[static_cast<size_t>(s.report.line - 1)];
+    (s.report.side == settings::Side::Left ? row.left : row.right) = s.report.label;
+    (s.report.side == settings::Side::Left ? row.leftValue : row.rightValue) = s.report.value;
+  }
+  return out;
+}();
+
 }  // namespace
+
+constexpr std::span<const ExtModuleRow> kExtModuleRows = kExtModuleLines;
 
 void ComposeLocationRows(TStringList& out) {
   std::vector<std::string> rows;
@@ -61,15 +75,17 @@ void ComposeStarterTimerRows(TStringList& out) {
 }
 
 void ComposeExtModuleRows(TStringList& out) {
-  const auto delay = [](int row) { return CellSlice(SendCell(RecordId::ExtMod, row), 2, 4); };
+  const auto value = [](const SettingValue& v) {
+    return CellSlice(SendCell(RecordId::ExtMod, v.row), v.from, v.count);
+  };
   std::vector<std::string> rows;
   for (const ExtModuleRow& r : kExtModuleRows)
     rows.push_back(ComposeReportLine({{2, r.left},
-                                      {20, delay(r.leftRow)},
-                                      {25, "mSec"},
+                                      {20, value(r.leftValue)},
+                                      {25, r.leftValue.unit},
                                       {33, r.right},
-                                      {51, delay(r.rightRow)},
-                                      {56, "mSec"},
+                                      {51, value(r.rightValue)},
+                                      {56, r.rightValue.unit},
                                       {64, "|"}}));
   AppendFramedTable(out, "| Input         | Delay        | Input         | Delay        |",
                     "|---------------|--------------|---------------|--------------|", rows);

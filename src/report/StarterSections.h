@@ -4,7 +4,10 @@
 // writer composes its lines from these rows and the reader finds its values by the same labels.
 // Every label is 17 characters: a bar, a blank, the name, blanks and a closing bar.
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "settings/ReportValues.h"
 
 // A signal name looked up in signal-name table 02 or 03 from a starter grid row.
 struct LocationRow {
@@ -56,21 +59,13 @@ inline constexpr std::array<StarterTimerRow, 9> kStarterTimerRows = {{
     {"| Unauthorized  |", 29, 2, 5, "mSec", 25},
 }};
 
-// Two external inputs a line: inputs 8 to 11 on the left, 12 to 15 on the right.
+// Two external inputs a line: inputs 8 to 11 on the left, 12 to 15 on the right; each value a
+// slice of its external module grid row's cell with its unit.
 struct ExtModuleRow {
   std::string_view left;
-  int leftRow;  // external module grid row
+  SettingValue leftValue;
   std::string_view right;
-  int rightRow;
+  SettingValue rightValue;
 };
-inline constexpr std::array<ExtModuleRow, 4> kExtModuleRows = {{
-    {"| Input 8       |", 1, "| Input 12      |", 5},
-    {"| Input 9       |", 2, "| Input 13      |", 6},
-    {"| Input 10      |", 3, "| Input 14      |", 7},
-    {"| Input 11      |", 4, "| Input 15      |", 8},
-}};
-// The label of external input n (8 to 15).
-constexpr std::string_view ExtInputLabel(int n) {
-  const ExtModuleRow& r = kExtModuleRows[static_cast<size_t>((n - 8) % 4)];
-  return n < 12 ? r.left : r.right;
-}
+// A view of the external module record's own rows (settings/ExtModuleRows.h).
+extern const std::span<const ExtModuleRow> kExtModuleRows;
