@@ -12,6 +12,7 @@
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
 #include "settings/ExtModuleRows.h"
+#include "settings/StarterSettingRows.h"
 #include "wire/SignalNames.h"
 
 namespace {
@@ -26,6 +27,39 @@ std::string SignalName(int table, int row) {
   return table == 2 ? GetTable02Str(code) : GetTable03Str(code);
 }
 
+using settings::StarterSection;
+
+constexpr auto kLocationLines = [] {
+  std::array<LocationRow, settings::StarterLines(StarterSection::Location)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    const settings::Setting& s = *settings::StarterAt(StarterSection::Location, int(k) + 1);
+    out[k] = {s.report.label, s.editor.Row,
+              s.editor.List == editors::settings::Items::Signal02 ? 2 : 3};
+  }
+  return out;
+}();
+
+constexpr auto kInputLines = [] {
+  std::array<StarterInputRow, settings::StarterLines(StarterSection::Inputs)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    out[k].label = settings::StarterAt(StarterSection::Inputs, int(k) + 1)->report.label;
+    for (int column = 0; column < 3; ++column)
+      out[k].rows[static_cast<size_t>(column)] =
+          settings::StarterAt(StarterSection::Inputs, int(k) + 1, column)->editor.Row;
+  }
+  return out;
+}();
+
+constexpr auto kTimerLines = [] {
+  std::array<StarterTimerRow, settings::StarterLines(StarterSection::Timers)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    const settings::Setting& s = *settings::StarterAt(StarterSection::Timers, int(k) + 1);
+    const SettingValue& v = s.report.value;
+    out[k] = {s.report.label, s.editor.Row, v.from, v.from + v.count - 1, v.unit, v.unitColumn};
+  }
+  return out;
+}();
+
 // The section's lines from the record's own rows: the input at each line's left and right.
 constexpr auto kExtModuleLines = [] {
   std::array<ExtModuleRow, std::size(settings::kExtModuleSettings) / 2> out{};
@@ -39,6 +73,9 @@ constexpr auto kExtModuleLines = [] {
 
 }  // namespace
 
+constexpr std::span<const LocationRow> kLocationRows = kLocationLines;
+constexpr std::span<const StarterInputRow> kStarterInputRows = kInputLines;
+constexpr std::span<const StarterTimerRow> kStarterTimerRows = kTimerLines;
 constexpr std::span<const ExtModuleRow> kExtModuleRows = kExtModuleLines;
 
 void ComposeLocationRows(TStringList& out) {

@@ -16,7 +16,7 @@ namespace rows {
 
 // An input's delay: 0 to 2000 ms by 50, from the buttons only, so that its value stays a multiple
 // of 50 (the write sends it in units of 50 ms); it starts at 100 and has no exit check.
-constexpr editors::settings::EditorSpec Delay(const char* name, ControlOf c, const char* field) {
+constexpr editors::settings::EditorSpec ExtInputDelay(const char* name, ControlOf c, const char* field) {
   // clang-format off
   return {name, c, Kind::Spin, wire::RecordId::ExtMod, FieldRow(field, wire::RecordId::ExtMod), 5, 0, 2000, 50, 4,
           true, 100, nullptr, Items::None, -1, -1, Special::None, nullptr, Value, None, 0, 0, 0, nullptr, false};
@@ -42,14 +42,14 @@ constexpr SettingValue DelayShown() { return Chars(2, 5, "mSec"); }
 // In the order of the inputs, which is the order a read loads them and the reader reads them.
 // clang-format off
 inline constexpr Setting kExtModuleSettings[] = {
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_8),  "DF Inp 8 Delay"),  Left(1,  "| Input 8       |", DelayShown()), InputDelay(8)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_9),  "DF Inp 9 Delay"),  Left(2,  "| Input 9       |", DelayShown()), InputDelay(9)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_10), "DF Inp 10 Delay"), Left(3,  "| Input 10      |", DelayShown()), InputDelay(10)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_11), "DF Inp 11 Delay"), Left(4,  "| Input 11      |", DelayShown()), InputDelay(11)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_12), "DF Inp 12 Delay"), Right(1, "| Input 12      |", DelayShown()), InputDelay(12)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_13), "DF Inp 13 Delay"), Right(2, "| Input 13      |", DelayShown()), InputDelay(13)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_14), "DF Inp 14 Delay"), Right(3, "| Input 14      |", DelayShown()), InputDelay(14)),
-  Row(Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_15), "DF Inp 15 Delay"), Right(4, "| Input 15      |", DelayShown()), InputDelay(15)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_8),  "DF Inp 8 Delay"),  Left(1,  "| Input 8       |", DelayShown()), InputDelay(8)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_9),  "DF Inp 9 Delay"),  Left(2,  "| Input 9       |", DelayShown()), InputDelay(9)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_10), "DF Inp 10 Delay"), Left(3,  "| Input 10      |", DelayShown()), InputDelay(10)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_11), "DF Inp 11 Delay"), Left(4,  "| Input 11      |", DelayShown()), InputDelay(11)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_12), "DF Inp 12 Delay"), Right(1, "| Input 12      |", DelayShown()), InputDelay(12)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_13), "DF Inp 13 Delay"), Right(2, "| Input 13      |", DelayShown()), InputDelay(13)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_14), "DF Inp 14 Delay"), Right(3, "| Input 14      |", DelayShown()), InputDelay(14)),
+  Row(ExtInputDelay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_15), "DF Inp 15 Delay"), Right(4, "| Input 15      |", DelayShown()), InputDelay(15)),
 };
 // clang-format on
 

@@ -20,6 +20,8 @@ struct ReportPlace {
   Side side = Side::None;
   std::string_view label;  // 23 characters
   SettingValue value;      // its row (and bit) are the editor's
+  int section = 0;         // a record whose report has more than one section: which one
+  int column = 0;          // and the column of the line, where a line shows more than two
 };
 
 // How the file reader reads the setting back.
@@ -33,7 +35,8 @@ enum class FileRead : uint8_t {
   Word,         // one of the report's words for the value
   VoltageWord,  // a voltage's report name (the reader's voltage row)
   CtPrimary,    // the CT ratio's line, read into both CT editors
-  CtSecondary   // (the reader's CT ratio)
+  CtSecondary,  // (the reader's CT ratio)
+  SignalName    // a signal name of the selector's table
 };
 
 inline constexpr int kEditorDefault = INT_MIN;  // the file's default is the editor's
