@@ -9,6 +9,7 @@
 #include "pages/CalibrationPage.h"
 #include "pages/SettingsPage.h"
 #include "pages/StatisticsPage.h"
+#include "settings/CalibrationSettingRows.h"
 #include "settings/SettingRows.h"
 #include "wire/SignalNames.h"
 #include "wire/Selections.h"
@@ -28,7 +29,8 @@ using enum Exit;
 // clang-format off
 // The settings record's editors are the settings' own rows (settings/SettingRows.h); these are the
 // rest: the Settings page's frequency editors, which edit the calibration record, and the editors
-// of the Calibration and Statistics pages.
+// of the identity, statistics, description and Bluetooth records; the calibration record's are
+// its own rows too (settings/CalibrationSettingRows.h).
 // Columns: Spin(editor, row, digits, min, max, step, max length, initial, load, exit, default);
 // NumEdit(editor, row, digits, max length, exit, check min, check max, range message, key filter);
 // ComboEditor(editor, row, items, initial item, load, rule).
@@ -42,29 +44,6 @@ constexpr EditorSpec kFrequencyEditors[] = {
                    Special::FreqSelect, Field<&TCalibrationPage::cbFreqSelector>)),
 };
 constexpr EditorSpec kOtherEditors[] = {
-  // The Calibration page twins of the frequency editors.
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seHighFreqLimit), 8, 3, 40, 70, 1, 2, 55, Text, BothFreqDigits),
-                   Special::FreqLimit, Field<&TSettingsPage::seSetHighFreqLimit>)),
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seLowFreqLimit),  9, 3, 40, 70, 1, 2, 45, Text, BothFreqDigits),
-                   Special::FreqLimit, Field<&TSettingsPage::seSetLowFreqLimit>)),
-  Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbFreqSelector), 10, Items::FreqHz, 0, Item),
-                   Special::FreqSelect, Field<&TSettingsPage::cbSetFreqSelector>)),
-  // The Calibration page: correction factors and temperature input offsets.
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVredCorrectFact),      1, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVwhiteCorrectFact),    2, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVblueCorrectFact),     3, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIr_CorrectFact),       4, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIw_CorrectFact),       5, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIb_CorrectFact),       6, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seEarthLeakCorrectFact), 7, 3,  90, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT100_Offset),   11, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT1000_Offset),  12, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT100_Offset),   13, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT1000_Offset),  14, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT100_Offset),   15, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT1000_Offset),  16, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT100_Offset),   17, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT1000_Offset),  18, 3, -20,  20, 1, 2,   0, Value)),
   // The relay's identity: model item and serial number (leading zeros as the relay sends them).
   On(RecordId::Identity, ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbRelayModel), 1, Items::Model, 0, Item)),
   ShowsText(On(RecordId::Identity, Loaded(NumEdit(NAMED_PAGE_FIELD(TCalibrationPage, ebSerialNumber), 2, 8, 8, RangeMessage, 0, 99999999,
@@ -93,10 +72,12 @@ constexpr auto Join(const std::array<EditorSpec, N>&... parts) {
 }
 
 // In the order a read loads the editors: settings rows 1..51 by row, the three frequency editors,
-// the control-byte bits (A0..D4), then the Calibration page twins and the other pages' editors.
+// the control-byte bits (A0..D4), the calibration record's (its frequency editors first), then
+// the other pages' editors.
 constexpr auto kEditors =
     Join(::settings::SettingEditors<false>(), std::to_array(kFrequencyEditors),
-         ::settings::SettingEditors<true>(), std::to_array(kOtherEditors));
+         ::settings::SettingEditors<true>(), ::settings::CalibrationSettingEditors(),
+         std::to_array(kOtherEditors));
 
 
 constexpr const char* kELModeItems[] = {"   Instantanious Definite Time",

@@ -52,6 +52,7 @@ struct FileLine {
   const char* outOfRange = nullptr;
   const char* notFound = nullptr;
   const char* step = nullptr;
+  bool siteMode = false;  // read only in site mode (what belongs to the relay itself)
 
   constexpr FileLine OpensAt(int value) const {
     FileLine f = *this;
