@@ -121,10 +121,10 @@ constexpr FileLine VoltageWord(const char* out, const char* notFound) {
   return {FileRead::VoltageWord, 1000, 0, kEditorDefault, 0, out, notFound, nullptr};
 }
 constexpr FileLine CtPrimary(const char* out, const char* notFound) {
-  return {FileRead::CtPrimary, 4, 0, kEditorDefault, 0, out, notFound, nullptr};
+  return {FileRead::CtPrimary, 0, 0, kEditorDefault, 0, out, notFound, nullptr};
 }
 constexpr FileLine CtSecondary(const char* out) {
-  return {FileRead::CtSecondary, 1, 0, kEditorDefault, 0, out, nullptr, nullptr};
+  return {FileRead::CtSecondary, 0, 0, kEditorDefault, 0, out, nullptr, nullptr};
 }
 // A right-column word: the 20 characters after the label.
 constexpr FileLine Switch(int length, const char* out, const char* notFound, int number = 0) {
