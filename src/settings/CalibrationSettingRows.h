@@ -45,7 +45,8 @@ constexpr FileLine SupplyFrequency(const char* out, const char* notFound) {
   f.length = 2;
   return f;
 }
-// A temperature input's offset: its sign and two digits, the relay's own.
+// A temperature input's offset: a sign and up to three digits (four characters, where its
+// editor takes two digits), the relay's own.
 constexpr FileLine Offset(int input, bool pt1000) {
   FileLine f = CalNumber(
       pt1000
