@@ -12,7 +12,7 @@ namespace editors::settings {
 namespace {
 
 // The settings' own rows of the external module record (settings/ExtModuleRows.h).
-constexpr auto kExtModuleEditors = ::settings::ExtModuleSettingEditors();
+constexpr auto kExtModuleEditors = ::settings::EditorsOf(::settings::kExtModuleSettings);
 
 }  // namespace
 

@@ -76,9 +76,8 @@ constexpr auto Join(const std::array<EditorSpec, N>&... parts) {
 // the other pages' editors.
 constexpr auto kEditors =
     Join(::settings::SettingEditors<false>(), std::to_array(kFrequencyEditors),
-         ::settings::SettingEditors<true>(), ::settings::CalibrationSettingEditors(),
-         std::to_array(kOtherEditors));
-
+         ::settings::SettingEditors<true>(),
+         ::settings::EditorsOf(::settings::kCalibrationSettings), std::to_array(kOtherEditors));
 
 constexpr const char* kELModeItems[] = {"   Instantanious Definite Time",
                                         " Inverse Definite Minimum Time"};

@@ -13,7 +13,7 @@ namespace editors::settings {
 namespace {
 
 // The settings' own rows of the starter record (settings/StarterSettingRows.h).
-constexpr auto kStarterEditors = ::settings::StarterSettingEditors();
+constexpr auto kStarterEditors = ::settings::EditorsOf(::settings::kStarterSettings);
 
 }  // namespace
 

@@ -127,13 +127,6 @@ inline constexpr Setting kCalibrationSettings[] = {
 
 using rows::kCalibrationSettings;
 
-// The editors, in table order.
-constexpr auto CalibrationSettingEditors() {
-  std::array<editors::settings::EditorSpec, std::size(kCalibrationSettings)> out{};
-  for (size_t k = 0; k < out.size(); ++k) out[k] = kCalibrationSettings[k].editor;
-  return out;
-}
-
 // The setting on a line of the section, or nullptr.
 constexpr const Setting* CalibrationAt(int line) {
   for (const Setting& s : kCalibrationSettings)

@@ -57,11 +57,4 @@ inline constexpr Setting kExtModuleSettings[] = {
 
 using rows::kExtModuleSettings;
 
-// The editors, in table order.
-constexpr auto ExtModuleSettingEditors() {
-  std::array<editors::settings::EditorSpec, std::size(kExtModuleSettings)> out{};
-  for (size_t k = 0; k < out.size(); ++k) out[k] = kExtModuleSettings[k].editor;
-  return out;
-}
-
 }  // namespace settings

@@ -2,6 +2,7 @@
 // What a setting's own row holds (Setting: its editor row, its place in the report, its file line)
 // and the builders the records' tables of settings are written with (settings/SettingRows.h,
 // settings/ExtModuleRows.h). The rules of a row are said there, at the settings record's table.
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <string_view>
@@ -135,5 +136,13 @@ constexpr FileLine Enabled(const char* out, const char* notFound) {
 }
 
 }  // namespace rows
+
+// The editors of a record's rows, in table order (a view for the editor tables).
+template <size_t N>
+constexpr auto EditorsOf(const Setting (&rows)[N]) {
+  std::array<editors::settings::EditorSpec, N> out{};
+  for (size_t k = 0; k < N; ++k) out[k] = rows[k].editor;
+  return out;
+}
 
 }  // namespace settings

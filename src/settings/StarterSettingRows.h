@@ -221,13 +221,6 @@ inline constexpr Setting kStarterSettings[] = {
 
 using rows::kStarterSettings;
 
-// The editors, in table order.
-constexpr auto StarterSettingEditors() {
-  std::array<editors::settings::EditorSpec, std::size(kStarterSettings)> out{};
-  for (size_t k = 0; k < out.size(); ++k) out[k] = kStarterSettings[k].editor;
-  return out;
-}
-
 // The setting at a line (and column) of a section, or nullptr.
 constexpr const Setting* StarterAt(StarterSection section, int line, int column = 0) {
   for (const Setting& s : kStarterSettings)
