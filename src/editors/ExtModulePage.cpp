@@ -6,24 +6,13 @@
 #include "pages/MainFrame.h"
 #include "pages/ControlOf.h"
 #include "pages/ExtModulePage.h"
+#include "settings/ExtModuleRows.h"
 
 namespace editors::settings {
 namespace {
 
-constexpr EditorSpec Delay(const char* name, ControlOf c, int row) {
-  // clang-format off
-  return {name, c, Kind::Spin, wire::RecordId::ExtMod, row, 5, 0, 2000, 50, 4, true, 100, nullptr,
-          Items::None, -1, -1, Special::None, nullptr, Load::Value, Exit::None, 0, 0, 0, nullptr, false};
-  // clang-format on
-}
-
-// clang-format off
-const EditorSpec kExtModuleEditors[] = {
-    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_8), 1),  Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_9), 2),  Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_10), 3),
-    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_11), 4), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_12), 5), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_13), 6),
-    Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_14), 7), Delay(NAMED_PAGE_FIELD(TExtModulePage, seDF_DelTime_15), 8),
-};
-// clang-format on
+// The settings' own rows of the external module record (settings/ExtModuleRows.h).
+constexpr auto kExtModuleEditors = ::settings::EditorsOf(::settings::kExtModuleSettings);
 
 }  // namespace
 

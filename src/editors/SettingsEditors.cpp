@@ -1,5 +1,6 @@
 #include "editors/SettingsEditors.h"
 
+#include <algorithm>
 #include <array>
 
 #include "pages/ControlOf.h"
@@ -8,6 +9,8 @@
 #include "pages/CalibrationPage.h"
 #include "pages/SettingsPage.h"
 #include "pages/StatisticsPage.h"
+#include "settings/CalibrationSettingRows.h"
+#include "settings/SettingRows.h"
 #include "wire/SignalNames.h"
 #include "wire/Selections.h"
 
@@ -16,201 +19,33 @@ namespace {
 
 using wire::RecordId;
 
-// Row builders, one per kind, so that each row below reads as the editor's own line.
-constexpr EditorSpec Spin(const char* name, ControlOf c, int row, int digits, int min, int max,
-                          int step, int maxLength, int initial, Load load, Exit check = Exit::None,
-                          int def = 0) {
-  // clang-format off
-  return {name, c, Kind::Spin, RecordId::Settings, row, digits, min, max, step, maxLength, false, initial,
-          nullptr, Items::None, -1, -1, Special::None, nullptr, load, check, def, 0, 0, nullptr, false};
-  // clang-format on
-}
+using namespace build;
 
-constexpr EditorSpec NumEdit(const char* name, ControlOf c, int row, int digits, int maxLength,
-                             Exit check, int checkMin, int checkMax, const char* message,
-                             bool digitKeys) {
-  // clang-format off
-  return {name, c, Kind::NumEdit, RecordId::Settings, row, digits, 0, 0, 0, maxLength, false, 0, nullptr,
-          Items::None, -1, -1, Special::None, nullptr, Load::Text, check, 0, checkMin, checkMax, message,
-          digitKeys};
-  // clang-format on
-}
-
-constexpr EditorSpec Combo(const char* name, ControlOf c, int row, Items list, int initial,
-                           Load load, Special rule = Special::None) {
-  // clang-format off
-  return {name, c, Kind::Combo, RecordId::Settings, row, 3, 0, 0, 0, 0, false, initial, nullptr, list, -1, -1,
-          rule, nullptr, load, Exit::None, 0, 0, 0, nullptr, false};
-  // clang-format on
-}
-
-constexpr EditorSpec Bit(const char* name, ControlOf c, Kind kind, int byte, int bit) {
-  constexpr int kByteRows[4] = {9, 10, 17, 45};
-  // clang-format off
-  return {name, c, kind, RecordId::Settings, kByteRows[byte], 3, 0, 0, 0, 0, false, -1, nullptr,
-          kind == Kind::Radio ? (byte == 1 ? Items::UcPf : Items::Relay1) : Items::None, byte, bit,
-          Special::None, nullptr, Load::Skip, Exit::None, 0, 0, 0, nullptr, false};
-  // clang-format on
-}
-
-// Modifiers for the rows that need more than their kind.
-constexpr EditorSpec Rule(EditorSpec e, Special rule, ControlOf twin = nullptr) {
-  e.Rule = rule;
-  e.Twin = twin;
-  return e;
-}
-constexpr EditorSpec On(RecordId grid, EditorSpec e) {
-  e.Grid = grid;
-  return e;
-}
-constexpr EditorSpec Calibration(EditorSpec e) { return On(RecordId::Calibration, e); }
-constexpr EditorSpec Loaded(EditorSpec e, Load way) {
-  e.LoadWay = way;
-  return e;
-}
-// A fixed-width text field of a record.
-constexpr EditorSpec TextField(const char* name, ControlOf c, RecordId grid, int row, int width) {
-  // clang-format off
-  return {name, c, Kind::Text, grid, row, width, 0, 0, 0, width, false, 0, "", Items::None, -1, -1,
-          Special::None, nullptr, Load::Trimmed, Exit::None, 0, 0, 0, nullptr, false};
-  // clang-format on
-}
-constexpr EditorSpec ButtonsOnly(EditorSpec e) {
-  e.ButtonsOnly = true;
-  return e;
-}
-constexpr EditorSpec ShowsText(EditorSpec e, const char* text) {
-  e.InitialText = text;
-  return e;
-}
-
-constexpr const char* kThermalCapRange = "Value is out of range !\rRange = 0 to 100";
-constexpr const char* kResetThresholdRange = "Value is out of range !\rRange = 20% to 80%";
-constexpr const char* kHoldOffRange = "Range = 0 to 200 sec";
 constexpr const char* kCounterRange = "Value is out of range !\rRange = 0 to 65535";
 
 using enum Load;
 using enum Exit;
 
 // clang-format off
+// The settings record's editors are the settings' own rows (settings/SettingRows.h); these are the
+// rest: the Settings page's frequency editors, which edit the calibration record, and the editors
+// of the identity, statistics, description and Bluetooth records; the calibration record's are
+// its own rows too (settings/CalibrationSettingRows.h).
 // Columns: Spin(editor, row, digits, min, max, step, max length, initial, load, exit, default);
 // NumEdit(editor, row, digits, max length, exit, check min, check max, range message, key filter);
-// Combo(editor, row, items, initial item, load, rule); Bit(editor, kind, byte 0..3 = A..D, bit).
-const EditorSpec kEditors[] = {
-  //                editor                       row dig   min   max step len  init  load    exit          default
-  NumEdit(NAMED_PAGE_FIELD(TSettingsPage, ebThermalCap),              1, 3,                         3,       RangeMessage, 0, 100, kThermalCapRange, false),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seThrmlCurveSel),              2, 3,    3,   40,   1,  2,    3, Value, EmptyDefault, 15),
-  Combo(NAMED_PAGE_FIELD(TSettingsPage, cbVSelector),                 3, Items::Voltage, -1, Voltage, Special::Voltage),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seV_SymTripLev),               4, 3,   60,  100,   1,  3,  100, Value, EmptyDefault, 85),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seUnbalTripLev),               5, 3,    0,   50,   1,  2,    0, Value, EmptyDefault, 15),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seUnbalTripDelay),             6, 3,    1,   10,   1,  2,    1, Value, EmptyDefault, 10),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_CurrentTripLev),          7, 3,   10,  100,   1,  3,   10, Value, EmptyDefault, 40),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_TripDelay),               8, 3,    1,   10,   1,  2,   10, Value, EmptyMessage, 10),
-  NumEdit(NAMED_PAGE_FIELD(TSettingsPage, ebEL_TripLev),             11, 5,                         4,       SilentLimits, 0, 1000, nullptr, true),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seEL_TripDelay),              12, 5,  100, 1000,  50,  4,  100, Text,  Multiple50,  100),
-  Combo(NAMED_PAGE_FIELD(TSettingsPage, cbEL_Selector),              13, Items::ELMode, -1, Item, Special::ELSelector),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seStartsPerHrLim),            14, 3,    1,   60,   1,  2,    1, Value, EmptyDefault,  6),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_SuTripDelay),            15, 3,    0,  200,   1,  3,    0, Value, EmptyMessage,  0),
-  // Starts inside its own 20..80 at the value a file without the row gives, so that a file saved
-  // before any relay was read opens again without a complaint.
-  ShowsText(
-  NumEdit(NAMED_PAGE_FIELD(TSettingsPage, ebTC_ResetThreshold),      16, 3,                         2,       RangeMessage, 20, 80, kResetThresholdRange, false), "70"),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seConsecStartsLim),           18, 3,    1,    3,   1,  1,    1, Text,  EmptyDefault,  1),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRunStallTripLev),           19, 5,  110,  600,   1,  3,  110, Value),
-  Combo(NAMED_PAGE_FIELD(TSettingsPage, cbML_TimeSelector),          20, Items::MLRestart, -1, Item),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_PwrFacTripLev),          21, 3,   10,  100,   1,  3,   10, Value, EmptyDefault, 40),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seMLC),                       22, 3,   10,  100,   1,  3,  100, Value, EmptyDefault, 10),
-  NumEdit(NAMED_PAGE_FIELD(TSettingsPage, ebRS_HoldOffDelay),        23, 3,                         3,       RangeMessage, 0, 200, kHoldOffRange, true),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_1),              24, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_2),              25, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  ButtonsOnly(
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_3),              26, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100)),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_4),              27, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_5),              28, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_6),              29, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seDF_DelTime_7),              30, 5,    0, 2000,  50,  4,  100, Value, Multiple50,  100),
-  ButtonsOnly(
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seSR_DelayTime),              31, 5,  100, 4000,  50,  4, 1000, Value)),
-  Combo(NAMED_PAGE_FIELD(TSettingsPage, cbStarterType),              32, Items::Starter, -1, Item, Special::StarterType),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seV_LimLo),                   33, 3,    0,   25,   1,  2,    0, Value, EmptyDefault, 10),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seV_LimHi),                   34, 3,    0,   25,   1,  2,    0, Value, EmptyDefault, 10),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seMLC_sec),                   35, 3,   10,  100,   1,  3,  100, Value, EmptyDefault, 10),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seThrmlCurveSel_sec),         36, 3,    3,   40,   1,  2,    3, Value, EmptyDefault, 15),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD1Hi_TripLev),            37, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 120),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD2Hi_TripLev),            38, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 120),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD3Hi_TripLev),            39, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 120),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD4Hi_TripLev),            40, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 120),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD1Lo_TripLev),            41, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 15),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD2Lo_TripLev),            42, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 15),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD3Lo_TripLev),            43, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 15),
-  Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD4Lo_TripLev),            44, 3,  -30,  220,   1,  3,    0, Value, EmptyDefault, 15),
-  ShowsText(Combo(NAMED_PAGE_FIELD(TSettingsPage, cbRTD1_Type),      46, Items::RTDType, -1, Item, Special::RTDType), "PT100"),
-  ShowsText(Combo(NAMED_PAGE_FIELD(TSettingsPage, cbRTD2_Type),      47, Items::RTDType, -1, Item, Special::RTDType), "PT100"),
-  ShowsText(Combo(NAMED_PAGE_FIELD(TSettingsPage, cbRTD3_Type),      48, Items::RTDType, -1, Item, Special::RTDType), "PT100"),
-  ShowsText(Combo(NAMED_PAGE_FIELD(TSettingsPage, cbRTD4_Type),      49, Items::RTDType, -1, Item, Special::RTDType), "PT100"),
-  Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seCT_Prim),              50, 5,    1, 1000,   1,  4,    1, Value), Special::CTRatio),
-  Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seCT_Sec),               51, 3,    1,    5,   1,  1,    1, Value, EmptyDefault, 1), Special::CTRatio),
+// ComboEditor(editor, row, items, initial item, load, rule).
+constexpr EditorSpec kFrequencyEditors[] = {
   // The calibration record's frequency rows, edited here too.
   Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetHighFreqLimit), 8, 3, 40, 70, 1, 3,  55, Skip, Digits),
                    Special::FreqLimit, Field<&TCalibrationPage::seHighFreqLimit>)),
   Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetLowFreqLimit),  9, 3, 40, 70, 1, 3,  45, Skip, Digits),
                    Special::FreqLimit, Field<&TCalibrationPage::seLowFreqLimit>)),
-  Calibration(Rule(Combo(NAMED_PAGE_FIELD(TSettingsPage, cbSetFreqSelector), 10, Items::Freq, 0, Skip),
+  Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TSettingsPage, cbSetFreqSelector), 10, Items::Freq, 0, Skip),
                    Special::FreqSelect, Field<&TCalibrationPage::cbFreqSelector>)),
-  // Control byte bits: byte (0..3 = A..D), bit.
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbMinLoad_Sel),           Kind::Check, 0, 0),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbUV_Sel),                Kind::Check, 0, 1),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbOV_Sel),                Kind::Check, 0, 2),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbVSym_Sel),              Kind::Check, 0, 3),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbFailSave_Sel),          Kind::Check, 0, 4),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbUnbal_Sel),             Kind::Check, 0, 5),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbPhaseRot_Sel),          Kind::Check, 0, 6),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbSCirc_Sel),             Kind::Check, 0, 7),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbSP_Sel),                Kind::Check, 1, 0),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbRunStall_Sel),          Kind::Check, 1, 1),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, rgUC_PF_Select),          Kind::Radio, 1, 2),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbEarthLeak_dis),         Kind::Check, 1, 3),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbLowPassFilter_Sel),     Kind::Check, 1, 4),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbIsoLockOut_Dis),        Kind::Check, 1, 5),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbFrequency_Sel),         Kind::Check, 1, 6),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbDynTC_ResetTH_Adj_Sel), Kind::Check, 1, 7),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbStartsPerHr_Sel),       Kind::Check, 2, 0),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbV_PhaseRotReverse),     Kind::Check, 2, 1),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbVectorialStall_Sel),    Kind::Check, 2, 2),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbAutoThermalReset),      Kind::Check, 2, 3),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, rgMTR_Select),            Kind::Radio, 2, 4),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbExpModConnect),         Kind::Check, 2, 5),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbFLED_Connect),          Kind::Check, 2, 6),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbRTD1_Sel),              Kind::Check, 3, 0),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbRTD2_Sel),              Kind::Check, 3, 1),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbRTD3_Sel),              Kind::Check, 3, 2),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbRTD4_Sel),              Kind::Check, 3, 3),
-  Bit(NAMED_PAGE_FIELD(TSettingsPage, cbInsClass),              Kind::Check, 3, 4),
-  // The Calibration page twins of the frequency editors.
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seHighFreqLimit), 8, 3, 40, 70, 1, 2, 55, Text, BothFreqDigits),
-                   Special::FreqLimit, Field<&TSettingsPage::seSetHighFreqLimit>)),
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seLowFreqLimit),  9, 3, 40, 70, 1, 2, 45, Text, BothFreqDigits),
-                   Special::FreqLimit, Field<&TSettingsPage::seSetLowFreqLimit>)),
-  Calibration(Rule(Combo(NAMED_PAGE_FIELD(TCalibrationPage, cbFreqSelector), 10, Items::FreqHz, 0, Item),
-                   Special::FreqSelect, Field<&TSettingsPage::cbSetFreqSelector>)),
-  // The Calibration page: correction factors and temperature input offsets.
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVredCorrectFact),      1, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVwhiteCorrectFact),    2, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVblueCorrectFact),     3, 3,  90, 110, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIr_CorrectFact),       4, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIw_CorrectFact),       5, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIb_CorrectFact),       6, 3,  80, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seEarthLeakCorrectFact), 7, 3,  90, 120, 1, 3, 100, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT100_Offset),   11, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT1000_Offset),  12, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT100_Offset),   13, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT1000_Offset),  14, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT100_Offset),   15, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT1000_Offset),  16, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT100_Offset),   17, 3, -20,  20, 1, 2,   0, Value)),
-  Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT1000_Offset),  18, 3, -20,  20, 1, 2,   0, Value)),
+};
+constexpr EditorSpec kOtherEditors[] = {
   // The relay's identity: model item and serial number (leading zeros as the relay sends them).
-  On(RecordId::Identity, Combo(NAMED_PAGE_FIELD(TCalibrationPage, cbRelayModel), 1, Items::Model, 0, Item)),
+  On(RecordId::Identity, ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbRelayModel), 1, Items::Model, 0, Item)),
   ShowsText(On(RecordId::Identity, Loaded(NumEdit(NAMED_PAGE_FIELD(TCalibrationPage, ebSerialNumber), 2, 8, 8, RangeMessage, 0, 99999999,
                                                   kDigitsMessage, true), Raw)), "00000000"),
   // The adjustable statistics counters.
@@ -227,6 +62,22 @@ const EditorSpec kEditors[] = {
   TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebPinCode),  RecordId::Bluetooth, 1,  4),
 };
 // clang-format on
+
+template <size_t... N>
+constexpr auto Join(const std::array<EditorSpec, N>&... parts) {
+  std::array<EditorSpec, (N + ...)> out{};
+  size_t k = 0;
+  ((std::ranges::copy(parts, out.begin() + k), k += N), ...);
+  return out;
+}
+
+// In the order a read loads the editors: settings rows 1..51 by row, the three frequency editors,
+// the control-byte bits (A0..D4), the calibration record's (its frequency editors first), then
+// the other pages' editors.
+constexpr auto kEditors =
+    Join(::settings::SettingEditors<false>(), std::to_array(kFrequencyEditors),
+         ::settings::SettingEditors<true>(),
+         ::settings::EditorsOf(::settings::kCalibrationSettings), std::to_array(kOtherEditors));
 
 constexpr const char* kELModeItems[] = {"   Instantanious Definite Time",
                                         " Inverse Definite Minimum Time"};
@@ -255,10 +106,10 @@ const std::array<const char*, wire::kShortCount> kVoltageItems = [] {
 
 // clang-format off
 const ControlByte kControlBytes[] = {
-    {&TMainFrame::ActControl_A, 9, "Cntrl A"},
-    {&TMainFrame::ActControl_B, 10, "Cntrl B"},
-    {&TMainFrame::ActControl_C, 17, "Cntrl C"},
-    {&TMainFrame::ActControl_D, 45, "Cntrl D"},
+    {&TMainFrame::ActControl_A, ControlByteRow(0), kControlByteFields[0]},
+    {&TMainFrame::ActControl_B, ControlByteRow(1), kControlByteFields[1]},
+    {&TMainFrame::ActControl_C, ControlByteRow(2), kControlByteFields[2]},
+    {&TMainFrame::ActControl_D, ControlByteRow(3), kControlByteFields[3]},
 };
 // clang-format on
 

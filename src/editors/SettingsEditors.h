@@ -12,6 +12,7 @@
 
 #include "pages/ControlOf.h"
 #include "platform/ui/Controls.h"
+#include "settings/EditorSpec.h"
 #include "wire/RecordLayouts.h"
 
 class TControl;
@@ -19,109 +20,6 @@ class TMainFrame;
 class TSpinEdit;
 
 namespace editors::settings {
-
-// An editor's change (or click) handler is its row of the table, which SettingChange runs: the
-// row of seUnbalTripLev is seUnbalTripLevChange, the row of ebThermalCap ebThermalCapChange, and
-// the rows of the check boxes cbMinLoad_Sel (bit 0 of control byte A) and cbIsoLockOut_Dis (bit 5
-// of B) are cbMinLoad_SelClick and cbIsoLockOut_DisClick. A handler that does more than keep its
-// cell is named at its rule (Special).
-enum class Kind : uint8_t {
-  Spin,     // TSpinEdit: its value in the row's text form, nothing while its text is empty
-  Combo,    // TComboBox: its item index, nothing while no item is selected
-  Check,    // TCheckBox: owns one bit of a control byte; the whole byte is written
-  Radio,    // TRadioGroup of two items: item 1 sets its bit
-  NumEdit,  // TEdit: its text as a number, nothing while empty or holding a non-digit
-  Text      // TEdit: its text cut or filled with blanks to the field's width (Digits); the
-            // characters that frame the protocol ("!", "#", "*", "?") never stay in the box
-};
-
-// Rules on top of the kind's own.
-enum class Special : uint8_t {
-  None,
-  // cbVSelectorChange: item -> voltage selection code by the relay's revision
-  Voltage,
-  // cbEL_SelectorChange: shows the trip delay box only for the definite time mode
-  ELSelector,
-  // cbRTD1_TypeChange to cbRTD4_TypeChange: PTC disables the channel's trip level boxes
-  RTDType,
-  // seCT_PrimChange, seCT_SecChange: an emptied box comes back as 1 at once
-  CTRatio,
-  // seSetHighFreqLimitChange, seSetLowFreqLimitChange and their Calibration page twins: writes
-  // the calibration row and makes its twin follow the text
-  FreqLimit,
-  // cbSetFreqSelectorChange and its twin: writes the calibration row and selects the same item in
-  // its twin
-  FreqSelect,
-  // cbStarterTypeChange: refreshes the starter display
-  StarterType
-};
-
-// How a read of the record loads the editor.
-enum class Load : uint8_t {
-  Skip,     // not loaded from its row (bits: from the control byte; Settings page twins: mirrored)
-  Value,    // spin edit value (limited to its range)
-  Text,     // decimal text, no limit
-  Item,     // combo item index (outside the list: no selection)
-  Voltage,  // combo item from the voltage code by the relay's revision
-  Raw,      // edit text: the received text unchanged (leading zeros kept)
-  Trimmed   // edit text: the received text without blanks and control characters at its ends
-};
-
-// Exit checks, run only when the user leaves the editor.
-enum class Exit : uint8_t {
-  None,
-  EmptyDefault,   // 1: an empty box gets the default
-  Multiple50,     // 2: empty -> default, then the nearest multiple of 50 (25 goes down)
-  Digits,         // 3: "Please enter only digits !" when not a number; a twin gets the value
-  EmptyMessage,   // 4: empty -> "Please enter only digits !", the default, focus back
-  RangeMessage,   // 5: not a number or outside CheckMin..CheckMax -> message, focus back
-  SilentLimits,   // 6: empty -> "0", else limited to CheckMin..CheckMax, no message
-  BothFreqDigits  // the Calibration page limits: both limits must be numbers; then the twin
-};
-
-// Item lists of the combo boxes and radio groups.
-// Signal02 and Signal03: the names of signal-name tables 02 and 03 (wire/SignalNames.h).
-enum class Items : uint8_t {
-  None,
-  Voltage,
-  ELMode,
-  MLRestart,
-  Starter,
-  RTDType,
-  Freq,
-  FreqHz,
-  UcPf,
-  Relay1,
-  Signal02,
-  Signal03,
-  Model
-};
-
-struct EditorSpec {
-  const char* Name;
-  ControlOf Control;
-  Kind Type;
-  wire::RecordId Grid;  // Settings, or Calibration for the frequency editors
-  int Row;              // field row of the grid (a bit editor: the control byte's row)
-  int Digits;           // text form: at least this many digits, zero-padded
-  int Min, Max;         // spin edit range
-  int Step;             // spin edit increment
-  int MaxLength;        // characters the user may type; 0: no limit
-  bool ButtonsOnly;     // spin edit text not typeable
-  int Initial;          // value (spin), number (edit) or item (-1: none) shown when built
-  const char*
-      InitialText;  // combo text shown without a selection; edit text when built; or nullptr
-  Items List;
-  int Byte, Bit;  // control byte 0..3 (A..D) and bit owned; -1 when none
-  Special Rule;
-  ControlOf Twin;  // the other page's editor of the same cell, or nullptr
-  Load LoadWay;
-  Exit Check;
-  int Default;               // families 1, 2 and 4
-  int CheckMin, CheckMax;    // families 5 and 6
-  const char* RangeMessage;  // family 5
-  bool DigitKeys;            // key filter: digits and Backspace only
-};
 
 // The whole table, in the order a read loads the editors: settings rows 1..51 by row, the three
 // frequency editors, the control-byte bits (A0..D4), then the Calibration page twins.

@@ -14,6 +14,7 @@
 #include "reader/RowRules.h"
 #include "report/SettingsReport.h"
 #include "report/StatisticsSections.h"
+#include "settings/CalibrationSettingRows.h"
 
 namespace reader {
 
@@ -24,91 +25,41 @@ constexpr int kValueWidth = 20;
 constexpr std::span<const std::string_view> kNoWords{};
 constexpr const char* kDefaultPin = "5860";
 
-
-// Row i of the writer's calibration rows, read as a number of 1 to `length` digits (signed: with
-// an optional "-") within the spin edit's limits, into the cell the writer's row shows.
-RowSpec CalRow(size_t i, RowKind kind, int length, int def, int number, const char* out,
-               const char* notFound, bool siteMode) {
-  RowSpec r{kCalibrationRows[i].label,
+// The calibration record's own row of a line (settings/CalibrationSettingRows.h), read as a
+// number of 1 to its length of digits (signed: with an optional "-") within the spin edit's
+// limits, into the cell the writer's row shows.
+RowSpec CalRow(const settings::Setting& s) {
+  RowSpec r{s.report.label,
             {},
-            kValueWidth,
-            kind,
-            length,
+            s.file.cutWidth,
+            s.file.read == settings::FileRead::Signed ? RowKind::Signed : RowKind::Number,
+            s.FileLength(),
             false,
             0,
             0,
             kNoWords,
-            {wire::RecordId::Calibration, kCalibrationRows[i].row},
-            def,
-            number,
-            out,
-            notFound,
+            {s.editor.Grid, s.editor.Row},
+            s.FileDefault(),
+            s.file.number,
+            s.file.outOfRange,
+            s.file.notFound,
             nullptr};
-  r.siteMode = siteMode;
+  r.siteMode = s.file.siteMode;
   r.minTrimmed = kRowWidth;
   return r;
 }
-RowSpec Factor(size_t i, const char* out, const char* notFound) {
-  return CalRow(i, RowKind::Number, 3, 100, 0, out, notFound, true);
-}
-RowSpec Limit(size_t i, int def, const char* out, const char* notFound) {
-  return CalRow(i, RowKind::Number, 2, def, 0, out, notFound, false);
-}
-RowSpec Offset(size_t i, int input, bool pt1000) {
-  return CalRow(
-      i, RowKind::Signed, 4, 0, input,
-      pt1000
-          ? "Calibration temperature %2:0.1d PT1000 out of range %0:s setting value changed to 0."
-          : "Calibration temperature %2:0.1d PT100 out of range %0:s setting value changed to 0.",
-      pt1000 ? "Calibration temperature %1:0.1d PT1000 not found. Setting value changed to 0."
-             : "Calibration temperature %1:0.1d PT100 not found. Setting value changed to 0.",
-      true);
-}
 
-// In the order they run; the supply frequency row (index 7) has its own words.
-// clang-format off
-const RowSpec kCalRows[] = {
-    Factor(0,
-           "Calibration I red out of range %0:s setting value changed to 100.",
-           "Calibration I red not found. Setting value changed to 100."),
-    Factor(1,
-           "Calibration I white out of range %0:s setting value changed to 100.",
-           "Calibration I white not found. Setting value changed to 100."),
-    Factor(2,
-           "Calibration I blue out of range %0:s setting value changed to 100.",
-           "Calibration I blue not found. Setting value changed to 100."),
-    Factor(3,
-           "Calibration V red out of range %0:s setting value changed to 100.",
-           "Calibration V red not found. Setting value changed to 100."),
-    Factor(4,
-           "Calibration V white out of range %0:s setting value changed to 100.",
-           "Calibration V white not found. Setting value changed to 100."),
-    Factor(5,
-           "Calibration V blue out of range %0:s setting value changed to 100.",
-           "Calibration V blue not found. Setting value changed to 100."),
-    Factor(6,
-           "Calibration earth leakage out of range %0:s setting value changed to 100.",
-           "Calibration earth leakage not found. Setting value changed to 100."),
-    Limit(7, 0,
-          "Calibration frequency selection out of range %0:s setting value changed to 50.",
-          "Calibration frequency selection not found. Setting value changed to 50."),
-    Limit(8, 65,
-          "Calibration frequency high limit out of range %0:s setting value changed to 65.",
-          "Calibration frequency high limit not found. Setting value changed to 65."),
-    Limit(9, 45,
-          "Calibration frequency low limit out of range %0:s setting value changed to 45.",
-          "Calibration frequency low limit not found. Setting value changed to 45."),
-    Offset(10, 1, false),
-    Offset(11, 1, true),
-    Offset(12, 2, false),
-    Offset(13, 2, true),
-    Offset(14, 3, false),
-    Offset(15, 3, true),
-    Offset(16, 4, false),
-    Offset(17, 4, true),
-};
-// clang-format on
-constexpr size_t kSupplyRow = 7;
+// In the order of the section's lines, which is the order they run; the supply frequency (a
+// word of its own, "50" or "60") has its own rule.
+const std::array<RowSpec, std::size(settings::kCalibrationSettings)> kCalRows = [] {
+  std::array<RowSpec, std::size(settings::kCalibrationSettings)> rows;
+  for (size_t k = 0; k < rows.size(); ++k)
+    rows[k] = CalRow(*settings::CalibrationAt(static_cast<int>(k) + 1));
+  return rows;
+}();
+bool IsSupplyRow(size_t i) {
+  return settings::CalibrationAt(static_cast<int>(i) + 1)->file.read == settings::FileRead::Word;
+}
 constexpr std::array<std::string_view, 2> kSupplyWords = {"50", "60"};  // items 0 and 1
 
 // The supply frequency: 50 or 60 only, whatever the spin edits allow.
@@ -265,7 +216,7 @@ void BluetoothSectionMissing(ReadContext& ctx) { SetPin(ctx, kDefaultPin); }
 
 void ReadCalibrationSection(ReadContext& ctx) {
   for (size_t i = 0; i < std::size(kCalRows); ++i) {
-    if (i == kSupplyRow)
+    if (IsSupplyRow(i))
       ReadSupplyFrequency(ctx, kCalRows[i]);
     else
       ReadRow(ctx, kCalRows[i]);
@@ -282,8 +233,8 @@ void ReadIdentityRows(ReadContext& ctx, int settingsTitle) {
   ctx.to = settingsTitle;
   for (const IdentityRow& r : kIdentityRows) {
     if (r.siteMode && !ctx.form.SiteModeActive) continue;
-    RowSpec find{r.label, {}, r.cutWidth, RowKind::Word, 0,       false,  0, 0, kNoWords, r.cell,
-                 0,       0,  nullptr,    nullptr,       nullptr};
+    RowSpec find{r.label, {}, r.cutWidth, RowKind::Word, 0,       false,  0, 0, kNoWords,
+                 r.cell,  0,  0,          nullptr,       nullptr, nullptr};
     const std::optional<RowLine> line = FindRow(ctx, find);
     if (!line) {
       ctx.Log(r.notFound);

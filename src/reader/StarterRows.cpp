@@ -10,12 +10,13 @@
 #include "reader/ReaderSections.h"
 #include "reader/SettingsReader.h"
 #include "report/StarterSections.h"
+#include "settings/ExtModuleRows.h"
+#include "settings/StarterSettingRows.h"
 #include "wire/SignalNames.h"
 
 namespace reader {
 
 namespace {
-
 
 constexpr std::span<const std::string_view> kNoWords{};
 
@@ -44,167 +45,90 @@ RowSpec Signal(std::string_view label, int skip, int table, int gridRow, int def
   return r;
 }
 
-RowSpec Location(int n, const char* out, const char* notFound) {
-  const LocationRow& r = kLocationRows[static_cast<size_t>(n)];
-  RowSpec row = Signal(r.label, 0, r.table, r.row, 0, out, notFound);
-  row.minTrimmed = kLocationWidth;
+using settings::StarterSection;
+
+// The signal of a starter setting's own row (settings/StarterSettingRows.h): its line's label,
+// the location's column within the line, its selector's table, messages and default.
+RowSpec SignalRow(const settings::Setting& s, int width) {
+  RowSpec row = Signal(s.report.label, kLocationColumnOffsets[static_cast<size_t>(s.report.column)],
+                       s.editor.List == editors::settings::Items::Signal02 ? 2 : 3, s.editor.Row,
+                       s.FileDefault(), s.file.outOfRange, s.file.notFound);
+  row.minTrimmed = width;
   return row;
 }
 
-// Command row n (0 Start >> .. 5 Stop) at location column k (0 Local, 1 Remote, 2 Auto).
-RowSpec Input(int n, int k, int def, const char* out, const char* notFound) {
-  const StarterInputRow& r = kStarterInputRows[static_cast<size_t>(n)];
-  RowSpec row = Signal(r.label, kLocationColumnOffsets[static_cast<size_t>(k)], 3,
-                       r.rows[static_cast<size_t>(k)], def, out, notFound);
-  row.minTrimmed = kInputWidth;
-  return row;
-}
-
-// The delay of external input n (8..15): its number leads the messages' placeholders.
-RowSpec Delay(int n) {
-  const ExtModuleRow& line = kExtModuleRows[static_cast<size_t>((n - 8) % 4)];
-  RowSpec row{ExtInputLabel(n),
+// A starter timer: its digits (the characters the report shows) within its spin edit's own
+// limits, a multiple of 50 where its row says so.
+RowSpec TimerRow(const settings::Setting& s) {
+  const bool step50 = s.file.read == settings::FileRead::Step50;
+  RowSpec row{s.report.label,
               {},
-              14,
-              RowKind::Step50,
-              4,
+              11,
+              step50 ? RowKind::Step50 : RowKind::Number,
+              s.report.value.count,
               false,
               0,
               0,
               kNoWords,
-              {wire::RecordId::ExtMod, n < 12 ? line.leftRow : line.rightRow},
+              {s.editor.Grid, s.editor.Row},
+              s.FileDefault(),
               0,
-              n,
-              "External input %0:0.1d delay timer out of range %1:s setting value changed to 0000.",
-              "External input %0:0.1d delay timer not found. Setting value changed to 0000.",
-              "External input %0:0.1d delay timer %1:s not a increment of 50 setting value changed "
-              "to %2:0.4d."};
+              s.file.outOfRange,
+              s.file.notFound,
+              s.file.step};
+  row.minTrimmed = kTimerWidth;
+  return row;
+}
+
+// A section's rows in the order of its lines (and of the locations within a line).
+template <size_t N>
+std::array<RowSpec, N> SectionRows(StarterSection section,
+                                   RowSpec (*rowOf)(const settings::Setting&)) {
+  std::array<RowSpec, N> rows;
+  size_t k = 0;
+  for (int line = 1; line <= settings::StarterLines(section); ++line)
+    for (int column = 0; column < 3; ++column)
+      if (const settings::Setting* s = settings::StarterAt(section, line, column))
+        rows.at(k++) = rowOf(*s);
+  return rows;
+}
+
+const std::array<RowSpec, 3> kLocationReadRows =
+    SectionRows<3>(StarterSection::Location,
+                   [](const settings::Setting& s) { return SignalRow(s, kLocationWidth); });
+const std::array<RowSpec, 18> kInputReadRows = SectionRows<18>(
+    StarterSection::Inputs, [](const settings::Setting& s) { return SignalRow(s, kInputWidth); });
+const std::array<RowSpec, 9> kTimerReadRows = SectionRows<9>(StarterSection::Timers, TimerRow);
+
+// The delay of an external input, from its own row (settings/ExtModuleRows.h): its number leads
+// the messages' placeholders.
+RowSpec Delay(const settings::Setting& s) {
+  RowSpec row{s.report.label,
+              {},
+              s.file.cutWidth,
+              RowKind::Step50,
+              s.FileLength(),
+              false,
+              0,
+              0,
+              kNoWords,
+              {s.editor.Grid, s.editor.Row},
+              s.FileDefault(),
+              s.file.number,
+              s.file.outOfRange,
+              s.file.notFound,
+              s.file.step};
   row.minTrimmed = kExtModuleWidth;
   row.numberFirst = true;
   return row;
 }
 
-// clang-format off
-const std::array<RowSpec, 3> kLocationReadRows = {
-    Location(0,
-             "MSB input out of range %0:s setting value changed to Zero.",
-             "MSB input not found. Setting value changed to Zero."),
-    Location(1,
-             "LSB input out of range %0:s setting value changed to Zero.",
-             "LSB input not found. Setting value changed to Zero."),
-    Location(2,
-             "Feedback signal input out of range %0:s setting value changed to Zero.",
-             "Feedback signal input not found. Setting value changed to Zero."),
-};
-// clang-format on
-
-// Messages built from what a row names and the default it names; the rows point into them.
-struct Messages {
-  std::string outOfRange, notFound, step;
-};
-Messages MessagesFor(const std::string& what, const std::string& value) {
-  return {what + " out of range %0:s setting value changed to " + value + ".",
-          what + " not found. Setting value changed to " + value + ".",
-          what + " %0:s not a increment of 50 setting value changed to %1:0.4d."};
-}
-
-// The starter input rows' messages: the location and the command, and the default they name
-// (the start commands Zero, interlock and stop One).
-constexpr std::array<const char*, 3> kPlaces = {"Local", "Remote", "Auto"};
-constexpr std::array<const char*, 6> kCommands = {"start fast forward", "start slow forward",
-                                                  "start fast reverse", "start slow reverse",
-                                                  "interlock",          "stop"};
-constexpr int InputDefault(int command) { return command < 4 ? 0 : 1; }
-
-const std::array<Messages, 18> kInputMessages = [] {
-  std::array<Messages, 18> m;
-  for (int n = 0; n < 6; ++n)
-    for (int k = 0; k < 3; ++k)
-      m[static_cast<size_t>(3 * n + k)] =
-          MessagesFor(std::string(kPlaces[static_cast<size_t>(k)]) + " " +
-                          kCommands[static_cast<size_t>(n)] + " input",
-                      InputDefault(n) == 0 ? "Zero" : "One");
-  return m;
-}();
-
-const std::array<RowSpec, 18> kInputReadRows = [] {
-  std::array<RowSpec, 18> rows;
-  for (int n = 0; n < 6; ++n)
-    for (int k = 0; k < 3; ++k) {
-      const size_t i = static_cast<size_t>(3 * n + k);
-      rows[i] = Input(n, k, InputDefault(n), kInputMessages[i].outOfRange.c_str(),
-                      kInputMessages[i].notFound.c_str());
-    }
+// In the order of the inputs.
+const std::array<RowSpec, std::size(settings::kExtModuleSettings)> kExtModuleReadRows = [] {
+  std::array<RowSpec, std::size(settings::kExtModuleSettings)> rows;
+  for (size_t k = 0; k < rows.size(); ++k) rows[k] = Delay(settings::kExtModuleSettings[k]);
   return rows;
 }();
-
-// The starter timers in the order of kStarterTimerRows: name in the messages, default and the
-// default as the messages write it. The writer's rows give the digits, and its millisecond
-// timers take steps of 50.
-struct TimerRead {
-  const char* name;
-  int def;
-  const char* defText;
-};
-// clang-format off
-const std::array<TimerRead, 9> kTimerReads = {{
-    {"Pre start warning timer", 0, "00"},
-    {"Execution timer", 1, "01"},
-    {"Feedback timer", 500, "0500"},
-    {"Back spin timer", 1, "001"},
-    {"DC braking timer", 0, "0000"},
-    {"Restart timer", 0, "000"},
-    {"Star maximum timer", 1, "01"},
-    {"Transition timer", 0, "0000"},
-    {"Unauthorized current timer", 0, "0000"},
-}};
-// clang-format on
-const std::array<Messages, 9> kTimerMessages = [] {
-  std::array<Messages, 9> m;
-  for (size_t n = 0; n < m.size(); ++n)
-    m[n] = MessagesFor(kTimerReads[n].name, kTimerReads[n].defText);
-  return m;
-}();
-// Each timer's digits within its spin edit's own limits.
-const std::array<RowSpec, 9> kTimerReadRows = [] {
-  std::array<RowSpec, 9> rows;
-  for (size_t n = 0; n < rows.size(); ++n) {
-    const StarterTimerRow& w = kStarterTimerRows[n];
-    const TimerRead& r = kTimerReads[n];
-    const Messages& m = kTimerMessages[n];
-    const bool step50 = w.unit == "mSec";
-    rows[n] = {w.label,
-               {},
-               11,
-               step50 ? RowKind::Step50 : RowKind::Number,
-               w.to - w.from + 1,
-               false,
-               0,
-               0,
-               kNoWords,
-               {wire::RecordId::StartConf, w.row},
-               r.def,
-               0,
-               m.outOfRange.c_str(),
-               m.notFound.c_str(),
-               step50 ? m.step.c_str() : nullptr};
-    rows[n].minTrimmed = kTimerWidth;
-  }
-  return rows;
-}();
-
-// clang-format off
-const std::array<RowSpec, 8> kExtModuleReadRows = {
-    Delay(8),
-    Delay(9),
-    Delay(10),
-    Delay(11),
-    Delay(12),
-    Delay(13),
-    Delay(14),
-    Delay(15),
-};
-// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
+#include "settings/ExtModuleRows.h"
+#include "settings/StarterSettingRows.h"
 #include "wire/SignalNames.h"
 
 namespace {
@@ -25,7 +27,56 @@ std::string SignalName(int table, int row) {
   return table == 2 ? GetTable02Str(code) : GetTable03Str(code);
 }
 
+using settings::StarterSection;
+
+constexpr auto kLocationLines = [] {
+  std::array<LocationRow, settings::StarterLines(StarterSection::Location)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    const settings::Setting& s = *settings::StarterAt(StarterSection::Location, int(k) + 1);
+    out[k] = {s.report.label, s.editor.Row,
+              s.editor.List == editors::settings::Items::Signal02 ? 2 : 3};
+  }
+  return out;
+}();
+
+constexpr auto kInputLines = [] {
+  std::array<StarterInputRow, settings::StarterLines(StarterSection::Inputs)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    out[k].label = settings::StarterAt(StarterSection::Inputs, int(k) + 1)->report.label;
+    for (int column = 0; column < 3; ++column)
+      out[k].rows[static_cast<size_t>(column)] =
+          settings::StarterAt(StarterSection::Inputs, int(k) + 1, column)->editor.Row;
+  }
+  return out;
+}();
+
+constexpr auto kTimerLines = [] {
+  std::array<StarterTimerRow, settings::StarterLines(StarterSection::Timers)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    const settings::Setting& s = *settings::StarterAt(StarterSection::Timers, int(k) + 1);
+    const SettingValue& v = s.report.value;
+    out[k] = {s.report.label, s.editor.Row, v.from, v.from + v.count - 1, v.unit, v.unitColumn};
+  }
+  return out;
+}();
+
+// The section's lines from the record's own rows: the input at each line's left and right.
+constexpr auto kExtModuleLines = [] {
+  std::array<ExtModuleRow, std::size(settings::kExtModuleSettings) / 2> out{};
+  for (const settings::Setting& s : settings::kExtModuleSettings) {
+    ExtModuleRow& row = out[static_cast<size_t>(s.report.line - 1)];
+    (s.report.side == settings::Side::Left ? row.left : row.right) = s.report.label;
+    (s.report.side == settings::Side::Left ? row.leftValue : row.rightValue) = s.report.value;
+  }
+  return out;
+}();
+
 }  // namespace
+
+constexpr std::span<const LocationRow> kLocationRows = kLocationLines;
+constexpr std::span<const StarterInputRow> kStarterInputRows = kInputLines;
+constexpr std::span<const StarterTimerRow> kStarterTimerRows = kTimerLines;
+constexpr std::span<const ExtModuleRow> kExtModuleRows = kExtModuleLines;
 
 void ComposeLocationRows(TStringList& out) {
   std::vector<std::string> rows;
@@ -61,15 +112,17 @@ void ComposeStarterTimerRows(TStringList& out) {
 }
 
 void ComposeExtModuleRows(TStringList& out) {
-  const auto delay = [](int row) { return CellSlice(SendCell(RecordId::ExtMod, row), 2, 4); };
+  const auto value = [](const SettingValue& v) {
+    return CellSlice(SendCell(RecordId::ExtMod, v.row), v.from, v.count);
+  };
   std::vector<std::string> rows;
   for (const ExtModuleRow& r : kExtModuleRows)
     rows.push_back(ComposeReportLine({{2, r.left},
-                                      {20, delay(r.leftRow)},
-                                      {25, "mSec"},
+                                      {20, value(r.leftValue)},
+                                      {25, r.leftValue.unit},
                                       {33, r.right},
-                                      {51, delay(r.rightRow)},
-                                      {56, "mSec"},
+                                      {51, value(r.rightValue)},
+                                      {56, r.rightValue.unit},
                                       {64, "|"}}));
   AppendFramedTable(out, "| Input         | Delay        | Input         | Delay        |",
                     "|---------------|--------------|---------------|--------------|", rows);

@@ -2,6 +2,7 @@
 
 #include "report/ReportLine.h"
 #include "report/SettingsReport.h"
+#include "settings/CalibrationSettingRows.h"
 
 namespace {
 
@@ -40,19 +41,25 @@ constexpr int kBoxRightBar = 47;
 std::string Dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
 
 std::string CalibrationValue(const CalibrationRow& r) {
-  const std::string cell = SendCell(RecordId::Calibration, r.row);
-  switch (r.show) {
-    case CalShow::Cell:
-      return cell;
-    case CalShow::Frequency:
-      return CellNumber(cell) == 1 ? "60 Hz" : "50 Hz";
-    case CalShow::Limit:
-      return CellSlice(cell, 2, 2) + " Hz";
-  }
-  return cell;
+  const SettingValue& v = r.value;
+  const std::string cell = SendCell(RecordId::Calibration, v.row);
+  if (v.table) return std::string(v.table->Text(CellNumber(cell)));
+  if (v.count == 0) return cell;
+  return CellSlice(cell, v.from, v.count) + " " + std::string(v.unit);
 }
 
+constexpr auto kCalibrationLines = [] {
+  std::array<CalibrationRow, std::size(settings::kCalibrationSettings)> out{};
+  for (size_t k = 0; k < out.size(); ++k) {
+    const settings::Setting& s = *settings::CalibrationAt(static_cast<int>(k) + 1);
+    out[k] = {s.report.label, s.report.value};
+  }
+  return out;
+}();
+
 }  // namespace
+
+constexpr std::span<const CalibrationRow> kCalibrationRows = kCalibrationLines;
 
 void ComposeStatisticalData(TStringList& out) {
   out.Add(ReportLineAt(2, Dashes(kStatsWidth)));
