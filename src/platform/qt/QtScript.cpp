@@ -1124,6 +1124,14 @@ void ScriptRunner::RunCommand(const Step& s) {
             if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
             Schedule(0);
           });
+  // A command that waits for the window manager for ever ends the script with its reason, not
+  // in the test's time-out without a word.
+  const int limit = int(Slow(30000));
+  QTimer::singleShot(limit, command, [this, &s, command, limit] {
+    if (finished_ || command->state() == QProcess::NotRunning) return;
+    command->kill();
+    Fail(&s, QStringLiteral("the command had not ended after %1 s").arg(limit / 1000));
+  });
   command->start(words.first(), words.mid(1));
 }
 
