@@ -58,7 +58,7 @@ Result Run(const char* revision) {
   ShellWorld w(true, revision);
   TimedPeer peer(w.line, *w.relay, w.hb.clock);
   TForm1& f = w.f1();
-  TForm2& link = w.f2();
+  RelayLink& link = w.f2();
 
   // The chain's steps as the sequencer arms them: request flag, done flag, request.
   struct Watch {

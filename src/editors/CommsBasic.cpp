@@ -7,7 +7,7 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"

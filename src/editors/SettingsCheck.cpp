@@ -9,7 +9,7 @@
 
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
@@ -50,7 +50,7 @@ void VerifyCompareItem(long long value, const std::string& line) {
 long long OlderVoltageItem(const TComboBox& box) {
   const int item = box.ItemIndex();
   if (item < 0) return item;
-  const std::span<const wire::VoltageEntry> held = wire::List(Form2 && Form2->ExtendedVoltSelEn);
+  const std::span<const wire::VoltageEntry> held = wire::List(Link && Link->ExtendedVoltSelEn);
   if (item >= static_cast<int>(held.size())) return LLONG_MIN;
   const std::span<const wire::VoltageEntry> older = wire::List(false);
   for (size_t i = 0; i < older.size(); ++i)

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
@@ -94,7 +94,7 @@ void TEventPage::bEventRecDownLoadClick() {
   f.EventsAsked = static_cast<uint16_t>(quantity);
   f.EventsTaken = 0;
   ShowEventDownloadPercent(f);
-  if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
+  if (Link) Link->AddToCommsQue(wire::ReqEvent);
   f.EventMassUploadAct = true;
 }
 
@@ -138,7 +138,7 @@ void TEventPage::bQuickEventUploadClick() {
   ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
   labEventMess.SetVisible(false);
-  if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
+  if (Link) Link->AddToCommsQue(wire::ReqEvent);
 }
 
 void TEventPage::bClrQuickViewerClick() {

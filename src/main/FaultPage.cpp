@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "pages/ControlOf.h"
@@ -121,7 +121,7 @@ void TFaultPage::FaultUpdateReq() {
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
   f.ShowFaultCount();
-  if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
+  if (Link) Link->AddToCommsQue(wire::ReqFirstFault);
 }
 
 void TForm1::ShowFaultCount() {

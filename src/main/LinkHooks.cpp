@@ -9,7 +9,7 @@
 #include "editors/CommsLayout.h"
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "main/EventProgress.h"
 #include "main/LiveRecords.h"
@@ -21,6 +21,7 @@
 #include "pages/FaultPage.h"
 #include "pages/StatisticsPage.h"
 #include "pages/TestPage.h"
+#include "platform/ui/Dialogs.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 
@@ -139,7 +140,7 @@ SimulationSetting SimulationOfSliders(TForm1& f) {
 // the editors' loaders (editors/).
 class MainWindowListener final : public RelayListener {
  public:
-  MainWindowListener(TForm1& main, TForm2& link) : f(main), link(link) {}
+  MainWindowListener(TForm1& main, RelayLink& link) : f(main), link(link) {}
 
   void LoadRelayIDEditors() override { editors::settings::LoadRelayIDRecordEditors(f); }
   void LoadSettingsEditors() override { editors::settings::LoadSettingsRecordEditors(f); }
@@ -177,12 +178,12 @@ class MainWindowListener final : public RelayListener {
 
  private:
   TForm1& f;
-  TForm2& link;
+  RelayLink& link;
 };
 
 }  // namespace
 
-void ConnectRelayLink(TForm1& f, TForm2& link) {
+void ConnectRelayLink(TForm1& f, RelayLink& link) {
   link.Model = &f;
   link.Listener = std::make_unique<MainWindowListener>(f, link);
   if (FrmProgress)

@@ -7,7 +7,7 @@
 
 #include "main/LiveRecords.h"
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
@@ -89,7 +89,7 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
   g.SetPosition(std::clamp(v, g.PositionMin, std::max(g.PositionMin, g.PositionMax)));
 }
 
-void SwitchVoltageList(TForm2& link, TForm1& f) {
+void SwitchVoltageList(RelayLink& link, TForm1& f) {
   const bool extended = f.Live.ExtendedRevision();
   if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
   f.SettingsPage().cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
@@ -227,7 +227,7 @@ void CatchUpActualPage(TForm1& f) {
   ShowActualPageDisplays(f);
 }
 
-void ShowActualValues(TForm2& link, TForm1& f) {
+void ShowActualValues(RelayLink& link, TForm1& f) {
   const V& v = f.Live;
   f.MarkLiveDisplays(true);
 

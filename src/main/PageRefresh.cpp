@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "pages/ClockPage.h"

@@ -1,7 +1,7 @@
 // The transfer sequencer: the 100 ms system timer. Every tick it watches the link, checks the
 // product, gates the relay buttons, queues the polls and moves every transfer chain on. The chains
 // are tables of steps (below); one engine walks them.
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
@@ -314,7 +314,7 @@ class Engine {
       f_.*s.done = true;  // nothing to transfer: the step completes at once
       return;
     }
-    if (Form2) Form2->AddToCommsQue(s.code);
+    if (Link) Link->AddToCommsQue(s.code);
   }
 
   void ArmStep(const Step& s) {
@@ -524,7 +524,7 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
 
 bool ProductSupported(const TForm1& f) { return f.Live.ProductId == model::kSupportedProduct; }
 
-void QueuePolls(TForm1& f, TForm2& link) {
+void QueuePolls(TForm1& f, RelayLink& link) {
   link.AddToCommsQue(ReqUploadActual);
   link.AddToCommsQue(ReqUploadActualStatus);
   if (!f.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
@@ -544,8 +544,8 @@ void QueuePolls(TForm1& f, TForm2& link) {
 
 // With the port closed a tick only keeps things at rest; while they are, it would change nothing.
 bool TForm1::TmrSystemIdle() {
-  if (!Form2) return true;
-  const TForm2& link = *Form2;
+  if (!Link) return true;
+  const RelayLink& link = *Link;
   if (PortOpen()) return false;
   if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) return false;
   if (Frm1MMenUnlockFrontend.Enabled() != FrontendLocked) return false;
@@ -562,8 +562,8 @@ bool TForm1::TmrSystemIdle() {
 }
 
 void TForm1::TmrSystemTimer() {
-  if (!Form2) return;
-  TForm2& link = *Form2;
+  if (!Link) return;
+  RelayLink& link = *Link;
 
   // 1. Link watchdog.
   if (PortOpen() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ControlOf.h"
 #include "pages/TestPage.h"

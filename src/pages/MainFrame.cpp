@@ -2,7 +2,7 @@
 // commands the pages' buttons start.
 #include "pages/MainFrame.h"
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "pages/ActualPage.h"
 #include "pages/AnalyserPage.h"

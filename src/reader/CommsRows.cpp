@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editors/CommsLayout.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"

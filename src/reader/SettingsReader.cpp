@@ -1,7 +1,7 @@
 #include "reader/SettingsReader.h"
 
 #include "editors/LegacyLines.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "pages/UnitFileDialog.h"

@@ -440,7 +440,7 @@ TEST_F(LogicPageTest, WriteEchoIsComparedWithTheSendColumn) {
 TEST(LogicWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.Record(RecordId::Logic) = kLogicAnswer;
   w.Connect();

@@ -134,7 +134,7 @@ TEST(RelayDataEditors, CounterExitChecks) {
 struct RecordLoad : ::testing::Test {
   EditorWorld w{false};
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 };
 
 TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {

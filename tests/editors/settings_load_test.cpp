@@ -23,7 +23,7 @@ struct SettingsLoad : ::testing::Test {
   EditorWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 
   int ReadSettings(const std::vector<std::pair<int, const char*>>& fields) {
     for (const auto& [row, wireText] : fields) relay.SetField(RecordId::Settings, row, wireText);

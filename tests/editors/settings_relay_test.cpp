@@ -13,7 +13,7 @@ using namespace wire;
 TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.SetField(RecordId::Settings, 5, "012");
   relay.SetField(RecordId::Settings, 9, "001");
@@ -69,7 +69,7 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
 TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.SetField(RecordId::Settings, 3, "024");  // 600 V
   // What the live values do for an extended relay: its revision and the long list.

@@ -236,7 +236,7 @@ TEST(StarterPages, StarterDisplayForEveryType) {
 TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   // Rows 1..20 are the codes 1..20; then 45 s, 7 s, 5 x 50 ms, 120 s, 60 x 50 ms, 600 s, 12 s,
   // 40 x 50 ms, 3 x 50 ms; feedback signal 59.
   const std::string q =
@@ -280,7 +280,7 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
 TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   f.UploadStartConf = f.UploadExtModSet = true;
   const std::string q =
       "*Q001002003004005006007008009010011012013014015016017018019020"
@@ -313,7 +313,7 @@ TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
 TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   f.StarterPage().sePreWarnTime.UserType("45");
   f.StarterPage().cbFeedback.UserPick(3);
   std::string message;

@@ -17,7 +17,7 @@ struct ChainFixture : ::testing::Test {
   LinkWorld w{false};
   RelayModel relay;
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 
   // The head request answered with `packet`, as the dispatcher sees it.
   void Answer(const std::string& packet) { f2.ComDataPacket1Packet(packet); }

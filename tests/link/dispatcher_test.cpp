@@ -18,7 +18,7 @@ using namespace wire;
 namespace {
 
 // The dispatcher's view of a link waiting for the answer to `head`.
-void Await(TForm2& f, uint8_t head) {
+void Await(RelayLink& f, uint8_t head) {
   f.ResetCommsQue();
   f.AddToCommsQue(head);
   f.AwaitingReply = true;
@@ -27,9 +27,9 @@ void Await(TForm2& f, uint8_t head) {
 }
 
 // The answer was taken: the link is free for the next write.
-bool Taken(const TForm2& f) { return !f.AwaitingReply; }
+bool Taken(const RelayLink& f) { return !f.AwaitingReply; }
 // It was accepted as well: only that rewinds the watchdog.
-bool Rewound(const TForm2& f) { return f.CommsTimeOutCntr == TForm2::kWatchdogTicks; }
+bool Rewound(const RelayLink& f) { return f.CommsTimeOutCntr == RelayLink::kWatchdogTicks; }
 
 // A valid answer of every shape, as the test relay sends it.
 std::string AnswerFor(ParserId p) {
@@ -87,7 +87,7 @@ std::string AnswerFor(ParserId p) {
 // head; taking it frees the link, accepted or refused.
 TEST(Dispatcher, ShapesByHeadRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   for (const AnswerShape& shape : kAnswerShapes) {
     std::string packet = AnswerFor(shape.Parser);
     ASSERT_EQ(static_cast<int>(packet.size()), shape.Length) << shape.Letters;
@@ -108,7 +108,7 @@ TEST(Dispatcher, ShapesByHeadRequest) {
 
 TEST(Dispatcher, MalformedPacketsAreDropped) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   std::string good = RelayModel().Record(RecordId::Desc);
   // clang-format off
   const std::string bad[] = {
@@ -143,7 +143,7 @@ TEST(Dispatcher, MalformedPacketsAreDropped) {
 
 TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   w.f1().EventFileWriteLn = [](const std::string&) {};  // an event is accepted once written
   for (const AnswerShape& shape : kAnswerShapes) {
     for (uint8_t head : shape.Heads) {
@@ -174,7 +174,7 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
 // kind.
 TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Case {
     const char* name;
     bool awaiting;
@@ -205,7 +205,7 @@ TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
 
 TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Case {
     uint8_t head;
     std::string packet;
@@ -246,7 +246,7 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
 // not understood, and one that differs only where the comparison looks past is accepted.
 TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   TForm1& f1 = w.f1();
   RelayModel relay;
   // The send column holds what the relay has, but for `changes` (row, value in the column's form).
@@ -323,7 +323,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
 
 TEST(Dispatcher, ErrorsStayInside) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   Overhear(f).during = [](const std::string& call) {
     if (call == "LoadActualData") throw std::runtime_error("display failed");
   };

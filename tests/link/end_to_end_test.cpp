@@ -18,7 +18,7 @@ namespace {
 struct EndToEnd : ::testing::Test {
   LinkWorld w;
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
 
   void SetUp() override { w.Connect(); }
@@ -239,7 +239,7 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
     tick();
     if (f2.AwaitingReply && f2.ComPort1.Sending()) {
       ++ticksSending;
-      if (f2.ReplyTimeOutLeft != TForm2::kReplyTimeOutTicks) ++countedWhileSending;
+      if (f2.ReplyTimeOutLeft != RelayLink::kReplyTimeOutTicks) ++countedWhileSending;
     }
   };
   f1.DownloadLogic = true;
@@ -250,7 +250,7 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
   const std::string& message = w.Written().front();
   // Long enough that counting its wire time against the time-out leaves too little for the echo.
   EXPECT_GT(WireTimeUs(message.size()) + WireTimeUs(size_t(Request(ReqDownloadLogic)->AnswerLength())),
-            TForm2::kReplyTimeOutTicks * 10'000);
+            RelayLink::kReplyTimeOutTicks * 10'000);
   EXPECT_GE(ticksSending, 5);
   EXPECT_EQ(countedWhileSending, 0);
 }

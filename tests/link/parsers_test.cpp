@@ -25,7 +25,7 @@ struct ParserFixture : ::testing::Test {
   LinkWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   // In front of the main window's listener. The pages' editors are not loaded: these tests look at
   // the variable table as the link leaves it, and an editor's change handler writes the send column.
   RecordingListener& heard = Overhear(f2);
@@ -152,26 +152,26 @@ TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
     RecordId id;
     bool& (*read)(TForm1&);
     bool& (*write)(TForm1&);
-    int (*parse)(TForm2&, const std::string&);
+    int (*parse)(RelayLink&, const std::string&);
   };
   // clang-format off
   const Case cases[] = {
       {RecordId::Settings, [](TForm1& f) -> bool& { return f.UploadSettings; }, [](TForm1& f) -> bool& { return f.DownloadSetting; },
-       [](TForm2& f, const std::string& a) { return f.PackSettingData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackSettingData(a); }},
       {RecordId::Calibration, [](TForm1& f) -> bool& { return f.UploadCalibration; }, [](TForm1& f) -> bool& { return f.DownloadCal; },
-       [](TForm2& f, const std::string& a) { return f.PackCalibrationData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackCalibrationData(a); }},
       {RecordId::ExtMod, [](TForm1& f) -> bool& { return f.UploadExtModSet; }, [](TForm1& f) -> bool& { return f.DownloadExtMod; },
-       [](TForm2& f, const std::string& a) { return f.PackExtModSetData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackExtModSetData(a); }},
       {RecordId::Desc, [](TForm1& f) -> bool& { return f.UploadDesc; }, [](TForm1& f) -> bool& { return f.DownloadDesc; },
-       [](TForm2& f, const std::string& a) { return f.PackDescData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackDescData(a); }},
       {RecordId::Bluetooth, [](TForm1& f) -> bool& { return f.UploadBluetooth; }, [](TForm1& f) -> bool& { return f.DownloadBluetooth; },
-       [](TForm2& f, const std::string& a) { return f.PackBluetoothData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackBluetoothData(a); }},
       {RecordId::Logic, [](TForm1& f) -> bool& { return f.UploadLogic; }, [](TForm1& f) -> bool& { return f.DownloadLogic; },
-       [](TForm2& f, const std::string& a) { return f.PackLogicData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackLogicData(a); }},
       {RecordId::StartConf, [](TForm1& f) -> bool& { return f.UploadStartConf; }, [](TForm1& f) -> bool& { return f.DownloadStartConf; },
-       [](TForm2& f, const std::string& a) { return f.PackStartConfData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackStartConfData(a); }},
       {RecordId::Comms, [](TForm1& f) -> bool& { return f.UploadComms; }, [](TForm1& f) -> bool& { return f.DownloadComm; },
-       [](TForm2& f, const std::string& a) { return f.PackCommsData(a); }},
+       [](RelayLink& f, const std::string& a) { return f.PackCommsData(a); }},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -28,7 +28,7 @@ struct RecordingPeer : SerialPeer {
 
 TEST(CommsQueue, AddAndRemoveResults) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Step {
     char op;  // 'a' add, 'r' remove
     int code;
@@ -59,7 +59,7 @@ TEST(CommsQueue, AddAndRemoveResults) {
 
 TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < 30; ++i)
       ASSERT_GE(f.AddToCommsQue(static_cast<uint8_t>(1 + (i + round) % 41)), 0);
@@ -83,7 +83,7 @@ TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
 
 TEST(CommsQueue, OpenPortAndResetEmptyTheLink) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   f.AddToCommsQue(5);
   f.AddToCommsQue(7);
   f.TXBuffer = "*?R#";

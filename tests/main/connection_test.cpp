@@ -173,7 +173,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     SCOPED_TRACE(c.name);
     ShellWorld w(true);
     TForm1& f = w.f1();
-    TForm2& link = w.f2();
+    RelayLink& link = w.f2();
     w.OpenIdle();
     w.hb.RunFor(300);
     // A running simulation and a transfer under way, its dialog shown.
@@ -492,7 +492,7 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     w.relay->TurnaroundUs = 1'000;
     w.line.TakenInOnTicks = true;
     Crossed crossed(w);
-    TForm2& link = w.f2();
+    RelayLink& link = w.f2();
     int early = 0, earlyLooks = 0, looks = 0;
     auto tooEarly = [&](int64_t atUs) {
       if (!link.AwaitingReply || link.LateAnswerPossible) return false;

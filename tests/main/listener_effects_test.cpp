@@ -50,7 +50,7 @@ struct Told {
 
 // The answer taken as the answer to `head`, as the dispatcher takes it off the line.
 void Answer(uint8_t head, const std::string& answer) {
-  TForm2& link = *Form2;
+  RelayLink& link = *Link;
   link.ResetCommsQue();
   link.AddToCommsQue(head);
   link.AwaitingReply = true;
@@ -190,7 +190,7 @@ std::vector<std::string> Row(const TStringGrid& g, int row) {
 TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
   Window w;
   TForm1& f = w.f1();
-  TForm2& link = w.f2();
+  RelayLink& link = w.f2();
   {
     SCOPED_TRACE("LoadCommsEditors, ExtendedRelay");
     f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
@@ -296,7 +296,7 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
   TForm1& f = w.f1();
   w.f2().ComPort1.Open();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
-  w.f2().CommsTimeOutCntr = TForm2::kWatchdogTicks;  // a relay that answers
+  w.f2().CommsTimeOutCntr = RelayLink::kWatchdogTicks;  // a relay that answers
   f.Live.ProductId = 5;
   f.ActualPage().LabelProdID.SetCaption("4");
   w.hb.RunFor(300);

@@ -281,10 +281,10 @@ TEST(ShellCommands, ExitAndCommsSetupAndPrinterSetup) {
   ShellWorld w(false);
   TForm1& f = w.f1();
   // Comms setup: shown modally; its "Ok" ends it.
-  w.hb.After(50, [&] { w.f2().bCommSettingOk.UserClick(); });
-  w.hb.After(10, [&] { EXPECT_TRUE(w.f2().IsModal()); });
+  w.hb.After(50, [&] { w.commsSetup().bCommSettingOk.UserClick(); });
+  w.hb.After(10, [&] { EXPECT_TRUE(w.commsSetup().IsModal()); });
   f.MainMenu.UserShortCut("F5");
-  EXPECT_FALSE(w.f2().Visible());
+  EXPECT_FALSE(w.commsSetup().Visible());
   f.miPrinterSetup.UserClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].kind, DialogKind::PrinterSetup);

@@ -16,7 +16,7 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
 
   LinkWorld w(false);
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   f1.EventFileWriteLn = [mode](const std::string&) {
     if (mode & 0x80) throw std::runtime_error("disk full");
   };
