@@ -62,8 +62,8 @@ Result Run(const char* revision) {
 
   // The chain's steps as the sequencer arms them: request flag, done flag, request.
   struct Watch {
-    bool TForm1::*request;
-    bool TForm1::*done;
+    bool model::RelayState::*request;
+    bool model::RelayState::*done;
     int code;
   };
   std::vector<Watch> watches;
@@ -86,7 +86,7 @@ Result Run(const char* revision) {
     std::map<int, bool> before = armed;
     tick();
     for (const Watch& s : watches) {
-      bool on = f.*s.request;
+      bool on = f.Relay.*s.request;
       StepTimes& t = times[s.code];
       if (on && !before[s.code] && t.queued < 0) {
         t.code = s.code;
@@ -107,7 +107,7 @@ Result Run(const char* revision) {
   link.ComDataPacket1.OnPacket = [&, packet](const std::string& p) {
     packet(p);
     for (const Watch& s : watches)
-      if (f.*s.request && f.*s.done && times[s.code].done < 0)
+      if (f.Relay.*s.request && f.Relay.*s.done && times[s.code].done < 0)
         times[s.code].done = w.hb.clock.NowUs();
   };
 

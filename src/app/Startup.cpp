@@ -38,6 +38,6 @@ void StartUp(TApplication& app) {
   // From here on a change of what a write would send is the user's work (an edit, a file read)
   // until the relay or a file holds it; the link's reads and confirmed writes clear it.
   FormVariableTable->OnSendChanged = [](wire::RecordId id) {
-    if (Form1) Form1->Unsent.Mark(id);
+    if (Form1) Form1->Relay.Unsent.Mark(id);
   };
 }

@@ -62,7 +62,7 @@ long long OlderVoltageItem(const TComboBox& box) {
 // byte the relay's own byte.
 long long ItemValue(TMainFrame& f, int k, const editors::legacy::LegacyLine& line) {
   if (!line.Control)
-    return f.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
+    return f.Relay.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
   TControl& c = line.Control(f);
   if (k == editors::legacy::kVoltageLine) return OlderVoltageItem(static_cast<TComboBox&>(c));
   if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) return spin->Value();

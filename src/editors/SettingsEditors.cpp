@@ -255,10 +255,10 @@ const std::array<const char*, wire::kShortCount> kVoltageItems = [] {
 
 // clang-format off
 const ControlByte kControlBytes[] = {
-    {&TMainFrame::ActControl_A, 9, "Cntrl A"},
-    {&TMainFrame::ActControl_B, 10, "Cntrl B"},
-    {&TMainFrame::ActControl_C, 17, "Cntrl C"},
-    {&TMainFrame::ActControl_D, 45, "Cntrl D"},
+    {&model::RelayState::ActControl_A, 9, "Cntrl A"},
+    {&model::RelayState::ActControl_B, 10, "Cntrl B"},
+    {&model::RelayState::ActControl_C, 17, "Cntrl C"},
+    {&model::RelayState::ActControl_D, 45, "Cntrl D"},
 };
 // clang-format on
 

@@ -73,8 +73,8 @@ void TForm1::Connect1Click() {
 
   // Arm the full read.
   ClearTransferFlags();
-  UploadAll = true;
-  UploadDevID = true;
+  Relay.UploadAll = true;
+  Relay.UploadDevID = true;
   FullReadStepAtMs = Scheduler::Instance().NowMs();
 
   if (FrmProgress) {
@@ -130,8 +130,8 @@ void TForm1::DropLink(LinkDrop why) {
   StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Disconnected.");
   // The next link's relay passes for the product served until its first answer names one.
   if (why == LinkDrop::ProductCheck) {
-    Live.ProductId = model::kSupportedProduct;
-    ActualPage().LabelProdID.SetCaption(std::to_string(Live.ProductId));
+    Relay.Live.ProductId = model::kSupportedProduct;
+    ActualPage().LabelProdID.SetCaption(std::to_string(Relay.Live.ProductId));
   }
   link.CommsTimeOutCntr = 0;
   ClearTransferFlags();

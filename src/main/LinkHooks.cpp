@@ -30,7 +30,7 @@ using namespace wire;
 namespace {
 
 void ShowClock(TForm1& f) {
-  const model::ClockReading& c = f.Clock;
+  const model::ClockReading& c = f.Relay.Clock;
   // While the clock page is shown its editors belong to the user.
   if (f.PageControl1.ActivePage() != &f.tsRealTimeClock) {
     f.ClockPage().seYear.SetValue(2000 + c.Year);
@@ -46,7 +46,7 @@ void ShowClock(TForm1& f) {
 }
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
-  f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.FaultPage().pbFaultUpdate.SetPosition(f.Relay.FaultReadPosition);
   f.ShowFaultCount();
   // The records come from the last up: the row filled stays in sight.
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
@@ -59,8 +59,8 @@ void ShowFault(TForm1& f, const model::FaultRecord& r) {
 }
 
 void ShowEvent(TForm1& f, const model::EventRecord& r) {
-  if (f.QuickEventViewFlag) {
-    const int row = static_cast<uint16_t>(model::kEventRecords - f.EventCntr);
+  if (f.Relay.QuickEventViewFlag) {
+    const int row = static_cast<uint16_t>(model::kEventRecords - f.Relay.EventCntr);
     TStringGrid& g = f.EventPage().sgQuickEventViewer;
     if (row < 1 || row >= g.RowCount()) return;  // never over the heading row
     g.SetRow(row);  // the rows fill from the bottom up: the one filled stays in sight
@@ -76,7 +76,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
   using End = TForm1::EventDownloadEnd;
   switch (step) {
     case EventStep::Advanced:
-      if (f.QuickEventViewFlag)
+      if (f.Relay.QuickEventViewFlag)
         ShowQuickEventCount(f);
       else
         ShowEventDownloadPercent(f);
@@ -98,7 +98,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowErrorLater("File I/O error.");
       return;
   }
-  (f.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
+  (f.Relay.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
       .SetPosition(EventDownloadPercent(f));
 }
 
@@ -172,7 +172,7 @@ class MainWindowListener final : public RelayListener {
   void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
 
   bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
-  bool ExtendedRelay() override { return f.Live.ExtendedRevision(); }
+  bool ExtendedRelay() override { return f.Relay.Live.ExtendedRevision(); }
   ClockSetting ClockToWrite() override { return ClockOfEditors(f); }
   SimulationSetting SimulationToWrite() override { return SimulationOfSliders(f); }
 
@@ -184,7 +184,7 @@ class MainWindowListener final : public RelayListener {
 }  // namespace
 
 void ConnectRelayLink(TForm1& f, RelayLink& link) {
-  link.Model = &f;
+  link.Model = &f.Relay;
   link.Listener = std::make_unique<MainWindowListener>(f, link);
   if (FrmProgress)
     FrmProgress->TransferCancelled = [&f] {

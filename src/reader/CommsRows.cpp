@@ -277,7 +277,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 
 void ReadCommsModuleSection(ReadContext& ctx) {
   TMainFrame& f = ctx.form;
-  if (PortOpen() && ctx.extended != f.Live.ExtendedRevision()) {
+  if (PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }

@@ -101,16 +101,16 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
     std::string expected;
   };
   const Case cases[] = {
-      {"settings", &TForm1::UploadSettings, &RelayLink::PackSettingData, wire::RecordId::Settings, 5,
+      {"settings", &model::RelayState::UploadSettings, &RelayLink::PackSettingData, wire::RecordId::Settings, 5,
        "012", f.SettingsPage().seUnbalTripLev, "12"},
-      {"logic", &TForm1::UploadLogic, &RelayLink::PackLogicData, wire::RecordId::Logic, 1, "170",
+      {"logic", &model::RelayState::UploadLogic, &RelayLink::PackLogicData, wire::RecordId::Logic, 1, "170",
        f.LogicPage().ebLF1_Table, "170"},
-      {"description", &TForm1::UploadDesc, &RelayLink::PackDescData, wire::RecordId::Desc, 1,
+      {"description", &model::RelayState::UploadDesc, &RelayLink::PackDescData, wire::RecordId::Desc, 1,
        "PUMP 9              ", f.StatisticsPage().ebUserName, "PUMP 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    f.*c.read = true;
+    f.Relay.*c.read = true;
     relay.SetField(c.record, c.row, c.field);
     ASSERT_EQ((Link->*c.parse)(relay.Record(c.record)), 1);
     EXPECT_EQ(c.shown.Text(), c.expected);

@@ -150,7 +150,7 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
       if (!head) continue;
       SCOPED_TRACE(std::to_string(head));
       const transfers::RequestFlags* r = transfers::FlagsOf(head);
-      if (r && r->Done) w.f1().*(r->Done) = false;
+      if (r && r->Done) w.f1().Relay.*(r->Done) = false;
       Await(f, head);
       f.ComDataPacket1Packet(AnswerFor(shape.Parser));
       EXPECT_TRUE(Taken(f));
@@ -159,13 +159,13 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
         EXPECT_EQ(f.HeadRequest(), 0);
       }
       if (r && r->Done) {
-        EXPECT_TRUE(w.f1().*(r->Done));
+        EXPECT_TRUE(w.f1().Relay.*(r->Done));
       }
     }
   }
   // The polls of the clock and statistics have no done flag; their writes do.
-  EXPECT_TRUE(w.f1().RTC_Downloaded);
-  EXPECT_TRUE(w.f1().StatDownloaded);
+  EXPECT_TRUE(w.f1().Relay.RTC_Downloaded);
+  EXPECT_TRUE(w.f1().Relay.StatDownloaded);
 }
 
 // A write is confirmed only by the echo of its own message. Before that message is out (the
@@ -191,14 +191,14 @@ TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
     for (uint8_t head : {ReqUploadCalibration, ReqDownloadCal}) {
       SCOPED_TRACE(std::string(c.name) + ", head " + std::to_string(head));
       const bool takes = head == ReqUploadCalibration || c.writeTakes;
-      w.f1().CalibrationUploaded = w.f1().CalDownloaded = false;
+      w.f1().Relay.CalibrationUploaded = w.f1().Relay.CalDownloaded = false;
       Await(f, head);
       f.AwaitingReply = c.awaiting;
       f.WrittenRequest = head == ReqDownloadCal ? c.written : head;
       f.ComDataPacket1Packet(record);
       EXPECT_EQ(f.CommsTimeOutCntr == 500, takes);
       EXPECT_EQ(f.HeadRequest(), takes ? 0 : head);
-      EXPECT_EQ(w.f1().CalibrationUploaded || w.f1().CalDownloaded, takes);
+      EXPECT_EQ(w.f1().Relay.CalibrationUploaded || w.f1().Relay.CalDownloaded, takes);
     }
   }
 }
@@ -223,14 +223,16 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
                         {ReqUploadCommsExtBlock1, block},
                         {ReqUploadActual, actual}};
   for (const Case& c : cases) {
-    w.f1().SettingsUploaded = w.f1().DescUploaded = w.f1().CommsExtBlock1Uploaded = false;
+    w.f1().Relay.SettingsUploaded = w.f1().Relay.DescUploaded =
+        w.f1().Relay.CommsExtBlock1Uploaded = false;
     Await(f, c.head);
     f.ComDataPacket1Packet(c.packet);
     EXPECT_TRUE(Taken(f)) << int(c.head);
     // A relay that answers only what is refused is not heard as there: the watchdog runs on.
     EXPECT_EQ(f.CommsTimeOutCntr, 7) << int(c.head);
     EXPECT_EQ(f.HeadRequest(), c.head);
-    EXPECT_FALSE(w.f1().SettingsUploaded || w.f1().DescUploaded || w.f1().CommsExtBlock1Uploaded);
+    EXPECT_FALSE(w.f1().Relay.SettingsUploaded || w.f1().Relay.DescUploaded ||
+                 w.f1().Relay.CommsExtBlock1Uploaded);
   }
   // The second revision character is not checked.
   actual = RelayModel().ActualRecord();
@@ -262,7 +264,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   struct Case {
     const char* name;
     uint8_t head;
-    bool TForm1::*writing;
+    bool model::RelayState::*writing;
     std::function<std::string()> echo;  // sets up what was sent, returns the relay's echo
     bool understood;
     const char* record;  // nullptr: accepted, or not understood
@@ -270,25 +272,25 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   };
   // clang-format off
   const Case cases[] = {
-      {"settings, two rows changed", ReqDownloadSetting, &TForm1::DownloadSetting,
+      {"settings, two rows changed", ReqDownloadSetting, &model::RelayState::DownloadSetting,
        [&] { return sending(RecordId::Settings, {{7, "099"}, {5, "025"}}); }, true, "settings", "Unbal Trip Lev"},
-      {"device ID, another model", ReqDownloadRelayID, &TForm1::DownloadRelayID,
+      {"device ID, another model", ReqDownloadRelayID, &model::RelayState::DownloadRelayID,
        [&] { return sending(RecordId::Identity, {{1, "001"}}); }, true, "device ID", "Relay Model"},
-      {"block half 2, one byte", ReqDownloadCommExtBlock1, &TForm1::DownloadCommExtBlock1,
+      {"block half 2, one byte", ReqDownloadCommExtBlock1, &model::RelayState::DownloadCommExtBlock1,
        [&] {
          std::string echo = relay.BlockRecord(1);
          w.vt().CommsDataBlockRx2 = "*MB" + echo.substr(3);
          w.vt().CommsDataBlockRx2.replace(4 + 3 * 7, 3, "200");  // byte 43 + 7
          return echo;
        }, true, "communication block 2", "byte 50"},
-      {"comms, address bit 7 only", ReqDownloadComm, &TForm1::DownloadComm,
+      {"comms, address bit 7 only", ReqDownloadComm, &model::RelayState::DownloadComm,
        [&] {
          const std::string held = sending(RecordId::Comms, {});
          const long long address = std::stoll(w.vt().Grid(RecordId::Comms).Cell(2, 1));
          w.vt().Grid(RecordId::Comms).SetCell(2, 1, std::to_string(address ^ 0x80));
          return held;
        }, true, nullptr, nullptr},
-      {"settings, a character no reader takes", ReqDownloadSetting, &TForm1::DownloadSetting,
+      {"settings, a character no reader takes", ReqDownloadSetting, &model::RelayState::DownloadSetting,
        [&] {
          std::string echo = sending(RecordId::Settings, {{5, "025"}});
          echo[20] = 'x';
@@ -300,10 +302,10 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     SCOPED_TRACE(c.name);
     w.prog().ProgLabProgDesc.SetCaption("Downloading");
     const std::string echo = c.echo();
-    f1.*c.writing = true;
+    f1.Relay.*c.writing = true;
     Await(f, c.head);
     f.ComDataPacket1Packet(echo);
-    f1.*c.writing = false;
+    f1.Relay.*c.writing = false;
     EXPECT_TRUE(Taken(f));
     EXPECT_EQ(Rewound(f), c.understood);
     EXPECT_EQ(f.HeadRequest(), c.understood && !c.record ? 0 : c.head);

@@ -186,21 +186,21 @@ TEST(LinkTimer, ClearRequestsReportInTheProgressDialog) {
   LinkWorld w(false);
   RecordingPeer peer(w);
   w.Connect();
-  w.f1().ClearFaultRec = true;
-  w.f1().ClearEventRec = true;
+  w.f1().Relay.ClearFaultRec = true;
+  w.f1().Relay.ClearEventRec = true;
   w.prog().ProgBarDisProg.SetMax(1);
   w.prog().ProgLabProgDesc.SetCaption("Clearing");
   w.f2().AddToCommsQue(ReqClearFaults);
   w.f2().AddToCommsQue(ReqClearEvents);
   w.hb.RunFor(10);
-  EXPECT_FALSE(w.f1().ClearFaultRec);
-  EXPECT_TRUE(w.f1().ClearEventRec);
+  EXPECT_FALSE(w.f1().Relay.ClearFaultRec);
+  EXPECT_TRUE(w.f1().Relay.ClearEventRec);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Faults cleared");
   w.prog().ProgLabProgDesc.SetCaption("Clearing");
   w.hb.RunFor(190);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Clearing");  // not before "*?V#" is built
   w.hb.RunFor(10);
-  EXPECT_FALSE(w.f1().ClearEventRec);
+  EXPECT_FALSE(w.f1().Relay.ClearEventRec);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Events cleared");
   EXPECT_EQ(w.prog().ProgBarDisProg.Position(), 1);
   EXPECT_EQ(w.prog().ProgButButton.Caption(), "Ok");

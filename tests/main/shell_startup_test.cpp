@@ -250,16 +250,16 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
   f.ClockPage().TxRTC_Click();
   f.StatisticsPage().bTxStatisticsClick();
-  ASSERT_TRUE(f.ClockChangeFlag);
+  ASSERT_TRUE(f.Relay.ClockChangeFlag);
   f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
-  EXPECT_FALSE(f.ClockChangeFlag);
+  EXPECT_FALSE(f.Relay.ClockChangeFlag);
   EXPECT_EQ(f.ClockPage().iLedClockStatus.Caption(), "On Line");
   EXPECT_EQ(f.ClockPage().iLedClockStatus.ActiveColor(), clLime);
   EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
   EXPECT_GT(f.ClockPage().mcCalendar.Date(), 40000);
   f.PageControl1.UserSelectTab(&f.tsStatistics);
   EXPECT_TRUE(f.StatisticsPage().iLedStatsStatus.Active());
-  EXPECT_TRUE(f.StatsChangeFlag);
+  EXPECT_TRUE(f.Relay.StatsChangeFlag);
 
   // The earth-leakage delay shows for the instantaneous definite-time characteristic only.
   auto* selector = dynamic_cast<TComboBox*>(f.FindControl("cbEL_Selector"));

@@ -97,7 +97,7 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
       // The file equals the last one read, but the relay's control byte no longer does.
       {"switch changed since the read", CheckFile(), [](TForm1& f) { f.SettingsPage().cbOV_Sel.SetChecked(false); },
        BoxKind::Error, Differ(1, "Control byte A")},
-      {"bit without a switch", CheckFile(), [](TForm1& f) { f.ActControl_C |= 0x80; }, BoxKind::Error,
+      {"bit without a switch", CheckFile(), [](TForm1& f) { f.Relay.ActControl_C |= 0x80; }, BoxKind::Error,
        Differ(1, "Control byte C")},
       {"comms editor", CheckFile(), [](TForm1& f) { f.StatisticsPage().seCommsActualBaseAddr.SetValue(7); }, BoxKind::Error,
        Differ(1, "Comms Act base addr")},
