@@ -58,12 +58,12 @@ Result Run(const char* revision) {
   ShellWorld w(true, revision);
   TimedPeer peer(w.line, *w.relay, w.hb.clock);
   TForm1& f = w.f1();
-  TForm2& link = w.f2();
+  RelayLink& link = w.f2();
 
   // The chain's steps as the sequencer arms them: request flag, done flag, request.
   struct Watch {
-    bool TForm1::*request;
-    bool TForm1::*done;
+    bool model::RelayState::*request;
+    bool model::RelayState::*done;
     int code;
   };
   std::vector<Watch> watches;
@@ -86,7 +86,7 @@ Result Run(const char* revision) {
     std::map<int, bool> before = armed;
     tick();
     for (const Watch& s : watches) {
-      bool on = f.*s.request;
+      bool on = f.Relay.*s.request;
       StepTimes& t = times[s.code];
       if (on && !before[s.code] && t.queued < 0) {
         t.code = s.code;
@@ -107,7 +107,7 @@ Result Run(const char* revision) {
   link.ComDataPacket1.OnPacket = [&, packet](const std::string& p) {
     packet(p);
     for (const Watch& s : watches)
-      if (f.*s.request && f.*s.done && times[s.code].done < 0)
+      if (f.Relay.*s.request && f.Relay.*s.done && times[s.code].done < 0)
         times[s.code].done = w.hb.clock.NowUs();
   };
 

@@ -4,6 +4,7 @@
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
 #include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
@@ -28,7 +29,7 @@ void StartUp(TApplication& app) {
   app.CreateForm(FrmMassDwnSel);
   app.CreateForm(FrmFileDialog);
   app.CreateForm(Form2);
-  ConnectRelayLink(*Form1, *Form2);  // the link fills the main window and tells it what came
+  ConnectRelayLink(*Form1, *Link);  // the link fills the main window and tells it what came
   app.CreateForm(frmCommsBitsSel);
   app.CreateForm(frmCommsWordSel);
   // Every window exists: the send column takes what the editors show, so that a file saved or a
@@ -37,6 +38,6 @@ void StartUp(TApplication& app) {
   // From here on a change of what a write would send is the user's work (an edit, a file read)
   // until the relay or a file holds it; the link's reads and confirmed writes clear it.
   FormVariableTable->OnSendChanged = [](wire::RecordId id) {
-    if (Form1) Form1->Unsent.Mark(id);
+    if (Form1) Form1->Relay.Unsent.Mark(id);
   };
 }

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ActualPage.h"
 #include "pages/CalibrationPage.h"
 #include "pages/MainFrame.h"

@@ -7,7 +7,7 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
@@ -212,7 +212,7 @@ int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
 
 void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
   const auto& se = static_cast<const TSpinEdit&>(
-      (f.Live.ExtendedRevision() ? a.Editors.Extended : a.Editors.Old)(f));
+      (f.Relay.Live.ExtendedRevision() ? a.Editors.Extended : a.Editors.Old)(f));
   if (se.Text().empty()) return;
   const int v = se.Value();
   Put(a.FirstByte, v % 256);
@@ -284,7 +284,7 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
     auto marking = [&f](TNotifyEvent own) -> TNotifyEvent {
       return [&f, own = std::move(own)] {
         if (own) own();
-        f.Unsent.Mark(wire::RecordId::Comms);
+        f.Relay.Unsent.Mark(wire::RecordId::Comms);
       };
     };
     TControl& c = cell.Control(f);
@@ -429,7 +429,7 @@ void TStatisticsPage::cbCommsProtocolChange() {
 }
 
 void TStatisticsPage::seCommsAddrChange() {
-  if (Window().Live.ExtendedRevision()) {
+  if (Window().Relay.Live.ExtendedRevision()) {
     Put(0, AddressByte(Window().CommsModulePage().speditExtComms_CANbus_Address,
                        Window().CommsModulePage().cbExtComms_CANbus_StructTypeSel));
     return;
@@ -458,7 +458,7 @@ void TStatisticsPage::cbProfiDPGSDChange() {
 }
 
 void TStatisticsPage::cbCommsStrucSelChange() {
-  const bool ext = Window().Live.ExtendedRevision();
+  const bool ext = Window().Relay.Live.ExtendedRevision();
   const TSpinEdit& address =
       ext ? Window().CommsModulePage().speditExtComms_CANbus_Address : seCommsAddr;
   if (address.Text().empty()) return;
@@ -467,12 +467,12 @@ void TStatisticsPage::cbCommsStrucSelChange() {
 }
 
 void TStatisticsPage::cbBaudRateChange() {
-  ComboByte(Window().Live.ExtendedRevision() ? Window().CommsModulePage().cbExtComms_CANbus_BaudRate
+  ComboByte(Window().Relay.Live.ExtendedRevision() ? Window().CommsModulePage().cbExtComms_CANbus_BaudRate
                                              : cbBaudRate,
             2);
 }
 void TStatisticsPage::cbCommsIdentifierTypeChange() {
-  ComboByte(Window().Live.ExtendedRevision()
+  ComboByte(Window().Relay.Live.ExtendedRevision()
                 ? Window().CommsModulePage().cbExtComms_CANbus_IdentType
                 : cbCommsIdentifierType,
             3);
@@ -582,7 +582,7 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   const int addr = Received(0), protocol = Received(1);
   const int base[3] = {Received(4) + 256 * Received(5), Received(6) + 256 * Received(7),
                        Received(8) + 256 * Received(9)};
-  if (f.Live.ExtendedRevision()) {
+  if (f.Relay.Live.ExtendedRevision()) {
     ShowCommsLayout(f, true);
     f.CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
     f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);

@@ -124,10 +124,11 @@ const LogicEditor& MaskEditor(int function) {
 }
 
 uint8_t& TableByte(TMainFrame& form, int function) {
-  static constexpr uint8_t TMainFrame::*kBytes[] = {
-      &TMainFrame::ActLF1_Table, &TMainFrame::ActLF2_Table, &TMainFrame::ActLF3_Table,
-      &TMainFrame::ActLF4_Table, &TMainFrame::ActLF5_Table, &TMainFrame::ActLF6_Table};
-  return form.*kBytes[static_cast<size_t>(function - 1)];
+  static constexpr uint8_t model::RelayState::*kBytes[] = {
+      &model::RelayState::ActLF1_Table, &model::RelayState::ActLF2_Table,
+      &model::RelayState::ActLF3_Table, &model::RelayState::ActLF4_Table,
+      &model::RelayState::ActLF5_Table, &model::RelayState::ActLF6_Table};
+  return form.Relay.*kBytes[static_cast<size_t>(function - 1)];
 }
 
 int GeneratorLeft(int function) {

@@ -9,7 +9,7 @@
 
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
@@ -50,7 +50,7 @@ void VerifyCompareItem(long long value, const std::string& line) {
 long long OlderVoltageItem(const TComboBox& box) {
   const int item = box.ItemIndex();
   if (item < 0) return item;
-  const std::span<const wire::VoltageEntry> held = wire::List(Form2 && Form2->ExtendedVoltSelEn);
+  const std::span<const wire::VoltageEntry> held = wire::List(Link && Link->ExtendedVoltSelEn);
   if (item >= static_cast<int>(held.size())) return LLONG_MIN;
   const std::span<const wire::VoltageEntry> older = wire::List(false);
   for (size_t i = 0; i < older.size(); ++i)
@@ -62,7 +62,7 @@ long long OlderVoltageItem(const TComboBox& box) {
 // byte the relay's own byte.
 long long ItemValue(TMainFrame& f, int k, const editors::legacy::LegacyLine& line) {
   if (!line.Control)
-    return f.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
+    return f.Relay.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
   TControl& c = line.Control(f);
   if (k == editors::legacy::kVoltageLine) return OlderVoltageItem(static_cast<TComboBox&>(c));
   if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) return spin->Value();

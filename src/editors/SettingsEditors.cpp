@@ -106,10 +106,10 @@ const std::array<const char*, wire::kShortCount> kVoltageItems = [] {
 
 // clang-format off
 const ControlByte kControlBytes[] = {
-    {&TMainFrame::ActControl_A, ControlByteRow(0), kControlByteFields[0]},
-    {&TMainFrame::ActControl_B, ControlByteRow(1), kControlByteFields[1]},
-    {&TMainFrame::ActControl_C, ControlByteRow(2), kControlByteFields[2]},
-    {&TMainFrame::ActControl_D, ControlByteRow(3), kControlByteFields[3]},
+    {&model::RelayState::ActControl_A, ControlByteRow(0), kControlByteFields[0]},
+    {&model::RelayState::ActControl_B, ControlByteRow(1), kControlByteFields[1]},
+    {&model::RelayState::ActControl_C, ControlByteRow(2), kControlByteFields[2]},
+    {&model::RelayState::ActControl_D, ControlByteRow(3), kControlByteFields[3]},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RelayState.h"
 #include "pages/ControlOf.h"
 #include "platform/ui/Controls.h"
 #include "settings/EditorSpec.h"
@@ -106,7 +107,7 @@ void StarterTypeDisplay(TMainFrame& form);
 
 // The control bytes: their field of the relay state and their row of the settings grid.
 struct ControlByte {
-  uint8_t TMainFrame::*Field;
+  uint8_t model::RelayState::*Field;
   int Row;
   const char* Caption;
 };

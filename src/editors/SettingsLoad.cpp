@@ -66,7 +66,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
     case Load::Voltage: {
       // The extended revision's list is ordered by voltage: find the item that shows the code.
       int item = n;
-      if (f.Live.ExtendedRevision()) {
+      if (f.Relay.Live.ExtendedRevision()) {
         item = wire::ExtendedItemForCode(n);
         if (item < 0) item = 0;
       }
@@ -113,12 +113,12 @@ void editors::settings::LoadSettingsRecordEditors(TMainFrame& f) {
   f.ActualPage().mbCT_Ratio.SetText(f.SettingsPage().seCT_Prim.Text() + " : " +
                                     f.SettingsPage().seCT_Sec.Text());
   const int secondary = f.SettingsPage().seCT_Sec.Value();  // at least 1 once loaded by value
-  f.ActCT_Ratio =
+  f.Relay.ActCT_Ratio =
       secondary != 0 ? static_cast<double>(f.SettingsPage().seCT_Prim.Value()) / secondary : 0.0;
   // The control bytes already hold the relay's values; their editors follow bit by bit.
   for (const EditorSpec& e : Editors()) {
     if (e.Byte < 0) continue;
-    const uint8_t byte = f.*ControlBytes()[static_cast<size_t>(e.Byte)].Field;
+    const uint8_t byte = f.Relay.*ControlBytes()[static_cast<size_t>(e.Byte)].Field;
     const bool on = (byte >> e.Bit) & 1;
     TControl& c = e.Control(f);
     if (e.Type == Kind::Check)

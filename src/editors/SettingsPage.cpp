@@ -51,7 +51,7 @@ void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
         return;
       }
       int code = item;
-      if (f.Live.ExtendedRevision()) {
+      if (f.Relay.Live.ExtendedRevision()) {
         code = wire::ExtendedCodeForItem(item);
         if (code < 0) {
           cb.SetItemIndex(0);
@@ -84,7 +84,7 @@ void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
 
 void BitChanged(TMainFrame& f, const EditorSpec& e, bool on) {
   const ControlByte& cb = ControlBytes()[static_cast<size_t>(e.Byte)];
-  uint8_t& byte = f.*cb.Field;
+  uint8_t& byte = f.Relay.*cb.Field;
   const uint8_t mask = static_cast<uint8_t>(1u << e.Bit);
   byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
   Store(e, byte);

@@ -82,12 +82,13 @@ void TStatisticsPage::btTxBluetoothClick() { Window().ArmTransfer(Cmd::TxBluetoo
 // Communication Module page first.
 void TStatisticsPage::bCommSettingsClick() {
   if (!editors::comms::ModuleTypeWriteAllowed()) return;
-  if (FrmProgress && Window().Live.ExtendedRevision())
+  if (FrmProgress && Window().Relay.Live.ExtendedRevision())
     Window().CommsModulePage().UpdateExtCommsSettingInTxBuff();
   Window().ArmTransfer(Cmd::TxComms);
 }
 
 void TStatisticsPage::bTxStatisticsClick() {
-  if (transfers::EnterEditMode(Window().StatsChangeFlag, iLedStatsStatus, bTxStatistics)) return;
+  if (transfers::EnterEditMode(Window().Relay.StatsChangeFlag, iLedStatsStatus, bTxStatistics))
+    return;
   Window().ArmTransfer(Cmd::TxStatistics);
 }

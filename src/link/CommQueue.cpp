@@ -1,9 +1,7 @@
 // The request queue and the 10 ms link timer.
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Requests.h"
-#include "link/UnitProgress.h"
 #include "model/RequestFlags.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Scheduler.h"
 
 #include <algorithm>
@@ -16,7 +14,7 @@ namespace {
 // it (QuietTicksAwaiting) and the line does not wake the program meanwhile (LooksOnTick): for a
 // few ticks past those the answer needs after its request has left. A quiet tick run late looked
 // for nothing.
-void LookAgainOnNextTick(TForm2& f) {
+void LookAgainOnNextTick(RelayLink& f) {
   constexpr int64_t kLookAgainTicks = 3;
   const int64_t now = Scheduler::Instance().NowUs();
   if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.ReplyTimeOutLeft == 0 ||
@@ -25,17 +23,17 @@ void LookAgainOnNextTick(TForm2& f) {
   const int64_t tick = f.TickUs();
   const int64_t needed =
       (WireTimeUs(static_cast<size_t>(f.AwaitedAnswerLength())) + tick - 1) / tick;
-  if (TForm2::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks)
+  if (RelayLink::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks)
     f.ReplyDueUs = now;
 }
 
 }  // namespace
 
-uint8_t TForm2::HeadRequest() const {
+uint8_t RelayLink::HeadRequest() const {
   return CommsQueSpaceLeft < kQueueSlots ? CommsQue[CommsQueHead] : 0;
 }
 
-int TForm2::AddToCommsQue(uint8_t CommsMessageType) {
+int RelayLink::AddToCommsQue(uint8_t CommsMessageType) {
   if (CommsQueSpaceLeft == 0) return -1;
   if (CommsMessageType == 0 || CommsMessageType > kRequestCount) return -2;
   for (uint8_t code : CommsQue)
@@ -46,7 +44,7 @@ int TForm2::AddToCommsQue(uint8_t CommsMessageType) {
   return CommsQueSpaceLeft;
 }
 
-int TForm2::RemFromCommsQue() {
+int RelayLink::RemFromCommsQue() {
   if (CommsQueSpaceLeft >= kQueueSlots) return -1;
   CommsQue[CommsQueHead] = 0;
   CommsQueHead = static_cast<uint8_t>((CommsQueHead + 1) % kQueueSlots);
@@ -54,7 +52,7 @@ int TForm2::RemFromCommsQue() {
   return 0;
 }
 
-void TForm2::ResetCommsQue() {
+void RelayLink::ResetCommsQue() {
   if (AwaitingReply) LateAnswerPossible = true;
   TXBuffer.clear();
   AwaitingReply = false;
@@ -64,7 +62,7 @@ void TForm2::ResetCommsQue() {
   CommsQueTail = 0;
 }
 
-void TForm2::DropTransferRequests() {
+void RelayLink::DropTransferRequests() {
   std::array<uint8_t, kQueueSlots> kept{};
   int count = 0;
   for (int i = 0; i < kQueueSlots - CommsQueSpaceLeft; ++i) {
@@ -79,14 +77,14 @@ void TForm2::DropTransferRequests() {
   CommsQueSpaceLeft = static_cast<uint8_t>(kQueueSlots - count);
 }
 
-void TForm2::OpenPort() {
+void RelayLink::OpenPort() {
   TXBuffer.clear();
   AwaitingReply = false;
   ResetCommsQue();
   AddToCommsQue(ReqUploadActual);
 }
 
-void TForm2::WatchForFirstAnswer() {
+void RelayLink::WatchForFirstAnswer() {
   CommsTimeOutCntr = kFirstAnswerTicks;
   AnswerAccepted = false;
   UnacceptedAtUs = -1;
@@ -94,7 +92,7 @@ void TForm2::WatchForFirstAnswer() {
   GivenUp.reset();
 }
 
-TForm2::Silence TForm2::WhySilent() const {
+RelayLink::Silence RelayLink::WhySilent() const {
   // A relay that still talks answers every write: within a second, however slow it is.
   constexpr int64_t kStillTalkingUs = 1'000'000;
   const int64_t now = Scheduler::Instance().NowUs();
@@ -107,14 +105,14 @@ TForm2::Silence TForm2::WhySilent() const {
   return AnswerAccepted ? Silence::Lost : Silence::NoAnswer;
 }
 
-int64_t TForm2::TickUs() const { return int64_t(TmrCommsSystem.Interval()) * 1000; }
+int64_t RelayLink::TickUs() const { return int64_t(TmrCommsSystem.Interval()) * 1000; }
 
-int TForm2::AwaitedAnswerLength() const {
+int RelayLink::AwaitedAnswerLength() const {
   const RequestInfo* info = Request(WrittenRequest);
   return info && !LateAnswerPossible ? info->AnswerLength() : 0;
 }
 
-unsigned TForm2::QuietTicksAwaiting(int64_t firstUs) const {
+unsigned RelayLink::QuietTicksAwaiting(int64_t firstUs) const {
   // An answer is coming in: every tick takes in what has come.
   if (ComDataPacket1.Holding()) return 0;
   // Ticks before the answer can be whole cannot find it.
@@ -127,7 +125,7 @@ unsigned TForm2::QuietTicksAwaiting(int64_t firstUs) const {
   return ReplyTimeOutLeft;
 }
 
-void TForm2::TmrCommsSystemTimer() {
+void RelayLink::TmrCommsSystemTimer() {
   // 1. Reply time-out.
   if (AwaitingReply && ReplyTimeOutLeft == 0) {
     AwaitingReply = false;
@@ -144,12 +142,7 @@ void TForm2::TmrCommsSystemTimer() {
       RemFromCommsQue();
       if (built == ReqClearFaults || built == ReqClearEvents) {
         if (Model) (built == ReqClearFaults ? Model->ClearFaultRec : Model->ClearEventRec) = false;
-        if (FrmProgress) {
-          FrmProgress->ProgLabProgDesc.SetCaption(built == ReqClearFaults ? "Faults cleared"
-                                                                          : "Events cleared");
-          FrmProgress->ProgBarDisProg.SetPosition(1);
-          FrmProgress->ProgButButton.SetCaption("Ok");
-        }
+        Note(TransferNote::Cleared, built == ReqClearFaults ? "Faults cleared" : "Events cleared");
       }
     }
     if (!TXBuffer.empty()) {
@@ -187,9 +180,7 @@ void TForm2::TmrCommsSystemTimer() {
           try {
             ComPort1.Close();
           } catch (const std::exception&) {
-            if (Application)
-              Application->MessageBox("Communication port failed. Select and reconnect port",
-                                      "Error");
+            if (OnError) OnError("Communication port failed. Select and reconnect port");
           }
         }
       }

@@ -1,30 +1,23 @@
 #include "link/CommSetup.h"
 
-#include "wire/Framing.h"
-
+#include "link/UnitProgress.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 TForm2* Form2 = nullptr;
-
-bool PortOpen() { return Form2 && Form2->ComPort1.Connected(); }
 
 TForm2::TForm2()
     : TForm("Form2", "Comms Setup"),
       Label1(this, "Label1", "Select serial port :"),
       ComComboBox1(this, "ComComboBox1"),
       ButtonRefresh(this, "ButtonRefresh", "Refresh"),
-      bCommSettingOk(this, "bCommSettingOk", "Ok"),
-      TmrCommsSystem(10, true) {
+      bCommSettingOk(this, "bCommSettingOk", "Ok") {
+  Link = &link_;
   Position = TFormPosition::poScreenCenter;
   Resizable = false;
   bCommSettingOk.Default = true;
-  TmrCommsSystem.Name = "TmrCommsSystem";
   ComComboBox1.Style = TComboBoxStyle::csDropDownList;
-  ComComboBox1.ComPort = &ComPort1;
-  ComPort1.AttachPacket(&ComDataPacket1);
-  ComDataPacket1.StartString = wire::kPacketStart;
-  ComDataPacket1.StopString = wire::kPacketStop;
+  ComComboBox1.ComPort = &link_.ComPort1;
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
@@ -34,45 +27,40 @@ TForm2::TForm2()
   };
   ButtonRefresh.OnClick = [this] { ButtonRefreshClick(); };
   bCommSettingOk.OnClick = [this] { bCommSettingOkClick(); };
-  TmrCommsSystem.OnTimer = [this] { TmrCommsSystemTimer(); };
-  // With the port closed and both countdowns run out a tick changes nothing.
-  TmrCommsSystem.Idle = [this] {
-    return !ComPort1.Connected() && !AwaitingReply && ReplyTimeOutLeft == 0 &&
-           CommsTimeOutCntr == 0;
+
+  // What the link has to say goes to the progress dialog, and its errors to a box.
+  link_.OnTransferNote = [](RelayLink::TransferNote note, const std::string& text) {
+    if (!FrmProgress) return;
+    TFrmProgress& p = *FrmProgress;
+    p.ProgLabProgDesc.SetCaption(text);
+    switch (note) {
+      case RelayLink::TransferNote::Cleared:
+        p.ProgBarDisProg.SetPosition(1);
+        p.ProgButButton.SetCaption("Ok");
+        break;
+      case RelayLink::TransferNote::WriteRefused:
+        p.ProgButButton.SetCaption("Ok");
+        p.ProgButButton.SetEnabled(true);
+        break;
+      case RelayLink::TransferNote::EchoDiffers:
+        break;
+    }
   };
-  // Ticks that only count down: while an answer is awaited, those before it can be whole and,
-  // once one tick has looked for it in vain, the rest until its time-out runs out (the tick after
-  // that writes again); with nothing to send; or with the port closed. Other handlers look at the
-  // countdowns only after such ticks have caught up.
-  TmrCommsSystem.QuietTicks = [this](int64_t firstUs) -> unsigned {
-    if (TmrCommsSystem.Idle() || ComPort1.Sending()) return 0;
-    if (!ComPort1.Connected()) return TTimer::kAllQuiet;
-    if (AwaitingReply) return QuietTicksAwaiting(firstUs);
-    return HeadRequest() == 0 && TXBuffer.empty() ? TTimer::kAllQuiet : 0;
-  };
-  // The line is read right before every tick; it need not wake the program while the tick that
-  // first can find the answer is still to come, nor while an answer is coming in.
-  ComPort1.LooksOnTick = [this] {
-    const int64_t wake = TmrCommsSystem.NextWakeUs();
-    return AwaitingReply && wake >= 0 &&
-           (wake - TickUs() <= ReplyDueUs || ComDataPacket1.Holding());
-  };
-  // Before the awaited answer can be whole the line holds at most its head; an answer that may
-  // come late, or a packet already begun, is looked for on every tick.
-  ComPort1.InputDueUs = [this]() -> int64_t {
-    return AwaitingReply && !LateAnswerPossible && !ComDataPacket1.Holding() ? ReplyDueUs : 0;
-  };
-  ComDataPacket1.OnPacket = [this](const std::string& packet) { ComDataPacket1Packet(packet); };
+  link_.OnError = ShowErrorLater;
+}
+
+TForm2::~TForm2() {
+  if (Link == &link_) Link = nullptr;
 }
 
 void TForm2::FormCreate() {
-  ExtendedVoltSelEn = false;
+  link_.ExtendedVoltSelEn = false;
   try {
-    ResetCommsQue();
+    link_.ResetCommsQue();
     ComComboBox1.ListPorts();
     if (ComComboBox1.Items.Count() > 0) {
       ComComboBox1.SetItemIndex(0);
-      ComPort1.SetPort(ComComboBox1.Items[0]);
+      link_.ComPort1.SetPort(ComComboBox1.Items[0]);
     }
   } catch (const std::exception&) {
     if (Application) Application->MessageBox("No ports active", "Error");
@@ -97,7 +85,7 @@ void TForm2::ListPortsAndSelect(bool reportEmpty) {
   }
   ComComboBox1.SetItemIndex(index);
   // Selecting by program does not reach the port, so the name is applied here.
-  ComPort1.SetPort(ComComboBox1.Items[index]);
+  link_.ComPort1.SetPort(ComComboBox1.Items[index]);
 }
 
 void TForm2::FormShow() { ListPortsAndSelect(true); }
@@ -107,9 +95,4 @@ void TForm2::ButtonRefreshClick() { ListPortsAndSelect(false); }
 void TForm2::bCommSettingOkClick() {
   SetModalResult(mrOk);
   Close();
-}
-
-void ShowErrorLater(const std::string& text) {
-  auto& s = Scheduler::Instance();
-  s.Post(s.NowUs(), [text] { MessageDlg(text, TMsgDlgType::mtError); });
 }

@@ -5,7 +5,7 @@
 // the write is sent again. What differs between records is data in the table below.
 #include <iterator>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/AnswerShapes.h"
 #include "wire/Numeric.h"
@@ -17,7 +17,7 @@ namespace {
 
 using Hook = void (RelayListener::*)();
 using Query = bool (RelayListener::*)();
-using Step = void (*)(TForm2&, model::RelayState&, const TStringGrid&);
+using Step = void (*)(RelayLink&, model::RelayState&, const TStringGrid&);
 
 // When an answer counts as a read (editors loaded, received column copied over the send column).
 enum class ReadWhen : uint8_t {
@@ -49,7 +49,7 @@ uint8_t ReceivedByte(const TStringGrid& grid, int row) {
 
 // The control bytes first: their check boxes then switch single bits, and bits no editor owns
 // keep what the relay sent.
-void KeepControlBytes(TForm2&, model::RelayState& f, const TStringGrid& g) {
+void KeepControlBytes(RelayLink&, model::RelayState& f, const TStringGrid& g) {
   f.ActControl_A = ReceivedByte(g, 9);
   f.ActControl_B = ReceivedByte(g, 10);
   f.ActControl_C = ReceivedByte(g, 17);
@@ -57,7 +57,7 @@ void KeepControlBytes(TForm2&, model::RelayState& f, const TStringGrid& g) {
 }
 
 // The logic table masks (rows 1, 5, 9, 13, 17, 21) as the relay holds them.
-void KeepLogicTables(TForm2&, model::RelayState& f, const TStringGrid& g) {
+void KeepLogicTables(RelayLink&, model::RelayState& f, const TStringGrid& g) {
   uint8_t* tables[] = {&f.ActLF1_Table, &f.ActLF2_Table, &f.ActLF3_Table,
                        &f.ActLF4_Table, &f.ActLF5_Table, &f.ActLF6_Table};
   for (int i = 0; i < 6; ++i) *tables[i] = ReceivedByte(g, 1 + 4 * i);
@@ -65,7 +65,7 @@ void KeepLogicTables(TForm2&, model::RelayState& f, const TStringGrid& g) {
 
 // Only the extended relay revision has the comms data block (the main window answers which
 // revision the relay has).
-void SkipBlockReadsBeforeExtended(TForm2& link, model::RelayState& f, const TStringGrid&) {
+void SkipBlockReadsBeforeExtended(RelayLink& link, model::RelayState& f, const TStringGrid&) {
   if (!link.Ask(&RelayListener::ExtendedRelay)) {
     f.UploadCommsExtBlock0 = false;
     f.UploadCommsExtBlock1 = false;
@@ -114,7 +114,7 @@ const ConfigRecordRule& RuleOf(RecordId id) { return kConfigRecords[static_cast<
 
 }  // namespace
 
-int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
+int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (!Model || !FormVariableTable) return 0;
   const ConfigRecordRule& rule = RuleOf(id);
   const RecordLayout& rec = Layout(id);
@@ -156,38 +156,38 @@ int TForm2::PackConfigRecord(RecordId id, const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackRelayIDData(const std::string& Buffer) {
+int RelayLink::PackRelayIDData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Identity, Buffer);
 }
-int TForm2::PackSettingData(const std::string& Buffer) {
+int RelayLink::PackSettingData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Settings, Buffer);
 }
-int TForm2::PackCalibrationData(const std::string& Buffer) {
+int RelayLink::PackCalibrationData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Calibration, Buffer);
 }
-int TForm2::PackStatisticalData(const std::string& Buffer) {
+int RelayLink::PackStatisticalData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Statistics, Buffer);
 }
-int TForm2::PackExtModSetData(const std::string& Buffer) {
+int RelayLink::PackExtModSetData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::ExtMod, Buffer);
 }
-int TForm2::PackDescData(const std::string& Buffer) {
+int RelayLink::PackDescData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Desc, Buffer);
 }
-int TForm2::PackBluetoothData(const std::string& Buffer) {
+int RelayLink::PackBluetoothData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Bluetooth, Buffer);
 }
-int TForm2::PackLogicData(const std::string& Buffer) {
+int RelayLink::PackLogicData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Logic, Buffer);
 }
-int TForm2::PackStartConfData(const std::string& Buffer) {
+int RelayLink::PackStartConfData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::StartConf, Buffer);
 }
-int TForm2::PackCommsData(const std::string& Buffer) {
+int RelayLink::PackCommsData(const std::string& Buffer) {
   return PackConfigRecord(RecordId::Comms, Buffer);
 }
 
-int TForm2::PackRTCData(const std::string& Buffer) {
+int RelayLink::PackRTCData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::RTCData, Buffer)) return 0;
   auto field = [&](int pos) { return static_cast<int>(NumberAt(Buffer, pos, 3) & 0xFF); };
   model::ClockReading& c = Model->Clock;
@@ -201,7 +201,7 @@ int TForm2::PackRTCData(const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack) {
+int RelayLink::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack) {
   if (!Model || !FormVariableTable || BlockToPack > 1) return 0;
   const ParserId shape = BlockToPack == 0 ? ParserId::CommsExtBlock0 : ParserId::CommsExtBlock1;
   if (!DigitAnswer(shape, Buffer)) return 0;

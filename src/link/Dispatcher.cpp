@@ -3,8 +3,7 @@
 // and event read chains going.
 #include <exception>
 
-#include "link/CommSetup.h"
-#include "link/UnitProgress.h"
+#include "link/RelayLink.h"
 #include "model/RequestFlags.h"
 #include "platform/ui/Scheduler.h"
 #include "wire/Requests.h"
@@ -28,7 +27,7 @@ bool IsWrite(uint8_t code) {
 
 }  // namespace
 
-void TForm2::ComDataPacket1Packet(const std::string& Str) {
+void RelayLink::ComDataPacket1Packet(const std::string& Str) {
   // No error may escape into the serial component: it would stop reception.
   try {
     const int64_t now = Scheduler::Instance().NowUs();
@@ -140,10 +139,9 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
       // relay is there and understood. The write goes out again until its echo matches or the
       // user cancels it, and the dialog says why it does not end.
       Understood();
-      if (FrmProgress)
-        FrmProgress->ProgLabProgDesc.SetCaption(
-            "The relay answers with other values than were sent\n(" + EchoDiffers->Record +
-            ", first \"" + EchoDiffers->Field + "\"). Sending again; Cancel stops.");
+      Note(TransferNote::EchoDiffers, "The relay answers with other values than were sent\n(" +
+                                          EchoDiffers->Record + ", first \"" + EchoDiffers->Field +
+                                          "\"). Sending again; Cancel stops.");
     }
 
     try {
@@ -169,7 +167,7 @@ void TForm2::ComDataPacket1Packet(const std::string& Str) {
   }
 }
 
-void TForm2::Understood() {
+void RelayLink::Understood() {
   // Only an answer understood shows the relay is still there: one that keeps answering what
   // cannot be read leaves the watchdog running out.
   AnswerAccepted = true;
@@ -178,13 +176,13 @@ void TForm2::Understood() {
   CommsTimeOutCntr = kWatchdogTicks;
 }
 
-bool TForm2::LateAnswerTo(const std::string& packet) const {
+bool RelayLink::LateAnswerTo(const std::string& packet) const {
   for (size_t code = 1; code < GivenUp.size(); ++code)
     if (GivenUp.test(code) && MatchShape(packet, static_cast<uint8_t>(code))) return true;
   return false;
 }
 
-void TForm2::ContinueFaultChain() {
+void RelayLink::ContinueFaultChain() {
   if (!Model) return;
   const int position = Model->FaultReadPosition;
   if (position < model::RelayState::kFaultReadEnd) {
@@ -198,7 +196,7 @@ void TForm2::ContinueFaultChain() {
   }
 }
 
-void TForm2::ContinueEventChain() {
+void RelayLink::ContinueEventChain() {
   if (!Model) return;
   model::RelayState& m = *Model;
   ++m.EventsTaken;
@@ -220,7 +218,7 @@ void TForm2::ContinueEventChain() {
 
 // The export file refused a line: the download cannot go on. It ends as a download that fails
 // at its start does, and the request leaves the queue so the record is not asked for again.
-void TForm2::EndEventDownloadAfterFileError() {
+void RelayLink::EndEventDownloadAfterFileError() {
   if (HeadRequest() == ReqEvent) RemFromCommsQue();
   if (!Model) return;
   Model->EventMassUploadAct = false;

@@ -1,15 +1,14 @@
 // The message builder: the head request's message, built afresh before every write so that a
 // repeated request carries the values current at that moment.
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
-#include "link/UnitProgress.h"
 #include "model/RequestFlags.h"
 #include "vartable/UnitVarTable.h"
 
 using namespace wire;
 
-int TForm2::PackTXBuffer() {
+int RelayLink::PackTXBuffer() {
   TXBuffer.clear();
   const RequestInfo* r = Request(HeadRequest());
   if (!r) return 0;
@@ -39,7 +38,7 @@ int TForm2::PackTXBuffer() {
   return static_cast<int>(TXBuffer.size());
 }
 
-bool TForm2::BuildRecordWrite(const RequestInfo& r) {
+bool RelayLink::BuildRecordWrite(const RequestInfo& r) {
   if (!FormVariableTable) return false;
   const RecordLayout& rec = Layout(r.Record);
   SendRefusal why;
@@ -52,8 +51,8 @@ bool TForm2::BuildRecordWrite(const RequestInfo& r) {
 // A write that would not go out as a well-formed message is not sent at all: the request leaves
 // the queue, its transfer ends and the user is told which value was refused. Sending it would
 // only earn an echo that can never match, repeated until the user gives up.
-void TForm2::RefuseWrite(const RequestInfo& r, const std::string& caption,
-                         const std::string& value) {
+void RelayLink::RefuseWrite(const RequestInfo& r, const std::string& caption,
+                            const std::string& value) {
   RemFromCommsQue();
   if (Model) {
     model::RelayState& m = *Model;
@@ -68,16 +67,13 @@ void TForm2::RefuseWrite(const RequestInfo& r, const std::string& caption,
       m.DownloadCommExtBlock1 = m.CommDownloadedExtBlock1 = false;
     }
   }
-  if (FrmProgress) {
-    FrmProgress->ProgLabProgDesc.SetCaption("Downloading failed");
-    FrmProgress->ProgButButton.SetCaption("Ok");
-    FrmProgress->ProgButButton.SetEnabled(true);
-  }
-  ShowErrorLater("Value \"" + value + "\" of \"" + caption +
-                 "\" does not fit its field. Nothing was sent.");
+  Note(TransferNote::WriteRefused, "Downloading failed");
+  if (OnError)
+    OnError("Value \"" + value + "\" of \"" + caption +
+            "\" does not fit its field. Nothing was sent.");
 }
 
-void TForm2::BuildClockWrite() {
+void RelayLink::BuildClockWrite() {
   if (!Listener) return;
   const ClockSetting c = Listener->ClockToWrite();
   auto byte = [](long long v) { return static_cast<uint8_t>(v & 0xFF); };
@@ -85,7 +81,7 @@ void TForm2::BuildClockWrite() {
              PadNum(byte(c.Day), 3) + PadNum(byte(c.Hour), 3) + PadNum(byte(c.Minute), 3) + "#";
 }
 
-bool TForm2::BuildSimulation() {
+bool RelayLink::BuildSimulation() {
   if (!Listener) return false;
   const SimulationSetting sim = Listener->SimulationToWrite();
   if (!sim.On) {
@@ -109,7 +105,7 @@ bool TForm2::BuildSimulation() {
   return true;
 }
 
-void TForm2::BuildBlockWrite(int block) {
+void RelayLink::BuildBlockWrite(int block) {
   if (!FormVariableTable) return;
   std::string msg = block == 0 ? "*MA" : "*MB";
   for (int i = 0; i < kBlockHalfBytes; ++i)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/AnswerShapes.h"
 #include "wire/Numeric.h"
 
@@ -30,7 +30,7 @@ void TakeStamp(Record& r, const std::string& b, int pos) {
 
 }  // namespace
 
-int TForm2::PackFaultData(const std::string& Buffer) {
+int RelayLink::PackFaultData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::FaultData, Buffer)) return 0;
   model::FaultRecord r;
   r.Number = Byte(Buffer, 3);
@@ -52,7 +52,7 @@ int TForm2::PackFaultData(const std::string& Buffer) {
   return 1;
 }
 
-void TForm2::MarkSkippedFaults(int last) {
+void RelayLink::MarkSkippedFaults(int last) {
   // The relay has no request for a given record: when one answer was refused, the repeated "next"
   // request brings the record below it. The records passed over are marked, not left out, so the
   // grid and the export show the gap; one read in an earlier pass stays as it was.
@@ -69,7 +69,7 @@ void TForm2::MarkSkippedFaults(int last) {
   }
 }
 
-int TForm2::PackEventData(const std::string& Buffer) {
+int RelayLink::PackEventData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::EventData, Buffer)) return 0;
   model::EventRecord r;
   r.Number = Word(Buffer, 3, 5);
@@ -88,14 +88,14 @@ int TForm2::PackEventData(const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackSpectruimData(const std::string& Buffer) {
+int RelayLink::PackSpectruimData(const std::string& Buffer) {
   if (!Model || !DigitAnswer(ParserId::SpectrumData, Buffer)) return 0;
   for (int k = 0; k < 20; ++k)
     Model->Current[static_cast<size_t>(k)] = static_cast<int32_t>(NumberAt(Buffer, 3 + 5 * k, 5));
   return 1;
 }
 
-int TForm2::PackActualData(const std::string& Buffer) {
+int RelayLink::PackActualData(const std::string& Buffer) {
   const std::optional<model::LiveValues> v = model::DecodeLiveValues(Buffer);
   if (!Model || !v) return 0;
   Model->TakeLiveValues(*v);
@@ -103,7 +103,7 @@ int TForm2::PackActualData(const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackActualStatusData(const std::string& Buffer) {
+int RelayLink::PackActualStatusData(const std::string& Buffer) {
   const std::optional<model::LiveStatus> s = model::DecodeLiveStatus(Buffer);
   if (!Model || !s) return 0;
   static_cast<model::LiveStatus&>(*Model) = *s;
@@ -111,7 +111,7 @@ int TForm2::PackActualStatusData(const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackCommsStatData(const std::string& Buffer) {
+int RelayLink::PackCommsStatData(const std::string& Buffer) {
   std::optional<model::CommsStatus> s = model::DecodeCommsStatus(Buffer);
   if (!Model || !s) return 0;
   Model->CommsStat = std::move(*s);
@@ -119,7 +119,7 @@ int TForm2::PackCommsStatData(const std::string& Buffer) {
   return 1;
 }
 
-int TForm2::PackCommsExtStatData(const std::string& Buffer) {
+int RelayLink::PackCommsExtStatData(const std::string& Buffer) {
   const std::optional<model::CommsExtStatus> s = model::DecodeCommsExtStatus(Buffer);
   if (!Model || !s) return 0;
   Model->CommsExtStat = *s;

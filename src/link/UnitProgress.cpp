@@ -1,5 +1,5 @@
 #include "link/UnitProgress.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 
 TFrmProgress* FrmProgress = nullptr;
 
@@ -52,12 +52,12 @@ void TFrmProgress::ProgButButtonClick() {
   ProgTmrCloseAuto.SetEnabled(false);
   endedWhole_ =
       ProgButButton.Caption() == "Ok" || ProgBarDisProg.Position() == ProgBarDisProg.Max();
-  if (Form2 && Form2->Model) Form2->Model->CancelTransfers();
+  if (Link && Link->Model) Link->Model->CancelTransfers();
   // The clock and statistics pages leave their edit modes.
   if (TransferCancelled) TransferCancelled();
   // The cancelled transfer's requests leave the queue, or a relay refusing their answer would
   // be asked for them on every tick and the polls behind them would never run.
-  if (Form2) Form2->DropTransferRequests();
+  if (Link) Link->DropTransferRequests();
   SetModalResult(mrOk);
   Close();
 }

@@ -1,7 +1,7 @@
 // The Actual page's commands: the two resets go to the relay at once, with no progress dialog.
 // The page's live displays are set up in LiveDisplays.cpp and filled in LiveValues.cpp and
 // LiveStatus.cpp; here the boxes the editors' loads fill.
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "wire/Requests.h"
@@ -17,7 +17,7 @@ void TForm1::InitActualPage() {
 
 void SendReset(uint8_t request) {
   // Already waiting counts as queued: the one request goes out.
-  if (!Form2 || Form2->AddToCommsQue(request) == -1) return;
+  if (!Link || Link->AddToCommsQue(request) == -1) return;
   if (Form1)
     Form1->TellDone(request == wire::ReqRelayReset ? "Relay trip reset sent to the relay"
                                                    : "Thermal capacity reset sent to the relay");

@@ -65,7 +65,7 @@ HarmonicLevels AnalyseHarmonics(const SpectrumSamples& samples, int attenuator) 
 std::string HarmonicLevelText(long double level) { return FloatToStr(Round(level * 10) / 10.0L); }
 
 void TForm1::SpectrumAnalyserStep() {
-  const bool inService = (ActAlarmF_A & kInService) != 0;
+  const bool inService = (Relay.ActAlarmF_A & kInService) != 0;
   // The real samples of a running motor always win over the demonstration.
   if (inService) {
     AnalyserPage().isLedSimSpectrum.SetActive(false);
@@ -75,7 +75,7 @@ void TForm1::SpectrumAnalyserStep() {
 
   // A copy: the stored samples stay as the relay sent them, so a tick without a new record
   // analyses the same period again instead of shifting it once more.
-  SpectrumSamples x = Current;
+  SpectrumSamples x = Relay.Current;
   if (!inService && !demo) x.fill(0);
   if (demo) {
     if (AnalyserPage().rgSimSpectrum.ItemIndex() == 0) x = kDemoSine;

@@ -59,6 +59,7 @@ void TClockPage::seDateChange() {
 }
 
 void TClockPage::TxRTC_Click() {
-  if (transfers::EnterEditMode(Window().ClockChangeFlag, iLedClockStatus, bRTC_Setting)) return;
+  if (transfers::EnterEditMode(Window().Relay.ClockChangeFlag, iLedClockStatus, bRTC_Setting))
+    return;
   Window().ArmTransfer(TMainFrame::TransferCommand::TxRTC);
 }

@@ -89,7 +89,7 @@ std::string MacText(const model::MacAddress& mac) {
 
 // The link has decoded the record into the model; `answer` is the record it took.
 void TForm1::ShowCommsStatus(const std::string&) {
-  const model::CommsStatus& r = CommsStat;
+  const model::CommsStatus& r = Relay.CommsStat;
   switch (StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 3: {
       TEdit* basic[] = {&StatisticsPage().mbCyclicTime, &StatisticsPage().mbCycTimePosDev,
@@ -134,7 +134,7 @@ void TForm1::ShowCommsStatus(const std::string&) {
 
 // The link has decoded the record into the model; `answer` is the record it took.
 void TForm1::ShowCommsExtStatus(const std::string&) {
-  const model::CommsExtStatus& r = CommsExtStat;
+  const model::CommsExtStatus& r = Relay.CommsExtStat;
   switch (CommsModulePage().cbExtCommsSelProt.ItemIndex()) {
     case 1:
       CommsModulePage().mbExtProfiDPCommsModStat_7.SetText(BlockRevisionText(r.Software));

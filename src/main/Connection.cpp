@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
@@ -26,19 +26,19 @@ void TellLater(const std::string& text) {
 
 // What the watchdog found: a relay that fell silent, one never heard or never understood, or one
 // whose answers came too late.
-std::string WatchdogMessage(const TForm2& link) {
+std::string WatchdogMessage(const RelayLink& link) {
   switch (link.WhySilent()) {
-    case TForm2::Silence::NoAnswer:
+    case RelayLink::Silence::NoAnswer:
       return "No answer came on " + link.ComPort1.Port() +
              ". Check the cable and the relay's power, or choose another port under Options > "
              "Communication (F5).";
-    case TForm2::Silence::NotUnderstood:
+    case RelayLink::Silence::NotUnderstood:
       return "Answers came on " + link.ComPort1.Port() + ", but none could be understood.";
-    case TForm2::Silence::NoLongerUnderstood:
+    case RelayLink::Silence::NoLongerUnderstood:
       return "Answers on " + link.ComPort1.Port() + " were understood for a while, then no longer.";
-    case TForm2::Silence::Late:
+    case RelayLink::Silence::Late:
       return "Answers on " + link.ComPort1.Port() + " came after the time-out.";
-    case TForm2::Silence::Lost:
+    case RelayLink::Silence::Lost:
       break;
   }
   return "Communication with VUMA lost. Check the cable and the relay's power, then connect again "
@@ -48,8 +48,8 @@ std::string WatchdogMessage(const TForm2& link) {
 }  // namespace
 
 void TForm1::Connect1Click() {
-  if (!Form2) return;
-  TForm2& link = *Form2;
+  if (!Link) return;
+  RelayLink& link = *Link;
   if (PortOpen()) {
     DropLink(LinkDrop::Command);
     return;
@@ -73,8 +73,8 @@ void TForm1::Connect1Click() {
 
   // Arm the full read.
   ClearTransferFlags();
-  UploadAll = true;
-  UploadDevID = true;
+  Relay.UploadAll = true;
+  Relay.UploadDevID = true;
   FullReadStepAtMs = Scheduler::Instance().NowMs();
 
   if (FrmProgress) {
@@ -96,13 +96,13 @@ void TForm1::Connect1Click() {
 }
 
 void TForm1::DropLink(LinkDrop why) {
-  if (DroppingLink || !Form2) return;
+  if (DroppingLink || !Link) return;
   struct Dropping {
     bool& flag;
     explicit Dropping(bool& f) : flag(f) { flag = true; }
     ~Dropping() { flag = false; }
   } dropping(DroppingLink);
-  TForm2& link = *Form2;
+  RelayLink& link = *Link;
   bool portFailed = why == LinkDrop::PortFailed;
 
   // The relay leaves a running simulation when told so; a port that failed or a relay of another
@@ -130,8 +130,8 @@ void TForm1::DropLink(LinkDrop why) {
   StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Disconnected.");
   // The next link's relay passes for the product served until its first answer names one.
   if (why == LinkDrop::ProductCheck) {
-    Live.ProductId = model::kSupportedProduct;
-    ActualPage().LabelProdID.SetCaption(std::to_string(Live.ProductId));
+    Relay.Live.ProductId = model::kSupportedProduct;
+    ActualPage().LabelProdID.SetCaption(std::to_string(Relay.Live.ProductId));
   }
   link.CommsTimeOutCntr = 0;
   ClearTransferFlags();

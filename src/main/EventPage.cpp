@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/EventProgress.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
@@ -82,26 +82,26 @@ void TEventPage::bEventRecDownLoadClick() {
         // The error has been reported once; a close failing as well adds nothing.
       }
     }
-    f.EventCntr = kEventsKept;
+    f.Relay.EventCntr = kEventsKept;
     labEventMess.SetVisible(false);
     return;
   }
 
-  f.QuickEventViewFlag = false;
+  f.Relay.QuickEventViewFlag = false;
   // Leaving the field keeps it in range; a value set in code is not, so the count is held here.
   const int quantity = std::clamp(seEventNumber.Value(), 1, kEventsKept);
-  f.EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
-  f.EventsAsked = static_cast<uint16_t>(quantity);
-  f.EventsTaken = 0;
+  f.Relay.EventCntr = static_cast<uint16_t>(kEventsKept - quantity);
+  f.Relay.EventsAsked = static_cast<uint16_t>(quantity);
+  f.Relay.EventsTaken = 0;
   ShowEventDownloadPercent(f);
-  if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
-  f.EventMassUploadAct = true;
+  if (Link) Link->AddToCommsQue(wire::ReqEvent);
+  f.Relay.EventMassUploadAct = true;
 }
 
 int EventDownloadPercent(const TForm1& f) {
-  if (f.EventsAsked == 0) return 0;
-  const int taken = std::min<int>(f.EventsTaken, f.EventsAsked);
-  return static_cast<int>(wire::RoundHalfEven(taken * 100.0L / f.EventsAsked));
+  if (f.Relay.EventsAsked == 0) return 0;
+  const int taken = std::min<int>(f.Relay.EventsTaken, f.Relay.EventsAsked);
+  return static_cast<int>(wire::RoundHalfEven(taken * 100.0L / f.Relay.EventsAsked));
 }
 
 void ShowEventDownloadPercent(TForm1& f) {
@@ -114,15 +114,16 @@ void ShowEventDownloadPercent(TForm1& f) {
 
 void ShowQuickEventCount(TForm1& f) {
   f.EventPage().labQuickEventCount.SetCaption(
-      IntToStr(std::min<int>(f.EventsTaken, f.EventsAsked)) + " of " + IntToStr(f.EventsAsked) +
-      " events received");
-  if (f.EventsAsked > 0 && f.EventsTaken >= f.EventsAsked) f.TellDone("Events read from the relay");
+      IntToStr(std::min<int>(f.Relay.EventsTaken, f.Relay.EventsAsked)) + " of " +
+      IntToStr(f.Relay.EventsAsked) + " events received");
+  if (f.Relay.EventsAsked > 0 && f.Relay.EventsTaken >= f.Relay.EventsAsked)
+    f.TellDone("Events read from the relay");
 }
 
 void TEventPage::bStopEventDownLoadClick() {
   TForm1& f = Window();
   // The event already asked for is still written; the chain ends with it.
-  if (iLedEventMessage.Active()) f.EventMassUploadAct = false;
+  if (iLedEventMessage.Active()) f.Relay.EventMassUploadAct = false;
 }
 
 void TEventPage::seEventNumberExit() {
@@ -131,14 +132,14 @@ void TEventPage::seEventNumberExit() {
 
 void TEventPage::bQuickEventUploadClick() {
   TForm1& f = Window();
-  f.QuickEventViewFlag = true;
-  f.EventCntr = kEventsKept - kQuickRows;
-  f.EventsAsked = kQuickRows;
-  f.EventsTaken = 0;
+  f.Relay.QuickEventViewFlag = true;
+  f.Relay.EventCntr = kEventsKept - kQuickRows;
+  f.Relay.EventsAsked = kQuickRows;
+  f.Relay.EventsTaken = 0;
   ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
   labEventMess.SetVisible(false);
-  if (Form2) Form2->AddToCommsQue(wire::ReqEvent);
+  if (Link) Link->AddToCommsQue(wire::ReqEvent);
 }
 
 void TEventPage::bClrQuickViewerClick() {

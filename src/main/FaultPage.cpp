@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "pages/ControlOf.h"
@@ -117,16 +117,16 @@ void TFaultPage::FaultUpdateReq() {
   TForm1& f = Window();
   // The read starts from an empty grid, so no record of a relay read earlier stays behind to be
   // exported under this relay's identity.
-  f.Faults = {};
+  f.Relay.Faults = {};
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
   f.ShowFaultCount();
-  if (Form2) Form2->AddToCommsQue(wire::ReqFirstFault);
+  if (Link) Link->AddToCommsQue(wire::ReqFirstFault);
 }
 
 void TForm1::ShowFaultCount() {
   int have = 0, received = 0;
-  for (const auto& slot : Faults)
+  for (const auto& slot : Relay.Faults)
     if (slot) {
       ++have;
       received += slot->Received ? 1 : 0;
@@ -151,8 +151,8 @@ std::vector<std::string> TForm1::FaultExportLines() {
   // clang-format on
   for (int r = 1; r <= kExportRecordLines; ++r) {
     std::array<std::string, kFaultCols> c;
-    if (r <= kFaultRows && Faults[static_cast<size_t>(r - 1)])
-      c = model::FaultCells(*Faults[static_cast<size_t>(r - 1)]);
+    if (r <= kFaultRows && Relay.Faults[static_cast<size_t>(r - 1)])
+      c = model::FaultCells(*Relay.Faults[static_cast<size_t>(r - 1)]);
     lines.push_back(c[0] + kTab + " " + c[1] + kTab + " " + c[2] + "  " + kTab + " " + c[3] + kTab +
                     " " + c[4] + kTab + c[5] + kTab + c[6] + kTab + c[7]);
   }
@@ -164,7 +164,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
     lines.push_back(line.label + std::string(1, kTab) + SummaryValue(*this, line));
   }
   // The control bytes the relay sent with its settings.
-  const uint8_t control[3] = {ActControl_A, ActControl_B, ActControl_C};
+  const uint8_t control[3] = {Relay.ActControl_A, Relay.ActControl_B, Relay.ActControl_C};
   for (const CheckLine& c : kCheckList) {
     const bool set = (control[c.byte] >> c.bit & 1) != 0;
     lines.push_back(c.label + std::string(1, kTab) + (set != c.inverted ? "[x]" : "[ ]"));

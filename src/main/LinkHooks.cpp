@@ -9,7 +9,7 @@
 #include "editors/CommsLayout.h"
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "main/EventProgress.h"
 #include "main/LiveRecords.h"
@@ -21,6 +21,7 @@
 #include "pages/FaultPage.h"
 #include "pages/StatisticsPage.h"
 #include "pages/TestPage.h"
+#include "platform/ui/Dialogs.h"
 #include "wire/Numeric.h"
 #include "wire/Selections.h"
 
@@ -29,7 +30,7 @@ using namespace wire;
 namespace {
 
 void ShowClock(TForm1& f) {
-  const model::ClockReading& c = f.Clock;
+  const model::ClockReading& c = f.Relay.Clock;
   // While the clock page is shown its editors belong to the user.
   if (f.PageControl1.ActivePage() != &f.tsRealTimeClock) {
     f.ClockPage().seYear.SetValue(2000 + c.Year);
@@ -45,7 +46,7 @@ void ShowClock(TForm1& f) {
 }
 
 void ShowFault(TForm1& f, const model::FaultRecord& r) {
-  f.FaultPage().pbFaultUpdate.SetPosition(f.FaultReadPosition);
+  f.FaultPage().pbFaultUpdate.SetPosition(f.Relay.FaultReadPosition);
   f.ShowFaultCount();
   // The records come from the last up: the row filled stays in sight.
   // Row 0 holds the headings and is never written, whatever number a disturbed record carries.
@@ -58,8 +59,8 @@ void ShowFault(TForm1& f, const model::FaultRecord& r) {
 }
 
 void ShowEvent(TForm1& f, const model::EventRecord& r) {
-  if (f.QuickEventViewFlag) {
-    const int row = static_cast<uint16_t>(model::kEventRecords - f.EventCntr);
+  if (f.Relay.QuickEventViewFlag) {
+    const int row = static_cast<uint16_t>(model::kEventRecords - f.Relay.EventCntr);
     TStringGrid& g = f.EventPage().sgQuickEventViewer;
     if (row < 1 || row >= g.RowCount()) return;  // never over the heading row
     g.SetRow(row);  // the rows fill from the bottom up: the one filled stays in sight
@@ -75,7 +76,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
   using End = TForm1::EventDownloadEnd;
   switch (step) {
     case EventStep::Advanced:
-      if (f.QuickEventViewFlag)
+      if (f.Relay.QuickEventViewFlag)
         ShowQuickEventCount(f);
       else
         ShowEventDownloadPercent(f);
@@ -97,7 +98,7 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowErrorLater("File I/O error.");
       return;
   }
-  (f.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
+  (f.Relay.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
       .SetPosition(EventDownloadPercent(f));
 }
 
@@ -139,7 +140,7 @@ SimulationSetting SimulationOfSliders(TForm1& f) {
 // the editors' loaders (editors/).
 class MainWindowListener final : public RelayListener {
  public:
-  MainWindowListener(TForm1& main, TForm2& link) : f(main), link(link) {}
+  MainWindowListener(TForm1& main, RelayLink& link) : f(main), link(link) {}
 
   void LoadRelayIDEditors() override { editors::settings::LoadRelayIDRecordEditors(f); }
   void LoadSettingsEditors() override { editors::settings::LoadSettingsRecordEditors(f); }
@@ -171,19 +172,19 @@ class MainWindowListener final : public RelayListener {
   void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
 
   bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
-  bool ExtendedRelay() override { return f.Live.ExtendedRevision(); }
+  bool ExtendedRelay() override { return f.Relay.Live.ExtendedRevision(); }
   ClockSetting ClockToWrite() override { return ClockOfEditors(f); }
   SimulationSetting SimulationToWrite() override { return SimulationOfSliders(f); }
 
  private:
   TForm1& f;
-  TForm2& link;
+  RelayLink& link;
 };
 
 }  // namespace
 
-void ConnectRelayLink(TForm1& f, TForm2& link) {
-  link.Model = &f;
+void ConnectRelayLink(TForm1& f, RelayLink& link) {
+  link.Model = &f.Relay;
   link.Listener = std::make_unique<MainWindowListener>(f, link);
   if (FrmProgress)
     FrmProgress->TransferCancelled = [&f] {

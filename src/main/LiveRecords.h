@@ -6,7 +6,7 @@
 
 class TControl;
 class TForm1;
-class TForm2;
+class RelayLink;
 
 // A control that only shows a value (a lamp, gauge, plot, read-only box or display grid): what a
 // lost link marks as no longer current. Editors and commands are no displays.
@@ -21,7 +21,7 @@ bool IsLive(TForm1& main, const TControl& c);
 // Actual page and the Calibration page's live edits, from the model's actual values (the
 // Actual page's own gauges and derived values only while it is on show: CatchUpActualPage), once
 // the link has decoded a record into it.
-void ShowActualValues(TForm2& link, TForm1& main);
+void ShowActualValues(RelayLink& link, TForm1& main);
 // The Actual page's own gauges and derived values are shown only while the page is on show; this
 // brings them up to the model's last actual values when it comes on show.
 void CatchUpActualPage(TForm1& main);
@@ -34,4 +34,4 @@ void ShowActualStatus(TForm1& main, const std::string& Buffer);
 // Plugs the main window into the link, once, at start-up: the link fills the window's relay model
 // and tells the window's one listener every record that came (the live records among them); the
 // window answers the link's questions and closes the port when it fails.
-void ConnectRelayLink(TForm1& main, TForm2& link);
+void ConnectRelayLink(TForm1& main, RelayLink& link);

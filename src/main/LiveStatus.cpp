@@ -37,7 +37,7 @@ struct StatusLamp {
   LampRef Copy2 = {};
 };
 
-using F = TForm1;
+using F = model::RelayState;
 // Bits without a row drive nothing.
 // clang-format off
 constexpr StatusLamp kStatusLamps[] = {
@@ -158,7 +158,7 @@ void ShowLamps(TForm1& f, size_t from, size_t to) {
   for (size_t i = from; i < to && i < std::size(kStatusLamps); ++i) {
     const StatusLamp& row = kStatusLamps[i];
     TiLedRectangle* lamp = row.Lamp.Get(f);
-    lamp->SetActive(f.LED_Cntrl(f.*(row.Byte), row.Mask));
+    lamp->SetActive(f.LED_Cntrl(f.Relay.*(row.Byte), row.Mask));
     for (const LampRef& copy : {row.Copy1, row.Copy2})
       if (TiLedRectangle* c = copy.Get(f)) c->SetActive(lamp->Active());
   }
@@ -185,7 +185,7 @@ constexpr PlcByte kPlcBytes[] = {
 
 void ShowPlcInputs(TForm1& f) {
   for (const PlcByte& p : kPlcBytes) {
-    const uint8_t v = f.*(p.Byte);
+    const uint8_t v = f.Relay.*(p.Byte);
     for (int k = 0; k < 8; ++k)
       p.Column(f).SetCell(1, k, f.BinConv(v, static_cast<uint8_t>(1 << k)));
     for (int k = 0; k < 8; ++k)
@@ -196,12 +196,12 @@ void ShowPlcInputs(TForm1& f) {
 
 void ShowInsulationDisplay(TForm1& f) {
   // The insulation is only measured while the motor stands.
-  const bool inService = f.ActAlarmF_A & 0x01;
+  const bool inService = f.Relay.ActAlarmF_A & 0x01;
   for (TControl* c : {static_cast<TControl*>(&f.ActualPage().mbIsolationResistance),
                       static_cast<TControl*>(&f.ActualPage().Label188),
                       static_cast<TControl*>(&f.ActualPage().Label170)})
     c->SetVisible(!inService);
-  const double r = f.ActIsolation;
+  const double r = f.Relay.ActIsolation;
   f.ActualPage().mbIsolationResistance.SetColor(r <= 20 ? clRed : r < 50 ? clYellow : clLime);
 }
 
@@ -220,8 +220,8 @@ void ShowActualStatus(TForm1& f, const std::string& b) {
   f.MarkLiveDisplays(true);
 
   // The link has decoded the record's bytes into the model.
-  f.LogicPage().mbActCntA.SetText(DecStr(f.ActCounterACount));
-  f.LogicPage().mbActCntB.SetText(DecStr(f.ActCounterBCount));
+  f.LogicPage().mbActCntA.SetText(DecStr(f.Relay.ActCounterACount));
+  f.LogicPage().mbActCntB.SetText(DecStr(f.Relay.ActCounterBCount));
   ShowInsulationDisplay(f);
 
   // Lamps in table order; the voltage box's colour needs the over- and undervoltage alarms, the

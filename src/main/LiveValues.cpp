@@ -7,7 +7,7 @@
 
 #include "main/LiveRecords.h"
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"
@@ -89,8 +89,8 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
   g.SetPosition(std::clamp(v, g.PositionMin, std::max(g.PositionMin, g.PositionMax)));
 }
 
-void SwitchVoltageList(TForm2& link, TForm1& f) {
-  const bool extended = f.Live.ExtendedRevision();
+void SwitchVoltageList(RelayLink& link, TForm1& f) {
+  const bool extended = f.Relay.Live.ExtendedRevision();
   if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
   f.SettingsPage().cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
   link.ExtendedVoltSelEn = extended;
@@ -159,7 +159,7 @@ void ShowHighestVoltage(TForm1& f, const V& v) {
 
 void ShowInsulation(TForm1& f) {
   f.ActualPage().mbIsolationResistance.SetText(
-      f.ActIsolation >= 80 ? std::string("Infinite ") : IntToStr(Round(f.ActIsolation)));
+      f.Relay.ActIsolation >= 80 ? std::string("Infinite ") : IntToStr(Round(f.Relay.ActIsolation)));
 }
 
 void ShowModel(TForm1& f, const V& v) {
@@ -177,19 +177,19 @@ void ShowTemperatures(TForm1& f, const V& v) {
 }
 
 void ShowTrueCurrent(TForm1& f) {
-  f.ActualPage().iadTrueCurrent.Precision = f.ActTrueCurrent > 100 ? 0 : 2;
-  f.ActualPage().iadTrueCurrent.SetValue(f.ActTrueCurrent);
+  f.ActualPage().iadTrueCurrent.Precision = f.Relay.ActTrueCurrent > 100 ? 0 : 2;
+  f.ActualPage().iadTrueCurrent.SetValue(f.Relay.ActTrueCurrent);
 }
 
 void ShowTimeToTrip(TForm1& f) {
-  if (f.ActI_Load <= 100) {
+  if (f.Relay.ActI_Load <= 100) {
     f.ActualPage().mbTimeToTrip.SetText("Infinite");
     f.ActualPage().mbTimeToTrip.SetColor(clLime);
     return;
   }
-  const long double load = static_cast<long double>(f.ActI_Load) / 100;
+  const long double load = static_cast<long double>(f.Relay.ActI_Load) / 100;
   const long double x = load * load;
-  const long double t = SafeLn(x / (x - 1)) * (static_cast<long double>(f.ActThermalCurve) * 35.5L);
+  const long double t = SafeLn(x / (x - 1)) * (static_cast<long double>(f.Relay.ActThermalCurve) * 35.5L);
   const long double used = f.ActualPage().iagThermalCap.Position();
   f.ActualPage().mbTimeToTrip.SetText(IntToStr(Round(t - used * t / 100)));
   f.ActualPage().mbTimeToTrip.SetColor(clYellow);
@@ -201,9 +201,9 @@ void ShowPowers(TForm1& f) {
     f.ActualPage().mbRealPower.SetText("0");
     return;
   }
-  const long double vi = 3.0L * f.ActMaxVolt * f.ActTrueCurrent;
+  const long double vi = 3.0L * f.Relay.ActMaxVolt * f.Relay.ActTrueCurrent;
   const long double apparent = static_cast<long double>(Round(vi / 100)) / 10;
-  const long double real = static_cast<long double>(Round(vi * f.ActPowerFactor / 10000)) / 10;
+  const long double real = static_cast<long double>(Round(vi * f.Relay.ActPowerFactor / 10000)) / 10;
   f.ActualPage().mbApPower.SetText(FloatToStr(apparent));
   f.ActualPage().mbRealPower.SetText(FloatToStr(real));
 }
@@ -211,7 +211,7 @@ void ShowPowers(TForm1& f) {
 // The Actual page's own gauges and the values worked out for it alone: no other page and no
 // command reads them, so while another page is on show they wait for this one.
 void ShowActualPageDisplays(TForm1& f) {
-  const V& v = f.Live;
+  const V& v = f.Relay.Live;
   ShowHighestCurrent(f, v);
   ShowHighestVoltage(f, v);
   ShowTrueCurrent(f);
@@ -227,8 +227,8 @@ void CatchUpActualPage(TForm1& f) {
   ShowActualPageDisplays(f);
 }
 
-void ShowActualValues(TForm2& link, TForm1& f) {
-  const V& v = f.Live;
+void ShowActualValues(RelayLink& link, TForm1& f) {
+  const V& v = f.Relay.Live;
   f.MarkLiveDisplays(true);
 
   f.ActualPage().mbSW_Rev.SetText(v.RevisionName());

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "pages/ClockPage.h"
@@ -42,7 +42,7 @@ void TForm1::InitPageRefresh() {
 
 void TForm1::ShowPartsThatComeAndGo() {
   const TTabSheet* page = PageControl1.ActivePage();
-  const bool expansion = (ActControl_C & kExpansionModuleBit) != 0;
+  const bool expansion = (Relay.ActControl_C & kExpansionModuleBit) != 0;
   if (page == &tsActual) {
     ActualPage().pExpF_Inputs.SetVisible(expansion);
     ActualPage().pExpRelays.SetVisible(expansion);
@@ -76,7 +76,7 @@ void TForm1::Timer2Timer() {
   try {
     const TTabSheet* page = PageControl1.ActivePage();
     ShowPartsThatComeAndGo();
-    if (page == &tsStarters) StarterPage().issLocationSelect.SetPosition(ActLocSelector);
+    if (page == &tsStarters) StarterPage().issLocationSelect.SetPosition(Relay.ActLocSelector);
     if (page == &tsRealTimeClock) {
       FormatSettings.DateSeparator = '-';
       FormatSettings.TimeSeparator = ':';
@@ -88,11 +88,12 @@ void TForm1::Timer2Timer() {
       const double used = ActualPage().iagThermalCap.Position();
       TestPage().mbTCap.SetText(IntToStr(Round(static_cast<long double>(used))) + "%");
       TestPage().iagTCap.SetPosition(used);
-      TestPage().iLedCurrentStatus.SetActive((ActAlarmF_A & 0x01) != 0);
+      TestPage().iLedCurrentStatus.SetActive((Relay.ActAlarmF_A & 0x01) != 0);
       // Bit 0 of A (in service) and of B (voltages present) are states, not alarms.
-      AlarmLedOn = (ActAlarmF_A & 0xFE) != 0 || (ActAlarmF_B & 0xFE) != 0 || ActAlarmF_C != 0;
+      AlarmLedOn = (Relay.ActAlarmF_A & 0xFE) != 0 || (Relay.ActAlarmF_B & 0xFE) != 0 ||
+                   Relay.ActAlarmF_C != 0;
       TestPage().iLedAlarm.SetActive(AlarmLedOn);
-      TripLedOn = (ActTripF_A | ActTripF_B | ActTripF_C | ActTripF_D) != 0;
+      TripLedOn = (Relay.ActTripF_A | Relay.ActTripF_B | Relay.ActTripF_C | Relay.ActTripF_D) != 0;
       TestPage().iLedTrip.SetActive(TripLedOn);
       // The Test page's coils of the expansion module follow the Actual page's.
       TestPage().iLedExtRL5.SetActive(ActualPage().iLedExtRL_5.Active());

@@ -1,7 +1,7 @@
 // The transfer sequencer: the 100 ms system timer. Every tick it watches the link, checks the
 // product, gates the relay buttons, queues the polls and moves every transfer chain on. The chains
 // are tables of steps (below); one engine walks them.
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
@@ -51,7 +51,7 @@ constexpr Step SX(Flag request, Flag done, uint8_t code, Continuation plain,
   return {request, done, code, Gate::None, plain, extended};
 }
 
-using F = TForm1;
+using F = model::RelayState;
 
 // ---- Full read: every record, one after the other, bar 0 to 9 ----
 enum : int8_t {
@@ -252,7 +252,7 @@ struct Gated {
 };
 // clang-format off
 constexpr Gated kGating[] = {
-    {Field<&F::SButWriteSetToRelay>, Rule::FrontendUnlocked},
+    {Field<&TForm1::SButWriteSetToRelay>, Rule::FrontendUnlocked},
     {Field<&TActualPage::bTC_ResetAct>, Rule::FrontendUnlocked},
     {Field<&TSettingsPage::bTxSettings>, Rule::FrontendUnlocked},
     {Field<&TLogicPage::bTxLogicControl>, Rule::FrontendUnlocked},
@@ -289,19 +289,19 @@ constexpr Gated kGating[] = {
 // ---- The engine ----
 class Engine {
  public:
-  explicit Engine(TForm1& f) : f_(f), extended_(f.Live.ExtendedRevision()) {}
+  explicit Engine(TForm1& f) : f_(f), extended_(f.Relay.Live.ExtendedRevision()) {}
 
   void Run(const Chain& chain) {
     for (size_t i = 0; i < chain.tests; ++i) {
       const TickTest& t = chain.order[i];
       const Step& s = chain.steps[t.step];
       if (t.test & kQueue) Queue(s);
-      if ((t.test & kComplete) && f_.*s.request && f_.*s.done) {
-        f_.*s.request = false;
-        f_.*s.done = false;
+      if ((t.test & kComplete) && f_.Relay.*s.request && f_.Relay.*s.done) {
+        f_.Relay.*s.request = false;
+        f_.Relay.*s.done = false;
         if (&chain == &kFullReadChain) f_.FullReadStepAtMs = Scheduler::Instance().NowMs();
         // The revision is read afresh: a completion may follow a new live record.
-        extended_ = f_.Live.ExtendedRevision();
+        extended_ = f_.Relay.Live.ExtendedRevision();
         Continue(chain, t.step, extended_ ? s.extended : s.plain);
       }
     }
@@ -309,17 +309,17 @@ class Engine {
 
  private:
   void Queue(const Step& s) {
-    if (!(f_.*s.request) || f_.*s.done) return;
-    if (s.gate == Gate::Bluetooth && !BluetoothAvailable(f_.Live.RevisionName())) {
-      f_.*s.done = true;  // nothing to transfer: the step completes at once
+    if (!(f_.Relay.*s.request) || f_.Relay.*s.done) return;
+    if (s.gate == Gate::Bluetooth && !BluetoothAvailable(f_.Relay.Live.RevisionName())) {
+      f_.Relay.*s.done = true;  // nothing to transfer: the step completes at once
       return;
     }
-    if (Form2) Form2->AddToCommsQue(s.code);
+    if (Link) Link->AddToCommsQue(s.code);
   }
 
   void ArmStep(const Step& s) {
-    f_.*s.request = true;
-    f_.*s.done = false;
+    f_.Relay.*s.request = true;
+    f_.Relay.*s.done = false;
   }
 
   void Continue(const Chain& chain, int8_t index, const Continuation& c) {
@@ -335,7 +335,7 @@ class Engine {
         ProgressOk(false);
         break;
       case Then::FinishFullRead:
-        f_.UploadAll = false;
+        f_.Relay.UploadAll = false;
         ProgressText(c.text);
         ProgressBar(c.bar);
         ProgressOk(true);
@@ -350,7 +350,7 @@ class Engine {
         MassNext(chain, index, c);
         break;
       case Then::MassEnd:
-        f_.MassDownload = false;
+        f_.Relay.MassDownload = false;
         if (FrmProgress) FrmProgress->ProgBarDisProg.SetPosition(FrmProgress->ProgBarDisProg.Max());
         ProgressText(kDownDone);
         ProgressOk(false);
@@ -391,7 +391,7 @@ class Engine {
   }
 
   void EndMassDownload() {
-    f_.MassDownload = false;
+    f_.Relay.MassDownload = false;
     ProgressText(kDownDone);
     ProgressOk(false);
   }
@@ -424,16 +424,16 @@ void ProgressBar(int8_t bar) {
 
 void ClearReadFlags(TForm1& f) {
   // The full read holds every read step.
-  for (const Step& s : kFullRead) f.*s.request = f.*s.done = false;
+  for (const Step& s : kFullRead) f.Relay.*s.request = f.Relay.*s.done = false;
 }
 
 void ArmMassChoice(TForm1& f, const MassChoice& choice, bool extended) {
   const Step& s = kMassDownload[choice.step];
-  f.*s.request = true;
-  f.*s.done = false;
+  f.Relay.*s.request = true;
+  f.Relay.*s.done = false;
   if (choice.communication) {
-    f.DownloadCommExtBlock0 = f.CommDownloadedExtBlock0 = false;
-    f.DownloadCommExtBlock1 = f.CommDownloadedExtBlock1 = false;
+    f.Relay.DownloadCommExtBlock0 = f.Relay.CommDownloadedExtBlock0 = false;
+    f.Relay.DownloadCommExtBlock1 = f.Relay.CommDownloadedExtBlock1 = false;
   }
   ProgressText(extended ? choice.textExtended : choice.text);
 }
@@ -445,11 +445,11 @@ using namespace transfers;
 void TForm1::ClearTransferFlags() {
   // Every flag pair of the request table, the clearing flags among them.
   for (const RequestFlags& r : kRequestFlags) {
-    this->*r.Request = false;
-    if (r.Done) this->*r.Done = false;
+    Relay.*r.Request = false;
+    if (r.Done) Relay.*r.Done = false;
   }
-  UploadAll = false;
-  MassDownload = false;
+  Relay.UploadAll = false;
+  Relay.MassDownload = false;
 }
 
 namespace {
@@ -459,14 +459,14 @@ constexpr const char* kChangeStats = "Change relay settings";
 }  // namespace
 
 void TForm1::EndClockEditMode() {
-  ClockChangeFlag = false;
+  Relay.ClockChangeFlag = false;
   ClockPage().iLedClockStatus.SetActiveColor(clLime);
   ClockPage().iLedClockStatus.SetCaption(kOnLine);
   ClockPage().bRTC_Setting.SetCaption(kSetClock);
 }
 
 void TForm1::EndStatsEditMode() {
-  StatsChangeFlag = false;
+  Relay.StatsChangeFlag = false;
   StatisticsPage().iLedStatsStatus.SetActiveColor(clLime);
   StatisticsPage().iLedStatsStatus.SetCaption(kOnLine);
   StatisticsPage().bTxStatistics.SetCaption(kChangeStats);
@@ -516,22 +516,24 @@ bool ShowPortState(TForm1& f, bool open, bool apply = true) {
     if (!apply) return shown;
     // An event download was writing its export file when the link went.
     f.EventPage().iLedEventMessage.SetActive(false);
-    f.EventMassUploadAct = false;
+    f.Relay.EventMassUploadAct = false;
     EndEventDownload(f, TForm1::EventDownloadEnd::LinkLost);
   }
   return shown;
 }
 
-bool ProductSupported(const TForm1& f) { return f.Live.ProductId == model::kSupportedProduct; }
+bool ProductSupported(const TForm1& f) {
+  return f.Relay.Live.ProductId == model::kSupportedProduct;
+}
 
-void QueuePolls(TForm1& f, TForm2& link) {
+void QueuePolls(TForm1& f, RelayLink& link) {
   link.AddToCommsQue(ReqUploadActual);
   link.AddToCommsQue(ReqUploadActualStatus);
-  if (!f.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
-  if (!f.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
+  if (!f.Relay.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
+  if (!f.Relay.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
   constexpr int kCanBus = 3;
-  bool extendedStatus =
-      f.Live.ExtendedRevision() && f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
+  bool extendedStatus = f.Relay.Live.ExtendedRevision() &&
+                        f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
   link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
     int phase = f.AnalyserPage().cbI_Selector.ItemIndex();
@@ -544,26 +546,26 @@ void QueuePolls(TForm1& f, TForm2& link) {
 
 // With the port closed a tick only keeps things at rest; while they are, it would change nothing.
 bool TForm1::TmrSystemIdle() {
-  if (!Form2) return true;
-  const TForm2& link = *Form2;
+  if (!Link) return true;
+  const RelayLink& link = *Link;
   if (PortOpen()) return false;
   if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) return false;
   if (Frm1MMenUnlockFrontend.Enabled() != FrontendLocked) return false;
   if (!ShowPortState(*this, false, false)) return false;
-  if (UploadAll || MassDownload) return false;
+  if (Relay.UploadAll || Relay.MassDownload) return false;
   for (const RequestFlags& r : kRequestFlags)
-    if (this->*r.Request || (r.Done && this->*r.Done)) return false;
-  return !ClockChangeFlag && ClockPage().iLedClockStatus.ActiveColor() == clLime &&
+    if (Relay.*r.Request || (r.Done && Relay.*r.Done)) return false;
+  return !Relay.ClockChangeFlag && ClockPage().iLedClockStatus.ActiveColor() == clLime &&
          ClockPage().iLedClockStatus.Caption() == kOnLine &&
-         ClockPage().bRTC_Setting.Caption() == kSetClock && !StatsChangeFlag &&
+         ClockPage().bRTC_Setting.Caption() == kSetClock && !Relay.StatsChangeFlag &&
          StatisticsPage().iLedStatsStatus.ActiveColor() == clLime &&
          StatisticsPage().iLedStatsStatus.Caption() == kOnLine &&
          StatisticsPage().bTxStatistics.Caption() == kChangeStats;
 }
 
 void TForm1::TmrSystemTimer() {
-  if (!Form2) return;
-  TForm2& link = *Form2;
+  if (!Link) return;
+  RelayLink& link = *Link;
 
   // 1. Link watchdog.
   if (PortOpen() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);
@@ -592,16 +594,17 @@ void TForm1::TmrSystemTimer() {
 
   // The full read after connecting keeps its button disabled; if it stops getting anywhere while
   // the link still holds, the user may leave it.
-  if (UploadAll && FrmProgress && FrmProgress->Visible() && !FrmProgress->ProgButButton.Enabled() &&
+  if (Relay.UploadAll && FrmProgress && FrmProgress->Visible() &&
+      !FrmProgress->ProgButButton.Enabled() &&
       Scheduler::Instance().NowMs() - FullReadStepAtMs >= kConnectReadPatienceMs)
     FrmProgress->ProgButButton.SetEnabled(true);
 
   // 7. Reads, 8. writes, 9. statistics and clock writes.
-  Engine(*this).Run(UploadAll ? kFullReadChain : kSingleReadsChain);
-  Engine(*this).Run(MassDownload ? kMassDownloadChain : kSingleWritesChain);
+  Engine(*this).Run(Relay.UploadAll ? kFullReadChain : kSingleReadsChain);
+  Engine(*this).Run(Relay.MassDownload ? kMassDownloadChain : kSingleWritesChain);
   Engine(*this).Run(kPageWritesChain);
 
   // 10. Clearing of the relay's records; the link clears the flag once the message is built.
-  if (ClearFaultRec) link.AddToCommsQue(ReqClearFaults);
-  if (ClearEventRec) link.AddToCommsQue(ReqClearEvents);
+  if (Relay.ClearFaultRec) link.AddToCommsQue(ReqClearFaults);
+  if (Relay.ClearEventRec) link.AddToCommsQue(ReqClearEvents);
 }

@@ -5,6 +5,7 @@
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
 #include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Access.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
@@ -236,7 +237,7 @@ void TForm1::InitShell() {
   // Ticks that would find nothing to do are passed over; they come back on their own phase.
   TmrSystem.Idle = [this] { return TmrSystemIdle(); };
   Timer1.Idle = [] {
-    return !PortOpen() || Form2->CommsTimeOutCntr == 0;
+    return !PortOpen() || Link->CommsTimeOutCntr == 0;
   };
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
@@ -411,7 +412,7 @@ void TForm1::tsSettingsShow() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!PortOpen() || Form2->CommsTimeOutCntr == 0) return;
+  if (!PortOpen() || Link->CommsTimeOutCntr == 0) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
 }

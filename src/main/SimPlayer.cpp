@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ControlOf.h"
 #include "pages/TestPage.h"
@@ -102,8 +102,8 @@ std::string LineProblem(const std::string& line) {
 
 // Starter outputs 1..5 are bits 0..4 of function status D, outputs 6..9 bits 0..3 of H.
 bool StarterOutputOn(const TForm1& f, int z) {
-  if (z >= 1 && z <= 5) return (f.ActFuncStatF_D >> (z - 1)) & 1;
-  if (z >= 6 && z <= 9) return (f.ActFuncStatF_H >> (z - 6)) & 1;
+  if (z >= 1 && z <= 5) return (f.Relay.ActFuncStatF_D >> (z - 1)) & 1;
+  if (z >= 6 && z <= 9) return (f.Relay.ActFuncStatF_H >> (z - 6)) & 1;
   return false;
 }
 
@@ -242,7 +242,7 @@ void TForm1::Timer4Timer() {
     }
     if (cell.compare(0, 2, "if") == 0) {
       const int y = Digit(cell, 3);
-      if (y >= 1 && y <= 7 && ((ActFuncStatF_C >> (y - 1)) & 1)) {
+      if (y >= 1 && y <= 7 && ((Relay.ActFuncStatF_C >> (y - 1)) & 1)) {
         // The target is the last character of a nine-character step, else the two from the ninth.
         SimSeqStep = Target(Trim(cell.size() == 9  ? cell.substr(8)
                                  : cell.size() > 8 ? cell.substr(8, 2)

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iterator>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "wire/Requests.h"
 #include "main/Main.h"
@@ -209,7 +209,7 @@ void TForm1::SimParamTx() {
   else
     SimFieldInputs &= static_cast<uint8_t>(~kInputModeBit);
   // The message is built from the controls when it goes out.
-  if (Form2) Form2->AddToCommsQue(wire::ReqSimulation);
+  if (Link) Link->AddToCommsQue(wire::ReqSimulation);
 }
 
 void TForm1::TxSimData() { SimParamTx(); }

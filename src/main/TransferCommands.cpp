@@ -16,8 +16,8 @@ void TForm1::SButReadSetFrmRelayClick() {
   if (!FrmProgress) return;
   if (!MayReadOver(model::UnsentWork::WholeRead(), kReadReplaces)) return;
   ClearReadFlags(*this);
-  UploadAll = true;
-  UploadDevID = true;
+  Relay.UploadAll = true;
+  Relay.UploadDevID = true;
   PrepareProgress(kUp, "Uploading device ID", 9);
   FrmProgress->ShowModal();
   TellTransferEnd(kReadWhole, true);
@@ -39,7 +39,7 @@ void TForm1::SButWriteSetToRelayClick() {
   } comms{sel.CBoxMassDwnSelComm};
   if (comms.was && !editors::comms::ModuleTypeWriteAllowed()) comms.box.SetChecked(false);
 
-  const bool extended = Live.ExtendedRevision();
+  const bool extended = Relay.Live.ExtendedRevision();
   uint8_t count = 0;
   for (const MassChoice& choice : kMassChoices) {
     if (!(sel.*choice.box).Checked()) continue;
@@ -62,7 +62,7 @@ void TForm1::SButWriteSetToRelayClick() {
   p.ProgBarDisProg.SetMax(count);
   p.ProgButButton.SetCaption("Cancel");
   p.ProgButButton.SetEnabled(true);
-  MassDownload = true;
+  Relay.MassDownload = true;
   p.ShowModal();
   TellTransferEnd(TransferNews(TransferCommand::TxSettings), false);
 }

@@ -24,13 +24,13 @@ bool GoOn(TForm1& f, int answer) {
 }  // namespace
 
 bool TForm1::MayReadOver(model::UnsentWork::Records records, const char* reading) {
-  if (!Unsent.Any(records)) return true;
-  return GoOn(*this, AskDlg(WorkHeld(Unsent, records) + "\n" + reading, "Save first",
+  if (!Relay.Unsent.Any(records)) return true;
+  return GoOn(*this, AskDlg(WorkHeld(Relay.Unsent, records) + "\n" + reading, "Save first",
                             "Read over it"));
 }
 
 bool TForm1::MayEnd() {
-  if (!Unsent.Any()) return true;
-  return GoOn(*this, AskDlg(WorkHeld(Unsent, Unsent.Held()) + "\nSave it before the program ends?",
+  if (!Relay.Unsent.Any()) return true;
+  return GoOn(*this, AskDlg(WorkHeld(Relay.Unsent, Relay.Unsent.Held()) + "\nSave it before the program ends?",
                             "Save", "Discard"));
 }

@@ -2,8 +2,7 @@
 // The relay's state as plain data: what each transfer is doing (its request and done flags), the
 // chain counters, the live records (actual values and status, fieldbus status) and the values
 // derived from them, the relay clock, the spectrum samples and the fault records. The link fills it
-// and says which record changed; the main window is built on it and reaches every field by its own
-// name.
+// and says which record changed; the main window holds it (TMainFrame::Relay).
 #include <array>
 #include <cstdint>
 #include <optional>

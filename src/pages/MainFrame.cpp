@@ -2,7 +2,7 @@
 // commands the pages' buttons start.
 #include "pages/MainFrame.h"
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "pages/ActualPage.h"
 #include "pages/AnalyserPage.h"
@@ -51,7 +51,7 @@ struct CommandDef {
   Extra extra;
 };
 
-using F = TMainFrame;
+using F = model::RelayState;
 // clang-format off
 constexpr CommandDef kCommands[] = {
     {Cmd::RxSettings, "Settings read from the relay", kUp, "Uploading settings", nullptr, 1, 1, &F::UploadSettings, &F::SettingsUploaded, false, Extra::None},
@@ -95,8 +95,8 @@ constexpr const char* kTitle = "VUMA Frontend Rev 3B - 03";
 TMainFrame::TMainFrame() : TForm("Form1", kTitle) {
   g_current = this;
   // The title tells whether the editors hold work on neither the relay nor a file.
-  Unsent.OnChanged = [this] {
-    SetCaption(Unsent.Any() ? std::string(kTitle) + " (modified)" : std::string(kTitle));
+  Relay.Unsent.OnChanged = [this] {
+    SetCaption(Relay.Unsent.Any() ? std::string(kTitle) + " (modified)" : std::string(kTitle));
   };
 }
 
@@ -157,23 +157,23 @@ bool transfers::EnterEditMode(bool& flag, TiLedRectangle& lamp, TButton& button)
 void TMainFrame::ArmTransfer(TransferCommand cmd) {
   if (!FrmProgress) return;
   const CommandDef& c = kCommands[static_cast<size_t>(cmd)];
-  const bool extended = Live.ExtendedRevision();
+  const bool extended = Relay.Live.ExtendedRevision();
   transfers::PrepareProgress(c.caption, extended && c.textExtended ? c.textExtended : c.text,
                              extended ? c.maxExtended : c.max);
   switch (c.extra) {
     case Extra::None:
       break;
     case Extra::RxComms:
-      UploadCommsExtBlock0 = CommsExtBlock0Uploaded = false;
-      UploadCommsExtBlock1 = CommsExtBlock1Uploaded = false;
+      Relay.UploadCommsExtBlock0 = Relay.CommsExtBlock0Uploaded = false;
+      Relay.UploadCommsExtBlock1 = Relay.CommsExtBlock1Uploaded = false;
       break;
     case Extra::TxComms:
-      DownloadCommExtBlock0 = DownloadCommExtBlock1 = extended;
-      CommDownloadedExtBlock0 = CommDownloadedExtBlock1 = false;
+      Relay.DownloadCommExtBlock0 = Relay.DownloadCommExtBlock1 = extended;
+      Relay.CommDownloadedExtBlock0 = Relay.CommDownloadedExtBlock1 = false;
       break;
   }
-  this->*c.request = true;
-  if (c.done) this->*c.done = false;
+  Relay.*c.request = true;
+  if (c.done) Relay.*c.done = false;
   if (c.reuseShownDialog && FrmProgress->Visible()) return;
   FrmProgress->ShowModal();
   TellTransferEnd(c.news, c.caption == kUp);

@@ -35,7 +35,7 @@ class TAnalyserPage;
 class TExtModulePage;
 class TCommsModulePage;
 
-class TMainFrame : public TForm, public model::RelayState {
+class TMainFrame : public TForm {
  public:
   TMainFrame();
   ~TMainFrame() override;
@@ -76,6 +76,9 @@ class TMainFrame : public TForm, public model::RelayState {
   TAnalyserPage& AnalyserPage() const { return PageOf<TAnalyserPage>(); }
   TExtModulePage& ExtModulePage() const { return PageOf<TExtModulePage>(); }
   TCommsModulePage& CommsModulePage() const { return PageOf<TCommsModulePage>(); }
+
+  // ---- The relay's state: what the link fills and the transfers run on ----
+  model::RelayState Relay;
 
   // ---- Access state ----
   bool SiteModeActive = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editors/CommsLayout.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"
@@ -277,7 +277,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 
 void ReadCommsModuleSection(ReadContext& ctx) {
   TMainFrame& f = ctx.form;
-  if (PortOpen() && ctx.extended != f.Live.ExtendedRevision()) {
+  if (PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }

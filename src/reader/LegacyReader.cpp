@@ -9,7 +9,7 @@
 #include "editors/LegacyLines.h"
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
@@ -89,7 +89,7 @@ void SetEditor(TMainFrame& f, const LegacyLine& line, int value) {
 int VoltageItem(int index) {
   const std::span<const wire::VoltageEntry> older = wire::List(false);
   if (index < 0 || index >= static_cast<int>(older.size())) return -1;
-  const bool extended = Form2 && Form2->ExtendedVoltSelEn;
+  const bool extended = Link && Link->ExtendedVoltSelEn;
   const std::span<const wire::VoltageEntry> held = wire::List(extended);
   for (size_t i = 0; i < held.size(); ++i)
     if (held[i].Code == older[static_cast<size_t>(index)].Code) return static_cast<int>(i);
@@ -150,7 +150,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     }
   }
 
-  f.Unsent.Mark(model::UnsentWork::WholeRead());  // the file reaches the editors
+  f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());  // the file reaches the editors
   ControlBytes bytes{};
   for (size_t i = 0; i < lines.size(); ++i) {
     const LegacyLine& line = lines[i];

@@ -1,7 +1,7 @@
 #include "reader/SettingsReader.h"
 
 #include "editors/LegacyLines.h"
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "pages/UnitFileDialog.h"
@@ -68,8 +68,8 @@ bool AcceptHeader(ReadContext& ctx) {
         ctx.revision = asWritten;
         ctx.extended = wire::IsExtendedRevision("Rev " + asWritten);
         if (!PortOpen()) {
-          ctx.form.Live.Revision = asWritten;
-          ctx.form.ActualPage().mbSW_Rev.SetText(ctx.form.Live.RevisionName());
+          ctx.form.Relay.Live.Revision = asWritten;
+          ctx.form.ActualPage().mbSW_Rev.SetText(ctx.form.Relay.Live.RevisionName());
         }
       } else {
         ctx.Log("VUMA file revision incorrect");
@@ -116,7 +116,7 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
     return ctx.logged;
   }
   if (!AcceptHeader(ctx)) return ctx.logged;
-  form.Unsent.Mark(model::UnsentWork::WholeRead());
+  form.Relay.Unsent.Mark(model::UnsentWork::WholeRead());
 
   const std::array<int, kReportSectionCount> index = FindSections(lines);
   const auto titleLine = [&](ReportSection s) { return index[static_cast<size_t>(s)]; };

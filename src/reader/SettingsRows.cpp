@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "reader/ReaderSections.h"
 #include "wire/VoltageLists.h"
@@ -196,12 +196,12 @@ void ReadVoltageRow(ReadContext& ctx) {
     return;
   }
   bool listExtended = ctx.extended;
-  if (Form2) {
-    if (!PortOpen() && Form2->ExtendedVoltSelEn != ctx.extended) {
+  if (Link) {
+    if (!PortOpen() && Link->ExtendedVoltSelEn != ctx.extended) {
       wire::FillVoltageList(ctx.form.SettingsPage().cbVSelector, ctx.extended);
-      Form2->ExtendedVoltSelEn = ctx.extended;
+      Link->ExtendedVoltSelEn = ctx.extended;
     }
-    listExtended = Form2->ExtendedVoltSelEn;
+    listExtended = Link->ExtendedVoltSelEn;
   }
   // The voltage is looked for in the list the box holds: only one it lacks is refused.
   const int code = VoltageCodeOfName(text);

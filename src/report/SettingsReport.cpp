@@ -1,6 +1,6 @@
 #include "report/SettingsReport.h"
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,7 +13,7 @@ namespace {
 // The relay's revision as the revision box names it.
 std::string RevisionBoxText() {
   const TMainFrame* f = TMainFrame::Instance();
-  return f ? f->Live.RevisionName() : std::string();
+  return f ? f->Relay.Live.RevisionName() : std::string();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::string CellSlice(const std::string& cell, int from, int count) {
 
 bool ReportRevisionExtended() {
   const TMainFrame* f = TMainFrame::Instance();
-  return f && f->Live.ExtendedRevision();
+  return f && f->Relay.Live.ExtendedRevision();
 }
 
 void ComposeReportHeader(TStringList& out, const ReportVariant& v) {

@@ -72,15 +72,15 @@ TEST(StartUp, WithNoSerialPortsCompletesSilentlyAndKeepsCom1) {
   StartedProgram p;
   EXPECT_TRUE(p.hb.boxes.empty());
   EXPECT_EQ(Form2->ComComboBox1.Items.Count(), 0);
-  EXPECT_EQ(Form2->ComPort1.Port(), "COM1");
-  EXPECT_FALSE(Form2->ComPort1.Connected());
+  EXPECT_EQ(Link->ComPort1.Port(), "COM1");
+  EXPECT_FALSE(Link->ComPort1.Connected());
 }
 
 TEST(StartUp, NoTimerRunsBeforeTheLoop) {
   StartedProgram p;
   // Creation ran no handler of any timer: the link timer has not counted anything yet.
   EXPECT_EQ(p.hb.NowMs(), 0);
-  EXPECT_EQ(Form2->ReplyTimeOutLeft, 0);
+  EXPECT_EQ(Link->ReplyTimeOutLeft, 0);
 }
 
 // The link tells the main window what came from the moment start-up returns: no part of the window
@@ -93,7 +93,7 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
   struct Case {
     const char* what;
     bool model::RelayState::*read;
-    int (TForm2::*parse)(const std::string&);
+    int (RelayLink::*parse)(const std::string&);
     wire::RecordId record;
     int row;
     std::string field;
@@ -101,22 +101,22 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
     std::string expected;
   };
   const Case cases[] = {
-      {"settings", &TForm1::UploadSettings, &TForm2::PackSettingData, wire::RecordId::Settings, 5,
+      {"settings", &model::RelayState::UploadSettings, &RelayLink::PackSettingData, wire::RecordId::Settings, 5,
        "012", f.SettingsPage().seUnbalTripLev, "12"},
-      {"logic", &TForm1::UploadLogic, &TForm2::PackLogicData, wire::RecordId::Logic, 1, "170",
+      {"logic", &model::RelayState::UploadLogic, &RelayLink::PackLogicData, wire::RecordId::Logic, 1, "170",
        f.LogicPage().ebLF1_Table, "170"},
-      {"description", &TForm1::UploadDesc, &TForm2::PackDescData, wire::RecordId::Desc, 1,
+      {"description", &model::RelayState::UploadDesc, &RelayLink::PackDescData, wire::RecordId::Desc, 1,
        "PUMP 9              ", f.StatisticsPage().ebUserName, "PUMP 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    f.*c.read = true;
+    f.Relay.*c.read = true;
     relay.SetField(c.record, c.row, c.field);
-    ASSERT_EQ((Form2->*c.parse)(relay.Record(c.record)), 1);
+    ASSERT_EQ((Link->*c.parse)(relay.Record(c.record)), 1);
     EXPECT_EQ(c.shown.Text(), c.expected);
   }
   SetRelayRevision(f, "");
-  ASSERT_EQ(Form2->PackActualData(relay.ActualRecord()), 1);
+  ASSERT_EQ(Link->PackActualData(relay.ActualRecord()), 1);
   EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev " + relay.Revision);
 }
 

@@ -23,7 +23,7 @@ std::string Record(std::initializer_list<int> bytes) {
 TEST(CommsRecordParser, AnswersItRefusesChangeNothing) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.UploadComms = true;
+  f.Relay.UploadComms = true;
   const std::string refused[] = {
       "*M001002003004005006007008009x10#",  // a letter in a field
       "*M 01002003004005006007008009010#",  // a blank
@@ -41,8 +41,8 @@ TEST(CommsRecordParser, AnswersItRefusesChangeNothing) {
 TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEditors) {
   CommsWorld w("Rev 4e", false);
   TForm1& f = w.f1();
-  f.UploadComms = true;
-  f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
+  f.Relay.UploadComms = true;
+  f.Relay.UploadCommsExtBlock0 = f.Relay.UploadCommsExtBlock1 = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 131, 2, 1, 16, 39, 1, 2, 255, 255})), 1);
   EXPECT_FALSE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_TRUE(f.tabsExtendedCommsSet.TabVisible());
@@ -57,7 +57,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr.Text(), "10000");
   EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr.Text(), "513");
   EXPECT_EQ(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr.Text(), "65535");
-  EXPECT_TRUE(f.UploadCommsExtBlock0 && f.UploadCommsExtBlock1);
+  EXPECT_TRUE(f.Relay.UploadCommsExtBlock0 && f.Relay.UploadCommsExtBlock1);
   // The send column is the relay's, bit 7 of the protocol byte included.
   EXPECT_EQ(w.Sent(1), "131");
   EXPECT_EQ(w.Sent(0), "200");
@@ -74,7 +74,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Comms + Statistics");
-  EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);
+  EXPECT_FALSE(f.Relay.UploadCommsExtBlock0 || f.Relay.UploadCommsExtBlock1);
 }
 
 TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
@@ -98,7 +98,7 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
     SCOPED_TRACE(c.name);
     CommsWorld w("Rev 3b", false);
     TForm1& f = w.f1();
-    f.UploadComms = true;
+    f.Relay.UploadComms = true;
     ASSERT_EQ(w.f2().PackCommsData(c.answer), 1);
     EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), c.protocol);
     if (c.protocol < 0) {
@@ -111,7 +111,7 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
   }
   CommsWorld w("Rev 3b", false);
   TForm1& f = w.f1();
-  f.UploadComms = true;
+  f.Relay.UploadComms = true;
   ASSERT_EQ(w.f2().PackCommsData(Record({200, 3, 1, 1, 16, 39, 0, 0, 0, 0})), 1);
   EXPECT_EQ(f.StatisticsPage().cbCommsStrucSel.ItemIndex(), 1);
   EXPECT_EQ(f.StatisticsPage().cbBaudRate.ItemIndex(), 1);
@@ -134,7 +134,7 @@ TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {
     TForm1& f = w.f1();
     for (int b = 0; b < 10; ++b) w.SetSent(b, b == 0 ? "133" : "000");
     w.SetSent(1, "003");
-    f.DownloadComm = true;
+    f.Relay.DownloadComm = true;
     EXPECT_EQ(w.f2().PackCommsData(Record({c.echoAddress, 3, 0, 0, 0, 0, 0, 0, 0, 0})), c.result);
   }
 }

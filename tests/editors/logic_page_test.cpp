@@ -230,7 +230,7 @@ TEST(LogicPageRanges, EveryRangeHoldsAtItsEnds) { CheckRanges(kLogicRanges); }
 // ---- Output table generator ----
 
 TEST_F(LogicPageTest, GeneratorOpensFromTheTableByteBesideItsFunction) {
-  f.ActLF4_Table = 5;
+  f.Relay.ActLF4_Table = 5;
   f.LogicPage().ebLF4_Table.UserClick();
   EXPECT_TRUE(f.LogicPage().pLogFuncTableCalc.Visible());
   EXPECT_EQ(f.LogicPage().LogicTableTarget, 4);
@@ -253,7 +253,7 @@ TEST_F(LogicPageTest, GeneratorOpensFromTheTableByteBesideItsFunction) {
   EXPECT_FALSE(f.LogicPage().pLogFuncTableCalc.Visible());
   EXPECT_EQ(f.LogicPage().ebLF4_Table.Text(), "5");
   EXPECT_EQ(Send(13), "005");
-  EXPECT_EQ(f.ActLF4_Table, 5);
+  EXPECT_EQ(f.Relay.ActLF4_Table, 5);
 
   const std::pair<int, int> left[] = {{1, 76}, {2, 76}, {3, 252}, {5, 428}, {6, 428}};
   TEdit* masks[] = {nullptr,
@@ -312,10 +312,10 @@ TEST_F(LogicPageTest, SelectingAnOpCellTogglesItAndTheTransferSumsTheOnes) {
 }
 
 TEST_F(LogicPageTest, TypedMaskChangesOnlyTheSendColumn) {
-  f.ActLF3_Table = 0x81;
+  f.Relay.ActLF3_Table = 0x81;
   f.LogicPage().ebLF3_Table.UserType("12");
   EXPECT_EQ(Send(9), "012");
-  EXPECT_EQ(f.ActLF3_Table, 0x81);
+  EXPECT_EQ(f.Relay.ActLF3_Table, 0x81);
   f.LogicPage().ebLF3_Table.UserClick();
   EXPECT_EQ(Op(1), "1");
   EXPECT_EQ(Op(3), "0");
@@ -327,7 +327,7 @@ TEST_F(LogicPageTest, TransferWithoutATargetStoresNothing) {
   f.LogicPage().bLogFuncTransfClick();
   EXPECT_FALSE(f.LogicPage().pLogFuncTableCalc.Visible());
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(Send(4 * n - 3), "000");
-  EXPECT_EQ(f.ActLF1_Table, 0);
+  EXPECT_EQ(f.Relay.ActLF1_Table, 0);
 }
 
 // ---- The logic record's answer ----
@@ -359,14 +359,14 @@ const std::string kLogicAnswer = std::string("*W") +
 TEST(LogicRecord, AnswerIsOfTheRecordLength) { EXPECT_EQ(kLogicAnswer.size(), 207u); }
 
 TEST_F(LogicPageTest, ReadLoadsEveryEditorAndTheTableBytes) {
-  f.UploadLogic = true;
+  f.Relay.UploadLogic = true;
   ASSERT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
   EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "105");
-  EXPECT_EQ(f.ActLF1_Table, 105);
+  EXPECT_EQ(f.Relay.ActLF1_Table, 105);
   EXPECT_EQ(f.LogicPage().ebLF2_Table.Text(), "255");
   EXPECT_EQ(f.LogicPage().ebLF4_Table.Text(), "5");
-  EXPECT_EQ(f.ActLF4_Table, 5);
-  EXPECT_EQ(f.ActLF6_Table, 7);
+  EXPECT_EQ(f.Relay.ActLF4_Table, 5);
+  EXPECT_EQ(f.Relay.ActLF6_Table, 7);
   EXPECT_EQ(f.LogicPage().cbLF1_InputB.ItemIndex(), 45);
   EXPECT_EQ(f.LogicPage().cbLF1_InputC.ItemIndex(), 130);
   EXPECT_EQ(f.LogicPage().cbLF6_InputC.ItemIndex(), 9);
@@ -402,7 +402,7 @@ TEST_F(LogicPageTest, ReadLoadsEveryEditorAndTheTableBytes) {
 }
 
 TEST_F(LogicPageTest, RefusedAnswersChangeNothing) {
-  f.UploadLogic = true;
+  f.Relay.UploadLogic = true;
   struct Case {
     const char* name;
     int pos;  // 1-based position replaced by a non-digit
@@ -422,10 +422,10 @@ TEST_F(LogicPageTest, RefusedAnswersChangeNothing) {
 // After a write the echo must equal what was sent, row by row; while only a read is armed the
 // editors load and nothing is compared.
 TEST_F(LogicPageTest, WriteEchoIsComparedWithTheSendColumn) {
-  f.UploadLogic = true;
+  f.Relay.UploadLogic = true;
   ASSERT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
-  f.UploadLogic = false;
-  f.DownloadLogic = true;
+  f.Relay.UploadLogic = false;
+  f.Relay.DownloadLogic = true;
   EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
   f.LogicPage().cbTmrA_Start.UserPick(12);  // row 26 now differs from the echo
   EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 0);
@@ -440,23 +440,23 @@ TEST_F(LogicPageTest, WriteEchoIsComparedWithTheSendColumn) {
 TEST(LogicWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.Record(RecordId::Logic) = kLogicAnswer;
   w.Connect();
-  f.UploadLogic = true;
+  f.Relay.UploadLogic = true;
   f2.AddToCommsQue(wire::ReqUploadLogic);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.LogicUploaded; }, 5000));
-  f.UploadLogic = false;
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.LogicUploaded; }, 5000));
+  f.Relay.UploadLogic = false;
   EXPECT_EQ(f.LogicPage().seTmrB_TimeLim.Text(), "3000");
   EXPECT_EQ(f.LogicPage().cbLatch_SetInput.ItemIndex(), 120);
 
   f.LogicPage().cbCntrB_Reset.UserPick(57);
   f.LogicPage().seTmrA_TimeLim.UserType("75");
   f.UserLeave();
-  f.DownloadLogic = true;
+  f.Relay.DownloadLogic = true;
   f2.AddToCommsQue(wire::ReqDownloadLogic);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.LogicDownloaded; }, 5000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.LogicDownloaded; }, 5000));
   std::string want = kLogicAnswer;
   want.replace(74, 5, "01500");  // 75 s in 50 ms units
   want.replace(141, 3, "057");

@@ -134,11 +134,11 @@ TEST(RelayDataEditors, CounterExitChecks) {
 struct RecordLoad : ::testing::Test {
   EditorWorld w{false};
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 };
 
 TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {
-  f.UploadDevID = true;
+  f.Relay.UploadDevID = true;
   ASSERT_EQ(f2.PackRelayIDData("*I002000012343b#"), 1);
   EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
   EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "00001234");
@@ -153,7 +153,7 @@ TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {
 TEST_F(RecordLoad, IdentityWriteRefusesAGarbledEchoBeforeLoading) {
   f.CalibrationPage().cbRelayModel.UserPick(2);
   f.CalibrationPage().ebSerialNumber.UserType("1234567");
-  f.DownloadRelayID = true;
+  f.Relay.DownloadRelayID = true;
   EXPECT_EQ(f2.PackRelayIDData("*I003012945673b#"), 0);
   EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "1234567");
   EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
@@ -221,7 +221,7 @@ TEST_F(RecordLoad, StatisticsEchoComparesTheWrittenRowsOnly) {
   for (int row : {15, 16, 17})
     FormVariableTable->Grid(RecordId::Statistics)
         .SetCell(2, row, "00" + std::to_string(row - 14) + "00");
-  f.DownloadStat = true;
+  f.Relay.DownloadStat = true;
   std::string other = kStats;
   other.replace(22, 3, "099");  // a band and the start-up time differ
   other.replace(67, 3, "024");
@@ -232,7 +232,7 @@ TEST_F(RecordLoad, StatisticsEchoComparesTheWrittenRowsOnly) {
 }
 
 TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
-  f.UploadCalibration = true;
+  f.Relay.UploadCalibration = true;
   const std::string answer = std::string("*C") + "120" + "095" + "100" + "081" + "100" + "119" +
                              "100" + "058" + "042" + "001" + "251" + "005" + "000" + "000" + "000" +
                              "000" + "236" + "020" + "#";
@@ -257,7 +257,7 @@ TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
 
 // The supply frequency code of a calibration answer as the two read-only boxes show it.
 TEST_F(RecordLoad, FrequencyCodeShowsItsSupplyOrUnknown) {
-  f.UploadCalibration = true;
+  f.Relay.UploadCalibration = true;
   const struct {
     const char* code;
     const char* shown;
@@ -274,24 +274,24 @@ TEST_F(RecordLoad, FrequencyCodeShowsItsSupplyOrUnknown) {
 }
 
 TEST_F(RecordLoad, DescriptionAndPin) {
-  f.UploadDesc = true;
+  f.Relay.UploadDesc = true;
   ASSERT_EQ(f2.PackDescData("*UPump 7              P7      #"), 1);
   EXPECT_EQ(f.StatisticsPage().ebUserName.Text(), "Pump 7");
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
   EXPECT_EQ(f.StatisticsPage().ebDriveID.Text(), "P7");
   EXPECT_EQ(Cell(RecordId::Desc, 2, 1), "Pump 7              ");
   EXPECT_EQ(f2.PackDescData("*UPump ?              P7      #"), 0);
-  f.UploadDesc = false;
+  f.Relay.UploadDesc = false;
 
   // A write's display boxes follow only a matching echo.
   f.StatisticsPage().ebUserName.UserType("Fan 2");
-  f.DownloadDesc = true;
+  f.Relay.DownloadDesc = true;
   EXPECT_EQ(f2.PackDescData("*UFan 3               P7      #"), 0);
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
   EXPECT_EQ(f2.PackDescData("*UFan 2               P7      #"), 1);
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Fan 2");
 
-  f.UploadBluetooth = true;
+  f.Relay.UploadBluetooth = true;
   ASSERT_EQ(f2.PackBluetoothData("*J12  #"), 1);
   EXPECT_EQ(f.StatisticsPage().ebPinCode.Text(), "12");
   EXPECT_EQ(f2.PackBluetoothData("*J1*2 #"), 0);

@@ -23,11 +23,11 @@ struct SettingsLoad : ::testing::Test {
   EditorWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 
   int ReadSettings(const std::vector<std::pair<int, const char*>>& fields) {
     for (const auto& [row, wireText] : fields) relay.SetField(RecordId::Settings, row, wireText);
-    f.UploadSettings = true;
+    f.Relay.UploadSettings = true;
     return f2.PackSettingData(relay.Record(RecordId::Settings));
   }
   std::string Cell(int col, int row) { return w.vt().StrGridRelSetRX.Cell(col, row); }
@@ -63,7 +63,7 @@ TEST_F(SettingsLoad, RowsLoadByTheirWay) {
   EXPECT_EQ(f.SettingsPage().seRTD1Lo_TripLev.Text(), "220");
   EXPECT_EQ(f.SettingsPage().cbRTD3_Type.ItemIndex(), 2);
   EXPECT_EQ(f.ActualPage().mbCT_Ratio.Text(), "100 : 5");
-  EXPECT_DOUBLE_EQ(f.ActCT_Ratio, 20.0);
+  EXPECT_DOUBLE_EQ(f.Relay.ActCT_Ratio, 20.0);
   // After the load the send column is what the relay holds, whatever the editors show.
   for (int row = 1; row <= 51; ++row) EXPECT_EQ(Cell(2, row), Cell(1, row)) << "row " << row;
   EXPECT_EQ(Cell(2, 5), "080");
@@ -83,9 +83,9 @@ TEST_F(SettingsLoad, ControlBytesSetTheirBoxesAndKeepUnownedBits) {
   EXPECT_EQ(f.SettingsPage().rgMTR_Select.ItemIndex(), 0);  // a clear bit is item 0
   EXPECT_TRUE(f.SettingsPage().cbRTD1_Sel.Checked());
   EXPECT_FALSE(f.SettingsPage().cbInsClass.Checked());
-  EXPECT_EQ(f.ActControl_A, 16);
-  EXPECT_EQ(f.ActControl_C, 129);
-  EXPECT_EQ(f.ActControl_D, 225);
+  EXPECT_EQ(f.Relay.ActControl_A, 16);
+  EXPECT_EQ(f.Relay.ActControl_C, 129);
+  EXPECT_EQ(f.Relay.ActControl_D, 225);
   // Unticking one box keeps the bits that no editor owns.
   f.SettingsPage().cbStartsPerHr_Sel.UserClick();
   EXPECT_EQ(Cell(2, 17), "128");
@@ -114,7 +114,7 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
 
 TEST_F(SettingsLoad, NothingLoadedWithoutTheReadFlag) {
   relay.SetField(RecordId::Settings, 22, "055");
-  f.UploadSettings = false;
+  f.Relay.UploadSettings = false;
   ASSERT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
   EXPECT_EQ(f.SettingsPage().seMLC.Text(), "100");
   EXPECT_EQ(Cell(1, 22), "055");
@@ -125,7 +125,7 @@ TEST_F(SettingsLoad, CalibrationReadLoadsTheFrequencyEditorsOfBothPages) {
   relay.SetField(RecordId::Calibration, 8, "080");
   relay.SetField(RecordId::Calibration, 9, "047");
   relay.SetField(RecordId::Calibration, 10, "001");
-  f.UploadCalibration = true;
+  f.Relay.UploadCalibration = true;
   ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
   EXPECT_EQ(f.CalibrationPage().cbFreqSelector.ItemIndex(), 1);
   EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);

@@ -13,7 +13,7 @@ using namespace wire;
 TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.SetField(RecordId::Settings, 5, "012");
   relay.SetField(RecordId::Settings, 9, "001");
@@ -24,12 +24,13 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
   relay.SetField(RecordId::Calibration, 10, "001");
   w.Connect();
 
-  f.UploadSettings = true;
+  f.Relay.UploadSettings = true;
   f2.AddToCommsQue(ReqUploadSettings);
-  f.UploadCalibration = true;
+  f.Relay.UploadCalibration = true;
   f2.AddToCommsQue(ReqUploadCalibration);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingsUploaded && f.CalibrationUploaded; }, 5000));
-  f.UploadSettings = f.UploadCalibration = false;  // the read is over
+  ASSERT_TRUE(
+      w.hb.RunUntil([&] { return f.Relay.SettingsUploaded && f.Relay.CalibrationUploaded; }, 5000));
+  f.Relay.UploadSettings = f.Relay.UploadCalibration = false;  // the read is over
 
   EXPECT_EQ(f.SettingsPage().seUnbalTripLev.Text(), "12");
   EXPECT_EQ(f.SettingsPage().seMLC.Text(), "75");
@@ -49,9 +50,9 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
   EXPECT_TRUE(w.hb.boxes.empty());
 
   const size_t sentBefore = w.Written().size();
-  f.DownloadSetting = true;
+  f.Relay.DownloadSetting = true;
   f2.AddToCommsQue(ReqDownloadSetting);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingDownloaded; }, 5000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingDownloaded; }, 5000));
 
   RelayModel want;
   want.Record(RecordId::Settings) = settingsBefore;
@@ -69,7 +70,7 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
 TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
   EditorWorld w;
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
   relay.SetField(RecordId::Settings, 3, "024");  // 600 V
   // What the live values do for an extended relay: its revision and the long list.
@@ -82,15 +83,15 @@ TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
         "   1050V", "   1100V", "3k3 / 110V", "6k6 / 110V", "11k / 110V"})
     f.SettingsPage().cbVSelector.Items.Add(v);
   w.Connect();
-  f.UploadSettings = true;
+  f.Relay.UploadSettings = true;
   f2.AddToCommsQue(ReqUploadSettings);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingsUploaded; }, 5000));
-  f.UploadSettings = false;
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingsUploaded; }, 5000));
+  f.Relay.UploadSettings = false;
   EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), "    600V");
 
   f.SettingsPage().cbVSelector.UserPick(22);  // 1100 V
-  f.DownloadSetting = true;
+  f.Relay.DownloadSetting = true;
   f2.AddToCommsQue(ReqDownloadSetting);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.SettingDownloaded; }, 5000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingDownloaded; }, 5000));
   EXPECT_EQ(relay.Field(RecordId::Settings, 3), "007");
 }

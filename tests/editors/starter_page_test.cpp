@@ -236,14 +236,14 @@ TEST(StarterPages, StarterDisplayForEveryType) {
 TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   // Rows 1..20 are the codes 1..20; then 45 s, 7 s, 5 x 50 ms, 120 s, 60 x 50 ms, 600 s, 12 s,
   // 40 x 50 ms, 3 x 50 ms; feedback signal 59.
   const std::string q =
       "*Q001002003004005006007008009010011012013014015016017018019020"
       "000450070050012006000600012040003059#";
   ASSERT_EQ(q.size(), 99u);
-  f.UploadStartConf = true;
+  f.Relay.UploadStartConf = true;
   EXPECT_EQ(f2.PackStartConfData(q), 1);
   EXPECT_EQ(f.StarterPage().cbControlSelectorLsb.ItemIndex(), 1);
   EXPECT_EQ(f.StarterPage().cbControlSelectorMsb.ItemIndex(), 2);
@@ -265,7 +265,7 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
 
   const std::string o = "*O001002003004005006007040#";
   ASSERT_EQ(o.size(), 27u);
-  f.UploadExtModSet = true;
+  f.Relay.UploadExtModSet = true;
   EXPECT_EQ(f2.PackExtModSetData(o), 1);
   const TSpinEdit* delays[] = {
       &f.ExtModulePage().seDF_DelTime_8,  &f.ExtModulePage().seDF_DelTime_9,
@@ -280,8 +280,8 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
 TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
-  f.UploadStartConf = f.UploadExtModSet = true;
+  RelayLink& f2 = w.f2();
+  f.Relay.UploadStartConf = f.Relay.UploadExtModSet = true;
   const std::string q =
       "*Q001002003004005006007008009010011012013014015016017018019020"
       "000450070050012006000600012040003059#";
@@ -313,7 +313,7 @@ TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
 TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   f.StarterPage().sePreWarnTime.UserType("45");
   f.StarterPage().cbFeedback.UserPick(3);
   std::string message;
@@ -325,12 +325,12 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   ASSERT_EQ(message.size(), 99u);
   EXPECT_EQ(message.substr(62, 5), "00045");
   EXPECT_EQ(message.substr(95, 3), "003");
-  f.DownloadStartConf = true;
+  f.Relay.DownloadStartConf = true;
   EXPECT_EQ(f2.PackStartConfData(message), 1);
   std::string changed = message;
   changed[97] = '4';  // the feedback signal comes back as 004
   EXPECT_EQ(f2.PackStartConfData(changed), 0);
-  f.DownloadStartConf = false;
+  f.Relay.DownloadStartConf = false;
 
   f.ExtModulePage().seDF_DelTime_12.UserStep(1);
   ASSERT_TRUE(wire::BuildWrite(wire::Layout(RecordId::ExtMod),
@@ -338,7 +338,7 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   // Delays go in units of 50 ms, followed by the read request; the rows not edited since the
   // window was built still hold the variable table's zeros.
   EXPECT_EQ(message, "*O000000000000003000000000#*?O#");
-  f.DownloadExtMod = true;
+  f.Relay.DownloadExtMod = true;
   EXPECT_EQ(f2.PackExtModSetData(message.substr(0, 27)), 1);
   EXPECT_EQ(f2.PackExtModSetData("*O000000000000002000000000#"), 0);
 }

@@ -17,7 +17,7 @@ struct ChainFixture : ::testing::Test {
   LinkWorld w{false};
   RelayModel relay;
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
 
   // The head request answered with `packet`, as the dispatcher sees it.
   void Answer(const std::string& packet) { f2.ComDataPacket1Packet(packet); }
@@ -100,20 +100,20 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
     ++closes;
     return std::string();
   };
-  f1.EventMassUploadAct = true;
+  f1.Relay.EventMassUploadAct = true;
   f1.EventPage().iLedEventMessage.SetActive(true);
-  f1.EventCntr = 1397;  // three events asked for: 3, 2, 1
-  f1.EventsAsked = 3;
+  f1.Relay.EventCntr = 1397;  // three events asked for: 3, 2, 1
+  f1.Relay.EventsAsked = 3;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(3));
-  EXPECT_EQ(f1.EventCntr, 1398);
+  EXPECT_EQ(f1.Relay.EventCntr, 1398);
   EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "33");  // one of three
   EXPECT_EQ(f1.EventPage().pbEventDownload.Position(), 33);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   Answer(relay.EventRecord(2));
-  EXPECT_EQ(f1.EventCntr, 1399);
+  EXPECT_EQ(f1.Relay.EventCntr, 1399);
   Answer(relay.EventRecord(1));
-  EXPECT_EQ(f1.EventCntr, 1399);
+  EXPECT_EQ(f1.Relay.EventCntr, 1399);
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
@@ -128,18 +128,18 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
 // A refused event is asked for again with the same number instead of being skipped.
 TEST_F(ChainFixture, RefusedEventIsAskedForAgain) {
   f1.EventFileWriteLn = [](const std::string&) {};
-  f1.EventMassUploadAct = true;
-  f1.EventCntr = 1000;
+  f1.Relay.EventMassUploadAct = true;
+  f1.Relay.EventCntr = 1000;
   f2.AddToCommsQue(ReqEvent);
   std::string bad = relay.EventRecord(400);
   bad[30] = 'x';
   Answer(bad);
-  EXPECT_EQ(f1.EventCntr, 1000);
+  EXPECT_EQ(f1.Relay.EventCntr, 1000);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   f2.PackTXBuffer();
   EXPECT_EQ(f2.TXBuffer, "*?>#*?E00400#*?<#");
   Answer(relay.EventRecord(400));
-  EXPECT_EQ(f1.EventCntr, 1001);
+  EXPECT_EQ(f1.Relay.EventCntr, 1001);
 }
 
 TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
@@ -150,11 +150,11 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
     ++closes;
     return std::string();
   };
-  f1.EventMassUploadAct = false;  // the user pressed stop
+  f1.Relay.EventMassUploadAct = false;  // the user pressed stop
   f1.EventPage().iLedEventMessage.SetActive(true);
-  f1.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
-  f1.EventsAsked = 1400;
-  f1.EventsTaken = 699;
+  f1.Relay.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
+  f1.Relay.EventsAsked = 1400;
+  f1.Relay.EventsTaken = 699;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(700));
   EXPECT_EQ(lines.size(), 1u);  // the event under way is still written
@@ -162,16 +162,16 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   EXPECT_TRUE(Queue().empty());
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
   EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
-  EXPECT_EQ(f1.EventCntr, 700);
+  EXPECT_EQ(f1.Relay.EventCntr, 700);
   EXPECT_EQ(f1.EventPage().pbEventDownload.Position(),
             50);  // the progress line runs after the stop
   EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "50");  // and the number agrees with it
 }
 
 TEST_F(ChainFixture, QuickViewFillsTheLast200) {
-  f1.QuickEventViewFlag = true;
-  f1.EventCntr = 1200;
-  f1.EventsAsked = 200;
+  f1.Relay.QuickEventViewFlag = true;
+  f1.Relay.EventCntr = 1200;
+  f1.Relay.EventsAsked = 200;
   f2.AddToCommsQue(ReqEvent);
   for (int number = 200; number >= 1; --number) {
     f2.PackTXBuffer();
@@ -179,7 +179,7 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
     Answer(relay.EventRecord(number));
   }
   EXPECT_TRUE(Queue().empty());
-  EXPECT_EQ(f1.EventCntr, 1399);
+  EXPECT_EQ(f1.Relay.EventCntr, 1399);
   EXPECT_EQ(f1.EventPage().pbQuickEventView.Position(), 100);
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 200), "200");
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 1), "1");
@@ -194,15 +194,15 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
     ++closes;
     return std::string();
   };
-  f1.EventMassUploadAct = true;
+  f1.Relay.EventMassUploadAct = true;
   f1.EventPage().iLedEventMessage.SetActive(true);
-  f1.EventCntr = 100;
+  f1.Relay.EventCntr = 100;
   f2.AddToCommsQue(ReqEvent);
   f2.AwaitingReply = true;
   Answer(relay.EventRecord(1300));
   EXPECT_FALSE(f2.AwaitingReply);
   EXPECT_TRUE(Queue().empty());  // not asked for again
-  EXPECT_FALSE(f1.EventMassUploadAct);
+  EXPECT_FALSE(f1.Relay.EventMassUploadAct);
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
   EXPECT_EQ(f1.EventPage().labEventMess.Caption(),
             "Upload ended: file not written (File I/O error), the events read are lost");
@@ -215,8 +215,8 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
 TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
   f1.EventFileWriteLn = [](const std::string&) {};
   f1.EventFileClose = [](bool) -> std::string { throw std::runtime_error("medium gone"); };
-  f1.EventMassUploadAct = true;
-  f1.EventCntr = 1399;
+  f1.Relay.EventMassUploadAct = true;
+  f1.Relay.EventCntr = 1399;
   f2.AddToCommsQue(ReqEvent);
   Answer(relay.EventRecord(1));
   EXPECT_TRUE(f1.EventPage().labEventMess.Visible());

@@ -10,8 +10,8 @@ using Ports = std::vector<std::string>;
 
 TEST(CommSetup, CreationListsSortedPortsAndTakesTheFirst) {
   LinkWorld w(false, Ports{"COM3", "COM10", "COM2"});
-  EXPECT_EQ(Items(w.f2().ComComboBox1), (Ports{"COM10", "COM2", "COM3"}));
-  EXPECT_EQ(w.f2().ComComboBox1.ItemIndex(), 0);
+  EXPECT_EQ(Items(w.commsSetup().ComComboBox1), (Ports{"COM10", "COM2", "COM3"}));
+  EXPECT_EQ(w.commsSetup().ComComboBox1.ItemIndex(), 0);
   EXPECT_EQ(w.f2().ComPort1.Port(), "COM10");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
@@ -19,7 +19,7 @@ TEST(CommSetup, CreationListsSortedPortsAndTakesTheFirst) {
 TEST(CommSetup, CreationWithoutPortsIsSilent) {
   for (auto ports : {std::optional<Ports>(Ports{}), std::optional<Ports>()}) {
     LinkWorld w(false, ports);
-    EXPECT_TRUE(Items(w.f2().ComComboBox1).empty());
+    EXPECT_TRUE(Items(w.commsSetup().ComComboBox1).empty());
     EXPECT_EQ(w.f2().ComPort1.Port(), "COM1");
     EXPECT_TRUE(w.hb.boxes.empty());
   }
@@ -48,49 +48,49 @@ TEST(CommSetup, ShowingSelectsByTheRememberedPort) {
   };
   for (const Case& c : cases) {
     LinkWorld w(false, c.before);
-    TForm2& f = w.f2();
+    TForm2& f = w.commsSetup();
     f.ComComboBox1.SetItemIndex(c.selected);
     w.ports = c.after;
     w.hb.After(50, [&] { f.bCommSettingOk.UserClick(); });
     EXPECT_EQ(f.ShowModal(), mrOk);
     EXPECT_EQ(f.ComComboBox1.Text(), c.port);
-    EXPECT_EQ(f.ComPort1.Port(), c.port);
+    EXPECT_EQ(w.f2().ComPort1.Port(), c.port);
     EXPECT_TRUE(w.hb.boxes.empty());
   }
 }
 
 TEST(CommSetup, ShowingWithoutPortsSaysSoAndChangesNothing) {
   LinkWorld w(false, Ports{"COM2"});
-  TForm2& f = w.f2();
+  TForm2& f = w.commsSetup();
   w.ports = Ports{};
   w.hb.After(50, [&] { f.Close(); });  // the title bar
   EXPECT_EQ(f.ShowModal(), mrOk);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "No ports active");
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
-  EXPECT_EQ(f.ComPort1.Port(), "COM2");
+  EXPECT_EQ(w.f2().ComPort1.Port(), "COM2");
   EXPECT_TRUE(Items(f.ComComboBox1).empty());
 }
 
 TEST(CommSetup, RefreshWithoutPortsIsSilent) {
   LinkWorld w(false, Ports{"COM2", "COM3"});
-  TForm2& f = w.f2();
+  TForm2& f = w.commsSetup();
   w.ports = Ports{};
   f.ButtonRefresh.Click();
   EXPECT_TRUE(w.hb.boxes.empty());
-  EXPECT_EQ(f.ComPort1.Port(), "COM2");
+  EXPECT_EQ(w.f2().ComPort1.Port(), "COM2");
   w.ports = Ports{"COM3", "COM9"};
   f.ButtonRefresh.Click();
-  EXPECT_EQ(f.ComPort1.Port(), "COM3");
+  EXPECT_EQ(w.f2().ComPort1.Port(), "COM3");
 }
 
 TEST(CommSetup, PickingAPortAppliesItAtOnceAndReopens) {
   LinkWorld w(false, Ports{"COM1", "COM2"});
-  TForm2& f = w.f2();
-  f.ComPort1.Open();
+  TForm2& f = w.commsSetup();
+  w.f2().ComPort1.Open();
   int opens = w.line.opens;
   f.ComComboBox1.UserPickPort(1);
-  EXPECT_EQ(f.ComPort1.Port(), "COM2");
-  EXPECT_TRUE(f.ComPort1.Connected());
+  EXPECT_EQ(w.f2().ComPort1.Port(), "COM2");
+  EXPECT_TRUE(w.f2().ComPort1.Connected());
   EXPECT_EQ(w.line.opens, opens + 1);
 }

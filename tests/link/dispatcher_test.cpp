@@ -18,7 +18,7 @@ using namespace wire;
 namespace {
 
 // The dispatcher's view of a link waiting for the answer to `head`.
-void Await(TForm2& f, uint8_t head) {
+void Await(RelayLink& f, uint8_t head) {
   f.ResetCommsQue();
   f.AddToCommsQue(head);
   f.AwaitingReply = true;
@@ -27,9 +27,9 @@ void Await(TForm2& f, uint8_t head) {
 }
 
 // The answer was taken: the link is free for the next write.
-bool Taken(const TForm2& f) { return !f.AwaitingReply; }
+bool Taken(const RelayLink& f) { return !f.AwaitingReply; }
 // It was accepted as well: only that rewinds the watchdog.
-bool Rewound(const TForm2& f) { return f.CommsTimeOutCntr == TForm2::kWatchdogTicks; }
+bool Rewound(const RelayLink& f) { return f.CommsTimeOutCntr == RelayLink::kWatchdogTicks; }
 
 // A valid answer of every shape, as the test relay sends it.
 std::string AnswerFor(ParserId p) {
@@ -87,7 +87,7 @@ std::string AnswerFor(ParserId p) {
 // head; taking it frees the link, accepted or refused.
 TEST(Dispatcher, ShapesByHeadRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   for (const AnswerShape& shape : kAnswerShapes) {
     std::string packet = AnswerFor(shape.Parser);
     ASSERT_EQ(static_cast<int>(packet.size()), shape.Length) << shape.Letters;
@@ -108,7 +108,7 @@ TEST(Dispatcher, ShapesByHeadRequest) {
 
 TEST(Dispatcher, MalformedPacketsAreDropped) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   std::string good = RelayModel().Record(RecordId::Desc);
   // clang-format off
   const std::string bad[] = {
@@ -143,14 +143,14 @@ TEST(Dispatcher, MalformedPacketsAreDropped) {
 
 TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   w.f1().EventFileWriteLn = [](const std::string&) {};  // an event is accepted once written
   for (const AnswerShape& shape : kAnswerShapes) {
     for (uint8_t head : shape.Heads) {
       if (!head) continue;
       SCOPED_TRACE(std::to_string(head));
       const transfers::RequestFlags* r = transfers::FlagsOf(head);
-      if (r && r->Done) w.f1().*(r->Done) = false;
+      if (r && r->Done) w.f1().Relay.*(r->Done) = false;
       Await(f, head);
       f.ComDataPacket1Packet(AnswerFor(shape.Parser));
       EXPECT_TRUE(Taken(f));
@@ -159,13 +159,13 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
         EXPECT_EQ(f.HeadRequest(), 0);
       }
       if (r && r->Done) {
-        EXPECT_TRUE(w.f1().*(r->Done));
+        EXPECT_TRUE(w.f1().Relay.*(r->Done));
       }
     }
   }
   // The polls of the clock and statistics have no done flag; their writes do.
-  EXPECT_TRUE(w.f1().RTC_Downloaded);
-  EXPECT_TRUE(w.f1().StatDownloaded);
+  EXPECT_TRUE(w.f1().Relay.RTC_Downloaded);
+  EXPECT_TRUE(w.f1().Relay.StatDownloaded);
 }
 
 // A write is confirmed only by the echo of its own message. Before that message is out (the
@@ -174,7 +174,7 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
 // kind.
 TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Case {
     const char* name;
     bool awaiting;
@@ -191,21 +191,21 @@ TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
     for (uint8_t head : {ReqUploadCalibration, ReqDownloadCal}) {
       SCOPED_TRACE(std::string(c.name) + ", head " + std::to_string(head));
       const bool takes = head == ReqUploadCalibration || c.writeTakes;
-      w.f1().CalibrationUploaded = w.f1().CalDownloaded = false;
+      w.f1().Relay.CalibrationUploaded = w.f1().Relay.CalDownloaded = false;
       Await(f, head);
       f.AwaitingReply = c.awaiting;
       f.WrittenRequest = head == ReqDownloadCal ? c.written : head;
       f.ComDataPacket1Packet(record);
       EXPECT_EQ(f.CommsTimeOutCntr == 500, takes);
       EXPECT_EQ(f.HeadRequest(), takes ? 0 : head);
-      EXPECT_EQ(w.f1().CalibrationUploaded || w.f1().CalDownloaded, takes);
+      EXPECT_EQ(w.f1().Relay.CalibrationUploaded || w.f1().Relay.CalDownloaded, takes);
     }
   }
 }
 
 TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Case {
     uint8_t head;
     std::string packet;
@@ -223,14 +223,16 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
                         {ReqUploadCommsExtBlock1, block},
                         {ReqUploadActual, actual}};
   for (const Case& c : cases) {
-    w.f1().SettingsUploaded = w.f1().DescUploaded = w.f1().CommsExtBlock1Uploaded = false;
+    w.f1().Relay.SettingsUploaded = w.f1().Relay.DescUploaded =
+        w.f1().Relay.CommsExtBlock1Uploaded = false;
     Await(f, c.head);
     f.ComDataPacket1Packet(c.packet);
     EXPECT_TRUE(Taken(f)) << int(c.head);
     // A relay that answers only what is refused is not heard as there: the watchdog runs on.
     EXPECT_EQ(f.CommsTimeOutCntr, 7) << int(c.head);
     EXPECT_EQ(f.HeadRequest(), c.head);
-    EXPECT_FALSE(w.f1().SettingsUploaded || w.f1().DescUploaded || w.f1().CommsExtBlock1Uploaded);
+    EXPECT_FALSE(w.f1().Relay.SettingsUploaded || w.f1().Relay.DescUploaded ||
+                 w.f1().Relay.CommsExtBlock1Uploaded);
   }
   // The second revision character is not checked.
   actual = RelayModel().ActualRecord();
@@ -246,7 +248,7 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
 // not understood, and one that differs only where the comparison looks past is accepted.
 TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   TForm1& f1 = w.f1();
   RelayModel relay;
   // The send column holds what the relay has, but for `changes` (row, value in the column's form).
@@ -262,7 +264,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   struct Case {
     const char* name;
     uint8_t head;
-    bool TForm1::*writing;
+    bool model::RelayState::*writing;
     std::function<std::string()> echo;  // sets up what was sent, returns the relay's echo
     bool understood;
     const char* record;  // nullptr: accepted, or not understood
@@ -270,25 +272,25 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   };
   // clang-format off
   const Case cases[] = {
-      {"settings, two rows changed", ReqDownloadSetting, &TForm1::DownloadSetting,
+      {"settings, two rows changed", ReqDownloadSetting, &model::RelayState::DownloadSetting,
        [&] { return sending(RecordId::Settings, {{7, "099"}, {5, "025"}}); }, true, "settings", "Unbal Trip Lev"},
-      {"device ID, another model", ReqDownloadRelayID, &TForm1::DownloadRelayID,
+      {"device ID, another model", ReqDownloadRelayID, &model::RelayState::DownloadRelayID,
        [&] { return sending(RecordId::Identity, {{1, "001"}}); }, true, "device ID", "Relay Model"},
-      {"block half 2, one byte", ReqDownloadCommExtBlock1, &TForm1::DownloadCommExtBlock1,
+      {"block half 2, one byte", ReqDownloadCommExtBlock1, &model::RelayState::DownloadCommExtBlock1,
        [&] {
          std::string echo = relay.BlockRecord(1);
          w.vt().CommsDataBlockRx2 = "*MB" + echo.substr(3);
          w.vt().CommsDataBlockRx2.replace(4 + 3 * 7, 3, "200");  // byte 43 + 7
          return echo;
        }, true, "communication block 2", "byte 50"},
-      {"comms, address bit 7 only", ReqDownloadComm, &TForm1::DownloadComm,
+      {"comms, address bit 7 only", ReqDownloadComm, &model::RelayState::DownloadComm,
        [&] {
          const std::string held = sending(RecordId::Comms, {});
          const long long address = std::stoll(w.vt().Grid(RecordId::Comms).Cell(2, 1));
          w.vt().Grid(RecordId::Comms).SetCell(2, 1, std::to_string(address ^ 0x80));
          return held;
        }, true, nullptr, nullptr},
-      {"settings, a character no reader takes", ReqDownloadSetting, &TForm1::DownloadSetting,
+      {"settings, a character no reader takes", ReqDownloadSetting, &model::RelayState::DownloadSetting,
        [&] {
          std::string echo = sending(RecordId::Settings, {{5, "025"}});
          echo[20] = 'x';
@@ -300,10 +302,10 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     SCOPED_TRACE(c.name);
     w.prog().ProgLabProgDesc.SetCaption("Downloading");
     const std::string echo = c.echo();
-    f1.*c.writing = true;
+    f1.Relay.*c.writing = true;
     Await(f, c.head);
     f.ComDataPacket1Packet(echo);
-    f1.*c.writing = false;
+    f1.Relay.*c.writing = false;
     EXPECT_TRUE(Taken(f));
     EXPECT_EQ(Rewound(f), c.understood);
     EXPECT_EQ(f.HeadRequest(), c.understood && !c.record ? 0 : c.head);
@@ -323,7 +325,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
 
 TEST(Dispatcher, ErrorsStayInside) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   Overhear(f).during = [](const std::string& call) {
     if (call == "LoadActualData") throw std::runtime_error("display failed");
   };

@@ -18,7 +18,7 @@ namespace {
 struct EndToEnd : ::testing::Test {
   LinkWorld w;
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel& relay = w.relay->Model;
 
   void SetUp() override { w.Connect(); }
@@ -37,33 +37,33 @@ struct EndToEnd : ::testing::Test {
 TEST_F(EndToEnd, FullReadLandsInTheVariableTable) {
   struct Step {
     uint8_t code;
-    bool TForm1::*request;
-    bool TForm1::*done;
+    bool model::RelayState::*request;
+    bool model::RelayState::*done;
     RecordId id;
   };
   // clang-format off
   const Step steps[] = {
-      {ReqUploadDevID, &TForm1::UploadDevID, &TForm1::DevIDUploaded, RecordId::Identity},
-      {ReqUploadSettings, &TForm1::UploadSettings, &TForm1::SettingsUploaded, RecordId::Settings},
-      {ReqUploadCalibration, &TForm1::UploadCalibration, &TForm1::CalibrationUploaded, RecordId::Calibration},
-      {ReqUploadExtModSet, &TForm1::UploadExtModSet, &TForm1::ExtModSetUploaded, RecordId::ExtMod},
-      {ReqUploadDesc, &TForm1::UploadDesc, &TForm1::DescUploaded, RecordId::Desc},
-      {ReqUploadBluetooth, &TForm1::UploadBluetooth, &TForm1::BluetoothUploaded, RecordId::Bluetooth},
-      {ReqUploadLogic, &TForm1::UploadLogic, &TForm1::LogicUploaded, RecordId::Logic},
-      {ReqUploadStartConf, &TForm1::UploadStartConf, &TForm1::StartConfUploaded, RecordId::StartConf},
-      {ReqUploadComms, &TForm1::UploadComms, &TForm1::CommsUploaded, RecordId::Comms},
+      {ReqUploadDevID, &model::RelayState::UploadDevID, &model::RelayState::DevIDUploaded, RecordId::Identity},
+      {ReqUploadSettings, &model::RelayState::UploadSettings, &model::RelayState::SettingsUploaded, RecordId::Settings},
+      {ReqUploadCalibration, &model::RelayState::UploadCalibration, &model::RelayState::CalibrationUploaded, RecordId::Calibration},
+      {ReqUploadExtModSet, &model::RelayState::UploadExtModSet, &model::RelayState::ExtModSetUploaded, RecordId::ExtMod},
+      {ReqUploadDesc, &model::RelayState::UploadDesc, &model::RelayState::DescUploaded, RecordId::Desc},
+      {ReqUploadBluetooth, &model::RelayState::UploadBluetooth, &model::RelayState::BluetoothUploaded, RecordId::Bluetooth},
+      {ReqUploadLogic, &model::RelayState::UploadLogic, &model::RelayState::LogicUploaded, RecordId::Logic},
+      {ReqUploadStartConf, &model::RelayState::UploadStartConf, &model::RelayState::StartConfUploaded, RecordId::StartConf},
+      {ReqUploadComms, &model::RelayState::UploadComms, &model::RelayState::CommsUploaded, RecordId::Comms},
   };
   // clang-format on
   relay.Revision = "4f";
   for (const Step& s : steps) {
-    f1.*s.request = true;
+    f1.Relay.*s.request = true;
     f2.AddToCommsQue(s.code);
   }
   f2.AddToCommsQue(ReqUploadStat);  // a poll: no flag
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }));
   for (const Step& s : steps) {
     SCOPED_TRACE(Layout(s.id).GridName);
-    EXPECT_TRUE(f1.*s.done);
+    EXPECT_TRUE(f1.Relay.*s.done);
     const RecordLayout& rec = Layout(s.id);
     TStringGrid& g = w.vt().Grid(s.id);
     std::string answer = relay.Record(s.id);
@@ -81,9 +81,9 @@ TEST_F(EndToEnd, FullReadLandsInTheVariableTable) {
 TEST_F(EndToEnd, WriteRepeatedUntilItsEchoMatches) {
   w.vt().StrGridRelSetRX.SetCell(2, 6, "007");  // goes out as 140
   relay.Misbehave.WrongEchoes = 2;
-  f1.DownloadSetting = true;
+  f1.Relay.DownloadSetting = true;
   f2.AddToCommsQue(ReqDownloadSetting);
-  ASSERT_TRUE(Until([&] { return f1.SettingDownloaded; }));
+  ASSERT_TRUE(Until([&] { return f1.Relay.SettingDownloaded; }));
   EXPECT_EQ(CountSent("*S"), 3);
   EXPECT_EQ(relay.Field(RecordId::Settings, 6), "140");
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(1, 6), "007");
@@ -92,7 +92,7 @@ TEST_F(EndToEnd, WriteRepeatedUntilItsEchoMatches) {
 
 TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
   relay.Misbehave.WrongEchoes = 1000;
-  f1.DownloadLogic = true;
+  f1.Relay.DownloadLogic = true;
   f2.AddToCommsQue(ReqDownloadLogic);
   w.hb.RunFor(2000);
   int sentBefore = CountSent("*W");
@@ -108,17 +108,17 @@ TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
 TEST_F(EndToEnd, CancelEndsATransferWhoseAnswerIsAlwaysRefused) {
   struct Case {
     uint8_t code;
-    bool TForm1::*request;
+    bool model::RelayState::*request;
     const char* message;
   };
   const Case cases[] = {
-      {ReqUploadDesc, &TForm1::UploadDesc, "*?U#"},
-      {ReqDownloadSetting, &TForm1::DownloadSetting, "*S"},
+      {ReqUploadDesc, &model::RelayState::UploadDesc, "*?U#"},
+      {ReqDownloadSetting, &model::RelayState::DownloadSetting, "*S"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     relay.Misbehave.RefusedCharAnswers = 1000000;
-    f1.*c.request = true;
+    f1.Relay.*c.request = true;
     f2.AddToCommsQue(c.code);
     f2.AddToCommsQue(ReqUploadRTC);
     w.hb.RunFor(1000);
@@ -138,9 +138,9 @@ TEST_F(EndToEnd, CancelEndsATransferWhoseAnswerIsAlwaysRefused) {
 
 TEST_F(EndToEnd, RefusedAnswersAreAskedForAgain) {
   relay.Misbehave.RefusedCharAnswers = 3;
-  f1.UploadDesc = true;
+  f1.Relay.UploadDesc = true;
   f2.AddToCommsQue(ReqUploadDesc);
-  ASSERT_TRUE(Until([&] { return f1.DescUploaded; }));
+  ASSERT_TRUE(Until([&] { return f1.Relay.DescUploaded; }));
   EXPECT_EQ(CountSent("*?U#"), 4);
   EXPECT_EQ(w.vt().StringGridRelDescRx.Cell(2, 1), "Test motor 7        ");
 }
@@ -176,11 +176,11 @@ TEST_F(EndToEnd, LateSplitAndGarbledDeliveries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.set(relay.Misbehave);
-    f1.LogicUploaded = f1.SettingsUploaded = false;
-    f1.UploadLogic = f1.UploadSettings = true;
+    f1.Relay.LogicUploaded = f1.Relay.SettingsUploaded = false;
+    f1.Relay.UploadLogic = f1.Relay.UploadSettings = true;
     f2.AddToCommsQue(ReqUploadLogic);
     f2.AddToCommsQue(ReqUploadSettings);
-    ASSERT_TRUE(Until([&] { return f1.LogicUploaded && f1.SettingsUploaded; }));
+    ASSERT_TRUE(Until([&] { return f1.Relay.LogicUploaded && f1.Relay.SettingsUploaded; }));
     relay.Misbehave = Misbehaviour{};
     w.hb.RunFor(1000);  // let stragglers arrive
     f2.ResetCommsQue();
@@ -193,8 +193,8 @@ TEST_F(EndToEnd, RevisionAndProductReachTheLiveParser) {
   const RecordingListener& heard = Overhear(f2);
   f2.AddToCommsQue(ReqUploadActual);
   ASSERT_TRUE(Until([&] { return heard.Count("LoadActualData") > 0; }));
-  EXPECT_EQ(f1.Live.ProductId, 5);
-  EXPECT_EQ(f1.Live.Revision, "5a");
+  EXPECT_EQ(f1.Relay.Live.ProductId, 5);
+  EXPECT_EQ(f1.Relay.Live.Revision, "5a");
 }
 
 TEST_F(EndToEnd, FaultChainReadsTheWholeHistory) {
@@ -215,9 +215,9 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
     closed = true;
     return std::string();
   };
-  f1.EventMassUploadAct = true;
+  f1.Relay.EventMassUploadAct = true;
   f1.EventPage().iLedEventMessage.SetActive(true);
-  f1.EventCntr = 1400 - 12;
+  f1.Relay.EventCntr = 1400 - 12;
   relay.Misbehave.RefusedCharAnswers = 1;  // the first event is disturbed and read again
   f2.AddToCommsQue(ReqEvent);
   ASSERT_TRUE(Until([&] { return closed; }));
@@ -239,18 +239,18 @@ TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
     tick();
     if (f2.AwaitingReply && f2.ComPort1.Sending()) {
       ++ticksSending;
-      if (f2.ReplyTimeOutLeft != TForm2::kReplyTimeOutTicks) ++countedWhileSending;
+      if (f2.ReplyTimeOutLeft != RelayLink::kReplyTimeOutTicks) ++countedWhileSending;
     }
   };
-  f1.DownloadLogic = true;
+  f1.Relay.DownloadLogic = true;
   f2.AddToCommsQue(ReqDownloadLogic);
-  ASSERT_TRUE(Until([&] { return f1.LogicDownloaded; }, 3000));
+  ASSERT_TRUE(Until([&] { return f1.Relay.LogicDownloaded; }, 3000));
   f2.TmrCommsSystem.OnTimer = tick;
   ASSERT_EQ(CountSent("*W"), 1);
   const std::string& message = w.Written().front();
   // Long enough that counting its wire time against the time-out leaves too little for the echo.
   EXPECT_GT(WireTimeUs(message.size()) + WireTimeUs(size_t(Request(ReqDownloadLogic)->AnswerLength())),
-            TForm2::kReplyTimeOutTicks * 10'000);
+            RelayLink::kReplyTimeOutTicks * 10'000);
   EXPECT_GE(ticksSending, 5);
   EXPECT_EQ(countedWhileSending, 0);
 }
@@ -273,10 +273,10 @@ TEST_F(EndToEnd, ALongWriteGoesOutOncePerAttemptWhateverThePortTellsOfTheLine) {
     w.line.*c.mode = true;
     w.line.written.clear();
     relay.Messages.clear();
-    f1.LogicDownloaded = false;
-    f1.DownloadLogic = true;
+    f1.Relay.LogicDownloaded = false;
+    f1.Relay.DownloadLogic = true;
     f2.AddToCommsQue(ReqDownloadLogic);
-    ASSERT_TRUE(Until([&] { return f1.LogicDownloaded; }, 3000));
+    ASSERT_TRUE(Until([&] { return f1.Relay.LogicDownloaded; }, 3000));
     // The echo of a write sent twice would still be on its way: the line is given time for it.
     w.hb.RunFor(500);
     EXPECT_EQ(CountSent("*W"), 1);

@@ -70,7 +70,7 @@ const AnswerSeed kAnswerSeeds[] = {
 // accepted, which retires its request. Together the seeds hold an answer of every kind.
 TEST(DispatcherFuzzCorpus, AnswerSeedsAreAcceptedAsTheirKind) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   w.f1().EventFileWriteLn = [](const std::string&) {};
   const auto dispatch = f.ComDataPacket1.OnPacket;
   std::set<ParserId> kinds;

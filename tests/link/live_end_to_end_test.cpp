@@ -39,8 +39,8 @@ struct LiveProgram : ::testing::Test {
     // The test makes the polls itself, as the system timer would.
     Form1->TmrSystem.SetEnabled(false);
     Form1->Timer1.SetEnabled(false);
-    Form2->ComPort1.Open();
-    Form2->CommsTimeOutCntr = 200;
+    Link->ComPort1.Open();
+    Link->CommsTimeOutCntr = 200;
   }
   void TearDown() override {
     SetPortLister(nullptr);
@@ -49,8 +49,8 @@ struct LiveProgram : ::testing::Test {
   }
   // One poll as the system timer makes it: both live requests, then 100 ms.
   void Poll() {
-    Form2->AddToCommsQue(wire::ReqUploadActual);
-    Form2->AddToCommsQue(wire::ReqUploadActualStatus);
+    Link->AddToCommsQue(wire::ReqUploadActual);
+    Link->AddToCommsQue(wire::ReqUploadActualStatus);
     hb.RunFor(100);
   }
 };
@@ -70,7 +70,7 @@ TEST_F(LiveProgram, ActualPageFollowsTheRunningMotor) {
   EXPECT_GT(earthLeakage.size(), 3u);
   EXPECT_FALSE(red.count(""));
   EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev 4f");
-  EXPECT_TRUE(Form2->ExtendedVoltSelEn);
+  EXPECT_TRUE(Link->ExtendedVoltSelEn);
   EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 26);
   EXPECT_EQ(f.ActualPage().mbVSelect.Text(), "400V");
   EXPECT_EQ(f.ActualPage().LabelProdID.Caption(), "4");
@@ -85,6 +85,6 @@ TEST_F(LiveProgram, ActualPageFollowsTheRunningMotor) {
   // A relay of the older class on the same port switches the list back.
   relay.Model.Revision = "3b";
   Poll();
-  EXPECT_FALSE(Form2->ExtendedVoltSelEn);
+  EXPECT_FALSE(Link->ExtendedVoltSelEn);
   EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 11);
 }

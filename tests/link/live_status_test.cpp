@@ -171,7 +171,7 @@ TEST_F(LiveStatus, AllZeros) {
   for (int c = 0; c < 16; ++c) EXPECT_EQ(f1.LogicPage().sgPLC_inputs.Cell(c, 1), "0");
   EXPECT_EQ(f1.LogicPage().mbActCntA.Text(), "0");
   EXPECT_EQ(f1.LogicPage().mbActCntB.Text(), "0");
-  EXPECT_EQ(f1.ActLocSelector, 0);
+  EXPECT_EQ(f1.Relay.ActLocSelector, 0);
   EXPECT_TRUE(f1.ActualPage().mbIsolationResistance.Visible());
 }
 
@@ -226,10 +226,10 @@ TEST_F(LiveStatus, CountersAndLocationSelector) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     ASSERT_EQ(FeedStatusValues({{10, c.d}, {17, c.a}, {18, c.b}}), 1);
-    EXPECT_EQ(f1.ActLocSelector, c.location);
+    EXPECT_EQ(f1.Relay.ActLocSelector, c.location);
     EXPECT_EQ(f1.LogicPage().mbActCntA.Text(), c.textA);
     EXPECT_EQ(f1.LogicPage().mbActCntB.Text(), c.textB);
-    EXPECT_EQ(std::to_string(f1.ActCounterACount), c.textA);
+    EXPECT_EQ(std::to_string(f1.Relay.ActCounterACount), c.textA);
     EXPECT_EQ(f1.StarterPage().iLedStarterOP_1.Active(), c.starterOutput1);
   }
 }
@@ -241,11 +241,13 @@ TEST_F(LiveStatus, FlagBytesStoredInRecordOrder) {
       {14, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 300}};
   ASSERT_EQ(FeedStatusValues(values), 1);
   const uint8_t got[] = {
-      f1.ActAlarmF_A,    f1.ActAlarmF_B,      f1.ActAlarmF_C,     f1.ActTripF_A,
-      f1.ActTripF_B,     f1.ActTripF_C,       f1.ActTripF_D,      f1.ActFuncStatF_A,
-      f1.ActFuncStatF_B, f1.ActFuncStatF_C,   f1.ActFuncStatF_D,  f1.ActFuncStatF_E,
-      f1.ActFuncStatF_F, f1.ActFuncStatF_G,   f1.ActFuncStatF_H,  f1.ActFuncStatF_I,
-      f1.ActFuncStatF_J, f1.ActCounterACount, f1.ActCounterBCount};
+      f1.Relay.ActAlarmF_A,     f1.Relay.ActAlarmF_B,    f1.Relay.ActAlarmF_C,
+      f1.Relay.ActTripF_A,      f1.Relay.ActTripF_B,     f1.Relay.ActTripF_C,
+      f1.Relay.ActTripF_D,      f1.Relay.ActFuncStatF_A, f1.Relay.ActFuncStatF_B,
+      f1.Relay.ActFuncStatF_C,  f1.Relay.ActFuncStatF_D, f1.Relay.ActFuncStatF_E,
+      f1.Relay.ActFuncStatF_F,  f1.Relay.ActFuncStatF_G, f1.Relay.ActFuncStatF_H,
+      f1.Relay.ActFuncStatF_I,  f1.Relay.ActFuncStatF_J, f1.Relay.ActCounterACount,
+      f1.Relay.ActCounterBCount};
   for (int i = 0; i < 18; ++i) EXPECT_EQ(got[i], i + 1) << i;
   EXPECT_EQ(got[18], 44);
 }
@@ -266,7 +268,7 @@ TEST_F(LiveStatus, InsulationDisplay) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resistance);
-    f1.ActIsolation = c.resistance;
+    f1.Relay.ActIsolation = c.resistance;
     ASSERT_EQ(FeedStatusValues({{0, c.alarmA}}), 1);
     EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Visible(), c.shown);
     EXPECT_EQ(f1.ActualPage().Label188.Visible(), c.shown);
@@ -314,7 +316,7 @@ TEST_F(LiveStatus, NonDigitRefusesAndChangesNothing) {
     std::string bad = zeros;
     bad[static_cast<size_t>(pos - 1)] = ' ';
     EXPECT_EQ(f2.PackActualStatusData(bad), 0);
-    EXPECT_EQ(f1.ActAlarmF_A, 1);
+    EXPECT_EQ(f1.Relay.ActAlarmF_A, 1);
     EXPECT_TRUE(f1.ActualPage().ledInService.Active());
     EXPECT_TRUE(f1.TestPage().iLedRL1.Active());
     EXPECT_EQ(f1.ActualPage().sgPLC_lsb.Cell(1, 0), "1");

@@ -148,7 +148,7 @@ TEST_F(LiveValues, HighestCurrentScaleColourAndTimeToTrip) {
     relay.Actual.ThermalCap = c.capacity;
     ASSERT_EQ(FeedActual(), 1);
     const int kept = c.current & 0xFFFF;
-    EXPECT_EQ(f1.ActI_Load, kept);
+    EXPECT_EQ(f1.Relay.ActI_Load, kept);
     EXPECT_EQ(f1.ActualPage().mbImaxLevel.Text(), std::to_string(kept));
     EXPECT_EQ(f1.ActualPage().mbImaxLevel.Color(), c.boxColour) << c.boxColourName;
     EXPECT_EQ(f1.ActualPage().iAgI_Load.PositionMax, c.gaugeMax);
@@ -209,14 +209,14 @@ TEST_F(LiveValues, PlainBoxesAndKeptWidths) {
   relay.Actual.MLC = 256 + 90;    // 8 bits: 90 (the field is 3 digits: 346)
   ASSERT_EQ(FeedActual(), 1);
   EXPECT_EQ(f1.ActualPage().mbThermalCurve.Text(), "44");
-  EXPECT_EQ(f1.ActThermalCurve, 44);
+  EXPECT_EQ(f1.Relay.ActThermalCurve, 44);
   EXPECT_EQ(f1.ActualPage().mbUnbalance.Text(), "999");
   EXPECT_EQ(f1.ActualPage().mbVSym.Text(), "7");
   EXPECT_EQ(f1.ActualPage().mbPowerFactor.Text(), "1");
-  EXPECT_EQ(f1.ActPowerFactor, 1);
+  EXPECT_EQ(f1.Relay.ActPowerFactor, 1);
   EXPECT_EQ(f1.ActualPage().mbFrequency.Text(), "60");
   EXPECT_EQ(f1.ActualPage().mbMotorRunHrCntr.Text(), "65536");
-  EXPECT_EQ(f1.ActMLC, 90);
+  EXPECT_EQ(f1.Relay.ActMLC, 90);
 }
 
 TEST_F(LiveValues, VoltageCodeSetsScalesOfGaugeAndSliders) {
@@ -282,7 +282,7 @@ TEST_F(LiveValues, HighestVoltageAndLineVoltage) {
     relay.Actual.VMax = c.vmax;
     ASSERT_EQ(FeedActual(), 1);
     EXPECT_EQ(f1.ActualPage().mbVmaxLevel.Text(), std::to_string(c.vmax & 0xFFFF));
-    EXPECT_EQ(f1.ActMaxVolt, c.vmax & 0xFFFF);
+    EXPECT_EQ(f1.Relay.ActMaxVolt, c.vmax & 0xFFFF);
     EXPECT_EQ(f1.ActualPage().iAgPhaseVolt.Position(), c.gauge);
     EXPECT_EQ(f1.ActualPage().mbLineVoltMax.Text(), c.line);
   }
@@ -305,8 +305,8 @@ TEST_F(LiveValues, InsulationResistance) {
     SCOPED_TRACE(c.count);
     relay.Actual.Insulation = c.count;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_NEAR(f1.ActIsolation, c.resistance, 1e-9);
-    EXPECT_GE(f1.ActIsolation, 0);
+    EXPECT_NEAR(f1.Relay.ActIsolation, c.resistance, 1e-9);
+    EXPECT_GE(f1.Relay.ActIsolation, 0);
     EXPECT_EQ(f1.ActualPage().mbIsolationResistance.Text(), c.text);
   }
 }
@@ -323,7 +323,7 @@ TEST_F(LiveValues, ModelCodeFallsBackToFive) {
     SCOPED_TRACE(c.code);
     relay.Actual.ModelCode = c.code;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_EQ(f1.ActRelayModalNum, c.rating);
+    EXPECT_EQ(f1.Relay.ActRelayModalNum, c.rating);
     EXPECT_EQ(f1.ActualPage().mbRelModel.Text(), c.text);
   }
 }
@@ -400,7 +400,7 @@ TEST_F(LiveValues, TrueCurrentAndPowers) {
       Running(*this);
     else
       FeedStatusValues({{0, 1}});  // in service, but a voltage missing
-    f1.ActCT_Ratio = c.ctRatio;
+    f1.Relay.ActCT_Ratio = c.ctRatio;
     relay.Actual.IMax = c.current;
     relay.Actual.ModelCode = c.model;
     relay.Actual.MLC = c.mlc;
@@ -408,8 +408,8 @@ TEST_F(LiveValues, TrueCurrentAndPowers) {
     relay.Actual.PowerFactor = c.powerFactor;
     relay.VoltageCode = 2;
     ASSERT_EQ(FeedActual(), 1);
-    EXPECT_DOUBLE_EQ(f1.ActTrueCurrent, c.trueCurrent);
-    EXPECT_EQ(f1.ActualPage().iadTrueCurrent.Value(), f1.ActTrueCurrent);
+    EXPECT_DOUBLE_EQ(f1.Relay.ActTrueCurrent, c.trueCurrent);
+    EXPECT_EQ(f1.ActualPage().iadTrueCurrent.Value(), f1.Relay.ActTrueCurrent);
     EXPECT_EQ(f1.ActualPage().iadTrueCurrent.Precision, c.precision);
     EXPECT_EQ(f1.ActualPage().mbApPower.Text(), c.apparent);
     EXPECT_EQ(f1.ActualPage().mbRealPower.Text(), c.real);
@@ -418,7 +418,7 @@ TEST_F(LiveValues, TrueCurrentAndPowers) {
 
 TEST_F(LiveValues, PowersUseTheCurrentDecimalSeparator) {
   Running(*this);
-  f1.ActCT_Ratio = 1;
+  f1.Relay.ActCT_Ratio = 1;
   relay.Actual.IMax = 100;
   relay.Actual.ModelCode = 0;
   relay.Actual.MLC = 100;
@@ -456,7 +456,7 @@ TEST(VoltageLists, CodesAndItemsTranslateBothWays) {
 // other pages read follow every answer. Shown again, the page shows the last answer's values.
 TEST_F(LiveValues, TheActualPagesOwnDisplaysWaitWhileItIsNotShown) {
   Running(*this);
-  f1.ActCT_Ratio = 1;
+  f1.Relay.ActCT_Ratio = 1;
   relay.VoltageCode = 2;
   relay.Actual.IMax = 100;
   relay.Actual.MLC = 100;

@@ -73,10 +73,10 @@ TEST(MessageBuilder, EveryRequestMessage) {
       {14, none, "*?N#"},
       {15, none, "*?>#*?F#*?<#"},
       {16, none, "*?>#*?<#"},
-      {17, [](TForm1& f) { f.EventCntr = 1200; }, "*?>#*?E00200#*?<#"},
-      {17, [](TForm1& f) { f.EventCntr = 0; }, "*?>#*?E01400#*?<#"},
-      {17, [](TForm1& f) { f.EventCntr = 1399; }, "*?>#*?E00001#*?<#"},
-      {17, [](TForm1& f) { f.EventCntr = 1401; }, "*?>#*?E65535#*?<#"},
+      {17, [](TForm1& f) { f.Relay.EventCntr = 1200; }, "*?>#*?E00200#*?<#"},
+      {17, [](TForm1& f) { f.Relay.EventCntr = 0; }, "*?>#*?E01400#*?<#"},
+      {17, [](TForm1& f) { f.Relay.EventCntr = 1399; }, "*?>#*?E00001#*?<#"},
+      {17, [](TForm1& f) { f.Relay.EventCntr = 1401; }, "*?>#*?E65535#*?<#"},
       {18, none, "*Hr#"},
       {19, none, "*Hw#"},
       {20, none, "*Hb#"},
@@ -227,9 +227,9 @@ TEST(MessageBuilder, PcClockWriteTakesThePcTime) {
 TEST(MessageBuilder, RefusedWriteEndsTheTransfer) {
   LinkWorld w(false);
   w.Connect();
-  w.f1().MassDownload = true;
-  w.f1().DownloadSetting = true;
-  w.f1().UploadLogic = true;  // another transfer's flag stays
+  w.f1().Relay.MassDownload = true;
+  w.f1().Relay.DownloadSetting = true;
+  w.f1().Relay.UploadLogic = true;  // another transfer's flag stays
   SetSend(RecordId::Settings, 6, "050");
   w.f2().AddToCommsQue(ReqDownloadSetting);
   w.f2().AddToCommsQue(ReqUploadActual);
@@ -238,10 +238,10 @@ TEST(MessageBuilder, RefusedWriteEndsTheTransfer) {
   ASSERT_FALSE(w.Written().empty());
   EXPECT_EQ(w.Written().front(), "*?A#");  // the next request went out instead
   for (const std::string& m : w.Written()) EXPECT_NE(m.substr(0, 2), "*S");
-  EXPECT_FALSE(w.f1().DownloadSetting);
-  EXPECT_FALSE(w.f1().SettingDownloaded);
-  EXPECT_FALSE(w.f1().MassDownload);
-  EXPECT_TRUE(w.f1().UploadLogic);
+  EXPECT_FALSE(w.f1().Relay.DownloadSetting);
+  EXPECT_FALSE(w.f1().Relay.SettingDownloaded);
+  EXPECT_FALSE(w.f1().Relay.MassDownload);
+  EXPECT_TRUE(w.f1().Relay.UploadLogic);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading failed");
   EXPECT_EQ(w.prog().ProgButButton.Caption(), "Ok");
   ASSERT_EQ(w.hb.boxes.size(), 1u);

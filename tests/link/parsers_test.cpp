@@ -25,7 +25,7 @@ struct ParserFixture : ::testing::Test {
   LinkWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   // In front of the main window's listener. The pages' editors are not loaded: these tests look at
   // the variable table as the link leaves it, and an editor's change handler writes the send column.
   RecordingListener& heard = Overhear(f2);
@@ -63,7 +63,7 @@ TEST_F(ParserFixture, IdentityRecord) {
   EXPECT_EQ(Col(RecordId::Identity, 1, 2), "00012345");
   EXPECT_EQ(Col(RecordId::Identity, 1, 3), "3b");
   EXPECT_EQ(Col(RecordId::Identity, 2, 2), "00000000");  // no read flag: no copy
-  f1.UploadDevID = true;
+  f1.Relay.UploadDevID = true;
   EXPECT_EQ(f2.PackRelayIDData(answer), 1);
   EXPECT_EQ(Col(RecordId::Identity, 2, 3), "3b");
   // The first revision character must be a digit, the second need not.
@@ -78,7 +78,7 @@ TEST_F(ParserFixture, IdentityWriteEcho) {
     if (call == "LoadRelayIDEditors")
       FormVariableTable->StrGridRelayID.SetCell(2, 2, FormVariableTable->StrGridRelayID.Cell(1, 2));
   };
-  f1.DownloadRelayID = true;
+  f1.Relay.DownloadRelayID = true;
   auto& g = w.vt().StrGridRelayID;
   struct Case {
     std::string model, serial, rev;
@@ -105,12 +105,12 @@ TEST_F(ParserFixture, SettingsReadSetsControlBytesBeforeTheEditorsAndCopiesAfter
   relay.SetField(RecordId::Settings, 17, "255");
   relay.SetField(RecordId::Settings, 45, "300");  // taken modulo 256
   relay.SetField(RecordId::Settings, 12, "005");
-  f1.UploadSettings = true;
+  f1.Relay.UploadSettings = true;
   bool sawBytes = false, sawOldSendColumn = false;
   heard.during = [&](const std::string& call) {
     if (call != "LoadSettingsEditors") return;
-    sawBytes = f1.ActControl_A == 16 && f1.ActControl_B == 4 && f1.ActControl_C == 255 &&
-               f1.ActControl_D == 44;
+    sawBytes = f1.Relay.ActControl_A == 16 && f1.Relay.ActControl_B == 4 && f1.Relay.ActControl_C == 255 &&
+               f1.Relay.ActControl_D == 44;
     sawOldSendColumn = Col(RecordId::Settings, 2, 12) == "00000";
   };
   EXPECT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
@@ -122,10 +122,10 @@ TEST_F(ParserFixture, SettingsReadSetsControlBytesBeforeTheEditorsAndCopiesAfter
 }
 
 TEST_F(ParserFixture, SettingsEchoDifferingInAnyRowIsRefused) {
-  f1.UploadSettings = true;
+  f1.Relay.UploadSettings = true;
   f2.PackSettingData(relay.Record(RecordId::Settings));
-  f1.UploadSettings = false;
-  f1.DownloadSetting = true;
+  f1.Relay.UploadSettings = false;
+  f1.Relay.DownloadSetting = true;
   EXPECT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
   const RecordLayout& rec = Layout(RecordId::Settings);
   for (int row = 1; row <= 51; ++row) {
@@ -141,7 +141,7 @@ TEST_F(ParserFixture, SettingsEchoDifferingInAnyRowIsRefused) {
     EXPECT_EQ(Col(RecordId::Settings, 1, row), ReceiveField(f, other.Record(RecordId::Settings)));
   }
   // Once the user has cancelled (write flag clear) the next echo is taken.
-  f1.DownloadSetting = false;
+  f1.Relay.DownloadSetting = false;
   RelayModel other = relay;
   other.SetField(RecordId::Settings, 5, "123");
   EXPECT_EQ(f2.PackSettingData(other.Record(RecordId::Settings)), 1);
@@ -152,26 +152,26 @@ TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
     RecordId id;
     bool& (*read)(TForm1&);
     bool& (*write)(TForm1&);
-    int (*parse)(TForm2&, const std::string&);
+    int (*parse)(RelayLink&, const std::string&);
   };
   // clang-format off
   const Case cases[] = {
-      {RecordId::Settings, [](TForm1& f) -> bool& { return f.UploadSettings; }, [](TForm1& f) -> bool& { return f.DownloadSetting; },
-       [](TForm2& f, const std::string& a) { return f.PackSettingData(a); }},
-      {RecordId::Calibration, [](TForm1& f) -> bool& { return f.UploadCalibration; }, [](TForm1& f) -> bool& { return f.DownloadCal; },
-       [](TForm2& f, const std::string& a) { return f.PackCalibrationData(a); }},
-      {RecordId::ExtMod, [](TForm1& f) -> bool& { return f.UploadExtModSet; }, [](TForm1& f) -> bool& { return f.DownloadExtMod; },
-       [](TForm2& f, const std::string& a) { return f.PackExtModSetData(a); }},
-      {RecordId::Desc, [](TForm1& f) -> bool& { return f.UploadDesc; }, [](TForm1& f) -> bool& { return f.DownloadDesc; },
-       [](TForm2& f, const std::string& a) { return f.PackDescData(a); }},
-      {RecordId::Bluetooth, [](TForm1& f) -> bool& { return f.UploadBluetooth; }, [](TForm1& f) -> bool& { return f.DownloadBluetooth; },
-       [](TForm2& f, const std::string& a) { return f.PackBluetoothData(a); }},
-      {RecordId::Logic, [](TForm1& f) -> bool& { return f.UploadLogic; }, [](TForm1& f) -> bool& { return f.DownloadLogic; },
-       [](TForm2& f, const std::string& a) { return f.PackLogicData(a); }},
-      {RecordId::StartConf, [](TForm1& f) -> bool& { return f.UploadStartConf; }, [](TForm1& f) -> bool& { return f.DownloadStartConf; },
-       [](TForm2& f, const std::string& a) { return f.PackStartConfData(a); }},
-      {RecordId::Comms, [](TForm1& f) -> bool& { return f.UploadComms; }, [](TForm1& f) -> bool& { return f.DownloadComm; },
-       [](TForm2& f, const std::string& a) { return f.PackCommsData(a); }},
+      {RecordId::Settings, [](TForm1& f) -> bool& { return f.Relay.UploadSettings; }, [](TForm1& f) -> bool& { return f.Relay.DownloadSetting; },
+       [](RelayLink& f, const std::string& a) { return f.PackSettingData(a); }},
+      {RecordId::Calibration, [](TForm1& f) -> bool& { return f.Relay.UploadCalibration; }, [](TForm1& f) -> bool& { return f.Relay.DownloadCal; },
+       [](RelayLink& f, const std::string& a) { return f.PackCalibrationData(a); }},
+      {RecordId::ExtMod, [](TForm1& f) -> bool& { return f.Relay.UploadExtModSet; }, [](TForm1& f) -> bool& { return f.Relay.DownloadExtMod; },
+       [](RelayLink& f, const std::string& a) { return f.PackExtModSetData(a); }},
+      {RecordId::Desc, [](TForm1& f) -> bool& { return f.Relay.UploadDesc; }, [](TForm1& f) -> bool& { return f.Relay.DownloadDesc; },
+       [](RelayLink& f, const std::string& a) { return f.PackDescData(a); }},
+      {RecordId::Bluetooth, [](TForm1& f) -> bool& { return f.Relay.UploadBluetooth; }, [](TForm1& f) -> bool& { return f.Relay.DownloadBluetooth; },
+       [](RelayLink& f, const std::string& a) { return f.PackBluetoothData(a); }},
+      {RecordId::Logic, [](TForm1& f) -> bool& { return f.Relay.UploadLogic; }, [](TForm1& f) -> bool& { return f.Relay.DownloadLogic; },
+       [](RelayLink& f, const std::string& a) { return f.PackLogicData(a); }},
+      {RecordId::StartConf, [](TForm1& f) -> bool& { return f.Relay.UploadStartConf; }, [](TForm1& f) -> bool& { return f.Relay.DownloadStartConf; },
+       [](RelayLink& f, const std::string& a) { return f.PackStartConfData(a); }},
+      {RecordId::Comms, [](TForm1& f) -> bool& { return f.Relay.UploadComms; }, [](TForm1& f) -> bool& { return f.Relay.DownloadComm; },
+       [](RelayLink& f, const std::string& a) { return f.PackCommsData(a); }},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -224,7 +224,7 @@ TEST_F(ParserFixture, StatisticsPollRules) {
   EXPECT_EQ(Col(RecordId::Statistics, 1, 1), "00043");
   EXPECT_EQ(Col(RecordId::Statistics, 2, 1), "00042");
   // The write compares only the seven rows it sends.
-  f1.DownloadStat = true;
+  f1.Relay.DownloadStat = true;
   relay.SetField(RecordId::Statistics, 1, "00042");
   relay.SetField(RecordId::Statistics, 7, "099");
   relay.SetField(RecordId::Statistics, 20, "031");
@@ -256,7 +256,7 @@ TEST_F(ParserFixture, ClockRecord) {
 
 TEST_F(ParserFixture, DescriptionAndBluetooth) {
   std::string desc = "*UPump 6              DRIVE 01#";
-  f1.UploadDesc = true;
+  f1.Relay.UploadDesc = true;
   EXPECT_EQ(f2.PackDescData(desc), 1);
   EXPECT_EQ(Col(RecordId::Desc, 1, 1), "Pump 6              ");
   EXPECT_EQ(Col(RecordId::Desc, 2, 2), "DRIVE 01");
@@ -266,14 +266,14 @@ TEST_F(ParserFixture, DescriptionAndBluetooth) {
     EXPECT_EQ(f2.PackDescData(bad), 0) << reserved;
   }
   // The display boxes follow a write only once its echo matches.
-  f1.UploadDesc = false;
-  f1.DownloadDesc = true;
+  f1.Relay.UploadDesc = false;
+  f1.Relay.DownloadDesc = true;
   EXPECT_EQ(f2.PackDescData("*UPump 7              DRIVE 01#"), 0);
   EXPECT_EQ(heard.Count("DescWriteConfirmed"), 0);
   EXPECT_EQ(f2.PackDescData(desc), 1);
   EXPECT_EQ(heard.Count("DescWriteConfirmed"), 1);
 
-  f1.UploadBluetooth = true;
+  f1.Relay.UploadBluetooth = true;
   EXPECT_EQ(f2.PackBluetoothData("*J 12 #"), 1);
   EXPECT_EQ(Col(RecordId::Bluetooth, 2, 1), " 12 ");
   EXPECT_EQ(Col(RecordId::Bluetooth, 2, 2), "");
@@ -281,10 +281,10 @@ TEST_F(ParserFixture, DescriptionAndBluetooth) {
 }
 
 TEST_F(ParserFixture, CommsRecordAddressComparedOnLowSevenBits) {
-  f1.UploadComms = true;
+  f1.Relay.UploadComms = true;
   f2.PackCommsData(relay.Record(RecordId::Comms));
-  f1.UploadComms = false;
-  f1.DownloadComm = true;
+  f1.Relay.UploadComms = false;
+  f1.Relay.DownloadComm = true;
   auto& g = w.vt().StringGridRelCommsRx;
   g.SetCell(2, 1, "133");
   relay.SetField(RecordId::Comms, 1, "005");
@@ -304,15 +304,15 @@ TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
   for (const Case& c :
        {Case{"Rev 3b", false}, Case{"Rev 4e", true}, Case{"Rev 00", false}, Case{"", false}}) {
     SetRelayRevision(f1, c.rev);
-    f1.UploadComms = f1.UploadCommsExtBlock0 = f1.UploadCommsExtBlock1 = true;
+    f1.Relay.UploadComms = f1.Relay.UploadCommsExtBlock0 = f1.Relay.UploadCommsExtBlock1 = true;
     bool flagsWhenLoaded = true;
     heard.during = [&](const std::string& call) {
       if (call == "LoadCommsEditors")
-        flagsWhenLoaded = f1.UploadCommsExtBlock0 || f1.UploadCommsExtBlock1;
+        flagsWhenLoaded = f1.Relay.UploadCommsExtBlock0 || f1.Relay.UploadCommsExtBlock1;
     };
     EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 1);
-    EXPECT_EQ(f1.UploadCommsExtBlock0, c.keep) << c.rev;
-    EXPECT_EQ(f1.UploadCommsExtBlock1, c.keep) << c.rev;
+    EXPECT_EQ(f1.Relay.UploadCommsExtBlock0, c.keep) << c.rev;
+    EXPECT_EQ(f1.Relay.UploadCommsExtBlock1, c.keep) << c.rev;
     EXPECT_EQ(flagsWhenLoaded, c.keep);
   }
 }
@@ -330,7 +330,7 @@ TEST_F(ParserFixture, CommsDataBlockHalves) {
   EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 2), 0);
 
   // Writes: the echo against the message last sent, fields only, nothing stored.
-  f1.DownloadCommExtBlock0 = true;
+  f1.Relay.DownloadCommExtBlock0 = true;
   w.vt().CommsDataBlockRx1.fill(0);
   w.vt().CommsDataBlockRx2.clear();  // nothing sent yet: no echo can match
   std::string echo = relay.BlockRecord(0);
@@ -351,10 +351,10 @@ TEST_F(ParserFixture, CommsDataBlockHalves) {
 TEST_F(ParserFixture, LogicReadSetsTableBytes) {
   relay.SetField(RecordId::Logic, 1, "170");
   relay.SetField(RecordId::Logic, 21, "300");
-  f1.UploadLogic = true;
+  f1.Relay.UploadLogic = true;
   EXPECT_EQ(f2.PackLogicData(relay.Record(RecordId::Logic)), 1);
-  EXPECT_EQ(f1.ActLF1_Table, 170);
-  EXPECT_EQ(f1.ActLF6_Table, 44);
+  EXPECT_EQ(f1.Relay.ActLF1_Table, 170);
+  EXPECT_EQ(f1.Relay.ActLF6_Table, 44);
 }
 
 TEST_F(ParserFixture, FaultRecords) {
@@ -404,7 +404,7 @@ TEST_F(ParserFixture, FaultRecords) {
 TEST_F(ParserFixture, EventRecords) {
   std::vector<std::string> lines;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
-  f1.QuickEventViewFlag = false;
+  f1.Relay.QuickEventViewFlag = false;
   EXPECT_EQ(f2.PackEventData(Event(1000, 3, 6, 0, 1, 0, 0, 0, 0)), 1);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "400\tAlarm\t2023/05/09\t07h30\tEL OC VStal \t\t321\t100\t390");
@@ -422,8 +422,8 @@ TEST_F(ParserFixture, EventRecords) {
             "Sim Alarm\t2023/05/09\t07h30\tEL OC RS Unbal SP ML SCir OV UV VS ILock LF "
             "H\t\t321\t100\t390");
 
-  f1.QuickEventViewFlag = true;
-  f1.EventCntr = 1250;
+  f1.Relay.QuickEventViewFlag = true;
+  f1.Relay.EventCntr = 1250;
   EXPECT_EQ(f2.PackEventData(Event(150, 2, 0, 0, 0, 0, 0, 0, 0)), 1);
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 150), "150");
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(1, 150), "Stop");
@@ -440,10 +440,10 @@ TEST_F(ParserFixture, SpectrumRecord) {
   for (int k = 0; k < 20; ++k) s += "00512";
   s += "#";
   EXPECT_EQ(f2.PackSpectruimData(s), 1);
-  for (int v : f1.Current) EXPECT_EQ(v, 512);
+  for (int v : f1.Relay.Current) EXPECT_EQ(v, 512);
   std::string bad = s;
   bad[2] = '+';
   bad.replace(3, 4, "9999");
   EXPECT_EQ(f2.PackSpectruimData(bad), 0);
-  EXPECT_EQ(f1.Current[0], 512);
+  EXPECT_EQ(f1.Relay.Current[0], 512);
 }

@@ -32,7 +32,7 @@ TEST(ProgressDialog, ClosesTwoToTwoAndAHalfSecondsAfterFull) {
 TEST(ProgressDialog, ClearWithOneStepClosesByItself) {
   LinkWorld w(false);
   w.Connect();
-  w.f1().ClearFaultRec = true;
+  w.f1().Relay.ClearFaultRec = true;
   w.f2().AddToCommsQue(ReqClearFaults);
   TFrmProgress& p = w.prog();
   p.SetCaption("Progress Clearing Faults");
@@ -59,44 +59,46 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   LinkWorld w(false);
   TForm1& f = w.f1();
   struct Flag {
-    bool TForm1::*flag;
+    bool model::RelayState::*flag;
     bool cleared;
   };
   // clang-format off
   const Flag flags[] = {
-      {&TForm1::UploadAll, true},           {&TForm1::UploadDevID, true},
-      {&TForm1::UploadSettings, true},      {&TForm1::UploadCalibration, true},
-      {&TForm1::UploadExtModSet, true},     {&TForm1::UploadDesc, true},
-      {&TForm1::UploadLogic, true},         {&TForm1::UploadStartConf, true},
-      {&TForm1::UploadComms, true},         {&TForm1::UploadCommsExtBlock0, true},
-      {&TForm1::UploadCommsExtBlock1, true}, {&TForm1::UploadBluetooth, true},
-      {&TForm1::DevIDUploaded, true},       {&TForm1::SettingsUploaded, true},
-      {&TForm1::CalibrationUploaded, true}, {&TForm1::ExtModSetUploaded, true},
-      {&TForm1::DescUploaded, true},        {&TForm1::LogicUploaded, true},
-      {&TForm1::StartConfUploaded, true},   {&TForm1::CommsUploaded, true},
-      {&TForm1::BluetoothUploaded, true},   {&TForm1::CommsExtBlock0Uploaded, false},
-      {&TForm1::CommsExtBlock1Uploaded, false}, {&TForm1::MassDownload, true},
-      {&TForm1::DownloadSetting, true},     {&TForm1::DownloadLogic, true},
-      {&TForm1::DownloadStartConf, true},   {&TForm1::DownloadRTC, true},
-      {&TForm1::DownloadCal, true},         {&TForm1::DownloadRelayID, true},
-      {&TForm1::DownloadDesc, true},        {&TForm1::DownloadComm, true},
-      {&TForm1::DownloadCommExtBlock0, true}, {&TForm1::DownloadCommExtBlock1, true},
-      {&TForm1::DownloadStat, true},        {&TForm1::DownloadExtMod, true},
-      {&TForm1::DownloadBluetooth, true},   {&TForm1::SettingDownloaded, true},
-      {&TForm1::LogicDownloaded, true},     {&TForm1::StartConfDownloaded, true},
-      {&TForm1::RTC_Downloaded, true},      {&TForm1::CalDownloaded, true},
-      {&TForm1::RelayIDDownloaded, true},   {&TForm1::DescDownloaded, true},
-      {&TForm1::CommDownloaded, true},      {&TForm1::CommDownloadedExtBlock0, true},
-      {&TForm1::CommDownloadedExtBlock1, true}, {&TForm1::StatDownloaded, true},
-      {&TForm1::ExtModDownloaded, true},    {&TForm1::BluetoothDownloaded, true},
-      {&TForm1::ClearFaultRec, true},       {&TForm1::ClearEventRec, true},
-      {&TForm1::ClockChangeFlag, true},     {&TForm1::StatsChangeFlag, true},
-      {&TForm1::SiteModeActive, false},     {&TForm1::FrontendLocked, false},
-      {&TForm1::SimFlag, false},            {&TForm1::QuickEventViewFlag, false},
-      {&TForm1::EventMassUploadAct, false},
+      {&model::RelayState::UploadAll, true},           {&model::RelayState::UploadDevID, true},
+      {&model::RelayState::UploadSettings, true},      {&model::RelayState::UploadCalibration, true},
+      {&model::RelayState::UploadExtModSet, true},     {&model::RelayState::UploadDesc, true},
+      {&model::RelayState::UploadLogic, true},         {&model::RelayState::UploadStartConf, true},
+      {&model::RelayState::UploadComms, true},         {&model::RelayState::UploadCommsExtBlock0, true},
+      {&model::RelayState::UploadCommsExtBlock1, true}, {&model::RelayState::UploadBluetooth, true},
+      {&model::RelayState::DevIDUploaded, true},       {&model::RelayState::SettingsUploaded, true},
+      {&model::RelayState::CalibrationUploaded, true}, {&model::RelayState::ExtModSetUploaded, true},
+      {&model::RelayState::DescUploaded, true},        {&model::RelayState::LogicUploaded, true},
+      {&model::RelayState::StartConfUploaded, true},   {&model::RelayState::CommsUploaded, true},
+      {&model::RelayState::BluetoothUploaded, true},   {&model::RelayState::CommsExtBlock0Uploaded, false},
+      {&model::RelayState::CommsExtBlock1Uploaded, false}, {&model::RelayState::MassDownload, true},
+      {&model::RelayState::DownloadSetting, true},     {&model::RelayState::DownloadLogic, true},
+      {&model::RelayState::DownloadStartConf, true},   {&model::RelayState::DownloadRTC, true},
+      {&model::RelayState::DownloadCal, true},         {&model::RelayState::DownloadRelayID, true},
+      {&model::RelayState::DownloadDesc, true},        {&model::RelayState::DownloadComm, true},
+      {&model::RelayState::DownloadCommExtBlock0, true}, {&model::RelayState::DownloadCommExtBlock1, true},
+      {&model::RelayState::DownloadStat, true},        {&model::RelayState::DownloadExtMod, true},
+      {&model::RelayState::DownloadBluetooth, true},   {&model::RelayState::SettingDownloaded, true},
+      {&model::RelayState::LogicDownloaded, true},     {&model::RelayState::StartConfDownloaded, true},
+      {&model::RelayState::RTC_Downloaded, true},      {&model::RelayState::CalDownloaded, true},
+      {&model::RelayState::RelayIDDownloaded, true},   {&model::RelayState::DescDownloaded, true},
+      {&model::RelayState::CommDownloaded, true},      {&model::RelayState::CommDownloadedExtBlock0, true},
+      {&model::RelayState::CommDownloadedExtBlock1, true}, {&model::RelayState::StatDownloaded, true},
+      {&model::RelayState::ExtModDownloaded, true},    {&model::RelayState::BluetoothDownloaded, true},
+      {&model::RelayState::ClearFaultRec, true},       {&model::RelayState::ClearEventRec, true},
+      {&model::RelayState::ClockChangeFlag, true},     {&model::RelayState::StatsChangeFlag, true},
+      {&model::RelayState::QuickEventViewFlag, false}, {&model::RelayState::EventMassUploadAct, false},
   };
   // clang-format on
-  for (const Flag& fl : flags) f.*fl.flag = true;
+  // The window's own flags, which the button leaves as they are.
+  bool TForm1::*const windowFlags[] = {&TForm1::SiteModeActive, &TForm1::FrontendLocked,
+                                       &TForm1::SimFlag};
+  for (const Flag& fl : flags) f.Relay.*fl.flag = true;
+  for (bool TForm1::*fl : windowFlags) f.*fl = true;
   f.ClockPage().iLedClockStatus.SetActiveColor(clRed);
   f.ClockPage().iLedClockStatus.SetCaption("Off Line");
   f.ClockPage().bRTC_Setting.SetCaption("Transmit setting to relay");
@@ -112,8 +114,9 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   EXPECT_EQ(w.hb.NowMs(), 100);
   for (const Flag& fl : flags) {
     size_t i = &fl - flags;
-    EXPECT_EQ(f.*fl.flag, !fl.cleared) << "flag " << i;
+    EXPECT_EQ(f.Relay.*fl.flag, !fl.cleared) << "flag " << i;
   }
+  for (bool TForm1::*fl : windowFlags) EXPECT_TRUE(f.*fl);
   EXPECT_EQ(f.ClockPage().iLedClockStatus.ActiveColor(), clLime);
   EXPECT_EQ(f.ClockPage().iLedClockStatus.Caption(), "On Line");
   EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
@@ -122,7 +125,7 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   // The transfer's requests leave the queue; the poll stays.
   EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
-  EXPECT_EQ(w.f2().CommsQueSpaceLeft, TForm2::kQueueSlots - 1);
+  EXPECT_EQ(w.f2().CommsQueSpaceLeft, RelayLink::kQueueSlots - 1);
 }
 
 // A close armed for a finished transfer never closes the next one: the button and a new showing

@@ -28,7 +28,7 @@ struct RecordingPeer : SerialPeer {
 
 TEST(CommsQueue, AddAndRemoveResults) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   struct Step {
     char op;  // 'a' add, 'r' remove
     int code;
@@ -59,7 +59,7 @@ TEST(CommsQueue, AddAndRemoveResults) {
 
 TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < 30; ++i)
       ASSERT_GE(f.AddToCommsQue(static_cast<uint8_t>(1 + (i + round) % 41)), 0);
@@ -83,7 +83,7 @@ TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
 
 TEST(CommsQueue, OpenPortAndResetEmptyTheLink) {
   LinkWorld w(false);
-  TForm2& f = w.f2();
+  RelayLink& f = w.f2();
   f.AddToCommsQue(5);
   f.AddToCommsQue(7);
   f.TXBuffer = "*?R#";
@@ -186,21 +186,21 @@ TEST(LinkTimer, ClearRequestsReportInTheProgressDialog) {
   LinkWorld w(false);
   RecordingPeer peer(w);
   w.Connect();
-  w.f1().ClearFaultRec = true;
-  w.f1().ClearEventRec = true;
+  w.f1().Relay.ClearFaultRec = true;
+  w.f1().Relay.ClearEventRec = true;
   w.prog().ProgBarDisProg.SetMax(1);
   w.prog().ProgLabProgDesc.SetCaption("Clearing");
   w.f2().AddToCommsQue(ReqClearFaults);
   w.f2().AddToCommsQue(ReqClearEvents);
   w.hb.RunFor(10);
-  EXPECT_FALSE(w.f1().ClearFaultRec);
-  EXPECT_TRUE(w.f1().ClearEventRec);
+  EXPECT_FALSE(w.f1().Relay.ClearFaultRec);
+  EXPECT_TRUE(w.f1().Relay.ClearEventRec);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Faults cleared");
   w.prog().ProgLabProgDesc.SetCaption("Clearing");
   w.hb.RunFor(190);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Clearing");  // not before "*?V#" is built
   w.hb.RunFor(10);
-  EXPECT_FALSE(w.f1().ClearEventRec);
+  EXPECT_FALSE(w.f1().Relay.ClearEventRec);
   EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Events cleared");
   EXPECT_EQ(w.prog().ProgBarDisProg.Position(), 1);
   EXPECT_EQ(w.prog().ProgButButton.Caption(), "Ok");

@@ -1,16 +1,15 @@
 #pragma once
-// The link on its own: the comms setup window, the variable table and the progress dialog on the
-// headless backend, filling a relay model of the test's own and telling a recording listener what
-// came. No main window exists; this test program links the link library and what lies below it,
-// nothing else.
+// The link on its own: the relay link and the variable table on the headless backend, filling a
+// relay model of the test's own and telling a recording listener what came. No window of the link
+// (comms setup, progress) and no main window exists; this test program links the link library and
+// what lies below it, nothing else.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "link/CommSetup.h"
-#include "link/UnitProgress.h"
+#include "link/RelayLink.h"
 #include "model/RelayState.h"
 #include "platform/headless/Headless.h"
 #include "platform/serial/Serial.h"
@@ -22,6 +21,7 @@ struct LinkAlone : ::testing::Test {
   HeadlessBackend hb;
   std::optional<TApplication> app;
   model::RelayState m;
+  std::optional<RelayLink> relay;
   RecordingListener* heard = nullptr;
 
   LinkAlone() {
@@ -29,20 +29,20 @@ struct LinkAlone : ::testing::Test {
         []() -> std::optional<std::vector<std::string>> { return std::vector<std::string>{}; });
     app.emplace(&hb);
     app->CreateForm(FormVariableTable);
-    app->CreateForm(FrmProgress);
-    app->CreateForm(Form2);
-    Form2->Model = &m;
-    heard = &Overhear(*Form2);
+    relay.emplace();
+    Link = &*relay;
+    relay->Model = &m;
+    heard = &Overhear(*relay);
   }
   ~LinkAlone() override {
+    Link = nullptr;
+    relay.reset();
     app.reset();
     FormVariableTable = nullptr;
-    FrmProgress = nullptr;
-    Form2 = nullptr;
     SetPortLister(nullptr);
   }
 
-  TForm2& link() { return *Form2; }
+  RelayLink& link() { return *relay; }
 
   // The link waiting for the answer to `head`, alone in the queue.
   void Await(uint8_t head) {
@@ -56,12 +56,12 @@ struct LinkAlone : ::testing::Test {
   // The answer was taken: the link is free for the next write.
   bool Taken() { return !link().AwaitingReply; }
   // It was accepted as well: only that rewinds the watchdog.
-  bool Rewound() { return link().CommsTimeOutCntr == TForm2::kWatchdogTicks; }
+  bool Rewound() { return link().CommsTimeOutCntr == RelayLink::kWatchdogTicks; }
   std::vector<uint8_t> Queue() {
     std::vector<uint8_t> q;
-    for (int i = 0; i < TForm2::kQueueSlots - link().CommsQueSpaceLeft; ++i)
+    for (int i = 0; i < RelayLink::kQueueSlots - link().CommsQueSpaceLeft; ++i)
       q.push_back(
-          link().CommsQue[static_cast<size_t>((link().CommsQueHead + i) % TForm2::kQueueSlots)]);
+          link().CommsQue[static_cast<size_t>((link().CommsQueHead + i) % RelayLink::kQueueSlots)]);
     return q;
   }
   // Column 1 (received) and column 2 (to send) of a record's row.

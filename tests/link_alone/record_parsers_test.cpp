@@ -16,7 +16,7 @@ using S = model::RelayState;
 
 namespace {
 
-using Parser = int (TForm2::*)(const std::string&);
+using Parser = int (RelayLink::*)(const std::string&);
 
 struct ConfigCase {
   RecordId id;
@@ -31,15 +31,15 @@ struct ConfigCase {
 
 // clang-format off
 const ConfigCase kConfigCases[] = {
-    {RecordId::Identity, &TForm2::PackRelayIDData, &S::UploadDevID, "LoadRelayIDEditors", &kIdentity, 3, "001", "3b"},
-    {RecordId::Settings, &TForm2::PackSettingData, &S::UploadSettings, "LoadSettingsEditors", &kSettings, 51, "001", "051"},
-    {RecordId::Calibration, &TForm2::PackCalibrationData, &S::UploadCalibration, "LoadCalibrationEditors", &kCalibration, 18, "001", "018"},
-    {RecordId::ExtMod, &TForm2::PackExtModSetData, &S::UploadExtModSet, "LoadExtModEditors", &kExtMod, 8, "00050", "00400"},
-    {RecordId::Desc, &TForm2::PackDescData, &S::UploadDesc, "LoadDescEditors", &kDesc, 2, "PUMP STATION NORTH 7", "DRIVE_07"},
-    {RecordId::Bluetooth, &TForm2::PackBluetoothData, &S::UploadBluetooth, "LoadBluetoothEditors", &kBluetooth, 1, "0001", "0001"},
-    {RecordId::Logic, &TForm2::PackLogicData, &S::UploadLogic, "LoadLogicEditors", &kLogic, 66, "170", "066"},
-    {RecordId::StartConf, &TForm2::PackStartConfData, &S::UploadStartConf, "LoadStartConfEditors", &kStartConf, 30, "001", "030"},
-    {RecordId::Comms, &TForm2::PackCommsData, &S::UploadComms, "LoadCommsEditors", &kComms, 10, "001", "010"},
+    {RecordId::Identity, &RelayLink::PackRelayIDData, &S::UploadDevID, "LoadRelayIDEditors", &kIdentity, 3, "001", "3b"},
+    {RecordId::Settings, &RelayLink::PackSettingData, &S::UploadSettings, "LoadSettingsEditors", &kSettings, 51, "001", "051"},
+    {RecordId::Calibration, &RelayLink::PackCalibrationData, &S::UploadCalibration, "LoadCalibrationEditors", &kCalibration, 18, "001", "018"},
+    {RecordId::ExtMod, &RelayLink::PackExtModSetData, &S::UploadExtModSet, "LoadExtModEditors", &kExtMod, 8, "00050", "00400"},
+    {RecordId::Desc, &RelayLink::PackDescData, &S::UploadDesc, "LoadDescEditors", &kDesc, 2, "PUMP STATION NORTH 7", "DRIVE_07"},
+    {RecordId::Bluetooth, &RelayLink::PackBluetoothData, &S::UploadBluetooth, "LoadBluetoothEditors", &kBluetooth, 1, "0001", "0001"},
+    {RecordId::Logic, &RelayLink::PackLogicData, &S::UploadLogic, "LoadLogicEditors", &kLogic, 66, "170", "066"},
+    {RecordId::StartConf, &RelayLink::PackStartConfData, &S::UploadStartConf, "LoadStartConfEditors", &kStartConf, 30, "001", "030"},
+    {RecordId::Comms, &RelayLink::PackCommsData, &S::UploadComms, "LoadCommsEditors", &kComms, 10, "001", "010"},
 };
 // clang-format on
 

@@ -58,7 +58,7 @@ TEST(Connect, PortThatCannotOpenChangesNothing) {
   EXPECT_THROW(f.Connect1Click(), EComPort);
   EXPECT_EQ(f.Connect1.Caption(), "&Connect");
   EXPECT_EQ(f.StatusBar1.PanelText(0), "");
-  EXPECT_FALSE(f.UploadAll);
+  EXPECT_FALSE(f.Relay.UploadAll);
   EXPECT_FALSE(w.prog().Visible());
 }
 
@@ -102,7 +102,7 @@ TEST(Connect, FullReadOrderForEachRevisionClass) {
     w.f1().SBOpenComPort.UserClick();
     EXPECT_EQ(w.ChainRequests(), c.requests);
     EXPECT_EQ(trace.states, c.states);
-    EXPECT_FALSE(w.f1().UploadAll);
+    EXPECT_FALSE(w.f1().Relay.UploadAll);
     EXPECT_TRUE(w.prog().ProgButButton.Enabled());
     EXPECT_EQ(w.prog().ProgButButton.Caption(), "Ok");
     EXPECT_TRUE(w.hb.boxes.empty());
@@ -173,7 +173,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     SCOPED_TRACE(c.name);
     ShellWorld w(true);
     TForm1& f = w.f1();
-    TForm2& link = w.f2();
+    RelayLink& link = w.f2();
     w.OpenIdle();
     w.hb.RunFor(300);
     // A running simulation and a transfer under way, its dialog shown.
@@ -189,7 +189,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
           w.model().Misbehave.Silent = true;
           break;
         case Way::Product:
-          f.Live.ProductId = 5;
+          f.Relay.Live.ProductId = 5;
           break;
         case Way::FailedWrite:
           w.line.FailWrites = true;
@@ -214,7 +214,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_FALSE(f.SimFlag);
     EXPECT_EQ(f.TestPage().bSimTestStart.Caption(), "Start Simulation");
-    EXPECT_FALSE(f.UploadLogic);
+    EXPECT_FALSE(f.Relay.UploadLogic);
     EXPECT_FALSE(w.prog().Visible());
     EXPECT_EQ(link.CommsTimeOutCntr, 0);
     EXPECT_EQ(w.Queue(), std::vector<int>{ReqUploadActual});
@@ -375,7 +375,7 @@ TEST(Connect, SlowReadKeepsItsButtonDisabled) {
   auto tick = w.f1().TmrSystem.OnTimer;
   w.f1().TmrSystem.OnTimer = [&, tick] {
     tick();
-    if (w.f1().UploadAll && w.prog().ProgButButton.Enabled()) everEnabled = true;
+    if (w.f1().Relay.UploadAll && w.prog().ProgButButton.Enabled()) everEnabled = true;
   };
   w.f1().Connect1Click();
   EXPECT_GT(w.hb.NowMs(), 12000);
@@ -393,13 +393,13 @@ TEST(Connect, ClosedPortTicksSleepOnlyWhileNothingIsOutOfPlace) {
   };
   // clang-format off
   const std::vector<Case> cases = {
-      {"clock edit mode", [](TForm1& f) { f.ClockChangeFlag = true; }},
-      {"statistics edit mode", [](TForm1& f) { f.StatsChangeFlag = true; }},
+      {"clock edit mode", [](TForm1& f) { f.Relay.ClockChangeFlag = true; }},
+      {"statistics edit mode", [](TForm1& f) { f.Relay.StatsChangeFlag = true; }},
       {"clock lamp caption", [](TForm1& f) { f.ClockPage().iLedClockStatus.SetCaption("Editing"); }},
       {"statistics button caption", [](TForm1& f) { f.StatisticsPage().bTxStatistics.SetCaption("Send"); }},
-      {"a request flag", [](TForm1& f) { f.*transfers::kRequestFlags[3].Request = true; }},
-      {"a done flag", [](TForm1& f) { f.*transfers::kRequestFlags[0].Done = true; }},
-      {"full read", [](TForm1& f) { f.UploadAll = true; }},
+      {"a request flag", [](TForm1& f) { f.Relay.*transfers::kRequestFlags[3].Request = true; }},
+      {"a done flag", [](TForm1& f) { f.Relay.*transfers::kRequestFlags[0].Done = true; }},
+      {"full read", [](TForm1& f) { f.Relay.UploadAll = true; }},
       {"tool button", [](TForm1& f) { f.SButComSetup.SetEnabled(false); }},
       {"menu item", [](TForm1& f) { f.Communication1.SetEnabled(false); }},
       {"gated button", [](TForm1& f) { f.FindControl("bTxSettings")->SetEnabled(true); }},
@@ -492,7 +492,7 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     w.relay->TurnaroundUs = 1'000;
     w.line.TakenInOnTicks = true;
     Crossed crossed(w);
-    TForm2& link = w.f2();
+    RelayLink& link = w.f2();
     int early = 0, earlyLooks = 0, looks = 0;
     auto tooEarly = [&](int64_t atUs) {
       if (!link.AwaitingReply || link.LateAnswerPossible) return false;

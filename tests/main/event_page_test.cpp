@@ -132,14 +132,14 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     SCOPED_TRACE(c.quantity);
     f.EventPage().iLedEventMessage.SetActive(false);
     w.f2().ResetCommsQue();
-    f.QuickEventViewFlag = true;
+    f.Relay.QuickEventViewFlag = true;
     f.EventPage().seEventNumber.SetValue(c.quantity);
     w.hb.dialogAnswers.push_back(path);
     f.EventPage().bEventRecDownLoadClick();
-    EXPECT_EQ(f.EventCntr, c.counter);
+    EXPECT_EQ(f.Relay.EventCntr, c.counter);
     EXPECT_EQ(f.EventPage().mb_Events_Progress.Lines.Get(0), c.percent);
-    EXPECT_FALSE(f.QuickEventViewFlag);
-    EXPECT_TRUE(f.EventMassUploadAct);
+    EXPECT_FALSE(f.Relay.QuickEventViewFlag);
+    EXPECT_TRUE(f.Relay.EventMassUploadAct);
     EXPECT_TRUE(f.EventPage().iLedEventMessage.Active());
     w.f2().PackTXBuffer();
     EXPECT_EQ(w.f2().TXBuffer, c.message);
@@ -202,13 +202,13 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   const std::string blocked = MapPath("c:\\not_a_folder");
   { std::ofstream(blocked) << "a file"; }
   w.hb.dialogAnswers.push_back(blocked + "/events.xls");
-  f.EventCntr = 5;
+  f.Relay.EventCntr = 5;
   f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
-  EXPECT_EQ(f.EventCntr, 1400);
+  EXPECT_EQ(f.Relay.EventCntr, 1400);
   EXPECT_TRUE(w.Queue().empty());
   std::filesystem::remove(blocked);
 
@@ -271,7 +271,7 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   f.Connect1Click();  // disconnect
   w.hb.RunFor(300);
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
-  EXPECT_FALSE(f.EventMassUploadAct);
+  EXPECT_FALSE(f.Relay.EventMassUploadAct);
   EXPECT_TRUE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
@@ -285,11 +285,11 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
 // download as a lost link does, and the message says the answers were understood for a while.
 TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
   Start(1400);
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventsTaken == 59; }, 30000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.EventsTaken == 59; }, 30000));
   w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
   w.hb.RunFor(6000);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
-  EXPECT_FALSE(f.EventMassUploadAct);
+  EXPECT_FALSE(f.Relay.EventMassUploadAct);
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
   ASSERT_EQ(w.hb.boxes.size(), 1u);

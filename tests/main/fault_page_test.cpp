@@ -121,9 +121,9 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   f.SettingsPage().seStartsPerHrLim.SetText("6");
   f.SettingsPage().seConsecStartsLim.SetText("03");
   // The control bytes as the relay sent them.
-  f.ActControl_A = 0x81;  // minimum load, short circuit
-  f.ActControl_B = 0x04;  // power factor instead of undercurrent
-  f.ActControl_C = 0x06;  // reverse rotation, vectorial stall
+  f.Relay.ActControl_A = 0x81;  // minimum load, short circuit
+  f.Relay.ActControl_B = 0x04;  // power factor instead of undercurrent
+  f.Relay.ActControl_C = 0x06;  // reverse rotation, vectorial stall
 
   std::vector<std::string> lines = Export();
   ASSERT_EQ(lines.size(), 104u);
@@ -178,7 +178,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   // The inverse-time characteristic has no delay line; no byte set gives "[x]" only where the
   // line is inverted.
   f.SettingsPage().cbEL_Selector.SetItemIndex(1);
-  f.ActControl_A = f.ActControl_B = f.ActControl_C = 0;
+  f.Relay.ActControl_A = f.Relay.ActControl_B = f.Relay.ActControl_C = 0;
   lines = Export();
   ASSERT_EQ(lines.size(), 103u);
   EXPECT_EQ(lines[80], "Earth Leak Mode Selector : \tInv.Def.Min.Time");

@@ -97,7 +97,7 @@ struct SpectrumPage : ::testing::Test {
     return c;
   }
   void DemoOn(int signal) {
-    f.ActAlarmF_A = 0;
+    f.Relay.ActAlarmF_A = 0;
     f.AnalyserPage().rgSimSpectrum.SetItemIndex(signal);
     f.AnalyserPage().isLedSimSpectrum.UserClick();
   }
@@ -136,8 +136,8 @@ TEST_F(SpectrumPage, DemonstrationWaves) {
 }
 
 TEST_F(SpectrumPage, IdleMotorWithoutDemonstrationShowsZero) {
-  f.ActAlarmF_A = 0;
-  f.Current.fill(900);
+  f.Relay.ActAlarmF_A = 0;
+  f.Relay.Current.fill(900);
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, "0"));
   EXPECT_EQ(f.AnalyserPage().iAdTHD.Value(), 0);
@@ -147,12 +147,12 @@ TEST_F(SpectrumPage, IdleMotorWithoutDemonstrationShowsZero) {
 
 // The relay's samples of a running motor; a tick without a new record shows the same levels.
 TEST_F(SpectrumPage, RunningMotorSamplesAndStaleSamples) {
-  f.ActAlarmF_A = 0x01;
+  f.Relay.ActAlarmF_A = 0x01;
   // A square wave of 40 around the centre 512, raised by 10: the demonstration's levels, and a
   // direct component of 20 times 10 divided by 5.
   SpectrumSamples raw{};
   for (int n = 0; n < 20; ++n) raw[static_cast<size_t>(n)] = n < 10 ? 562 : 482;
-  f.Current = raw;
+  f.Relay.Current = raw;
   Tick();
   const std::vector<std::string> expected = {"40",   "102.3", "0",  "35.2", "0",
                                              "22.6", "0",     "18", "0",    "16.2"};
@@ -164,7 +164,7 @@ TEST_F(SpectrumPage, RunningMotorSamplesAndStaleSamples) {
   Tick();
   Tick();
   EXPECT_EQ(Column(), expected);
-  EXPECT_EQ(f.Current, raw);  // the stored samples are left as the relay sent them
+  EXPECT_EQ(f.Relay.Current, raw);  // the stored samples are left as the relay sent them
 
   // A running motor turns the demonstration off at the next tick.
   f.AnalyserPage().isLedSimSpectrum.UserClick();
@@ -177,15 +177,15 @@ TEST_F(SpectrumPage, RunningMotorSamplesAndStaleSamples) {
 
 // No fundamental, or an attenuator of 0: no figure rather than a division by zero.
 TEST_F(SpectrumPage, FiguresWithoutADivisor) {
-  f.ActAlarmF_A = 0x01;
-  f.Current.fill(512);
+  f.Relay.ActAlarmF_A = 0x01;
+  f.Relay.Current.fill(512);
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, "0"));
   EXPECT_FALSE(f.AnalyserPage().iAdTHD.Enabled());
   EXPECT_FALSE(f.AnalyserPage().iAdTHD_sum.Enabled());
   EXPECT_EQ(f.AnalyserPage().iAdTHD.Value(), 0);
 
-  for (int n = 0; n < 20; ++n) f.Current[static_cast<size_t>(n)] = n < 10 ? 552 : 472;
+  for (int n = 0; n < 20; ++n) f.Relay.Current[static_cast<size_t>(n)] = n < 10 ? 552 : 472;
   f.AnalyserPage().seAttenuator.SetText("0");
   Tick();
   EXPECT_EQ(Column(), std::vector<std::string>(10, ""));

@@ -50,7 +50,7 @@ struct Told {
 
 // The answer taken as the answer to `head`, as the dispatcher takes it off the line.
 void Answer(uint8_t head, const std::string& answer) {
-  TForm2& link = *Form2;
+  RelayLink& link = *Link;
   link.ResetCommsQue();
   link.AddToCommsQue(head);
   link.AwaitingReply = true;
@@ -101,9 +101,9 @@ const std::vector<Told>& Cases() {
     {"LoadCommsExtBlockEditors", ReqUploadCommsExtBlock1,
      [](F& f) {
        f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
-       f.UploadCommsExtBlock0 = true;
+       f.Relay.UploadCommsExtBlock0 = true;
        Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
-       f.UploadCommsExtBlock1 = true;
+       f.Relay.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,
      {{Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, "2"}, {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, "item 3"},
@@ -112,12 +112,12 @@ const std::vector<Told>& Cases() {
      [](F& f) {
        f.StatisticsPage().ebUserName.SetText("PUMP STATION NORTH 7");
        f.StatisticsPage().ebDriveID.SetText("DRIVE_07");
-       f.DownloadDesc = true;
+       f.Relay.DownloadDesc = true;
      },
      kDesc, {{Field<&TActualPage::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&TActualPage::mbDriveID>, "DRIVE_07"}}},
     {"LoadRelayIDEditors", ReqUploadDevID, None, kIdentity,
      {{Field<&TCalibrationPage::cbRelayModel>, "item 1"}, {Field<&TCalibrationPage::ebSerialNumber>, "00000002"}, {Field<&TActualPage::mbSerialNum>, "00000002"}}},
-    {"LoadSettingsEditors", ReqUploadSettings, [](F& f) { f.UploadSettings = true; }, kSettings,
+    {"LoadSettingsEditors", ReqUploadSettings, [](F& f) { f.Relay.UploadSettings = true; }, kSettings,
      {{Field<&TSettingsPage::ebThermalCap>, "1"}, {Field<&TSettingsPage::seMLC>, "22"}, {Field<&TSettingsPage::seMLC_sec>, "35"},
       {Field<&TSettingsPage::seUnbalTripLev>, "5"}, {Field<&TSettingsPage::seML_PwrFacTripLev>, "21"}, {Field<&TSettingsPage::ebEL_TripLev>, "11"},
       {Field<&TSettingsPage::seEL_TripDelay>, "600"}, {Field<&TSettingsPage::seStartsPerHrLim>, "14"}, {Field<&TSettingsPage::ebRS_HoldOffDelay>, "23"},
@@ -126,30 +126,30 @@ const std::vector<Told>& Cases() {
       {Field<&TSettingsPage::cbMinLoad_Sel>, "ticked"}, {Field<&TSettingsPage::cbUV_Sel>, "clear"}, {Field<&TSettingsPage::cbSCirc_Sel>, "ticked"},
       {Field<&TSettingsPage::cbRunStall_Sel>, "ticked"}, {Field<&TSettingsPage::cbFLED_Connect>, "ticked"}, {Field<&TSettingsPage::cbRTD2_Sel>, "clear"},
       {Field<&TSettingsPage::cbRTD3_Sel>, "ticked"}}},
-    {"LoadCalibrationEditors", ReqUploadCalibration, [](F& f) { f.UploadCalibration = true; }, kCalibration,
+    {"LoadCalibrationEditors", ReqUploadCalibration, [](F& f) { f.Relay.UploadCalibration = true; }, kCalibration,
      {{Field<&TCalibrationPage::seRTD1_PT100_Offset>, "11"}, {Field<&TCalibrationPage::seRTD2_PT1000_Offset>, "14"},
       {Field<&TCalibrationPage::seRTD4_PT1000_Offset>, "18"}, {Field<&TCalibrationPage::seHighFreqLimit>, "8"}, {Field<&TSettingsPage::seSetHighFreqLimit>, "8"}}},
     {"LoadStatisticsEditors", ReqUploadStat, None, kStatistics,
      {{Field<&TStatisticsPage::ebStartUpCntr>, "1"}, {Field<&TStatisticsPage::ebTripCntr>, "2"}, {Field<&TStatisticsPage::ebMotorRunHrCntr>, "3"},
       {Field<&TStatisticsPage::ebRelayRunHrCntr>, "4"}, {Field<&TStatisticsPage::ebPwrConsume>, "15"}, {Field<&TStatisticsPage::ebRealPwrConsume>, "16"},
       {Field<&TStatisticsPage::ebFL_RunHrCntr>, "17"}, {Field<&TStatisticsPage::mbRunHrCntr>, "23"}, {Field<&TStatisticsPage::mbStartUpTime>, "2018/19/20    21:22"}}},
-    {"LoadExtModEditors", ReqUploadExtModSet, [](F& f) { f.UploadExtModSet = true; }, kExtMod,
+    {"LoadExtModEditors", ReqUploadExtModSet, [](F& f) { f.Relay.UploadExtModSet = true; }, kExtMod,
      {{Field<&TExtModulePage::seDF_DelTime_8>, "50"}, {Field<&TExtModulePage::seDF_DelTime_11>, "200"}, {Field<&TExtModulePage::seDF_DelTime_15>, "400"}}},
     {"LoadDescEditors", ReqUploadDesc,
      [](F& f) {
        f.StatisticsPage().ebUserName.SetText("");
        f.StatisticsPage().ebDriveID.SetText("");
-       f.UploadDesc = true;
+       f.Relay.UploadDesc = true;
      },
      kDesc,
      {{Field<&TStatisticsPage::ebUserName>, "PUMP STATION NORTH 7"}, {Field<&TStatisticsPage::ebDriveID>, "DRIVE_07"},
       {Field<&TActualPage::mbUserName>, "PUMP STATION NORTH 7"}, {Field<&TActualPage::mbDriveID>, "DRIVE_07"}}},
-    {"LoadBluetoothEditors", ReqUploadBluetooth, [](F& f) { f.UploadBluetooth = true; }, kBluetooth,
+    {"LoadBluetoothEditors", ReqUploadBluetooth, [](F& f) { f.Relay.UploadBluetooth = true; }, kBluetooth,
      {{Field<&TStatisticsPage::ebPinCode>, "0001"}}},
-    {"LoadLogicEditors", ReqUploadLogic, [](F& f) { f.UploadLogic = true; }, kLogic,
+    {"LoadLogicEditors", ReqUploadLogic, [](F& f) { f.Relay.UploadLogic = true; }, kLogic,
      {{Field<&TLogicPage::ebLF1_Table>, "170"}, {Field<&TLogicPage::cbLF1_InputA>, "item 2"}, {Field<&TLogicPage::cbLF2_InputC>, "item 8"},
       {Field<&TLogicPage::ebLF5_Table>, "174"}, {Field<&TLogicPage::cbExtReset>, "item 52"}, {Field<&TLogicPage::seRTD4_WarnLoLev>, "35"}}},
-    {"LoadStartConfEditors", ReqUploadStartConf, [](F& f) { f.UploadStartConf = true; }, kStartConf,
+    {"LoadStartConfEditors", ReqUploadStartConf, [](F& f) { f.Relay.UploadStartConf = true; }, kStartConf,
      {{Field<&TStarterPage::cbControlSelectorLsb>, "item 1"}, {Field<&TStarterPage::cbControlSelectorMsb>, "item 2"},
       {Field<&TStarterPage::cbLocStop>, "item 8"}, {Field<&TStarterPage::cbRemStart_Ff>, "item 9"}, {Field<&TStarterPage::cbAutoStop>, "item 20"},
       {Field<&TStarterPage::sePreWarnTime>, "21"}, {Field<&TStarterPage::seFeedbackTime>, "1150"}, {Field<&TStarterPage::seStarMaxTime>, "27"},
@@ -190,12 +190,12 @@ std::vector<std::string> Row(const TStringGrid& g, int row) {
 TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
   Window w;
   TForm1& f = w.f1();
-  TForm2& link = w.f2();
+  RelayLink& link = w.f2();
   {
     SCOPED_TRACE("LoadCommsEditors, ExtendedRelay");
-    f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
+    f.Relay.UploadComms = f.Relay.UploadCommsExtBlock0 = f.Relay.UploadCommsExtBlock1 = true;
     w.Answer(ReqUploadComms, kComms);
-    EXPECT_FALSE(f.UploadCommsExtBlock0 || f.UploadCommsExtBlock1);  // no block on this relay
+    EXPECT_FALSE(f.Relay.UploadCommsExtBlock0 || f.Relay.UploadCommsExtBlock1);  // no block on this relay
     EXPECT_EQ(Shown(f.StatisticsPage().cbCommsProtocol), "item 2");
     EXPECT_EQ(Shown(f.StatisticsPage().seCommsAddr), "1");
     EXPECT_EQ(Shown(f.StatisticsPage().cbModbusBaudRate), "item 3");
@@ -220,11 +220,11 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
   }
   {
     SCOPED_TRACE("EventRead, EventChainMoved");
-    f.QuickEventViewFlag = true;
-    f.EventMassUploadAct = true;
-    f.EventCntr = model::kEventRecords - 3;
-    f.EventsAsked = 4;
-    f.EventsTaken = 0;
+    f.Relay.QuickEventViewFlag = true;
+    f.Relay.EventMassUploadAct = true;
+    f.Relay.EventCntr = model::kEventRecords - 3;
+    f.Relay.EventsAsked = 4;
+    f.Relay.EventsTaken = 0;
     w.Answer(ReqEvent, kAlarmEvent);
     EXPECT_EQ(Row(f.EventPage().sgQuickEventViewer, 3),
               (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "",
@@ -284,27 +284,27 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
     SCOPED_TRACE(extended ? "extended" : "older");
     Window w;
     TForm1& f = w.f1();
-    f.Live.Revision = extended ? "4e" : "3b";
+    f.Relay.Live.Revision = extended ? "4e" : "3b";
     f.ActualPage().mbSW_Rev.SetText(extended ? "Rev 3b" : "Rev 4e");
-    f.UploadComms = f.UploadCommsExtBlock0 = f.UploadCommsExtBlock1 = true;
+    f.Relay.UploadComms = f.Relay.UploadCommsExtBlock0 = f.Relay.UploadCommsExtBlock1 = true;
     w.Answer(ReqUploadComms, kComms);
     // Only a relay of the extended revision has the block to read.
-    EXPECT_EQ(f.UploadCommsExtBlock0, extended);
-    EXPECT_EQ(f.UploadCommsExtBlock1, extended);
+    EXPECT_EQ(f.Relay.UploadCommsExtBlock0, extended);
+    EXPECT_EQ(f.Relay.UploadCommsExtBlock1, extended);
   }
   Window w;
   TForm1& f = w.f1();
   w.f2().ComPort1.Open();
   ASSERT_TRUE(w.f2().ComPort1.Connected());
-  w.f2().CommsTimeOutCntr = TForm2::kWatchdogTicks;  // a relay that answers
-  f.Live.ProductId = 5;
+  w.f2().CommsTimeOutCntr = RelayLink::kWatchdogTicks;  // a relay that answers
+  f.Relay.Live.ProductId = 5;
   f.ActualPage().LabelProdID.SetCaption("4");
   w.hb.RunFor(300);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
   // The next link's relay passes until its first answer names its product.
-  EXPECT_EQ(f.Live.ProductId, model::kSupportedProduct);
+  EXPECT_EQ(f.Relay.Live.ProductId, model::kSupportedProduct);
 }
 
 }  // namespace

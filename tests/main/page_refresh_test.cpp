@@ -39,8 +39,8 @@ struct RefreshWorld {
   std::string SendControlA() { return FormVariableTable->StrGridRelSetRX.Cell(2, 9); }
   // What the settings parser does with a record whose control bytes A and C hold these values.
   void ReadSettings(uint8_t a, uint8_t c) {
-    f.ActControl_A = a;
-    f.ActControl_C = c;
+    f.Relay.ActControl_A = a;
+    f.Relay.ActControl_C = c;
     editors::settings::LoadSettingsRecordEditors(f);
   }
 };
@@ -50,8 +50,8 @@ struct PageRefreshTest : ::testing::Test, RefreshWorld {};
 TEST_F(PageRefreshTest, PortClosedOnlyTheFailSafeStepRuns) {
   Show(f.tsTest);
   f.ActualPage().iagThermalCap.SetPosition(55);
-  f.ActAlarmF_B = 0x02;
-  f.ActTripF_A = 0x01;
+  f.Relay.ActAlarmF_B = 0x02;
+  f.Relay.ActTripF_A = 0x01;
   f.SettingsPage().rgMTR_Select.UserPick(1);
   Tick();
   EXPECT_FALSE(f.SettingsPage().cbFailSave_Sel.Enabled());
@@ -141,7 +141,7 @@ TEST_F(PageRefreshTest, ExpansionPanelsFollowBit5OfTheRelaysControlByteCOnTheirO
     for (TPanel* p : {&f.ActualPage().pExpF_Inputs, &f.ActualPage().pExpRelays,
                       &f.LogicPage().pExpRelayCoils, &f.LogicPage().pExpDF_Inputs})
       p->SetVisible(true);
-    f.ActControl_C = c.controlC;
+    f.Relay.ActControl_C = c.controlC;
     Show(f.*c.page);
     Tick();
     EXPECT_EQ(f.ActualPage().pExpF_Inputs.Visible(), c.actual);
@@ -154,7 +154,7 @@ TEST_F(PageRefreshTest, ExpansionPanelsFollowBit5OfTheRelaysControlByteCOnTheirO
 // A page the user opens is in its shape at once: a tick later it would reflow under the pointer.
 TEST_F(PageRefreshTest, PartsThatComeAndGoTakeTheirShapeAsTheUserOpensTheirPage) {
   w.OpenIdle();
-  f.ActControl_C = 0x00;
+  f.Relay.ActControl_C = 0x00;
   for (TControl* p : std::initializer_list<TControl*>{
            &f.ActualPage().pExpF_Inputs, &f.ActualPage().pExpRelays, &f.LogicPage().pExpRelayCoils,
            &f.LogicPage().pExpDF_Inputs, &f.LogicPage().cbRelay_1_Input,
@@ -168,11 +168,11 @@ TEST_F(PageRefreshTest, PartsThatComeAndGoTakeTheirShapeAsTheUserOpensTheirPage)
   EXPECT_FALSE(f.LogicPage().labRelay_1_Input.Visible());
   EXPECT_TRUE(f.ActualPage().pExpF_Inputs.Visible());
   f.ActualPage().pExpF_Inputs.SetVisible(false);
-  f.ActControl_C = 0x20;
+  f.Relay.ActControl_C = 0x20;
   f.PageControl1.UserSelectTab(&f.tsActual);
   EXPECT_TRUE(f.ActualPage().pExpF_Inputs.Visible());
   EXPECT_TRUE(f.ActualPage().pExpRelays.Visible());
-  f.ActControl_C = 0x00;
+  f.Relay.ActControl_C = 0x00;
   f.PageControl1.UserSelectTab(&f.tsTest);
   f.PageControl1.UserSelectTab(&f.tsActual);
   EXPECT_FALSE(f.ActualPage().pExpF_Inputs.Visible());
@@ -201,12 +201,12 @@ TEST_F(PageRefreshTest, LocationSwitchFollowsTheSelectorOnTheStarterPage) {
   w.OpenIdle();
   Show(f.tsStarters);
   for (int sel : {3, 1, 0, 2}) {
-    f.ActLocSelector = static_cast<uint8_t>(sel);
+    f.Relay.ActLocSelector = static_cast<uint8_t>(sel);
     Tick();
     EXPECT_EQ(f.StarterPage().issLocationSelect.Position(), sel);
   }
   Show(f.tsActual);
-  f.ActLocSelector = 3;
+  f.Relay.ActLocSelector = 3;
   Tick();
   EXPECT_EQ(f.StarterPage().issLocationSelect.Position(), 2);
 }
@@ -247,9 +247,9 @@ TEST_F(PageRefreshTest, TestPageLampsAndTheirFlags) {
   Show(f.tsTest);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    f.ActAlarmF_A = c.a, f.ActAlarmF_B = c.b, f.ActAlarmF_C = c.c;
-    f.ActTripF_A = c.trips[0], f.ActTripF_B = c.trips[1], f.ActTripF_C = c.trips[2],
-    f.ActTripF_D = c.trips[3];
+    f.Relay.ActAlarmF_A = c.a, f.Relay.ActAlarmF_B = c.b, f.Relay.ActAlarmF_C = c.c;
+    f.Relay.ActTripF_A = c.trips[0], f.Relay.ActTripF_B = c.trips[1],
+    f.Relay.ActTripF_C = c.trips[2], f.Relay.ActTripF_D = c.trips[3];
     Tick();
     EXPECT_EQ(f.TestPage().iLedCurrentStatus.Active(), c.inService);
     EXPECT_EQ(f.TestPage().iLedAlarm.Active(), c.alarm);
@@ -262,14 +262,14 @@ TEST_F(PageRefreshTest, TestPageLampsAndTheirFlags) {
 TEST_F(PageRefreshTest, LampFlagsKeepTheirValuesOffTheTestPage) {
   w.OpenIdle();
   Show(f.tsTest);
-  f.ActAlarmF_B = 0x02;
-  f.ActTripF_C = 0x04;
+  f.Relay.ActAlarmF_B = 0x02;
+  f.Relay.ActTripF_C = 0x04;
   Tick();
   ASSERT_TRUE(AlarmLedOn);
   ASSERT_TRUE(TripLedOn);
   Show(f.tsActual);
-  f.ActAlarmF_B = 0x00;
-  f.ActTripF_C = 0x00;
+  f.Relay.ActAlarmF_B = 0x00;
+  f.Relay.ActTripF_C = 0x00;
   Tick();
   EXPECT_TRUE(AlarmLedOn);
   EXPECT_TRUE(TripLedOn);
@@ -295,7 +295,7 @@ TEST_F(PageRefreshTest, ClockPageShowsThePcTimeAndSetsTheDateFormat) {
   EXPECT_EQ(FormatSettings.ShortDateFormat, savedFormat.ShortDateFormat);
 
   Show(f.tsRealTimeClock);
-  f.ClockChangeFlag = true;  // the page's edit mode changes nothing here
+  f.Relay.ClockChangeFlag = true;  // the page's edit mode changes nothing here
   Tick();
   EXPECT_EQ(f.ClockPage().mbClock.Text(), "14:05:09");
   EXPECT_EQ(FormatSettings.DateSeparator, '-');

@@ -51,8 +51,8 @@ TEST(Sequencer, PollsByPageAndMode) {
     ShellWorld w(false);  // nothing answers: what is queued stays queued
     TForm1& f = w.f1();
     SetRelayRevision(f, c.revision);
-    f.ClockChangeFlag = c.clockEdit;
-    f.StatsChangeFlag = c.statsEdit;
+    f.Relay.ClockChangeFlag = c.clockEdit;
+    f.Relay.StatsChangeFlag = c.statsEdit;
     f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
     if (c.spectrum) f.PageControl1.SetActivePage(&f.tsSpectrum);
     f.AnalyserPage().cbI_Selector.SetItemIndex(c.phase);

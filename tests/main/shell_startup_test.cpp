@@ -250,16 +250,16 @@ TEST(ShellPageChange, PreparesPagesOnlyWhileConnected) {
   // The clock page ends its edit mode; the statistics page lights its lamp and keeps its mode.
   f.ClockPage().TxRTC_Click();
   f.StatisticsPage().bTxStatisticsClick();
-  ASSERT_TRUE(f.ClockChangeFlag);
+  ASSERT_TRUE(f.Relay.ClockChangeFlag);
   f.PageControl1.UserSelectTab(&f.tsRealTimeClock);
-  EXPECT_FALSE(f.ClockChangeFlag);
+  EXPECT_FALSE(f.Relay.ClockChangeFlag);
   EXPECT_EQ(f.ClockPage().iLedClockStatus.Caption(), "On Line");
   EXPECT_EQ(f.ClockPage().iLedClockStatus.ActiveColor(), clLime);
   EXPECT_EQ(f.ClockPage().bRTC_Setting.Caption(), "Set the real time clock");
   EXPECT_GT(f.ClockPage().mcCalendar.Date(), 40000);
   f.PageControl1.UserSelectTab(&f.tsStatistics);
   EXPECT_TRUE(f.StatisticsPage().iLedStatsStatus.Active());
-  EXPECT_TRUE(f.StatsChangeFlag);
+  EXPECT_TRUE(f.Relay.StatsChangeFlag);
 
   // The earth-leakage delay shows for the instantaneous definite-time characteristic only.
   auto* selector = dynamic_cast<TComboBox*>(f.FindControl("cbEL_Selector"));
@@ -281,10 +281,10 @@ TEST(ShellCommands, ExitAndCommsSetupAndPrinterSetup) {
   ShellWorld w(false);
   TForm1& f = w.f1();
   // Comms setup: shown modally; its "Ok" ends it.
-  w.hb.After(50, [&] { w.f2().bCommSettingOk.UserClick(); });
-  w.hb.After(10, [&] { EXPECT_TRUE(w.f2().IsModal()); });
+  w.hb.After(50, [&] { w.commsSetup().bCommSettingOk.UserClick(); });
+  w.hb.After(10, [&] { EXPECT_TRUE(w.commsSetup().IsModal()); });
   f.MainMenu.UserShortCut("F5");
-  EXPECT_FALSE(w.f2().Visible());
+  EXPECT_FALSE(w.commsSetup().Visible());
   f.miPrinterSetup.UserClick();
   ASSERT_EQ(w.hb.dialogs.size(), 1u);
   EXPECT_EQ(w.hb.dialogs[0].kind, DialogKind::PrinterSetup);

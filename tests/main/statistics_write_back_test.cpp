@@ -38,7 +38,7 @@ TEST(StatisticsWriteBack, CountersAboveSixteenBitsGoBackAsTheRelayHoldsThem) {
     if (w.line.written[i].starts_with("*T")) writes.push_back(w.line.written[i]);
   EXPECT_EQ(writes, std::vector<std::string>{"*T70000000076553612345999990000065535#"});
   EXPECT_EQ(relay.Record(RecordId::Statistics), recordBefore);
-  EXPECT_FALSE(f.StatsChangeFlag);
+  EXPECT_FALSE(f.Relay.StatsChangeFlag);
 }
 
 // A counter the relay holds above 65535 can be entered and left unchanged; a value typed there

@@ -310,7 +310,7 @@ TEST(MassDownload, ChosenStepsRunInChainOrder) {
       if (texts.empty() || texts.back() != s.text) texts.push_back(s.text);
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", c.max, c.max}));
-    EXPECT_FALSE(w.f1().MassDownload);
+    EXPECT_FALSE(w.f1().Relay.MassDownload);
     EXPECT_EQ(w.sel().CBoxMassDwnSelCal.Checked(), c.calibrationAfter);
     EXPECT_TRUE(w.hb.boxes.empty());
   }
@@ -329,7 +329,7 @@ TEST(MassDownload, NothingChosenOrCancelledSendsNothing) {
     w.hb.RunFor(500);
     EXPECT_TRUE(k.Requests().empty());
     EXPECT_TRUE(k.trace->states.empty());
-    EXPECT_FALSE(w.f1().MassDownload);
+    EXPECT_FALSE(w.f1().Relay.MassDownload);
     // The boxes keep what the user clicked.
     EXPECT_EQ(w.sel().CBoxMassDwnSelLogic.Checked(), !ok);
     EXPECT_EQ(w.sel().CBoxMassDwnSelSettings.Checked(), !ok);
@@ -347,7 +347,7 @@ TEST(MassDownload, CancelStopsTheChainAndEmptiesItsQueuedWrites) {
   auto tick = w.f1().TmrSystem.OnTimer;
   w.f1().TmrSystem.OnTimer = [&, tick] {
     tick();
-    if (!cancelled && w.f1().DownloadLogic) {
+    if (!cancelled && w.f1().Relay.DownloadLogic) {
       cancelled = true;
       w.hb.After(0, [&] { w.prog().ProgButButton.UserClick(); });
     }
@@ -355,13 +355,13 @@ TEST(MassDownload, CancelStopsTheChainAndEmptiesItsQueuedWrites) {
   w.f1().SButWriteSetToRelayClick();
   EXPECT_TRUE(cancelled);
   EXPECT_FALSE(w.prog().Visible());
-  EXPECT_FALSE(w.f1().MassDownload);
-  EXPECT_FALSE(w.f1().DownloadLogic);
+  EXPECT_FALSE(w.f1().Relay.MassDownload);
+  EXPECT_FALSE(w.f1().Relay.DownloadLogic);
   w.hb.RunFor(3000);
   // The logic write queued but not yet sent when the cancel came left the queue unsent; nothing
   // after it went out either.
   EXPECT_EQ(k.Requests(), (std::vector<int>{ReqDownloadSetting}));
-  EXPECT_FALSE(w.f1().DownloadStartConf);
+  EXPECT_FALSE(w.f1().Relay.DownloadStartConf);
 }
 
 TEST(TransferCommands, ClearingCommands) {
@@ -371,15 +371,15 @@ TEST(TransferCommands, ClearingCommands) {
     const char* text;
     int request;
     const char* done;
-    bool TForm1::*flag;
+    bool model::RelayState::*flag;
     int RelayModel::*count;
   };
   // clang-format off
   const Case cases[] = {
       {&::Run<&TFaultPage::ClrFaultHistClick>, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
-       &TForm1::ClearFaultRec, &RelayModel::ClearFaultCount},
+       &model::RelayState::ClearFaultRec, &RelayModel::ClearFaultCount},
       {&::Run<&TCalibrationPage::bClrEventRecsClick>, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
-       &TForm1::ClearEventRec, &RelayModel::ClearEventCount},
+       &model::RelayState::ClearEventRec, &RelayModel::ClearEventCount},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -393,7 +393,7 @@ TEST(TransferCommands, ClearingCommands) {
     c.command(k.w.f1());
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.back(), (State{c.done, 1, 1}));
-    EXPECT_FALSE(k.w.f1().*c.flag);
+    EXPECT_FALSE(k.w.f1().Relay.*c.flag);
     EXPECT_EQ(k.w.model().*c.count, 1);
     // Closed by itself, 2 to 2.5 s after its bar filled.
     EXPECT_LT(k.w.hb.NowMs() - start, 3500);
@@ -492,7 +492,7 @@ TEST(TransferCommands, FullReadCanBeCancelled) {
       w.prog().ProgButButton.UserClick();
     });
     start(w.f1());
-    EXPECT_FALSE(w.f1().UploadAll);
+    EXPECT_FALSE(w.f1().Relay.UploadAll);
     ASSERT_FALSE(k.trace->states.empty());
     EXPECT_EQ(k.trace->states.front(), (State{"Uploading device ID", 0, 9}));
     EXPECT_LT(k.trace->states.back().position, 9);
@@ -510,7 +510,7 @@ TEST(TransferCommands, UngatedCommandWhileDisconnectedEndsWithinATick) {
   w.f1().CommsModulePage().Button2.UserClick();
   EXPECT_LE(w.hb.NowMs() - start, 100);
   EXPECT_TRUE(w.line.written.empty());
-  EXPECT_FALSE(w.f1().UploadComms);
+  EXPECT_FALSE(w.f1().Relay.UploadComms);
   EXPECT_FALSE(w.prog().Visible());
 }
 
@@ -519,7 +519,7 @@ TEST(EditModes, TwoStepWrites) {
   struct Case {
     const char* name;
     Command press;
-    bool TForm1::*mode;
+    bool model::RelayState::*mode;
     FieldOf<TiLedRectangle> lamp;
     FieldOf<TButton> button;
     const char* caption;
@@ -529,9 +529,9 @@ TEST(EditModes, TwoStepWrites) {
   };
   // clang-format off
   const Case cases[] = {
-      {"clock", &::Run<&TClockPage::TxRTC_Click>, &TForm1::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
+      {"clock", &::Run<&TClockPage::TxRTC_Click>, &model::RelayState::ClockChangeFlag, &ControlAt<&TClockPage::iLedClockStatus>, &ControlAt<&TClockPage::bRTC_Setting>,
        "Set the real time clock", ReqUploadRTC, ReqDownloadRTC, "Downloading RTC"},
-      {"statistics", &::Run<&TStatisticsPage::bTxStatisticsClick>, &TForm1::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
+      {"statistics", &::Run<&TStatisticsPage::bTxStatisticsClick>, &model::RelayState::StatsChangeFlag, &ControlAt<&TStatisticsPage::iLedStatsStatus>,
        &ControlAt<&TStatisticsPage::bTxStatistics>, "Change relay settings", ReqUploadStat, ReqDownloadStat, "Downloading statistical data"},
   };
   // clang-format on
@@ -541,7 +541,7 @@ TEST(EditModes, TwoStepWrites) {
     ShellWorld& w = k.w;
     TForm1& f = w.f1();
     c.press(f);
-    EXPECT_TRUE(f.*c.mode);
+    EXPECT_TRUE(f.Relay.*c.mode);
     EXPECT_EQ(c.lamp(f).ActiveColor(), clYellow);
     EXPECT_EQ(c.lamp(f).Caption(), "Off Line");
     EXPECT_EQ(c.button(f).Caption(), "Transmit setting to relay");
@@ -556,7 +556,7 @@ TEST(EditModes, TwoStepWrites) {
     EXPECT_EQ(k.Requests(), std::vector<int>{c.request});
     EXPECT_EQ(k.trace->states.front(), (State{c.text, 0, 1}));
     EXPECT_EQ(k.trace->states.back(), (State{"Downloading complete", 1, 1}));
-    EXPECT_FALSE(f.*c.mode);
+    EXPECT_FALSE(f.Relay.*c.mode);
     EXPECT_EQ(c.lamp(f).ActiveColor(), clLime);
     EXPECT_EQ(c.lamp(f).Caption(), "On Line");
     EXPECT_EQ(c.button(f).Caption(), c.caption);
@@ -565,7 +565,7 @@ TEST(EditModes, TwoStepWrites) {
     c.press(f);
     f.Connect1Click();
     w.hb.RunFor(100);
-    EXPECT_FALSE(f.*c.mode);
+    EXPECT_FALSE(f.Relay.*c.mode);
     EXPECT_EQ(c.lamp(f).Caption(), "On Line");
     EXPECT_EQ(c.button(f).Caption(), c.caption);
   }

@@ -88,11 +88,11 @@ TEST(UnsentWork, NoneAfterStartConnectAndEveryPage) {
       w.hb.RunFor(5000);
     };
     everyPage();
-    EXPECT_EQ(f.Unsent.Held(), Records());
+    EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     f.Connect1.UserClick();
     ASSERT_TRUE(w.f2().ComPort1.Connected());
     everyPage();
-    EXPECT_EQ(f.Unsent.Held(), Records());
+    EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     EXPECT_EQ(f.Caption(), kTitle);
   }
 }
@@ -103,31 +103,31 @@ TEST(UnsentWork, EditsMarkTheirRecordAndOnlyWhatCoversThatRecordClearsIt) {
   ShellWorld& w = p.w;
   TForm1& f = p.f;
   f.Connect1Click();
-  ASSERT_FALSE(f.Unsent.Any());
+  ASSERT_FALSE(f.Relay.Unsent.Any());
 
   // Typed values mark their own records, and the title says so.
   p.TypeUnbalance("25");
   f.PageControl1.UserSelectTab(&f.tsLogic);
   f.LogicPage().seTmrA_TimeLim.UserType("40");
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Settings, RecordId::Logic}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Settings, RecordId::Logic}));
   EXPECT_EQ(f.Caption(), kModified);
 
   // The logic page's transmit writes the logic alone: the settings stay the user's.
   f.LogicPage().bTxLogicControl.UserClick();
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Settings}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Settings}));
   EXPECT_EQ(f.Caption(), kModified);
 
   // A write the relay does not take (it echoes its old record) clears nothing.
   w.model().Misbehave.KeepsRecords = true;
   w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
   f.SettingsPage().bTxSettings.UserClick();
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Settings}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Settings}));
   w.model().Misbehave.KeepsRecords = false;
 
   // The settings write the relay confirms clears the settings: nothing is held.
   f.SettingsPage().bTxSettings.UserClick();
   EXPECT_EQ(w.model().Record(RecordId::Settings).substr(14, 3), "025");
-  EXPECT_FALSE(f.Unsent.Any());
+  EXPECT_FALSE(f.Relay.Unsent.Any());
   EXPECT_EQ(f.Caption(), kTitle);
 
   // A page's read clears its record; a cancelled save clears nothing, a save everything.
@@ -136,12 +136,12 @@ TEST(UnsentWork, EditsMarkTheirRecordAndOnlyWhatCoversThatRecordClearsIt) {
   f.LogicPage().seTmrA_TimeLim.UserType("41");
   w.hb.boxAnswers.push_back(mrNo);  // read over the logic
   f.LogicPage().bRxControlLogic.UserClick();
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Settings}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Settings}));
   f.ExportNCSettings1.UserClick();  // the dialog cancelled
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Settings}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Settings}));
   w.hb.dialogAnswers.push_back(p.Path("saved.set"));
   f.ExportNCSettings1.UserClick();
-  EXPECT_FALSE(f.Unsent.Any());
+  EXPECT_FALSE(f.Relay.Unsent.Any());
   EXPECT_EQ(f.Caption(), kTitle);
 }
 
@@ -177,10 +177,10 @@ TEST(UnsentWork, EachTransferClearsWhatItCarries) {
     SCOPED_TRACE(c.name);
     ShellWorld w(true, c.revision);
     w.f1().Connect1Click();
-    w.f1().Unsent.Mark(model::UnsentWork::WholeRead());
+    w.f1().Relay.Unsent.Mark(model::UnsentWork::WholeRead());
     c.command(w.f1());
     EXPECT_FALSE(w.prog().Visible());
-    EXPECT_EQ(w.f1().Unsent.Held(), model::UnsentWork::WholeRead() & ~c.cleared);
+    EXPECT_EQ(w.f1().Relay.Unsent.Held(), model::UnsentWork::WholeRead() & ~c.cleared);
   }
 }
 
@@ -191,11 +191,11 @@ TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
   p.FileWith25();
   w.hb.dialogAnswers.push_back(p.Path("again.set"));
   f.ExportNCSettings1.UserClick();
-  EXPECT_FALSE(f.Unsent.Any());
+  EXPECT_FALSE(f.Relay.Unsent.Any());
 
   // The file the editors were saved to: the same values, and still what the relay would lose.
   p.Open(p.Path("again.set"));
-  EXPECT_EQ(f.Unsent.Held(), model::UnsentWork::WholeRead());
+  EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead());
   EXPECT_EQ(f.Caption(), kModified);
 
   // A file refused before it reaches the editors marks nothing.
@@ -206,7 +206,7 @@ TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
   }
   w.hb.After(10, [] { FrmFileDialog->Close(); });  // the file error log it comes up with
   p.Open(p.Path("short.set"));
-  EXPECT_FALSE(f.Unsent.Any());
+  EXPECT_FALSE(f.Relay.Unsent.Any());
 }
 
 // The connect's question, answer by answer, over a settings file opened while not connected.
@@ -245,7 +245,7 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
     EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"Save first", "Read over it", "Cancel"}));
     EXPECT_EQ(t.w.f2().ComPort1.Connected(), c.connected);
     EXPECT_EQ(t.Unbalance().Value(), c.unbalance);
-    EXPECT_EQ(t.f.Unsent.Any(), c.held);
+    EXPECT_EQ(t.f.Relay.Unsent.Any(), c.held);
     EXPECT_EQ(t.f.Caption(), c.held ? kModified : kTitle);
     if (c.saveTo) {
       // The file holds the work that the read then replaced in the editors. Saved before the
@@ -286,12 +286,12 @@ TEST(UnsentWork, ReadsAskOnlyOverTheRecordsTheyReplace) {
             "The editors hold work that is neither on the relay nor saved in a file: control "
             "logic.\nReading from the relay replaces it with the relay's values.");
   EXPECT_EQ(f.LogicPage().seTmrA_TimeLim.Text(), "40");
-  EXPECT_EQ(f.Unsent.Held(), Of({RecordId::Logic}));
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Logic}));
 
   // Read over it: the relay's values, and nothing held.
   w.hb.boxAnswers.push_back(mrNo);
   f.SButReadSetFrmRelay.UserClick();
-  EXPECT_FALSE(f.Unsent.Any());
+  EXPECT_FALSE(f.Relay.Unsent.Any());
   EXPECT_NE(f.LogicPage().seTmrA_TimeLim.Text(), "40");
 }
 

@@ -38,7 +38,7 @@ std::string Cell(ReaderWorld& w, wire::RecordId grid, int row) {
 TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   ReaderWorld w;
   TForm1& f = w.f1();
-  f.ActControl_D = 0xE0;  // bits 5 to 7 of D: no switch of the older form touches them
+  f.Relay.ActControl_D = 0xE0;  // bits 5 to 7 of D: no switch of the older form touches them
   f.SettingsPage().cbInsClass.SetChecked(false);
 
   EXPECT_EQ(w.Read(kLegacyFile), kOpened);
@@ -83,8 +83,8 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
     EXPECT_EQ(Cell(w, e.grid, e.row), e.cell);
   }
   EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), "    525V");
-  EXPECT_EQ(f.ActLF1_Table, 170);
-  EXPECT_EQ(f.ActLF6_Table, 128);
+  EXPECT_EQ(f.Relay.ActLF1_Table, 170);
+  EXPECT_EQ(f.Relay.ActLF6_Table, 128);
 
   // Control bytes: the switches follow the file's low eight bits, bits without one keep theirs.
   EXPECT_TRUE(f.SettingsPage().cbMinLoad_Sel.Checked());
@@ -100,10 +100,10 @@ TEST(LegacyReader, ValidFileFillsEditorsSendColumnAndControlBytes) {
   EXPECT_FALSE(f.SettingsPage().cbRTD2_Sel.Checked());
   EXPECT_TRUE(f.SettingsPage().cbRTD4_Sel.Checked());
   EXPECT_FALSE(f.SettingsPage().cbInsClass.Checked());
-  EXPECT_EQ(f.ActControl_A, 5);
-  EXPECT_EQ(f.ActControl_B, 133);
-  EXPECT_EQ(f.ActControl_C & 0x7F, 146 & 0x7F);
-  EXPECT_EQ(f.ActControl_D, 0xE0 | 9);
+  EXPECT_EQ(f.Relay.ActControl_A, 5);
+  EXPECT_EQ(f.Relay.ActControl_B, 133);
+  EXPECT_EQ(f.Relay.ActControl_C & 0x7F, 146 & 0x7F);
+  EXPECT_EQ(f.Relay.ActControl_D, 0xE0 | 9);
   EXPECT_EQ(Cell(w, wire::RecordId::Settings, 9), "005");
   EXPECT_EQ(Cell(w, wire::RecordId::Settings, 45), std::to_string(0xE0 | 9));
 
@@ -256,7 +256,7 @@ TEST(LegacyReader, UnfittingValueIsLoggedAndDefaulted) {
       {36, "256", "LF1 table out of range 256 setting value changed to 0.",
        [](ReaderWorld& w) {
          EXPECT_EQ(Cell(w, wire::RecordId::Logic, 1), "000");
-         EXPECT_EQ(w.f1().ActLF1_Table, 0);
+         EXPECT_EQ(w.f1().Relay.ActLF1_Table, 0);
        }},
       {37, "131", "LF1_Input A out of range 131 setting value changed to Zero ('0').",
        [](ReaderWorld& w) { EXPECT_EQ(Cell(w, wire::RecordId::Logic, 2), "000"); }},
@@ -310,7 +310,7 @@ TEST(LegacyReader, VoltageLineIsMatchedByVoltageInEitherList) {
     SCOPED_TRACE(std::string(c.extended ? "extended " : "older ") + c.line);
     ReaderWorld w(c.extended ? "Rev 4e" : "Rev 4d");
     wire::FillVoltageList(w.f1().SettingsPage().cbVSelector, c.extended);
-    Form2->ExtendedVoltSelEn = c.extended;
+    Link->ExtendedVoltSelEn = c.extended;
     EXPECT_EQ(w.Read(With(kLegacyFile, editors::legacy::kVoltageLine, c.line)), kOpened);
     EXPECT_EQ(w.f1().SettingsPage().cbVSelector.ItemIndex(), c.item);
     EXPECT_EQ(w.f1().SettingsPage().cbVSelector.Text(), c.text);

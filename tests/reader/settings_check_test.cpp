@@ -97,7 +97,7 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
       // The file equals the last one read, but the relay's control byte no longer does.
       {"switch changed since the read", CheckFile(), [](TForm1& f) { f.SettingsPage().cbOV_Sel.SetChecked(false); },
        BoxKind::Error, Differ(1, "Control byte A")},
-      {"bit without a switch", CheckFile(), [](TForm1& f) { f.ActControl_C |= 0x80; }, BoxKind::Error,
+      {"bit without a switch", CheckFile(), [](TForm1& f) { f.Relay.ActControl_C |= 0x80; }, BoxKind::Error,
        Differ(1, "Control byte C")},
       {"comms editor", CheckFile(), [](TForm1& f) { f.StatisticsPage().seCommsActualBaseAddr.SetValue(7); }, BoxKind::Error,
        Differ(1, "Comms Act base addr")},
@@ -136,7 +136,7 @@ TEST(SettingsCheck, VoltageComparedByVoltageInTheExtendedList) {
   CheckWorld w;
   TForm1& f = w.f1();
   wire::FillVoltageList(f.SettingsPage().cbVSelector, true);
-  Form2->ExtendedVoltSelEn = true;
+  Link->ExtendedVoltSelEn = true;
   f.SettingsPage().cbVSelector.SetItemIndex(16);  // 525V in the longer list
   EXPECT_EQ(w.Check(CheckFile())[0].text, "Relay settings are equal to File settings.");
   f.SettingsPage().cbVSelector.SetItemIndex(3);  // 190V: a voltage the older list lacks
@@ -165,7 +165,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
   const Case cases[] = {
       {"port closed",
        [](CheckWorld& w) {
-         Form2->ComPort1.Close();
+         Link->ComPort1.Close();
          auto boxes = w.Check(CheckFile());
          EXPECT_EQ(w.hb.dialogAnswers.size(), 1u);  // no dialog was shown
          w.hb.dialogAnswers.clear();

@@ -16,7 +16,7 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
 
   LinkWorld w(false);
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   f1.EventFileWriteLn = [mode](const std::string&) {
     if (mode & 0x80) throw std::runtime_error("disk full");
   };
@@ -26,11 +26,11 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
     // Read flags, write flags or both, so that copying and echo checks run too.
     for (const transfers::RequestFlags& m : transfers::kRequestFlags) {
       bool isWrite = wire::Request(m.Code)->Kind != wire::MessageKind::Fixed;
-      f1.*(m.Request) = isWrite ? (mode & 0x02) : (mode & 0x01);
+      f1.Relay.*(m.Request) = isWrite ? (mode & 0x02) : (mode & 0x01);
     }
-    f1.QuickEventViewFlag = mode & 0x04;
-    f1.EventMassUploadAct = mode & 0x08;
-    f1.EventCntr = static_cast<uint16_t>(1200 + (mode & 0x0F) * 13);
+    f1.Relay.QuickEventViewFlag = mode & 0x04;
+    f1.Relay.EventMassUploadAct = mode & 0x08;
+    f1.Relay.EventCntr = static_cast<uint16_t>(1200 + (mode & 0x0F) * 13);
     SetRelayRevision(f1, mode & 0x10 ? "Rev 4e" : "Rev 3b");
     f1.PageControl1.SetActivePage(mode & 0x20   ? &f1.tsStatistics
                                   : mode & 0x40 ? &f1.tsRealTimeClock

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "main/LiveRecords.h"
 #include "main/Main.h"
@@ -45,7 +46,7 @@ struct LinkWorld {
     app.CreateForm(FormVariableTable);
     app.CreateForm(FrmProgress);
     app.CreateForm(Form2);
-    ConnectRelayLink(*Form1, *Form2);
+    ConnectRelayLink(*Form1, *Link);
   }
   ~LinkWorld() {
     relay.reset();
@@ -58,14 +59,15 @@ struct LinkWorld {
   }
 
   TForm1& f1() { return *Form1; }
-  TForm2& f2() { return *Form2; }
+  RelayLink& f2() { return *Link; }
+  TForm2& commsSetup() { return *Form2; }
   TFormVariableTable& vt() { return *FormVariableTable; }
   TFrmProgress& prog() { return *FrmProgress; }
 
   // Opens the port as the connect command does: watchdog 2 s.
   void Connect() {
-    Form2->ComPort1.Open();
-    Form2->CommsTimeOutCntr = 200;
+    Link->ComPort1.Open();
+    Link->CommsTimeOutCntr = 200;
   }
   // The messages written to the line so far.
   const std::vector<std::string>& Written() const { return line.written; }

@@ -8,7 +8,7 @@
 struct LiveWorld {
   LinkWorld w{false};
   TForm1& f1 = w.f1();
-  TForm2& f2 = w.f2();
+  RelayLink& f2 = w.f2();
   RelayModel relay;  // source of well-formed answers
 
   LiveWorld() { relay.LiveMoving = false; }

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "link/RelayListener.h"
 
 struct RecordingListener final : RelayListener {
@@ -96,7 +96,7 @@ struct RecordingListener final : RelayListener {
 };
 
 // Puts a recording listener in front of the link's own (if it has one) and returns it.
-inline RecordingListener& Overhear(TForm2& link) {
+inline RecordingListener& Overhear(RelayLink& link) {
   auto recorder = std::make_unique<RecordingListener>();
   recorder->next = std::move(link.Listener);
   RecordingListener& heard = *recorder;

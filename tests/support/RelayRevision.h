@@ -6,5 +6,5 @@
 #include "main/Main.h"
 
 inline void SetRelayRevision(TForm1& f, const std::string& name) {
-  f.Live.Revision = name.size() > 4 ? name.substr(4) : std::string();
+  f.Relay.Live.Revision = name.size() > 4 ? name.substr(4) : std::string();
 }

@@ -20,6 +20,7 @@
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
 #include "link/CommSetup.h"
+#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
 #include "link/UnitProgress.h"
@@ -133,7 +134,8 @@ struct ShellWorld {
   }
 
   TForm1& f1() { return *Form1; }
-  TForm2& f2() { return *Form2; }
+  RelayLink& f2() { return *Link; }
+  TForm2& commsSetup() { return *Form2; }
   TFrmProgress& prog() { return *FrmProgress; }
   TFrmMassDwnSel& sel() { return *FrmMassDwnSel; }
   RelayModel& model() { return relay->Model; }
@@ -141,8 +143,8 @@ struct ShellWorld {
   // The waiting requests, head first.
   std::vector<int> Queue() const {
     std::vector<int> q;
-    for (int i = 0; i < TForm2::kQueueSlots - Form2->CommsQueSpaceLeft; ++i)
-      q.push_back(Form2->CommsQue[(Form2->CommsQueHead + i) % TForm2::kQueueSlots]);
+    for (int i = 0; i < RelayLink::kQueueSlots - Link->CommsQueSpaceLeft; ++i)
+      q.push_back(Link->CommsQue[(Link->CommsQueHead + i) % RelayLink::kQueueSlots]);
     return q;
   }
   // The requests written since `from`, polls left out.

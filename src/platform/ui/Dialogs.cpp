@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Scheduler.h"
 
 int MessageDlg(const std::string& text, TMsgDlgType type) {
   if (!Application) return mrOk;
@@ -45,4 +46,9 @@ int AskDlg(const std::string& text, const std::string& first, const std::string&
 
 bool TCommonDialog::Execute() {
   return Application && Application->GetBackend().ExecuteDialog(*this);
+}
+
+void ShowErrorLater(const std::string& text) {
+  auto& s = Scheduler::Instance();
+  s.Post(s.NowUs(), [text] { MessageDlg(text, TMsgDlgType::mtError); });
 }

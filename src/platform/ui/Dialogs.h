@@ -9,6 +9,9 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 // A modal message dialog with one "OK" button; returns mrOk.
 int MessageDlg(const std::string& text, TMsgDlgType type);
 void ShowMessage(const std::string& text);
+// Shows an error box once the handler running now has returned, so no box opens (and no nested
+// loop runs) inside a timer's handler or a serial port's delivery.
+void ShowErrorLater(const std::string& text);
 // A modal question with "Yes" and "No" ("No" the default): true for "Yes".
 bool AskYesNo(const std::string& text, const std::string& caption);
 // A question captioned with the application's title, with the two answers named and Cancel;

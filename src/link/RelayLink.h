@@ -1,0 +1,193 @@
+#pragma once
+// The relay link: the serial port and its packet framer, the request queue, the 10 ms link timer,
+// the message builder, the receive dispatcher and the record parsers. It has no window: the comms
+// setup window (CommSetup.h) holds it, picks its port and sets what it shows the user.
+//
+// The implementation is split by concern:
+//   RelayLink.cpp        construction: the timer's and the port's hooks
+//   CommQueue.cpp        request queue and link timer
+//   MessageBuilder.cpp   PackTXBuffer
+//   Dispatcher.cpp       ComDataPacket1Packet and the fault and event read chains
+//   ConfigParsers.cpp    the configuration record parsers
+//   RecordParsers.cpp    fault, event and spectrum records; the live records
+//
+// The parsers fill the relay model (Model) and then tell the listener (Listener) which record
+// came; the main window listens. The configuration records go into the variable table
+// (FormVariableTable), which the link finds as it is.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "link/RelayListener.h"
+#include "model/RelayState.h"
+#include "platform/serial/ComPort.h"
+#include "platform/ui/Scheduler.h"
+#include "wire/Requests.h"
+
+class RelayLink {
+ public:
+  RelayLink();
+  RelayLink(const RelayLink&) = delete;
+  RelayLink& operator=(const RelayLink&) = delete;
+
+  // The relay model the parsers fill and the request flags live in. Without one every answer is
+  // refused.
+  model::RelayState* Model = nullptr;
+
+  TTimer TmrCommsSystem;  // the 10 ms link timer
+  TComDataPacket ComDataPacket1;
+  TComPort ComPort1;
+
+  // ---- Link state ----
+  static constexpr int kQueueSlots = 30;
+  static constexpr uint16_t kReplyTimeOutTicks = 20;  // an awaited answer is given up after 200 ms
+  static constexpr uint16_t kFirstAnswerTicks = 200;  // the watchdog on connecting: 2 s
+  static constexpr uint16_t kWatchdogTicks = 500;     // reloaded by every answer accepted: 5 s
+  uint8_t CommsQueSpaceLeft = kQueueSlots;
+  uint16_t CommsTimeOutCntr = 0;  // link watchdog, counted down every tick
+  uint16_t ReplyTimeOutLeft = 0;  // ticks left before the awaited answer is given up
+  // What the relay said while the watchdog ran: whether an answer was understood since connecting
+  // (accepted, or a write's echo of other values), and when the last packet came that was not,
+  // since the last one that was (-1: none).
+  bool AnswerAccepted = false;
+  int64_t UnacceptedAtUs = -1;
+  // When the last packet came, since the last answer understood, that was a well-formed answer to
+  // a request whose await had timed out (-1: none); and the requests that timed out since
+  // connecting, by code: answers to their repeats may still come after the first was taken.
+  int64_t LateAtUs = -1;
+  std::bitset<64> GivenUp;
+  // Left by the parser that refused a write's echo (the dispatcher clears it before each answer):
+  // the answer was understood, only its values differ from what was sent.
+  struct EchoDifference {
+    std::string Record;  // as the user knows it: "settings"
+    std::string Field;   // the first that differs: its row caption
+  };
+  std::optional<EchoDifference> EchoDiffers;
+  bool ExtendedVoltSelEn = false;
+  // The ring of waiting request codes (0 marks a free slot), its head and tail.
+  std::array<uint8_t, kQueueSlots> CommsQue{};
+  uint8_t CommsQueHead = 0;
+  uint8_t CommsQueTail = 0;
+  std::string TXBuffer;        // the message built for the head request
+  bool AwaitingReply = false;  // written, and neither answered nor timed out since
+  uint8_t WrittenRequest = 0;  // the request whose message was written last
+  // The earliest moment the awaited answer can be whole: its length in line time after the request
+  // has crossed the line. A tick that looked for it in vain moves it up to that tick, so that the
+  // next few ticks look again.
+  int64_t ReplyDueUs = 0;
+  // An await ended without its answer, which may still come: until an answer is taken, the next
+  // one is looked for from the first tick on.
+  bool LateAnswerPossible = false;
+  uint8_t FaultReadCount = 0;  // records read in the current pass of the fault chain
+
+  // ---- Request queue and link timer ----
+  // Free slots left, or -1 when full, -2 for a code outside 1..41, -3 when already waiting.
+  int AddToCommsQue(uint8_t CommsMessageType);
+  // Retires the head: 0, or -1 when the queue is empty.
+  int RemFromCommsQue();
+  void ResetCommsQue();
+  // Takes every request of a transfer (those with transfer flags) out of the queue, keeping
+  // the order of the rest: a cancelled transfer must not be asked for again.
+  void DropTransferRequests();
+  // Empties the link and queues request 1 (it opens nothing).
+  void OpenPort();
+  // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet (nothing of
+  // an earlier connect counts).
+  void WatchForFirstAnswer();
+  // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
+  // relay was understood for a while and still talks but no longer is; it fell silent after
+  // answers that were understood; or its answers, well formed, came after their time-out.
+  enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost, Late };
+  Silence WhySilent() const;
+  void TmrCommsSystemTimer();
+  // The link timer's period in microseconds.
+  int64_t TickUs() const;
+  // The length of the answer to the request written last; 0 while an answer to an earlier one,
+  // given up, may still come instead.
+  int AwaitedAnswerLength() const;
+  // How many of the coming ticks, the first due at `firstUs`, only count the reply time-out down.
+  unsigned QuietTicksAwaiting(int64_t firstUs) const;
+  // The code at the head of the queue, 0 when it is empty.
+  uint8_t HeadRequest() const;
+
+  // ---- Message builder ----
+  // Builds the head request's message into TXBuffer and returns its length (0: nothing to send).
+  int PackTXBuffer();
+
+  // ---- Receive dispatcher ----
+  void ComDataPacket1Packet(const std::string& Str);
+
+  // ---- Record parsers: 1 accepts the answer, 0 refuses it ----
+  int PackRelayIDData(const std::string& Buffer);
+  int PackSettingData(const std::string& Buffer);
+  int PackRTCData(const std::string& Buffer);
+  int PackCalibrationData(const std::string& Buffer);
+  int PackStatisticalData(const std::string& Buffer);
+  int PackExtModSetData(const std::string& Buffer);
+  int PackDescData(const std::string& Buffer);
+  int PackBluetoothData(const std::string& Buffer);
+  int PackLogicData(const std::string& Buffer);
+  int PackStartConfData(const std::string& Buffer);
+  int PackCommsData(const std::string& Buffer);
+  int PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack);
+  int PackFaultData(const std::string& Buffer);
+  int PackEventData(const std::string& Buffer);
+  int PackSpectruimData(const std::string& Buffer);
+  int PackActualData(const std::string& Buffer);
+  int PackActualStatusData(const std::string& Buffer);
+  int PackCommsStatData(const std::string& Buffer);
+  int PackCommsExtStatData(const std::string& Buffer);
+
+  // ---- The window above: what came, and what the link asks ----
+  // Set once at start-up, with Model. Without one nothing is told, every question is answered no,
+  // and a clock write or simulation message is not built.
+  std::unique_ptr<RelayListener> Listener;
+  template <class... Params, class... Args>
+  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
+    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
+  }
+  bool Ask(bool (RelayListener::*question)()) { return Listener && (Listener.get()->*question)(); }
+
+  // ---- What the user is shown: set by the comms setup window ----
+  // A step of the transfer the progress dialog shows, with the dialog's text: a clear request
+  // sent (the transfer is done), a write refused before it went out (the transfer ends), a write
+  // whose echo differs sent again (the transfer goes on).
+  enum class TransferNote : uint8_t { Cleared, WriteRefused, EchoDiffers };
+  std::function<void(TransferNote, const std::string& text)> OnTransferNote;
+  // An error for the user, to be shown once the handler running now has returned: no box may
+  // open (and no nested loop run) inside the link timer or the receive dispatcher.
+  std::function<void(const std::string& text)> OnError;
+
+ private:
+  // An answer the link understood: the relay is there, and the watchdog starts again.
+  void Understood();
+  // The packet has the shape of an answer to a request whose await timed out.
+  bool LateAnswerTo(const std::string& packet) const;
+  bool BuildRecordWrite(const wire::RequestInfo& r);
+  void BuildClockWrite();
+  bool BuildSimulation();
+  void BuildBlockWrite(int block);
+  void RefuseWrite(const wire::RequestInfo& r, const std::string& caption,
+                   const std::string& value);
+  void Note(TransferNote note, const std::string& text) {
+    if (OnTransferNote) OnTransferNote(note, text);
+  }
+  // The one configuration record parser the named ones call.
+  int PackConfigRecord(wire::RecordId id, const std::string& Buffer);
+  void ContinueFaultChain();
+  // Marks the records between the one read before (last) and the one just read as not received.
+  void MarkSkippedFaults(int last);
+  void ContinueEventChain();
+  void EndEventDownloadAfterFileError();
+};
+
+// The program's link, held by the comms setup window; null without one.
+extern RelayLink* Link;
+
+// Whether the relay link's port is open; without a link it is not.
+bool PortOpen();
