@@ -118,6 +118,7 @@ TDateTime Date();
 TDateTime Time();
 // Replaces the clock behind Now/Date/Time (tests, virtual time); nullptr restores
 // the system's local time.
+// seam: the tests run the program's clock on virtual time.
 void SetNowProvider(std::function<TDateTime()> provider);
 
 TDateTime EncodeDate(int year, int month, int day);          // EConvertError if invalid

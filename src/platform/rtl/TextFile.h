@@ -37,6 +37,7 @@ class TextFile {
   // As Close, but a rewritten file replaces nothing: it takes the target's name only when no file
   // has it, else a free name beside it. Returns the path it took.
   std::string CloseBeside();
+  // seam: the tests put what was written on the disk, to see the older file stay whole meanwhile.
   void Flush();
 
   bool Eof();
