@@ -93,7 +93,7 @@ cut -f2 "$work/candidates" | sort -u >"$work/cand_objects"
 : >"$work/weak"
 if [ -s "$work/cand_objects" ]; then
   xargs -d '\n' nm -A --defined-only <"$work/cand_objects" |
-    awk '$(NF-1) ~ /^[WVu]$/ { n = $1; sub(/:[0-9a-f]*$/, "", n); print n "\t" $NF }' >"$work/weak"
+    perl -ne 'print "$1\t$2\n" if /^(.*):[0-9a-f]*\s+[WVu]\s+(\S+)$/' >"$work/weak"
 fi
 
 # Names inlined somewhere in their object, from the debug information: each inlined call names

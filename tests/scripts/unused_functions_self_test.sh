@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The unused-function check on a small program it compiles and links as the build does (one
 # section per function, every object of its library pulled in, unreached sections dropped), once
-# unoptimised as the sanitizer build is and once optimised with line tables as the ordinary build
-# is: a function nothing calls and one in an object nothing names are reported; one called, one
-# called only through a table of function pointers, a virtual reached through its class, one
-# whose every call the optimiser inlined, a constructor whose form for base parts nothing needs,
-# an inline one only the unused function calls, and a marked seam (global or in a namespace) and
-# the methods of a marked class, which nothing calls, are not; an unmarked function beside a
-# marked one is reported. Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX]
+# unoptimised with line tables as the sanitizer build is and once optimised with debug
+# information as the ordinary build is: a function nothing calls and one in an object nothing
+# names are reported; one called, one called only through a table of function pointers, a virtual
+# reached through its class, one whose every call the optimiser inlined, a constructor whose form
+# for base parts nothing needs, an inline one only the unused function calls, and a marked seam
+# (global or in a namespace) and the methods of a marked class, which nothing calls, are not; an
+# unmarked function beside a marked one is reported.
+# Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX]
 set -uo pipefail
 scripts=${1:?scripts folder}
 cxx=${2:-c++}
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+# Under a folder with a blank and a letter beyond ASCII, as a user's clone may lie.
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+root="$top/a wörk"
 mkdir -p "$root/src/lib" "$root/src/app"
 cat >"$root/src/lib/Lib.h" <<'SRC'
 int Called(int v);
@@ -117,7 +120,6 @@ run() {  # OPTIONS...: build the program with these options, check what is repor
   fi
 }
 run -O0 -g1
-run -O2 -g1
 run -O2 -g
 
 [ "$fail" -eq 0 ] && echo "the unused-function check finds what nothing calls and nothing else"
