@@ -214,8 +214,10 @@ SEAMS="$work/seams" perl -F'\t' -lane '
   my ($rel, $name) = @F;
   (my $plain = $name) =~ s/\(anonymous namespace\):://g;
   # The function'"'"'s own name and the scope just around it (its class, or its namespace).
-  my ($scope, $fn) = $plain =~ /(?:(\w+)::)?([A-Za-z_~]\w*)(?:\[abi:\w+\])?\(/ or next;
-  next if defined $scope ? $seam{"${scope}::$fn"} || $seam{"${scope}::*"} : $seam{$fn};
+  # An operator, which no mark names, is reported whatever the marks say.
+  if (my ($scope, $fn) = $plain =~ /(?:(\w+)::)?([A-Za-z_~]\w*)(?:\[abi:\w+\])?\(/) {
+    next if defined $scope ? $seam{"${scope}::$fn"} || $seam{"${scope}::*"} : $seam{$fn};
+  }
   print "src/$rel: $name";
 ' "$work/unused" >"$work/report"
 
