@@ -15,6 +15,7 @@ bool IsDisplay(const TControl& c);
 // Whether a control lies within one of the window's live displays: the one declaration of what a
 // live answer or the clock poll refreshes, what start-up makes read-only and what a lost link marks
 // as no longer current.
+// seam: the tests check the declaration against what the answers write.
 bool IsLive(TForm1& main, const TControl& c);
 
 // Revision and voltage list, every value box, gauge, slider maximum and derived value of the

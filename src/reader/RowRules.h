@@ -122,6 +122,7 @@ void VisitSettingsRows(const RowVisitor& visit);  // SettingsRows.cpp
 void VisitLogicRows(const RowVisitor& visit);     // LogicRows.cpp
 void VisitStarterRows(const RowVisitor& visit);   // StarterRows.cpp
 // The calibration rows and the Bluetooth PIN's.
+// seam: the tests walk every row the reader reads; the calibration section reads its own table.
 void VisitCalibrationRows(const RowVisitor& visit);  // CalibrationRows.cpp
 
 // The default of the report form's row that reads the editor, or nothing when no row does.

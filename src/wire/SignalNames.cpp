@@ -81,40 +81,11 @@ std::string EntryOf(std::span<const Entry> table, int code) {
   return std::string(e.data(), e.size());
 }
 
-bool IsTrimmed(char ch) { return static_cast<unsigned char>(ch) <= 32; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
-int CodeOf(std::span<const Entry> table, const std::string& name) {
-  const std::string_view wanted = Trim(name);
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (SameName(wanted, Trim(std::string_view(table[i].data(), table[i].size()))))
-      return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 std::string GetTable01Str(int code) { return EntryOf(kTable01, code); }
 std::string GetTable02Str(int code) { return EntryOf(kTable02, code); }
 std::string GetTable03Str(int code) { return EntryOf(kTable03, code); }
-
-int GetTable01Num(const std::string& name) { return CodeOf(kTable01, name); }
-int GetTable02Num(const std::string& name) { return CodeOf(kTable02, name); }
-int GetTable03Num(const std::string& name) { return CodeOf(kTable03, name); }
 
 std::span<const std::string_view> SignalNameTable(int table) {
   switch (table) {

@@ -23,12 +23,6 @@ std::string GetTable01Str(int code);
 std::string GetTable02Str(int code);
 std::string GetTable03Str(int code);
 
-// The code of a name, or -1 when the table does not hold it. Both sides are compared trimmed of
-// every leading and trailing character with code 32 or below and with a to z upper-cased.
-int GetTable01Num(const std::string& name);
-int GetTable02Num(const std::string& name);
-int GetTable03Num(const std::string& name);
-
 // The names of table 1, 2 or 3 without their padding, in code order; any other number: none.
 std::span<const std::string_view> SignalNameTable(int table);
 

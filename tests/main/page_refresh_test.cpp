@@ -303,7 +303,7 @@ TEST_F(PageRefreshTest, ClockPageShowsThePcTimeAndSetsTheDateFormat) {
   EXPECT_EQ(FormatSettings.LongTimeFormat, "hh:mm:ss");
   EXPECT_EQ(FormatSettings.ShortDateFormat, "dd/mm/yyyy");
   // Every later date text of the run uses it.
-  EXPECT_EQ(DateToStr(EncodeDate(2024, 5, 17)), "17-05-2024");
+  EXPECT_EQ(FormatDateTime("ddddd", EncodeDate(2024, 5, 17)), "17-05-2024");
 
   SetNowProvider([] { return EncodeDate(2024, 5, 17) + EncodeTime(23, 59, 58, 0); });
   Tick();

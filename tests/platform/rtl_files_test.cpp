@@ -55,14 +55,6 @@ TEST_F(RtlFiles, TextFileRoundTripKeepsBytesAndWritesCrLf) {
   EXPECT_EQ(f.ReadLn(), "");  // past the end: empty, no error
   EXPECT_TRUE(f.Eof());
   f.Close();
-
-  f.Append();
-  f.WriteLn("more");
-  f.Close();
-  f.Reset();
-  for (int i = 0; i < 4; ++i) f.ReadLn();
-  EXPECT_EQ(f.ReadLn(), "more");
-  f.Close();
 }
 
 TEST_F(RtlFiles, TextFileReadsEveryLineEnd) {
@@ -88,7 +80,6 @@ TEST_F(RtlFiles, TextFileFailuresRaiseInOutError) {
   TextFile f;
   f.Assign(Path("missing.txt"));
   EXPECT_EQ(code([&] { f.Reset(); }), 2);
-  EXPECT_EQ(code([&] { f.Append(); }), 2);
   EXPECT_FALSE(f.IsOpen());
   EXPECT_EQ(code([&] { f.ReadLn(); }), 103);
   EXPECT_EQ(code([&] { f.Eof(); }), 103);
@@ -188,9 +179,7 @@ TEST_F(RtlFiles, DriveCPathsReachTheMappedFile) {
   EXPECT_EQ(Read(Path("w2.txt")), "x\r\n");
   EXPECT_TRUE(FileExists("c:\\w.txt"));
   EXPECT_FALSE(FileExists("c:\\"));  // a folder is no file
-  EXPECT_TRUE(DeleteFile("c:\\w.txt"));
-  EXPECT_FALSE(FileExists("c:\\w.txt"));
-  EXPECT_FALSE(DeleteFile("c:\\w.txt"));
+  EXPECT_FALSE(FileExists("c:\\none.txt"));
   if (old)
     ::setenv("VUMA_DRIVE_C", saved.c_str(), 1);
   else
@@ -481,7 +470,6 @@ TEST(RtlStringList, EditingFiresOnChangeAndChecksIndexes) {
   list.Delete(1);
   EXPECT_EQ(changes, 5);
   EXPECT_EQ(list.Lines(), (std::vector<std::string>{"a", "C"}));
-  EXPECT_EQ(list.Text(), "a\r\nC\r\n");
   EXPECT_EQ(list.IndexOf("C"), 1);
   EXPECT_EQ(list.IndexOf("c"), -1);
   EXPECT_EQ(list.Get(5), "");

@@ -48,7 +48,6 @@ TEST(RtlNumbers, StrToIntAcceptsIntegersOnly) {
       EXPECT_EQ(v, c.value) << c.text;
       EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
     } else {
-      EXPECT_EQ(StrToIntDef(c.text, -7), -7) << c.text;
       try {
         StrToInt(c.text);
         ADD_FAILURE() << "no error for " << c.text;
@@ -98,12 +97,6 @@ TEST(RtlNumbers, StrToFloatUsesProgramSeparator) {
     }
   }
   FormatSettings = saved;
-  try {
-    StrToFloat("x1");
-    ADD_FAILURE();
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'x1' is not a valid floating point value");
-  }
 }
 
 // A long text (a whole line of a hostile file) is quoted by its first 60 characters only, so that
@@ -118,12 +111,6 @@ TEST(RtlNumbers, ConversionErrorsQuoteAShortExcerpt) {
       ADD_FAILURE();
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.Message(), quoted + " is not a valid integer value");
-    }
-    try {
-      StrToFloat(text);
-      ADD_FAILURE();
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), quoted + " is not a valid floating point value");
     }
   }
 }
@@ -170,23 +157,18 @@ TEST(RtlNumbers, RoundHalvesToEven) {
   struct Case {
     long double value;
     long long rounded;
-    long long truncated;
   };
   // clang-format off
     const Case cases[] = {
-        {2.5, 2, 2},    {3.5, 4, 3},     {-2.5, -2, -2}, {-3.5, -4, -3}, {0.5, 0, 0},
-        {-0.5, 0, 0},   {1.5, 2, 1},     {2.4999, 2, 2}, {2.5001, 3, 2}, {-2.6, -3, -2},
-        {0, 0, 0},      {1e15 + 0.5L, 1000000000000000LL, 1000000000000000LL},
-        {12.5L * 1.0L, 12, 12},
+        {2.5, 2},    {3.5, 4},     {-2.5, -2}, {-3.5, -4}, {0.5, 0},
+        {-0.5, 0},   {1.5, 2},     {2.4999, 2}, {2.5001, 3}, {-2.6, -3},
+        {0, 0},      {1e15 + 0.5L, 1000000000000000LL},
+        {12.5L * 1.0L, 12},
     };
   // clang-format on
-  for (const auto& c : cases) {
-    EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
-    EXPECT_EQ(Trunc(c.value), c.truncated) << static_cast<double>(c.value);
-  }
+  for (const auto& c : cases) EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
   EXPECT_THROW(Round(1e30L), EInvalidOp);
   EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
-  EXPECT_THROW(Trunc(-1e30L), EInvalidOp);
 }
 
 TEST(RtlNumbers, CheckedMathRaisesWhereTheFpuDid) {
@@ -232,12 +214,6 @@ TEST(RtlStrings, CopyPosTrimBehaveLikeTheClassicRuntime) {
   EXPECT_EQ(Trim("\xA0x\xE9"), "\xA0x\xE9");
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
-  EXPECT_EQ(UpperCase("ab\xE9z1"), "AB\xE9Z1");
-  EXPECT_EQ(LowerCase("AB\xC9Z1"), "ab\xC9z1");
-  EXPECT_EQ(IntToHex(255, 4), "00FF");
-  EXPECT_EQ(IntToHex(0, 0), "0");
-  EXPECT_EQ(StringOfChar('-', 3), "---");
-  EXPECT_EQ(StringOfChar('-', -1), "");
   EXPECT_EQ(IntToStr(-12), "-12");
 }
 
@@ -246,10 +222,6 @@ TEST(RtlStrings, FileNameParts) {
   EXPECT_EQ(ExtractFilePath("/home/u/f.set"), "/home/u/");
   EXPECT_EQ(ExtractFileName("/home/u/f.set"), "f.set");
   EXPECT_EQ(ExtractFileName("f.set"), "f.set");
-  EXPECT_EQ(ExtractFileExt("/a.b/file"), "");
-  EXPECT_EQ(ExtractFileExt("/a/file.tar.gz"), ".gz");
-  EXPECT_EQ(ChangeFileExt("/a/file.set", ".xls"), "/a/file.xls");
-  EXPECT_EQ(ChangeFileExt("/a.b/file", ".xls"), "/a.b/file.xls");
 }
 
 }  // namespace

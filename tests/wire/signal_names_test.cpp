@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "wire/SignalNames.h"
@@ -8,21 +9,17 @@
 namespace {
 
 using StrFn = std::function<std::string(int)>;
-using NumFn = std::function<int(const std::string&)>;
 
 struct Table {
   int number, count;
   StrFn str;
-  NumFn num;
 };
 
-// clang-format off
 const Table kTables[] = {
-    {1, kTable01Count, GetTable01Str, GetTable01Num},
-    {2, kTable02Count, GetTable02Str, GetTable02Num},
-    {3, kTable03Count, GetTable03Str, GetTable03Num},
+    {1, kTable01Count, GetTable01Str},
+    {2, kTable02Count, GetTable02Str},
+    {3, kTable03Count, GetTable03Str},
 };
-// clang-format on
 
 std::string Padded(const std::string& name) { return name + std::string(16 - name.size(), ' '); }
 
@@ -56,61 +53,17 @@ TEST(SignalNames, CodeToName) {
   }
 }
 
-struct NumCase {
-  int table;
-  std::string name;
-  int code;
-};
-
-TEST(SignalNames, NameToCode) {
-  // clang-format off
-  const NumCase cases[] = {
-      {1, "One ('1')", 1},
-      {1, "  one ('1')  ", 1},
-      {1, "\t\r\nONE ('1')\x01\x1f", 1},
-      {1, "Zero ('0')      ", 0},
-      {1, "!MainTrip", 130},
-      {1, "! MainTrip", -1},
-      {1, "mainTRIP", 129},
-      {1, "dc brakingf", 108},
-      {1, "DCBrakingF", -1},
-      {1, "Timer_A (m/s)", 47},
-      {3, "! Timer_A", 4},
-      {3, "!Timer_A", -1},
-      {3, "InService", 2},
-      {3, "PLC_Input_16", 59},
-      {3, "StarterOutp_1", -1},
-      {2, "InService", -1},
-      {2, "plc_input_1", 17},
-      {2, "Timer_A", -1},
-      {1, "", -1},
-      {2, "", -1},
-      {3, "", -1},
-      {1, "     ", -1},
-      // Only codes 32 and below are trimmed, only a to z upper-cased.
-      {1, "\xa0InService", -1},
-      {1, "InService\xa0", -1},
-      {1, "In Service", -1},
-      {1, "Zero", -1},
-      {1, "Zero ('0') x", -1},
-  };
-  // clang-format on
-  for (const NumCase& c : cases) {
-    SCOPED_TRACE("table " + std::to_string(c.table) + " name '" + c.name + "'");
-    EXPECT_EQ(kTables[c.table - 1].num(c.name), c.code);
-  }
-}
-
-// Every entry is 16 characters and names exactly its own code, in both directions: a duplicate
-// or a mis-padded entry would break the round trip.
-TEST(SignalNames, EveryCodeRoundTrips) {
+// Every entry is 16 characters and names exactly its own code: a duplicate would read back as
+// the code of its first place.
+TEST(SignalNames, EveryEntryIsPaddedAndItsCodesOwn) {
   for (const Table& t : kTables) {
+    std::set<std::string> seen;
     for (int code = 0; code < t.count; ++code) {
       SCOPED_TRACE("table " + std::to_string(t.number) + " code " + std::to_string(code));
       const std::string entry = t.str(code);
       ASSERT_EQ(entry.size(), 16u);
       EXPECT_NE(entry[0], ' ');
-      EXPECT_EQ(t.num(entry), code);
+      EXPECT_TRUE(seen.insert(entry).second) << entry << " twice";
     }
   }
 }
@@ -130,14 +83,11 @@ TEST(SignalNames, ComboItemsAreTheNamesInCodeOrder) {
   EXPECT_TRUE(SignalComboItems(4).empty());
 }
 
-// The lookups by the names the report and the reader call them by.
+// The lookups by the names the report calls them by.
 TEST(SignalNames, Lookups) {
   EXPECT_EQ(GetTable01Str(130), Padded("!MainTrip"));
   EXPECT_EQ(GetTable02Str(33), Padded("Zero ('0')"));
   EXPECT_EQ(GetTable03Str(255), Padded("Zero ('0')"));
-  EXPECT_EQ(GetTable01Num(" one ('1') "), 1);
-  EXPECT_EQ(GetTable02Num("InService"), -1);
-  EXPECT_EQ(GetTable03Num("! Timer_A"), 4);
 }
 
 }  // namespace

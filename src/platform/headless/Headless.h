@@ -42,6 +42,7 @@ struct RecordedDialog {
   std::string fileName;  // the name the dialog proposed
 };
 
+// seam: the tests and benchmarks run the program on it.
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();

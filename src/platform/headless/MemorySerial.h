@@ -14,6 +14,7 @@ class SerialPeer {
   virtual void Receive(const std::string& bytes) = 0;
 };
 
+// seam: the tests connect the program to their relay through it.
 class InMemorySerialLine {
  public:
   explicit InMemorySerialLine(VirtualClock& clock) : clock_(clock) {}

@@ -86,6 +86,7 @@ class TPrinter {
 TPrinter& Printer();
 
 // Records what is printed: pages of text-outs with their positions and fonts.
+// seam: the tests read what the program printed from it.
 class RecordingPrintDevice : public PrintDevice {
  public:
   struct Text {

@@ -203,11 +203,6 @@ TDateTime Now() {
 
 TDateTime Date() { return std::trunc(Now()); }
 
-TDateTime Time() {
-  const TDateTime now = Now();
-  return std::fabs(now - std::trunc(now));
-}
-
 void SetNowProvider(std::function<TDateTime()> provider) {
   std::lock_guard<std::mutex> lock(gNowMutex);
   gNowProvider = std::move(provider);
@@ -282,6 +277,4 @@ std::string FormatDateTime(const std::string& fmt, TDateTime dt) {
   return out;
 }
 
-std::string DateToStr(TDateTime dt) { return FormatDateTime("ddddd", dt); }
 std::string TimeToStr(TDateTime dt) { return FormatDateTime("tt", dt); }
-std::string DateTimeToStr(TDateTime dt) { return FormatDateTime("c", dt); }

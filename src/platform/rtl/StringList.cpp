@@ -142,17 +142,6 @@ int TStringList::IndexOf(const std::string& s) const {
   return -1;
 }
 
-std::string TStringList::Text() const {
-  std::string out;
-  size_t total = 0;
-  for (const auto& l : lines_) total += l.size() + 2;
-  out.reserve(total);
-  for (const auto& l : lines_) {
-    out += l;
-    out += "\r\n";
-  }
-  return out;
-}
 
 void TStringList::SetText(const std::string& text) {
   std::vector<std::string> lines;

@@ -19,13 +19,13 @@ class TStringList {
   std::string Get(int i) const;              // "" outside the list
   void Put(int i, const std::string& s);     // EStringListError outside
   int Add(const std::string& s);             // returns the new index
+  // seam: the tests edit the lines of a memo or of a file they read through these two.
   void Insert(int i, const std::string& s);  // 0..Count, else EStringListError
-  void Delete(int i);                        // EStringListError outside
+  // seam: as Insert.
+  void Delete(int i);  // EStringListError outside
   void Clear();
   int IndexOf(const std::string& s) const;  // exact match; -1 if absent
 
-  // Every line followed by CR LF.
-  std::string Text() const;
   // Splits at CR LF, LF or CR; a final line break does not add an empty line.
   void SetText(const std::string& text);
   // Every line replaced at once: one OnChange however many lines come.

@@ -119,35 +119,12 @@ long long StrToInt(const std::string& s) {
   return v;
 }
 
-int StrToIntDef(const std::string& s, int def) {
-  int v = 0;
-  return ParseInt(s, v) ? v : def;
-}
-
 bool TryStrToInt(const std::string& s, int& out) { return ParseInt(s, out); }
-
-std::string IntToHex(long long v, int digits) {
-  static const char kHex[] = "0123456789ABCDEF";
-  unsigned long long u = static_cast<unsigned long long>(v);
-  std::string out;
-  do {
-    out.insert(out.begin(), kHex[u & 15]);
-    u >>= 4;
-  } while (u);
-  if (digits > static_cast<int>(out.size())) out.insert(0, digits - out.size(), '0');
-  return out;
-}
 
 // ---- reals -------------------------------------------------------------------
 
 std::string FloatToStr(long double v) {
   return rtl_detail::FormatGeneral(v, 15, FormatSettings.DecimalSeparator);
-}
-
-long double StrToFloat(const std::string& s) {
-  long double v = 0;
-  if (!ParseFloat(s, v)) throw EConvertError(Quoted(s) + " is not a valid floating point value");
-  return v;
 }
 
 bool TryStrToFloat(const std::string& s, long double& out) { return ParseFloat(s, out); }
@@ -171,12 +148,6 @@ long long Round(long double v) {
   return static_cast<long long>(whole);
 }
 
-long long Trunc(long double v) {
-  const long double whole = std::trunc(v);
-  CheckIntegerRange(whole);
-  return static_cast<long long>(whole);
-}
-
 // ---- strings -----------------------------------------------------------------
 
 std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
@@ -191,20 +162,6 @@ std::string TrimRight(const std::string& s) {
   size_t n = s.size();
   while (n > 0 && IsBlank(s[n - 1])) --n;
   return s.substr(0, n);
-}
-
-std::string UpperCase(const std::string& s) {
-  std::string out = s;
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-std::string LowerCase(const std::string& s) {
-  std::string out = s;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 std::string Copy(const std::string& s, int index1, int count) {
@@ -222,19 +179,11 @@ int Pos(const std::string& sub, const std::string& s) {
   return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-std::string StringOfChar(char c, int count) {
-  return count > 0 ? std::string(count, c) : std::string();
-}
-
 // ---- files -------------------------------------------------------------------
 
 bool FileExists(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::stat(MapPath(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-bool DeleteFile(const std::string& path) {
-  return !path.empty() && ::unlink(MapPath(path).c_str()) == 0;
 }
 
 namespace {
@@ -249,16 +198,4 @@ std::string ExtractFilePath(const std::string& path) {
 std::string ExtractFileName(const std::string& path) {
   const size_t p = LastSeparator(path);
   return p == std::string::npos ? path : path.substr(p + 1);
-}
-
-std::string ExtractFileExt(const std::string& path) {
-  const size_t dot = path.find_last_of('.');
-  const size_t sep = LastSeparator(path);
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
-  return path.substr(dot);
-}
-
-std::string ChangeFileExt(const std::string& path, const std::string& ext) {
-  const std::string old = ExtractFileExt(path);
-  return path.substr(0, path.size() - old.size()) + ext;
 }

@@ -30,10 +30,7 @@ std::string IntToStr(long long v);
 // nothing after the digits. Range is 32-bit. Throws EConvertError
 // "'<text>' is not a valid integer value".
 long long StrToInt(const std::string& s);
-int StrToIntDef(const std::string& s, int def);
 bool TryStrToInt(const std::string& s, int& out);
-// Upper-case hex, at least `digits` digits; negatives as 64-bit two's complement.
-std::string IntToHex(long long v, int digits);
 
 // ---- reals -------------------------------------------------------------------
 
@@ -41,14 +38,12 @@ std::string IntToHex(long long v, int digits);
 // exponent form ("1E15", "1.5E-6") only below 1E-5 or from 1E15 on.
 std::string FloatToStr(long double v);
 // Blanks around, optional sign, digits with FormatSettings.DecimalSeparator,
-// optional exponent. Throws EConvertError "'<text>' is not a valid floating point value".
-long double StrToFloat(const std::string& s);
+// optional exponent.
 bool TryStrToFloat(const std::string& s, long double& out);
 
 // Nearest integer, halves to the even neighbour. Throws EInvalidOp when the
 // value does not fit (or is not a number).
 long long Round(long double v);
-long long Trunc(long double v);
 
 // ---- strings -----------------------------------------------------------------
 
@@ -58,13 +53,10 @@ std::string Trim(const std::string& s);  // drops leading and trailing chars <= 
 std::string Excerpt(const std::string& s);
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
-std::string UpperCase(const std::string& s);  // a..z only
-std::string LowerCase(const std::string& s);  // A..Z only
 // 1-based; an index below 1 counts as 1, a range past the end is cut.
 std::string Copy(const std::string& s, int index1, int count);
 // 1-based position of sub in s, 0 if absent (or sub empty).
 int Pos(const std::string& sub, const std::string& s);
-std::string StringOfChar(char c, int count);
 
 // ---- Format ------------------------------------------------------------------
 
@@ -115,9 +107,9 @@ using TDateTime = double;  // days since 1899-12-30; the fraction is the time of
 
 TDateTime Now();
 TDateTime Date();
-TDateTime Time();
-// Replaces the clock behind Now/Date/Time (tests, virtual time); nullptr restores
+// Replaces the clock behind Now and Date (tests, virtual time); nullptr restores
 // the system's local time.
+// seam: the tests run the program's clock on virtual time.
 void SetNowProvider(std::function<TDateTime()> provider);
 
 TDateTime EncodeDate(int year, int month, int day);          // EConvertError if invalid
@@ -133,17 +125,12 @@ void DecodeTime(TDateTime dt, unsigned short& hour, unsigned short& min, unsigne
 // h hh, n nn, s ss, z zzz, t tt, c, "/" and ":" (the separators), '...' and "..."
 // literals. An empty format means "c". "c" leaves the time out at exact midnight.
 std::string FormatDateTime(const std::string& fmt, TDateTime dt);
-std::string DateToStr(TDateTime dt);      // ShortDateFormat
-std::string TimeToStr(TDateTime dt);      // LongTimeFormat
-std::string DateTimeToStr(TDateTime dt);  // "c"
+std::string TimeToStr(TDateTime dt);  // LongTimeFormat
 
 // ---- files -------------------------------------------------------------------
 
-// Both take Windows "c:\..." paths too (see MapPath). FileExists is false for folders.
+// Takes Windows "c:\..." paths too (see MapPath); false for folders.
 bool FileExists(const std::string& path);
-bool DeleteFile(const std::string& path);
 // '/' and '\' both separate folders.
 std::string ExtractFilePath(const std::string& path);  // up to and including the last separator
 std::string ExtractFileName(const std::string& path);
-std::string ExtractFileExt(const std::string& path);  // with the dot; "" if none
-std::string ChangeFileExt(const std::string& path, const std::string& ext);

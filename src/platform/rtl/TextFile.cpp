@@ -1,7 +1,6 @@
 #include "platform/rtl/TextFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,33 +39,19 @@ void TextFile::Fail(int err, bool writing) {
   throw EInOutError(EInOutError::CodeFromErrno(err, writing));
 }
 
-void TextFile::Open(const char* mode, Mode m, std::optional<uintmax_t> maxBytes) {
+void TextFile::Reset(std::optional<uintmax_t> maxBytes) {
   CloseQuietly();
   if (path_.empty()) throw EInOutError(3);
-  std::FILE* f = nullptr;
-  if (m == Mode::Input) {
-    const int fd = OpenToRead(path_, maxBytes);
-    f = ::fdopen(fd, mode);
-    if (!f) {
-      const int err = errno;
-      ::close(fd);
-      Fail(err, false);
-    }
-  } else {
-    f = std::fopen(path_.c_str(), mode);
-    if (!f) Fail(errno, true);
-    // A folder opens on Linux but is no file.
-    struct stat st {};
-    if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-      std::fclose(f);
-      throw EInOutError(5);
-    }
+  const int fd = OpenToRead(path_, maxBytes);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    Fail(err, false);
   }
   file_ = f;
-  mode_ = m;
+  mode_ = Mode::Input;
 }
-
-void TextFile::Reset(std::optional<uintmax_t> maxBytes) { Open("rb", Mode::Input, maxBytes); }
 void TextFile::Rewrite() {
   CloseQuietly();
   if (path_.empty()) throw EInOutError(3);
@@ -82,13 +67,6 @@ void TextFile::Rewrite() {
   mode_ = Mode::Output;
   pending_ = std::move(pending);
   failure_ = 0;
-}
-
-void TextFile::Append() {
-  // Appending never creates the file.
-  struct stat st {};
-  if (!path_.empty() && ::stat(path_.c_str(), &st) != 0) Fail(errno, false);
-  Open("ab", Mode::Output);
 }
 
 bool TextFile::CloseFile() {

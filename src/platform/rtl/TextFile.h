@@ -30,13 +30,13 @@ class TextFile {
   // file is replaced: a write-protected one (its mode bits, whoever we are), a folder, a device, a
   // pipe or a socket, directly or through a link, is refused.
   void Rewrite();
-  void Append();   // open an existing file for writing at its end
   // Not open: "I/O error 103". After a rewrite, puts the new file in the target's place, or drops
   // it when a write to it failed (and raises that failure again).
   void Close();
   // As Close, but a rewritten file replaces nothing: it takes the target's name only when no file
   // has it, else a free name beside it. Returns the path it took.
   std::string CloseBeside();
+  // seam: the tests put what was written on the disk, to see the older file stay whole meanwhile.
   void Flush();
 
   bool Eof();
@@ -50,7 +50,6 @@ class TextFile {
 
  private:
   enum class Mode { Closed, Input, Output };
-  void Open(const char* mode, Mode m, std::optional<uintmax_t> maxBytes = std::nullopt);
   void CheckMode(Mode wanted) const;
   [[noreturn]] void Fail(int err, bool writing);
   // Closes without raising; a rewritten file is dropped.

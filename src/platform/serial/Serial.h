@@ -12,6 +12,7 @@
 
 // The installed serial ports, unsorted; nullopt when they cannot be listed (the list then stays).
 using PortLister = std::function<std::optional<std::vector<std::string>>()>;
+// seam: the tests give the program the ports they want listed.
 void SetPortLister(PortLister f);
 // Sorted as text, so COM10 comes before COM2.
 std::optional<std::vector<std::string>> ListSerialPorts();

@@ -53,6 +53,7 @@ class Scheduler {
   std::function<void()> OnScheduleChanged;
 
   // For tests: forget every timer and event (timers stay registered but unscheduled).
+  // seam: the headless backend starts and ends each test with none left.
   void Reset();
 
   // Brings back the idle timers that have work again, and puts off the quiet ticks that are

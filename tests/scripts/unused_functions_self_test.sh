@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The unused-function check on a small program it compiles and links as the build does (one
+# section per function, every object of its library pulled in, unreached sections dropped), once
+# unoptimised with line tables as the sanitizer build is and once optimised with debug
+# information as the ordinary build is: a function nothing calls and one in an object nothing
+# names are reported; one called, one called only through a table of function pointers, a virtual
+# reached through its class, one whose every call the optimiser inlined, a constructor whose form
+# for base parts nothing needs, an inline one only the unused function calls, and a marked seam
+# (global or in a namespace) and the methods of a marked class, which nothing calls, are not; an
+# unmarked function beside a marked one is reported.
+# Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX]
+set -uo pipefail
+scripts=${1:?scripts folder}
+cxx=${2:-c++}
+# Under a folder with a blank and a letter beyond ASCII, as a user's clone may lie.
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+root="$top/a wörk"
+mkdir -p "$root/src/lib" "$root/src/app"
+cat >"$root/src/lib/Lib.h" <<'SRC'
+int Called(int v);
+int Unused(int v);
+int ViaTable(int v);
+using Step = int (*)(int);
+extern const Step kSteps[];
+struct Shape {
+  virtual ~Shape() = default;
+  virtual int Area() const = 0;
+};
+struct Square : Shape {
+  explicit Square(int s);
+  int Area() const override;
+  int side;
+};
+struct Part {
+  int id = 0;
+};
+// A virtual base: its constructor has a form for complete objects and one for base parts.
+struct Node : virtual Part {
+  Node();
+  int n;
+};
+inline int Twice(int v) { return v * 2; }
+inline int Thrice(int v) { return v * 3; }
+// seam: the tests set the clock through it.
+void SetClock(int (*clock)());
+namespace probe {
+// The tests read the state through it.
+// seam: nothing else needs it.
+int Depth();
+// Not marked: reported.
+int Width();
+}  // namespace probe
+// seam: the tests drive the program through it.
+class Driver {
+ public:
+  void Step(int ms);
+  int Now() const;
+
+ private:
+  int now_ = 0;
+};
+SRC
+cat >"$root/src/lib/Lib.cpp" <<'SRC'
+#include "lib/Lib.h"
+int g_sink;
+// Called only from Called, in this file: inlined when optimised.
+int Scaled(int v) { return v * 3 + g_sink; }
+int Called(int v) { return Scaled(v) + Twice(v); }
+Node::Node() : n(g_sink) {}
+int Unused(int v) { return Thrice(v) - 7 + g_sink; }
+int ViaTable(int v) { return v + 11 + g_sink; }
+const Step kSteps[] = {ViaTable};
+Square::Square(int s) : side(s) {}
+int Square::Area() const { return side * side + g_sink; }
+static int (*g_clock)();
+void SetClock(int (*clock)()) { g_clock = clock; }
+void Driver::Step(int ms) { now_ += ms + g_sink; }
+int Driver::Now() const { return now_; }
+int probe::Depth() { return g_sink; }
+int probe::Width() { return g_sink; }
+SRC
+cat >"$root/src/lib/Orphan.cpp" <<'SRC'
+int Orphan(int v) { return v * 5; }
+SRC
+cat >"$root/src/app/main.cpp" <<'SRC'
+#include <memory>
+#include "lib/Lib.h"
+int main(int argc, char**) {
+  std::unique_ptr<Shape> s = std::make_unique<Square>(argc);
+  Node node;
+  return Called(argc) + kSteps[argc % 1](argc) + s->Area() + node.n;
+}
+SRC
+
+fail=0
+run() {  # OPTIONS...: build the program with these options, check what is reported
+  local build="$root/build" label="$*"
+  rm -rf "$build"
+  mkdir -p "$build/CMakeFiles/lib.dir/src/lib" "$build/CMakeFiles/prog.dir/src/app"
+  for f in Lib Orphan; do
+    "$cxx" -std=c++20 "$@" -ffunction-sections -I "$root/src" -c "$root/src/lib/$f.cpp" \
+      -o "$build/CMakeFiles/lib.dir/src/lib/$f.cpp.o" || { echo "$label: does not compile"; fail=1; return; }
+  done
+  "$cxx" -std=c++20 "$@" -ffunction-sections -I "$root/src" -c "$root/src/app/main.cpp" \
+    -o "$build/CMakeFiles/prog.dir/src/app/main.cpp.o" || { fail=1; return; }
+  ar rcs "$build/liblib.a" "$build"/CMakeFiles/lib.dir/src/lib/*.o
+  (cd "$build" && "$cxx" CMakeFiles/prog.dir/src/app/main.cpp.o -Wl,--whole-archive liblib.a \
+     -Wl,--no-whole-archive -Wl,--gc-sections -Wl,-Map=prog.map -o prog) || { echo "$label: does not link"; fail=1; return; }
+  local out rc
+  out=$(bash "$scripts/unused_functions.sh" "$root" "$build" "$build/prog.map" "$build/prog" 2>&1)
+  rc=$?
+  local reported
+  reported=$(grep -oE '^src/[^:]+: [A-Za-z:~]+' <<<"$out" | sort | tr '\n' ' ')
+  local expected="src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan "
+  if [ "$rc" -ne 1 ] || [ "$reported" != "$expected" ]; then
+    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit 1):"
+    echo "$out"
+    fail=1
+  fi
+}
+run -O0 -g1
+run -O2 -g
+
+[ "$fail" -eq 0 ] && echo "the unused-function check finds what nothing calls and nothing else"
+exit "$fail"
