@@ -109,14 +109,14 @@ awk -F'\t' 'NR == FNR { weak[$1 "\t" $2] = 1; next }
 export work
 inlined_in() {  # OBJECT: "OBJECT<tab>LINKAGE NAME" of every function inlined somewhere in it
   readelf --debug-dump=info "$1" 2>/dev/null |
-    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|specification|abstract_origin)' |
+    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|spec[a-z]+|abstract_origin)' |
     OBJ="$1" perl -ne '
       BEGIN { $any = 0 }
       if (/^ <\d+><([0-9a-f]+)>: Abbrev Number: \d+ \((\w+)\)/) { $die = hex $1; $tag{$die} = $2; $any = 1; next }
       next unless defined $die;
       if (/DW_AT_(?:MIPS_)?linkage_name\s*:.*?(\S+)\s*$/) { $link{$die} = $1 }
       elsif (/DW_AT_name\s*:.*?(\S+)\s*$/) { $name{$die} = $1 }
-      elsif (/DW_AT_specification\s*:\s*<0x([0-9a-f]+)>/) { $spec{$die} = hex $1 }
+      elsif (/DW_AT_spec\w+\s*:\s*<0x([0-9a-f]+)>/) { $spec{$die} = hex $1 }  # the declaration it defines
       elsif (/DW_AT_abstract_origin\s*:\s*<0x([0-9a-f]+)>/) { $origin{$die} = hex $1 }
       END {
         unless ($any) { print STDERR "$ENV{OBJ}\n"; exit 0 }
