@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "reader/FileFuzz.h"
+#include "wire/CorpusFiles.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void RunBytes(FileFuzzWorld& w, FuzzOnce run, const std::string& bytes) {
 }  // namespace
 
 TEST(FileFuzzCorpus, EverySeedOfEveryReaderRuns) {
-  const fs::path root = fs::path(__FILE__).parent_path().parent_path() / "fuzz" / "corpus";
+  const fs::path root = CorpusDir("");
   FileFuzzWorld w;
   for (const Target& t : kTargets) {
     SCOPED_TRACE(t.corpus);

@@ -7,12 +7,12 @@
 #include <iterator>
 
 #include "reader/ReaderFuzz.h"
+#include "wire/CorpusFiles.h"
 
 namespace fs = std::filesystem;
 
 TEST(ReaderFuzzCorpus, EveryFileRuns) {
-  const fs::path dir =
-      fs::path(__FILE__).parent_path().parent_path() / "fuzz" / "corpus" / "reader_file";
+  const fs::path dir = CorpusDir("reader_file");
   ASSERT_TRUE(fs::is_directory(dir)) << dir;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {

@@ -8,8 +8,10 @@
 #include <iterator>
 #include <string>
 
+// The tests' folder as the build names it: __FILE__ may be relative to wherever the compiler ran
+// (a compiler cache rewrites it so), and the tests run from their own folder.
 inline std::filesystem::path CorpusDir(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" / "corpus" / name;
+  return std::filesystem::path(VUMA_TESTS_DIR) / "fuzz" / "corpus" / name;
 }
 
 inline std::string ReadCorpusFile(const std::filesystem::path& file) {
