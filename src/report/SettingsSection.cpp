@@ -15,13 +15,13 @@ constexpr auto kLines = [] {
   std::array<SettingsRow, settings::kReportLines> out{};
   for (int line = 1; line <= settings::kReportLines; ++line) {
     SettingsRow& row = out[static_cast<size_t>(line - 1)];
-    if (const settings::Setting* s = settings::ShownAt(line, settings::Side::Left)) {
-      row.left = s->report.label;
-      row.leftValue = s->report.value;
+    if (const int i = settings::ShownIndexAt(line, settings::Side::Left); i >= 0) {
+      row.left = settings::kSettings[i].report.label;
+      row.leftValue = settings::kSettings[i].report.value;
     }
-    if (const settings::Setting* s = settings::ShownAt(line, settings::Side::Right)) {
-      row.right = s->report.label;
-      row.rightValue = s->report.value;
+    if (const int i = settings::ShownIndexAt(line, settings::Side::Right); i >= 0) {
+      row.right = settings::kSettings[i].report.label;
+      row.rightValue = settings::kSettings[i].report.value;
     }
   }
   return out;

@@ -406,11 +406,20 @@ inline constexpr int kReportLines = [] {
   return n;
 }();
 
+// The index in the table of the setting shown at a line's side, or -1. An index, for the report's
+// lines built at compile time: the sanitizer build's null checks make a member read through a
+// pointer no constant expression for GCC.
+constexpr int ShownIndexAt(int line, Side side) {
+  for (size_t i = 0; i < std::size(kSettings); ++i)
+    if (kSettings[i].report.line == line && kSettings[i].report.side == side)
+      return static_cast<int>(i);
+  return -1;
+}
+
 // The setting shown at a line's side, or nullptr.
 constexpr const Setting* ShownAt(int line, Side side) {
-  for (const Setting& s : kSettings)
-    if (s.report.line == line && s.report.side == side) return &s;
-  return nullptr;
+  const int i = ShownIndexAt(line, side);
+  return i < 0 ? nullptr : &kSettings[i];
 }
 
 }  // namespace settings
