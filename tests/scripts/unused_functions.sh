@@ -109,14 +109,14 @@ awk -F'\t' 'NR == FNR { weak[$1 "\t" $2] = 1; next }
 export work
 inlined_in() {  # OBJECT: "OBJECT<tab>LINKAGE NAME" of every function inlined somewhere in it
   readelf --debug-dump=info "$1" 2>/dev/null |
-    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|spec[a-z]+|abstract_origin)' |
+    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|sp[e]cification|abstract_origin)' |
     OBJ="$1" perl -ne '
       BEGIN { $any = 0 }
       if (/^ <\d+><([0-9a-f]+)>: Abbrev Number: \d+ \((\w+)\)/) { $die = hex $1; $tag{$die} = $2; $any = 1; next }
       next unless defined $die;
       if (/DW_AT_(?:MIPS_)?linkage_name\s*:.*?(\S+)\s*$/) { $link{$die} = $1 }
       elsif (/DW_AT_name\s*:.*?(\S+)\s*$/) { $name{$die} = $1 }
-      elsif (/DW_AT_spec\w+\s*:\s*<0x([0-9a-f]+)>/) { $spec{$die} = hex $1 }  # the declaration it defines
+      elsif (/DW_AT_sp[e]cification\s*:\s*<0x([0-9a-f]+)>/) { $decl{$die} = hex $1 }  # the declaration it defines
       elsif (/DW_AT_abstract_origin\s*:\s*<0x([0-9a-f]+)>/) { $origin{$die} = hex $1 }
       END {
         unless ($any) { print STDERR "$ENV{OBJ}\n"; exit 0 }
@@ -128,10 +128,10 @@ inlined_in() {  # OBJECT: "OBJECT<tab>LINKAGE NAME" of every function inlined so
           my ($o, %seen) = ($origin{$d});
           $o = $origin{$o} while defined $origin{$o} && !$seen{$o}++;
           next if $done{$o}++;
-          my @names = grep { defined } map { $link{$_} } $o, $spec{$o} // (), @{$concrete{$o} // []};
+          my @names = grep { defined } map { $link{$_} } $o, $decl{$o} // (), @{$concrete{$o} // []};
           # A function of the object alone (static, unnamed namespace) has no linkage name: its
           # plain name stands for it.
-          my $plain = $name{$o} // $name{$spec{$o} // -1};
+          my $plain = $name{$o} // $name{$decl{$o} // -1};
           @names = ("=$plain") if !@names && defined $plain;
           print "$ENV{OBJ}\t$_\n" for @names;
         }
