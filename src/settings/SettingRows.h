@@ -98,12 +98,14 @@ inline constexpr Setting kSettings[] = {
       Left(19, "Unbalance trip delay. :", Chars(2, 3, "Sec", 29)),
       Num("Unbalance load trip time out of range %0:s setting value changed to %1:0.2d.",
           "Unbalance load trip time not found. Setting value changed to %0:0.2d.")),
-  // Opens at 50 %, not the editor's 40: what files and emptied boxes have always given.
+  // Opens at 50 %, not the editor's 40: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_CurrentTripLev), FieldRow("ML I Trip Lev"), 3, 10, 100, 1, 3, 10, Value, EmptyDefault, 40),
       Left(11, "Min. load I T. level. :", Whole("%", 30)),
       Num("Minimum load, load trip level out of range %0:s setting value changed to %1:0.3d.",
           "Minimum load, load trip level not found. Setting value changed to %0:0.3d.").OpensAt(50)),
-  // Opens at 5 s, not the editor's 10: what files and emptied boxes have always given.
+  // Opens at 5 s, not the editor's 10: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_TripDelay), FieldRow("ML Trip Del"), 3, 1, 10, 1, 2, 10, Value, EmptyMessage, 10),
       Left(14, "Min. load trip delay. :", Chars(2, 3, "Sec", 29)),
       Num("Minimum load run time trip delay out of range %0:s setting value changed to %1:0.2d.",
@@ -114,7 +116,8 @@ inline constexpr Setting kSettings[] = {
       Left(7, "Earth leak. T. level. :", Chars(2, 5, "mA", 31)),
       InRange("Earth leakage trip level of range %0:s setting value changed to 150.",
           "Earth leakage trip level not found. Setting value changed to 150.").OpensAt(150)),
-  // Opens at 150 ms, not the editor's 100: what files and emptied boxes have always given.
+  // Opens at 150 ms, not the editor's 100: what a file opens with where the line is missing or out
+  // of range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seEL_TripDelay), FieldRow("EL Trip Del"), 5, 100, 1000, 50, 4, 100, Text, Multiple50, 100),
       Left(8, "Earth leak. T. delay. :", Chars(2, 5, "mSec", 31)),
       Step50("Earth leakage trip time out of range %0:s setting value changed to %1:0.4d.",
@@ -128,7 +131,8 @@ inline constexpr Setting kSettings[] = {
       Left(24, "Starts per hour...... :", Chars(2, 3)),
       Num("Starts per hour limit out of range %0:s setting value changed to %1:0.2d.",
           "Starts per hour limit not found. Setting value changed to %0:0.2d.")),
-  // Opens at 1 s, not the editor's 0: what files and emptied boxes have always given.
+  // Opens at 1 s, not the editor's 0: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_SuTripDelay), FieldRow("ML Startup Trip Del"), 3, 0, 200, 1, 3, 0, Value, EmptyMessage, 0),
       Left(13, "Min. load startup del :", Whole("Sec", 30)),
       Num("Minimum load startup delay out of range %0:s setting value changed to %1:0.3d.",
@@ -139,7 +143,8 @@ inline constexpr Setting kSettings[] = {
       Left(5, "TC reset threshold... :", Chars(2, 3, "%", 29)),
       InRange("TC reset threshold out of range %0:s setting value changed to %1:0.2d.",
           "TC reset threshold not found. Setting value changed to %0:0.2d.").OpensAt(kEditorStart)),
-  // Opens at 3, not the editor's 1: what files and emptied boxes have always given.
+  // Opens at 3, not the editor's 1: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seConsecStartsLim), FieldRow("Consec Starts"), 3, 1, 3, 1, 1, 1, Text, EmptyDefault, 1),
       Left(25, "Consecutive starts... :", Chars(3, 3)),
       Num("Consecutive starts out of range %0:s setting value changed to %1:0.1d.",
@@ -153,12 +158,14 @@ inline constexpr Setting kSettings[] = {
       Left(10, "Min. load reset delay :", Coded(kMinLoadResetTable)),
       Choice(1000, "Minimum load reset time out of range %0:s setting value changed to Manual.",
           "Minimum load reset time not found. Setting value changed to Manual.")),
-  // Opens at 50 %, not the editor's 40: what files and emptied boxes have always given.
+  // Opens at 50 %, not the editor's 40: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seML_PwrFacTripLev), FieldRow("ML P Trip Lev"), 3, 10, 100, 1, 3, 10, Value, EmptyDefault, 40),
       Left(12, "Min. load P T. level. :", Whole("%", 30)),
       Num("Minimum load power trip level out of range %0:s setting value changed to %1:0.3d.",
           "Minimum load power trip level not found. Setting value changed to %0:0.3d.").OpensAt(50)),
-  // Opens at 30 %, not the editor's 10: what files and emptied boxes have always given.
+  // Opens at 30 %, not the editor's 10: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seMLC), FieldRow("MLC 0"), 3, 10, 100, 1, 3, 100, Value, EmptyDefault, 10),
       Left(1, "Max. load setting 01. :", Whole("%", 30)),
       Num("MLC 01 out of range %0:s setting value changed to %1:0.3d.",
@@ -198,17 +205,20 @@ inline constexpr Setting kSettings[] = {
       Left(26, "Starter type......... :", Coded(kStarterTypeTable)),
       Choice(1000, "Starter type out of range %0:s setting value changed to Protection.",
           "Starter type not found. Setting value changed to Protection.")),
-  // Opens at 15 %, not the editor's 10: what files and emptied boxes have always given.
+  // Opens at 15 %, not the editor's 10: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seV_LimLo), FieldRow("Volt Lim Lo"), 3, 0, 25, 1, 2, 0, Value, EmptyDefault, 10),
       Left(22, "Voltage low limit.... :", Chars(2, 3, "%", 29)),
       Num("Voltage low limit out of range %0:s setting value changed to %1:0.2d.",
           "Voltage low limit not found. Setting value changed to %0:0.2d.").OpensAt(15)),
-  // Opens at 15 %, not the editor's 10: what files and emptied boxes have always given.
+  // Opens at 15 %, not the editor's 10: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seV_LimHi), FieldRow("Volt Lim Hi"), 3, 0, 25, 1, 2, 0, Value, EmptyDefault, 10),
       Left(21, "Voltage high limit... :", Chars(2, 3, "%", 29)),
       Num("Voltage high limit out of range %0:s setting value changed to %1:0.2d.",
           "Voltage high limit not found. Setting value changed to %0:0.2d.").OpensAt(15)),
-  // Opens at 30 %, not the editor's 10: what files and emptied boxes have always given.
+  // Opens at 30 %, not the editor's 10: what a file opens with where the line is missing or out of
+  // range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seMLC_sec), FieldRow("MLC 1"), 3, 10, 100, 1, 3, 100, Value, EmptyDefault, 10),
       Left(3, "Max. load setting 02. :", Whole("%", 30)),
       Num("MLC 02 out of range %0:s setting value changed to %1:0.3d.",
@@ -218,7 +228,8 @@ inline constexpr Setting kSettings[] = {
       Num("TC curve 02 out of range %0:s setting value changed to %1:0.2d.",
           "TC curve 02 not found. Setting value changed to %0:0.2d.")),
   // The four high trip levels (this row and the next three) open at 60 DegC, not the editor's
-  // 120, and the four low ones at -10, not 15: what files and emptied boxes have always given.
+  // 120, and the four low ones at -10, not 15: what a file opens with where the line is missing or
+  // out of range.
   Row(Spin(NAMED_PAGE_FIELD(TSettingsPage, seRTD1Hi_TripLev), FieldRow("RTD 1 Hi Trip Lev"), 3, -30, 220, 1, 3, 0, Value, EmptyDefault, 120),
       Left(34, "T1 high trip level... :", Temperature()),
       HighTrip(1).OpensAt(60)),

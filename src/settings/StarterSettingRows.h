@@ -161,50 +161,59 @@ inline constexpr Setting kStarterSettings[] = {
       AtInput(6, 2),
       NamedSignal("Auto stop input out of range %0:s setting value changed to One.",
                   "Auto stop input not found. Setting value changed to One.").OpensAt(1)),
-  // Opens at 0 s, not the editor's 30: what files and emptied boxes have always given.
+  // Opens at 0 s, not the editor's 30: what a file opens with where the line is missing or out of
+  // range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, sePreWarnTime), FieldRow("Pre Start Warn Time", RecordId::StartConf), 5, 0, 999, 1, 3, 600, EmptyDefault, 30),
       AtTimer(1, "| Pre Warning   |", Chars(3, 5, "Sec", 24)),
       Num("Pre start warning timer out of range %0:s setting value changed to 00.",
           "Pre start warning timer not found. Setting value changed to 00.").OpensAt(0)),
-  // Opens at 1 s, not the editor's 2: what files and emptied boxes have always given.
+  // Opens at 1 s, not the editor's 2: what a file opens with where the line is missing or out of
+  // range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seExecTime), FieldRow("Execution Time", RecordId::StartConf), 3, 0, 10, 1, 2, 2, EmptyDefault, 2),
       AtTimer(2, "| Execution     |", Chars(2, 3, "Sec", 23)),
       Num("Execution timer out of range %0:s setting value changed to 01.",
           "Execution timer not found. Setting value changed to 01.").OpensAt(1)),
-  // Opens at 500 ms, not the editor's 200: what files and emptied boxes have always given.
+  // Opens at 500 ms, not the editor's 200: what a file opens with where the line is missing or out
+  // of range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFeedbackTime), FieldRow("Feedback Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 200, Multiple50, 200),
       AtTimer(3, "| Feedback      |", Chars(2, 5, "mSec", 25)),
       Step50("Feedback timer out of range %0:s setting value changed to 0500.",
              "Feedback timer not found. Setting value changed to 0500.",
              "Feedback timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(500)),
-  // Opens at 1 s, not the editor's 30: what files and emptied boxes have always given.
+  // Opens at 1 s, not the editor's 30: what a file opens with where the line is missing or out of
+  // range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seBackSpinTime), FieldRow("Backspin Time", RecordId::StartConf), 5, 0, 999, 1, 3, 60, EmptyDefault, 30),
       AtTimer(4, "| Back spin     |", Chars(3, 5, "Sec", 24)),
       Num("Back spin timer out of range %0:s setting value changed to 001.",
           "Back spin timer not found. Setting value changed to 001.").OpensAt(1)),
-  // Opens at 0 ms, not the editor's 2000: what files and emptied boxes have always given.
+  // Opens at 0 ms, not the editor's 2000: what a file opens with where the line is missing or out
+  // of range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seDC_BreakTime), FieldRow("DC Brake Time", RecordId::StartConf), 5, 0, 3000, 50, 0, 2000, Multiple50, 2000),
       AtTimer(5, "| DC Braking    |", Chars(2, 5, "mSec", 25)),
       Step50("DC braking timer out of range %0:s setting value changed to 0000.",
              "DC braking timer not found. Setting value changed to 0000.",
              "DC braking timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(0)),
-  // Opens at 0 s, not the editor's 30: what files and emptied boxes have always given.
+  // Opens at 0 s, not the editor's 30: what a file opens with where the line is missing or out of
+  // range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seRestartTime), FieldRow("Restart Time", RecordId::StartConf), 5, 0, 600, 1, 0, 0, EmptyDefault, 30),
       AtTimer(6, "| Restart       |", Chars(3, 5, "Sec", 24)),
       Num("Restart timer out of range %0:s setting value changed to 000.",
           "Restart timer not found. Setting value changed to 000.").OpensAt(0)),
-  // Opens at 1 s, not the editor's 20: what files and emptied boxes have always given.
+  // Opens at 1 s, not the editor's 20: what a file opens with where the line is missing or out of
+  // range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seStarMaxTime), FieldRow("Star Max Time", RecordId::StartConf), 3, 1, 60, 1, 3, 20, EmptyDefault, 20),
       AtTimer(7, "| Star Maximum  |", Chars(2, 3, "Sec", 23)),
       Num("Star maximum timer out of range %0:s setting value changed to 01.",
           "Star maximum timer not found. Setting value changed to 01.").OpensAt(1)),
-  // Opens at 0 ms, not the editor's 1000: what files and emptied boxes have always given.
+  // Opens at 0 ms, not the editor's 1000: what a file opens with where the line is missing or out
+  // of range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seTransitionTime), FieldRow("Transition Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 2000, Multiple50, 1000),
       AtTimer(8, "| Transition    |", Chars(2, 5, "mSec", 25)),
       Step50("Transition timer out of range %0:s setting value changed to 0000.",
              "Transition timer not found. Setting value changed to 0000.",
              "Transition timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(0)),
-  // Opens at 0 ms, not the editor's 2000: what files and emptied boxes have always given.
+  // Opens at 0 ms, not the editor's 2000: what a file opens with where the line is missing or out
+  // of range.
   Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFrozenContactTime), FieldRow("Unauthorization Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 2000, Multiple50, 2000, true),
       AtTimer(9, "| Unauthorized  |", Chars(2, 5, "mSec", 25)),
       Step50("Unauthorized current timer out of range %0:s setting value changed to 0000.",
