@@ -21,6 +21,7 @@
 #include "../lib/TraceLink.h"
 #include "LiveTrace.h"
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/rtl/SysUtils.h"
@@ -116,8 +117,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QtBackend backend;
+  std::optional<RelayLink> relayLink;
   TApplication app(&backend);
-  StartUp(app);
+  StartUp(app, relayLink);
   replay.app = &app;
   if (!linkPath.empty()) replay.lagUs = &link.lagUs;
   if (!linkPath.empty() && !link.Open(linkPath)) {

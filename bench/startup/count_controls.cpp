@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -24,8 +25,9 @@ int CountBelow(const TControl& c) {
 int main(int argc, char** argv) {
   const bool onlyMain = argc > 1 && std::strcmp(argv[1], "--main") == 0;
   HeadlessBackend hb;
+  std::optional<RelayLink> link;
   TApplication app(&hb);
-  StartUp(app);
+  StartUp(app, link);
   int total = 0;
   for (const auto& f : app.Forms()) {
     const int n = CountBelow(*f);

@@ -16,7 +16,16 @@
 #include "platform/ui/Application.h"
 #include "vartable/UnitVarTable.h"
 
-void StartUp(TApplication& app) {
+RelayLink& StartLink(TApplication& app, std::optional<RelayLink>& link) {
+  link.emplace();
+  if (FrmProgress) FrmProgress->UseLink(*link);
+  app.CreateForm(Form2, *link);
+  // The link fills the main window and tells it what came.
+  if (Form1) ConnectRelayLink(*Form1, *link);
+  return *link;
+}
+
+void StartUp(TApplication& app, std::optional<RelayLink>& link) {
   app.Title = "VUMA Frontend Rev 03B-03";
   // The main window comes first and is shown inside its own creation, before any other window
   // exists; no loop runs until the comms setup window has been created.
@@ -28,8 +37,7 @@ void StartUp(TApplication& app) {
   app.CreateForm(FrmProgress);
   app.CreateForm(FrmMassDwnSel);
   app.CreateForm(FrmFileDialog);
-  app.CreateForm(Form2);
-  ConnectRelayLink(*Form1, *Link);  // the link fills the main window and tells it what came
+  StartLink(app, link);
   app.CreateForm(frmCommsBitsSel);
   app.CreateForm(frmCommsWordSel);
   // Every window exists: the send column takes what the editors show, so that a file saved or a

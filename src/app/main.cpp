@@ -2,8 +2,10 @@
 // the main window closes.
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPrinter.h"
@@ -20,8 +22,10 @@ int main(int argc, char** argv) {
   SetSerialDeviceFactory(qtb::QtSerialFactory());
   Printer().SetDevice(std::make_shared<qtb::QtPrintDevice>());
   {
+    // Before the application, so that the link outlives the windows it is handed to.
+    std::optional<RelayLink> link;
     TApplication app(&backend);
-    StartUp(app);
+    StartUp(app, link);
     app.Run();
   }
   // The printer's device holds Qt objects: let it go while the application still exists.

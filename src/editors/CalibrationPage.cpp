@@ -109,7 +109,7 @@ void TCalibrationPage::SetUp() {
 }
 
 void TCalibrationPage::bWriteCalbDiskClick() {
-  if (!PortOpenOrSay()) return;
+  if (!Window().PortOpenOrSay()) return;
   SaveDialogCalb.FileName = "TQ_" + ebSerialNumber.Text() + ".cal";
   if (!SaveDialogCalb.Execute()) return;
   TStringList out;
@@ -127,7 +127,7 @@ void TCalibrationPage::bWriteCalbDiskClick() {
 }
 
 void TCalibrationPage::bReadCalbDataClick() {
-  if (!PortOpenOrSay()) return;
+  if (!Window().PortOpenOrSay()) return;
   if (!OpenDialogCalb.Execute()) return;
   // What is no regular file is refused before it is opened, in the standard error box that says
   // what it is.

@@ -558,13 +558,13 @@ std::string editors::comms::ModuleTypeName(int type) {
   return Trim(std::string(report::kTypeTexts[static_cast<size_t>(type)]));
 }
 
-bool editors::comms::ModuleTypeWriteAllowed() {
+bool editors::comms::ModuleTypeWriteAllowed(const TMainFrame& f) {
   long long sent = 0;
   if (FormVariableTable)
     wire::ParseDecimal(
         FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kSendColumn, 2), sent);
   const int type = static_cast<int>(sent & 0x7F), relay = RelayModuleType();
-  if (type == relay || !PortOpen()) return true;  // unconnected, nothing is written
+  if (type == relay || !f.PortOpen()) return true;  // unconnected, nothing is written
   return AskYesNo("The relay's communication module is " + ModuleTypeName(relay) +
                       ", the settings to be written are for " + ModuleTypeName(type) +
                       ".\nWrite them and change the relay's module type?",

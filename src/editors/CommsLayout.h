@@ -128,6 +128,6 @@ void ShowByte(TComboBox& cb, int n);
 std::string ModuleTypeName(int type);
 // Before a write of the comms record: where the record would give the relay another module type
 // than it has, a yes/no box asks first; false when the user answers No.
-bool ModuleTypeWriteAllowed();
+bool ModuleTypeWriteAllowed(const TMainFrame& f);
 
 }  // namespace editors::comms

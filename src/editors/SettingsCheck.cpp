@@ -47,10 +47,10 @@ void VerifyCompareItem(long long value, const std::string& line) {
 // The file names the voltage by its item of the older 11-item list; the box may hold the longer
 // list of an extended relay, so its item is turned into the older list's item of the same voltage.
 // A voltage the older list lacks equals no line.
-long long OlderVoltageItem(const TComboBox& box) {
+long long OlderVoltageItem(const TMainFrame& f, const TComboBox& box) {
   const int item = box.ItemIndex();
   if (item < 0) return item;
-  const std::span<const wire::VoltageEntry> held = wire::List(Link && Link->ExtendedVoltSelEn);
+  const std::span<const wire::VoltageEntry> held = wire::List(f.Relay.ExtendedVoltSelEn);
   if (item >= static_cast<int>(held.size())) return LLONG_MIN;
   const std::span<const wire::VoltageEntry> older = wire::List(false);
   for (size_t i = 0; i < older.size(); ++i)
@@ -64,7 +64,7 @@ long long ItemValue(TMainFrame& f, int k, const editors::legacy::LegacyLine& lin
   if (!line.Control)
     return f.Relay.*editors::settings::ControlBytes()[static_cast<size_t>(line.Byte)].Field;
   TControl& c = line.Control(f);
-  if (k == editors::legacy::kVoltageLine) return OlderVoltageItem(static_cast<TComboBox&>(c));
+  if (k == editors::legacy::kVoltageLine) return OlderVoltageItem(f, static_cast<TComboBox&>(c));
   if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) return spin->Value();
   if (auto* combo = dynamic_cast<TComboBox*>(&c)) return combo->ItemIndex();
   return StrToInt(static_cast<TEdit&>(c).Text());
@@ -90,7 +90,7 @@ std::string FileHead(const std::string& name) {
 void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
   VerifyErrorCount = 0;
   VerifyItemIndex = 0;
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (!dialog.Execute()) return;
   // What is no regular file is refused before it is opened, in the standard error box that says
   // what it is.

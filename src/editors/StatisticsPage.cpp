@@ -81,7 +81,7 @@ void TStatisticsPage::btTxBluetoothClick() { Window().ArmTransfer(Cmd::TxBluetoo
 // An extended relay writes both comms data blocks with the comms record: they are packed from the
 // Communication Module page first.
 void TStatisticsPage::bCommSettingsClick() {
-  if (!editors::comms::ModuleTypeWriteAllowed()) return;
+  if (!editors::comms::ModuleTypeWriteAllowed(Window())) return;
   if (FrmProgress && Window().Relay.Live.ExtendedRevision())
     Window().CommsModulePage().UpdateExtCommsSettingInTxBuff();
   Window().ArmTransfer(Cmd::TxComms);

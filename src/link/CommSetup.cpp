@@ -6,13 +6,13 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2()
+TForm2::TForm2(RelayLink& link)
     : TForm("Form2", "Comms Setup"),
+      link_(link),
       Label1(this, "Label1", "Select serial port :"),
       ComComboBox1(this, "ComComboBox1"),
       ButtonRefresh(this, "ButtonRefresh", "Refresh"),
       bCommSettingOk(this, "bCommSettingOk", "Ok") {
-  Link = &link_;
   Position = TFormPosition::poScreenCenter;
   Resizable = false;
   bCommSettingOk.Default = true;
@@ -49,12 +49,7 @@ TForm2::TForm2()
   link_.OnError = ShowErrorLater;
 }
 
-TForm2::~TForm2() {
-  if (Link == &link_) Link = nullptr;
-}
-
 void TForm2::FormCreate() {
-  link_.ExtendedVoltSelEn = false;
   try {
     link_.ResetCommsQue();
     ComComboBox1.ListPorts();

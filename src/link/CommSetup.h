@@ -1,7 +1,7 @@
 #pragma once
 // The comms setup window: it lists the PC's serial ports and lets the user pick the one the relay
-// link (RelayLink.h) talks on. It holds the link and sets what the link shows the user: the
-// progress dialog's steps and the error boxes.
+// link (RelayLink.h) talks on, and sets what the link shows the user: the progress dialog's steps
+// and the error boxes. Start-up owns the link and hands it over; it outlives the window.
 #include <string>
 
 #include "link/RelayLink.h"
@@ -11,12 +11,10 @@
 
 class TForm2 : public TForm {
  public:
-  TForm2();
-  ~TForm2() override;
+  explicit TForm2(RelayLink& link);
 
  private:
-  // Before the controls, so the port list's combo box never outlives the port it names.
-  RelayLink link_;
+  RelayLink& link_;
 
  public:
   // ---- Controls ----

@@ -2,10 +2,6 @@
 
 #include "wire/Framing.h"
 
-RelayLink* Link = nullptr;
-
-bool PortOpen() { return Link && Link->ComPort1.Connected(); }
-
 RelayLink::RelayLink() : TmrCommsSystem(10, true) {
   TmrCommsSystem.Name = "TmrCommsSystem";
   ComPort1.AttachPacket(&ComDataPacket1);

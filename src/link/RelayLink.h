@@ -1,7 +1,8 @@
 #pragma once
 // The relay link: the serial port and its packet framer, the request queue, the 10 ms link timer,
-// the message builder, the receive dispatcher and the record parsers. It has no window: the comms
-// setup window (CommSetup.h) holds it, picks its port and sets what it shows the user.
+// the message builder, the receive dispatcher and the record parsers. It has no window: start-up
+// owns it and hands it to the windows that use it; the comms setup window (CommSetup.h) picks its
+// port and sets what it shows the user.
 //
 // The implementation is split by concern:
 //   RelayLink.cpp        construction: the timer's and the port's hooks
@@ -68,7 +69,6 @@ class RelayLink {
     std::string Field;   // the first that differs: its row caption
   };
   std::optional<EchoDifference> EchoDiffers;
-  bool ExtendedVoltSelEn = false;
   // The ring of waiting request codes (0 marks a free slot), its head and tail.
   std::array<uint8_t, kQueueSlots> CommsQue{};
   uint8_t CommsQueHead = 0;
@@ -185,9 +185,3 @@ class RelayLink {
   void ContinueEventChain();
   void EndEventDownloadAfterFileError();
 };
-
-// The program's link, held by the comms setup window; null without one.
-extern RelayLink* Link;
-
-// Whether the relay link's port is open; without a link it is not.
-bool PortOpen();

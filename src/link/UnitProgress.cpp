@@ -52,12 +52,12 @@ void TFrmProgress::ProgButButtonClick() {
   ProgTmrCloseAuto.SetEnabled(false);
   endedWhole_ =
       ProgButButton.Caption() == "Ok" || ProgBarDisProg.Position() == ProgBarDisProg.Max();
-  if (Link && Link->Model) Link->Model->CancelTransfers();
+  if (link_ && link_->Model) link_->Model->CancelTransfers();
   // The clock and statistics pages leave their edit modes.
   if (TransferCancelled) TransferCancelled();
   // The cancelled transfer's requests leave the queue, or a relay refusing their answer would
   // be asked for them on every tick and the polls behind them would never run.
-  if (Link) Link->DropTransferRequests();
+  if (link_) link_->DropTransferRequests();
   SetModalResult(mrOk);
   Close();
 }

@@ -8,6 +8,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Scheduler.h"
 
+class RelayLink;
+
 class TFrmProgress : public TForm {
  public:
   TFrmProgress();
@@ -23,6 +25,10 @@ class TFrmProgress : public TForm {
   void ProgButButtonClick();
   void FormShow();
 
+  // The link whose transfer a cancel stops: start-up hands it over once it has made it (the
+  // dialog's timers are older than the link's). Without one a cancel only closes the dialog.
+  void UseLink(RelayLink& link) { link_ = &link; }
+
   // After a cancel has cleared the transfer flags: the main window shows its pages out of their
   // edit modes.
   std::function<void()> TransferCancelled;
@@ -33,6 +39,7 @@ class TFrmProgress : public TForm {
   bool EndedWhole() const { return endedWhole_; }
 
  private:
+  RelayLink* link_ = nullptr;
   bool endedWhole_ = false;
 };
 

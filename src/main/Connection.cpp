@@ -48,8 +48,8 @@ std::string WatchdogMessage(const RelayLink& link) {
 }  // namespace
 
 void TForm1::Connect1Click() {
-  if (!Link) return;
-  RelayLink& link = *Link;
+  if (!Link()) return;
+  RelayLink& link = *Link();
   if (PortOpen()) {
     DropLink(LinkDrop::Command);
     return;
@@ -96,13 +96,13 @@ void TForm1::Connect1Click() {
 }
 
 void TForm1::DropLink(LinkDrop why) {
-  if (DroppingLink || !Link) return;
+  if (DroppingLink || !Link()) return;
   struct Dropping {
     bool& flag;
     explicit Dropping(bool& f) : flag(f) { flag = true; }
     ~Dropping() { flag = false; }
   } dropping(DroppingLink);
-  RelayLink& link = *Link;
+  RelayLink& link = *Link();
   bool portFailed = why == LinkDrop::PortFailed;
 
   // The relay leaves a running simulation when told so; a port that failed or a relay of another

@@ -94,7 +94,7 @@ void TEventPage::bEventRecDownLoadClick() {
   f.Relay.EventsAsked = static_cast<uint16_t>(quantity);
   f.Relay.EventsTaken = 0;
   ShowEventDownloadPercent(f);
-  if (Link) Link->AddToCommsQue(wire::ReqEvent);
+  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqEvent);
   f.Relay.EventMassUploadAct = true;
 }
 
@@ -139,7 +139,7 @@ void TEventPage::bQuickEventUploadClick() {
   ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
   labEventMess.SetVisible(false);
-  if (Link) Link->AddToCommsQue(wire::ReqEvent);
+  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqEvent);
 }
 
 void TEventPage::bClrQuickViewerClick() {

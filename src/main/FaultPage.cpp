@@ -121,7 +121,7 @@ void TFaultPage::FaultUpdateReq() {
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
   f.ShowFaultCount();
-  if (Link) Link->AddToCommsQue(wire::ReqFirstFault);
+  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqFirstFault);
 }
 
 void TForm1::ShowFaultCount() {
@@ -174,7 +174,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 
 void TFaultPage::bSaveFaultRecsClick() {
   TForm1& f = Window();
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   f.ProposeDriveIdName(f.SaveDialogFaults);
   if (!f.SaveDialogFaults.Execute()) return;
   TStringList file;

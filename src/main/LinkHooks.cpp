@@ -140,7 +140,7 @@ SimulationSetting SimulationOfSliders(TForm1& f) {
 // the editors' loaders (editors/).
 class MainWindowListener final : public RelayListener {
  public:
-  MainWindowListener(TForm1& main, RelayLink& link) : f(main), link(link) {}
+  explicit MainWindowListener(TForm1& main) : f(main) {}
 
   void LoadRelayIDEditors() override { editors::settings::LoadRelayIDRecordEditors(f); }
   void LoadSettingsEditors() override { editors::settings::LoadSettingsRecordEditors(f); }
@@ -160,7 +160,7 @@ class MainWindowListener final : public RelayListener {
     f.CommsModulePage().UpdateExtCommsSettingTabFromSettings();
   }
 
-  void LoadActualData() override { ShowActualValues(link, f); }
+  void LoadActualData() override { ShowActualValues(f); }
   void LoadActualStatusData(const std::string& answer) override { ShowActualStatus(f, answer); }
   void LoadCommsStatData(const std::string& answer) override { f.ShowCommsStatus(answer); }
   void LoadCommsExtStatData(const std::string& answer) override { f.ShowCommsExtStatus(answer); }
@@ -178,14 +178,14 @@ class MainWindowListener final : public RelayListener {
 
  private:
   TForm1& f;
-  RelayLink& link;
 };
 
 }  // namespace
 
 void ConnectRelayLink(TForm1& f, RelayLink& link) {
+  f.UseLink(link);
   link.Model = &f.Relay;
-  link.Listener = std::make_unique<MainWindowListener>(f, link);
+  link.Listener = std::make_unique<MainWindowListener>(f);
   if (FrmProgress)
     FrmProgress->TransferCancelled = [&f] {
       f.EndClockEditMode();

@@ -22,7 +22,7 @@ bool IsLive(TForm1& main, const TControl& c);
 // Actual page and the Calibration page's live edits, from the model's actual values (the
 // Actual page's own gauges and derived values only while it is on show: CatchUpActualPage), once
 // the link has decoded a record into it.
-void ShowActualValues(RelayLink& link, TForm1& main);
+void ShowActualValues(TForm1& main);
 // The Actual page's own gauges and derived values are shown only while the page is on show; this
 // brings them up to the model's last actual values when it comes on show.
 void CatchUpActualPage(TForm1& main);
@@ -32,7 +32,8 @@ void CatchUpActualPage(TForm1& main);
 // text that is no status record is ignored.
 void ShowActualStatus(TForm1& main, const std::string& Buffer);
 
-// Plugs the main window into the link, once, at start-up: the link fills the window's relay model
-// and tells the window's one listener every record that came (the live records among them); the
-// window answers the link's questions and closes the port when it fails.
+// Plugs the main window into the link, once, at start-up: the window is handed the link its
+// commands queue requests on, the link fills the window's relay model and tells the window's one
+// listener every record that came (the live records among them); the window answers the link's
+// questions and closes the port when it fails.
 void ConnectRelayLink(TForm1& main, RelayLink& link);

@@ -89,11 +89,11 @@ void SetGaugePosition(TiAngularGauge& g, double v) {
   g.SetPosition(std::clamp(v, g.PositionMin, std::max(g.PositionMin, g.PositionMax)));
 }
 
-void SwitchVoltageList(RelayLink& link, TForm1& f) {
+void SwitchVoltageList(TForm1& f) {
   const bool extended = f.Relay.Live.ExtendedRevision();
-  if (extended == link.ExtendedVoltSelEn) return;  // the list already fits the relay
+  if (extended == f.Relay.ExtendedVoltSelEn) return;  // the list already fits the relay
   f.SettingsPage().cbVSelector.SetItems(VoltageItems(extended));  // also drops the selection
-  link.ExtendedVoltSelEn = extended;
+  f.Relay.ExtendedVoltSelEn = extended;
 }
 
 void ShowThermalCapacity(TForm1& f, const V& v) {
@@ -227,12 +227,12 @@ void CatchUpActualPage(TForm1& f) {
   ShowActualPageDisplays(f);
 }
 
-void ShowActualValues(RelayLink& link, TForm1& f) {
+void ShowActualValues(TForm1& f) {
   const V& v = f.Relay.Live;
   f.MarkLiveDisplays(true);
 
   f.ActualPage().mbSW_Rev.SetText(v.RevisionName());
-  SwitchVoltageList(link, f);
+  SwitchVoltageList(f);
 
   // The boxes, the trend and the scales feed other pages too (the recorder, the calibration
   // edits, the simulation sliders), so they follow every answer.

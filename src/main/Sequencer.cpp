@@ -314,7 +314,7 @@ class Engine {
       f_.Relay.*s.done = true;  // nothing to transfer: the step completes at once
       return;
     }
-    if (Link) Link->AddToCommsQue(s.code);
+    if (f_.Link()) f_.Link()->AddToCommsQue(s.code);
   }
 
   void ArmStep(const Step& s) {
@@ -546,8 +546,8 @@ void QueuePolls(TForm1& f, RelayLink& link) {
 
 // With the port closed a tick only keeps things at rest; while they are, it would change nothing.
 bool TForm1::TmrSystemIdle() {
-  if (!Link) return true;
-  const RelayLink& link = *Link;
+  if (!Link()) return true;
+  const RelayLink& link = *Link();
   if (PortOpen()) return false;
   if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) return false;
   if (Frm1MMenUnlockFrontend.Enabled() != FrontendLocked) return false;
@@ -564,8 +564,8 @@ bool TForm1::TmrSystemIdle() {
 }
 
 void TForm1::TmrSystemTimer() {
-  if (!Link) return;
-  RelayLink& link = *Link;
+  if (!Link()) return;
+  RelayLink& link = *Link();
 
   // 1. Link watchdog.
   if (PortOpen() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);

@@ -236,8 +236,8 @@ void TForm1::InitShell() {
   Timer1.OnTimer = [this] { Timer1Timer(); };
   // Ticks that would find nothing to do are passed over; they come back on their own phase.
   TmrSystem.Idle = [this] { return TmrSystemIdle(); };
-  Timer1.Idle = [] {
-    return !PortOpen() || Link->CommsTimeOutCntr == 0;
+  Timer1.Idle = [this] {
+    return !PortOpen() || Link()->CommsTimeOutCntr == 0;
   };
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
@@ -412,7 +412,7 @@ void TForm1::tsSettingsShow() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!PortOpen() || Link->CommsTimeOutCntr == 0) return;
+  if (!PortOpen() || Link()->CommsTimeOutCntr == 0) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
 }

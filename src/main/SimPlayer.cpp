@@ -290,7 +290,7 @@ void TForm1::TerminateQue() {
 
 void TTestPage::bSaveSimSeqClick() {
   TForm1& f = Window();
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (!f.SaveDialogSimSeq.Execute()) return;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
@@ -302,7 +302,7 @@ void TTestPage::bSaveSimSeqClick() {
 
 void TTestPage::bLoadSimSeqClick() {
   TForm1& f = Window();
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (!f.OpenDialogSimSeq.Execute()) return;
   // What is no regular file is refused before it is opened, in the standard error box that says
   // what it is.

@@ -182,7 +182,7 @@ void TForm1::InitTestPage() {
   Timer3.Name = "Timer3";
   Timer3.OnTimer = [this] { Timer3Timer(); };
   // Only a lit alarm without a trip counts; every other tick is passed over without waking.
-  Timer3.Idle = [] { return !PortOpen() || !AlarmLedOn || TripLedOn; };
+  Timer3.Idle = [this] { return !PortOpen() || !AlarmLedOn || TripLedOn; };
   Timer4.Name = "Timer4";
   Timer4.OnTimer = [this] { Timer4Timer(); };
 
@@ -209,7 +209,7 @@ void TForm1::SimParamTx() {
   else
     SimFieldInputs &= static_cast<uint8_t>(~kInputModeBit);
   // The message is built from the controls when it goes out.
-  if (Link) Link->AddToCommsQue(wire::ReqSimulation);
+  if (Link()) Link()->AddToCommsQue(wire::ReqSimulation);
 }
 
 void TForm1::TxSimData() { SimParamTx(); }
@@ -237,7 +237,7 @@ void TTestPage::SimSliderChangeFinished(TiSlider& slider) {
   const SimSliderRow* row = RowOf(f, slider);
   if (!row) return;
   if (row->Group != SliderGroup::Parameters) {
-    if (!PortOpenOrSay()) return;
+    if (!f.PortOpenOrSay()) return;
     if (f.SimFlag) f.SimParamTx();
     return;
   }
@@ -255,7 +255,7 @@ void TTestPage::FieldInputClick(int input) {
   // The lamp shows what the relay reports; its next status record lights it again if the input is
   // on.
   kFieldInputs[input - 1](f).SetActive(false);
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (!f.SimFlag) return;
   if (input <= 7)
     f.SimFieldInputs ^= static_cast<uint8_t>(1u << (input - 1));
@@ -266,7 +266,7 @@ void TTestPage::FieldInputClick(int input) {
 
 void TTestPage::bResetFieldInputsClick() {
   TForm1& f = Window();
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (!f.SimFlag) return;
   // All fifteen inputs, as the button's hint says; the send puts the mode bit back.
   f.SimFieldInputs = 0;
@@ -277,7 +277,7 @@ void TTestPage::bResetFieldInputsClick() {
 
 void TTestPage::isDF_InputModeClick() {
   TForm1& f = Window();
-  if (!PortOpenOrSay()) return;
+  if (!f.PortOpenOrSay()) return;
   if (f.SimFlag) f.SimParamTx();
 }
 

@@ -37,7 +37,7 @@ void TForm1::SButWriteSetToRelayClick() {
     bool was = box.Checked();
     ~KeepChoice() { box.SetChecked(was); }
   } comms{sel.CBoxMassDwnSelComm};
-  if (comms.was && !editors::comms::ModuleTypeWriteAllowed()) comms.box.SetChecked(false);
+  if (comms.was && !editors::comms::ModuleTypeWriteAllowed(*this)) comms.box.SetChecked(false);
 
   const bool extended = Relay.Live.ExtendedRevision();
   uint8_t count = 0;

@@ -65,6 +65,10 @@ struct RelayState : LiveStatus {
   // through the variable table's send column, cleared by the record parsers and the file save.
   UnsentWork Unsent;
 
+  // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the
+  // live values of a connected relay, and the revision of a settings file read while unconnected.
+  bool ExtendedVoltSelEn = false;
+
   // ---- Live records, written by the record parsers ----
   LiveValues Live;
   CommsStatus CommsStat;

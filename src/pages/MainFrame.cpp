@@ -121,7 +121,9 @@ const char* TMainFrame::TransferNews(TransferCommand cmd) {
   return kCommands[static_cast<size_t>(cmd)].news;
 }
 
-bool PortOpenOrSay() {
+bool TMainFrame::PortOpen() const { return link_ && link_->ComPort1.Connected(); }
+
+bool TMainFrame::PortOpenOrSay() const {
   if (PortOpen()) return true;
   MessageDlg("Please connect first !", TMsgDlgType::mtError);
   return false;

@@ -19,6 +19,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
 
+class RelayLink;
 class TActualPage;
 class TSettingsPage;
 class TLogicPage;
@@ -79,6 +80,16 @@ class TMainFrame : public TForm {
 
   // ---- The relay's state: what the link fills and the transfers run on ----
   model::RelayState Relay;
+
+  // ---- The relay link: start-up owns it and hands it over once it has made it (the window's
+  // timers are older than the link's); null before that ----
+  RelayLink* Link() const { return link_; }
+  void UseLink(RelayLink& link) { link_ = &link; }
+  // Whether the link's port is open; without a link it is not.
+  bool PortOpen() const;
+  // True while the port is open; otherwise tells the user to connect first and gives false. The
+  // commands that need the relay start with it.
+  bool PortOpenOrSay() const;
 
   // ---- Access state ----
   bool SiteModeActive = false;
@@ -192,11 +203,10 @@ class TMainFrame : public TForm {
   // Built by the window in its constructor, in tab order, and gone before the window's own
   // members.
   Pages pages_;
-};
 
-// True while the port is open; otherwise tells the user to connect first and gives false. The
-// commands that need the relay start with it.
-bool PortOpenOrSay();
+ private:
+  RelayLink* link_ = nullptr;
+};
 
 namespace transfers {
 

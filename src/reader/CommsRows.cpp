@@ -254,14 +254,14 @@ constexpr const char* kTypeBad =
 // the relay's module, so the open says so.
 void LogOtherType(ReadContext& ctx, int item) {
   const int relay = editors::comms::RelayModuleType();
-  if (!PortOpen() || item == relay) return;
+  if (!ctx.form.PortOpen() || item == relay) return;
   ctx.Log(Format("Communication module type %0:s differs from the relay's module type %1:s.",
                  {editors::comms::ModuleTypeName(item), editors::comms::ModuleTypeName(relay)}));
 }
 
 void ReadShortLayout(ReadContext& ctx, const std::string& type) {
   TMainFrame& f = ctx.form;
-  if (!PortOpen()) editors::comms::ShowCommsLayout(f, false);
+  if (!f.PortOpen()) editors::comms::ShowCommsLayout(f, false);
   int item = TypeItem(type, kShortTypeCount);
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));
@@ -277,7 +277,7 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
 
 void ReadCommsModuleSection(ReadContext& ctx) {
   TMainFrame& f = ctx.form;
-  if (PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
+  if (f.PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
     ctx.Log("Communication module settings of another relay revision not read.");
     return;
   }
@@ -293,7 +293,7 @@ void ReadCommsModuleSection(ReadContext& ctx) {
   const std::string type = TrimUpper(CutValue(*line, typeRow));
   if (!ctx.extended) return ReadShortLayout(ctx, type);
 
-  if (!PortOpen()) editors::comms::ShowCommsLayout(f, true);
+  if (!f.PortOpen()) editors::comms::ShowCommsLayout(f, true);
   const int item = TypeItem(type, kTypeTexts.size());
   if (item < 0) {
     ctx.Log(Format(kTypeBad, {type}));

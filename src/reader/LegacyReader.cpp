@@ -86,10 +86,10 @@ void SetEditor(TMainFrame& f, const LegacyLine& line, int value) {
 
 // The item of the voltage list the combo box holds for item `index` of the older 11-item list,
 // matched by voltage; -1 when the index is no item of the older list or the box lacks its voltage.
-int VoltageItem(int index) {
+int VoltageItem(const TMainFrame& f, int index) {
   const std::span<const wire::VoltageEntry> older = wire::List(false);
   if (index < 0 || index >= static_cast<int>(older.size())) return -1;
-  const bool extended = Link && Link->ExtendedVoltSelEn;
+  const bool extended = f.Relay.ExtendedVoltSelEn;
   const std::span<const wire::VoltageEntry> held = wire::List(extended);
   for (size_t i = 0; i < held.size(); ++i)
     if (held[i].Code == older[static_cast<size_t>(index)].Code) return static_cast<int>(i);
@@ -104,7 +104,7 @@ void ReadValue(ReadContext& ctx, int index, const LegacyLine& line, const std::s
   const Fit fit = FitOf(f, c);
   std::optional<int> value;
   if (number && index == editors::legacy::kVoltageLine) {
-    if (const int item = VoltageItem(*number); item >= 0) value = item;
+    if (const int item = VoltageItem(f, *number); item >= 0) value = item;
   } else if (number && *number >= fit.lo && *number <= fit.hi) {
     value = number;
   }

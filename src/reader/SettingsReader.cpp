@@ -67,7 +67,7 @@ bool AcceptHeader(ReadContext& ctx) {
         relayRevision = true;
         ctx.revision = asWritten;
         ctx.extended = wire::IsExtendedRevision("Rev " + asWritten);
-        if (!PortOpen()) {
+        if (!ctx.form.PortOpen()) {
           ctx.form.Relay.Live.Revision = asWritten;
           ctx.form.ActualPage().mbSW_Rev.SetText(ctx.form.Relay.Live.RevisionName());
         }

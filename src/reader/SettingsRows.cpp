@@ -195,13 +195,10 @@ void ReadVoltageRow(ReadContext& ctx) {
     SetTarget(ctx, row, 0);
     return;
   }
-  bool listExtended = ctx.extended;
-  if (Link) {
-    if (!PortOpen() && Link->ExtendedVoltSelEn != ctx.extended) {
-      wire::FillVoltageList(ctx.form.SettingsPage().cbVSelector, ctx.extended);
-      Link->ExtendedVoltSelEn = ctx.extended;
-    }
-    listExtended = Link->ExtendedVoltSelEn;
+  bool& listExtended = ctx.form.Relay.ExtendedVoltSelEn;
+  if (!ctx.form.PortOpen() && listExtended != ctx.extended) {
+    wire::FillVoltageList(ctx.form.SettingsPage().cbVSelector, ctx.extended);
+    listExtended = ctx.extended;
   }
   // The voltage is looked for in the list the box holds: only one it lacks is refused.
   const int code = VoltageCodeOfName(text);

@@ -49,10 +49,11 @@ void ComposeReportHeader(TStringList& out, const ReportVariant& v) {
   using wire::RecordId;
   const std::string serial = SendCell(RecordId::Identity, 2);
   const std::string identityRevision = SendCell(RecordId::Identity, 3);
+  const TMainFrame* f = TMainFrame::Instance();
   const std::string revision =
       v.revision == RevisionSource::IdentityRecord
           ? identityRevision
-          : ReportRevision(PortOpen(), RevisionBoxText(), identityRevision);
+          : ReportRevision(f && f->PortOpen(), RevisionBoxText(), identityRevision);
 
   // One reading of the clock for both: at midnight two readings could pair the old day's date
   // with the new day's time.

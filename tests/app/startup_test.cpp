@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "support/FormGlobals.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
@@ -23,6 +25,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/serial/Serial.h"
 #include "support/RelayModel.h"
+#include "wire/Requests.h"
 #include "vartable/UnitVarTable.h"
 #include "support/RelayRevision.h"
 
@@ -30,10 +33,11 @@ namespace {
 
 struct StartedProgram {
   HeadlessBackend hb;
+  std::optional<RelayLink> link;
   TApplication app{&hb};
   explicit StartedProgram(std::vector<std::string> ports = {}) {
     SetPortLister([ports] { return std::optional<std::vector<std::string>>(ports); });
-    StartUp(app);
+    StartUp(app, link);
   }
   ~StartedProgram() {
     SetPortLister(nullptr);
@@ -68,19 +72,57 @@ TEST(StartUp, CreatesTheElevenWindowsInOrderWithTheirCaptions) {
   EXPECT_EQ(p.app.Title, "VUMA Frontend Rev 03B-03");
 }
 
+// Start-up hands the link it owns to every window that works on it: the main window queues its
+// requests on it and is filled by it, and the progress dialog's cancel takes the transfer's
+// requests out of its queue.
+TEST(StartUp, HandsItsLinkToTheWindowsThatUseIt) {
+  StartedProgram p;
+  RelayLink& link = *p.link;
+  EXPECT_EQ(Form1->Link(), &link);
+  EXPECT_EQ(link.Model, &Form1->Relay);
+  ASSERT_NE(link.Listener, nullptr);
+
+  Form1->Relay.UploadSettings = true;
+  link.AddToCommsQue(wire::ReqUploadActual);
+  link.AddToCommsQue(wire::ReqUploadSettings);
+  FrmProgress->ProgButButtonClick();
+  EXPECT_FALSE(Form1->Relay.UploadSettings);
+  EXPECT_EQ(link.CommsQueSpaceLeft, RelayLink::kQueueSlots - 1);
+  EXPECT_EQ(link.HeadRequest(), wire::ReqUploadActual);
+}
+
+// The link is made after the windows' timers: at an instant both are due, the sequencer's tick
+// runs first, so a request it queues goes out on the link's tick of the same instant rather than
+// 10 ms later.
+TEST(StartUp, TheSequencerTicksBeforeTheLinkAtTheSameInstant) {
+  StartedProgram p;
+  std::vector<std::pair<int64_t, std::string>> ticks;
+  const auto record = [&](TTimer& t, const char* name) {
+    t.Idle = nullptr;  // tick even with nothing to do
+    t.QuietTicks = nullptr;
+    t.OnTimer = [&, name] { ticks.emplace_back(p.hb.NowMs(), name); };
+  };
+  record(p.link->TmrCommsSystem, "link");
+  record(Form1->TmrSystem, "sequencer");
+  p.hb.RunFor(100);
+  ASSERT_GE(ticks.size(), 2u);
+  const std::vector<std::pair<int64_t, std::string>> last(ticks.end() - 2, ticks.end());
+  EXPECT_EQ(last, (std::vector<std::pair<int64_t, std::string>>{{100, "sequencer"}, {100, "link"}}));
+}
+
 TEST(StartUp, WithNoSerialPortsCompletesSilentlyAndKeepsCom1) {
   StartedProgram p;
   EXPECT_TRUE(p.hb.boxes.empty());
   EXPECT_EQ(Form2->ComComboBox1.Items.Count(), 0);
-  EXPECT_EQ(Link->ComPort1.Port(), "COM1");
-  EXPECT_FALSE(Link->ComPort1.Connected());
+  EXPECT_EQ(p.link->ComPort1.Port(), "COM1");
+  EXPECT_FALSE(p.link->ComPort1.Connected());
 }
 
 TEST(StartUp, NoTimerRunsBeforeTheLoop) {
   StartedProgram p;
   // Creation ran no handler of any timer: the link timer has not counted anything yet.
   EXPECT_EQ(p.hb.NowMs(), 0);
-  EXPECT_EQ(Link->ReplyTimeOutLeft, 0);
+  EXPECT_EQ(p.link->ReplyTimeOutLeft, 0);
 }
 
 // The link tells the main window what came from the moment start-up returns: no part of the window
@@ -112,11 +154,11 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
     SCOPED_TRACE(c.what);
     f.Relay.*c.read = true;
     relay.SetField(c.record, c.row, c.field);
-    ASSERT_EQ((Link->*c.parse)(relay.Record(c.record)), 1);
+    ASSERT_EQ((*p.link.*c.parse)(relay.Record(c.record)), 1);
     EXPECT_EQ(c.shown.Text(), c.expected);
   }
   SetRelayRevision(f, "");
-  ASSERT_EQ(Link->PackActualData(relay.ActualRecord()), 1);
+  ASSERT_EQ(p.link->PackActualData(relay.ActualRecord()), 1);
   EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev " + relay.Revision);
 }
 

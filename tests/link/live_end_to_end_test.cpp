@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "support/FormGlobals.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
@@ -29,18 +30,19 @@ struct LiveProgram : ::testing::Test {
   HeadlessBackend hb;
   InMemorySerialLine line{hb.clock};
   TestRelay relay{line};
+  std::optional<RelayLink> link;
   TApplication app{&hb};
 
   void SetUp() override {
     SetPortLister(
         [] { return std::optional<std::vector<std::string>>(std::vector<std::string>{"COM1"}); });
     SetSerialDeviceFactory(line.Factory({"COM1"}));
-    StartUp(app);
+    StartUp(app, link);
     // The test makes the polls itself, as the system timer would.
     Form1->TmrSystem.SetEnabled(false);
     Form1->Timer1.SetEnabled(false);
-    Link->ComPort1.Open();
-    Link->CommsTimeOutCntr = 200;
+    link->ComPort1.Open();
+    link->CommsTimeOutCntr = 200;
   }
   void TearDown() override {
     SetPortLister(nullptr);
@@ -49,8 +51,8 @@ struct LiveProgram : ::testing::Test {
   }
   // One poll as the system timer makes it: both live requests, then 100 ms.
   void Poll() {
-    Link->AddToCommsQue(wire::ReqUploadActual);
-    Link->AddToCommsQue(wire::ReqUploadActualStatus);
+    link->AddToCommsQue(wire::ReqUploadActual);
+    link->AddToCommsQue(wire::ReqUploadActualStatus);
     hb.RunFor(100);
   }
 };
@@ -70,7 +72,7 @@ TEST_F(LiveProgram, ActualPageFollowsTheRunningMotor) {
   EXPECT_GT(earthLeakage.size(), 3u);
   EXPECT_FALSE(red.count(""));
   EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev 4f");
-  EXPECT_TRUE(Link->ExtendedVoltSelEn);
+  EXPECT_TRUE(Form1->Relay.ExtendedVoltSelEn);
   EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 26);
   EXPECT_EQ(f.ActualPage().mbVSelect.Text(), "400V");
   EXPECT_EQ(f.ActualPage().LabelProdID.Caption(), "4");
@@ -85,6 +87,6 @@ TEST_F(LiveProgram, ActualPageFollowsTheRunningMotor) {
   // A relay of the older class on the same port switches the list back.
   relay.Model.Revision = "3b";
   Poll();
-  EXPECT_FALSE(Link->ExtendedVoltSelEn);
+  EXPECT_FALSE(Form1->Relay.ExtendedVoltSelEn);
   EXPECT_EQ(f.SettingsPage().cbVSelector.Items.Count(), 11);
 }

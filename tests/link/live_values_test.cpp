@@ -35,7 +35,7 @@ TEST_F(LiveValues, RevisionGateSwitchesTheVoltageList) {
     relay.Revision = c.rev;
     ASSERT_EQ(FeedActual(), 1);
     EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), std::string("Rev ") + c.rev);
-    EXPECT_EQ(f2.ExtendedVoltSelEn, c.extended);
+    EXPECT_EQ(f1.Relay.ExtendedVoltSelEn, c.extended);
     ASSERT_EQ(f1.SettingsPage().cbVSelector.Items.Count(), c.extended ? 26 : 11);
     EXPECT_EQ(f1.SettingsPage().cbVSelector.Items[c.extended ? 22 : 7],
               c.extended ? "   1100V" : "    1k1V");
@@ -82,7 +82,7 @@ TEST_F(LiveValues, NonDigitRefusesAndChangesNothing) {
     bad[static_cast<size_t>(pos - 1)] = 'x';
     EXPECT_EQ(f2.PackActualData(bad), 0);
     EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), "Rev 3b");
-    EXPECT_FALSE(f2.ExtendedVoltSelEn);
+    EXPECT_FALSE(f1.Relay.ExtendedVoltSelEn);
     EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
   }
   // Shorter or longer texts are refused as well.

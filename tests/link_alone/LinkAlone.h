@@ -30,12 +30,10 @@ struct LinkAlone : ::testing::Test {
     app.emplace(&hb);
     app->CreateForm(FormVariableTable);
     relay.emplace();
-    Link = &*relay;
     relay->Model = &m;
     heard = &Overhear(*relay);
   }
   ~LinkAlone() override {
-    Link = nullptr;
     relay.reset();
     app.reset();
     FormVariableTable = nullptr;

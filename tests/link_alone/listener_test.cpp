@@ -127,7 +127,7 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   InMemorySerialLine line{hb.clock};
   SetSerialDeviceFactory(line.Factory({"COM1"}));
   link().ComPort1.Open();
-  EXPECT_TRUE(PortOpen());
+  EXPECT_TRUE(link().ComPort1.Connected());
   line.FailWrites = true;
   link().ResetCommsQue();
   link().AddToCommsQue(ReqUploadActual);
@@ -135,10 +135,10 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   hb.RunFor(10);
   EXPECT_EQ(heard->heard, std::vector<std::string>{"PortFailed"});
   EXPECT_TRUE(hb.boxes.empty());
-  EXPECT_TRUE(PortOpen());
+  EXPECT_TRUE(link().ComPort1.Connected());
   Note();
   link().ComPort1.Close();
-  EXPECT_FALSE(PortOpen());
+  EXPECT_FALSE(link().ComPort1.Connected());
   SetSerialDeviceFactory(nullptr);
 
   EXPECT_EQ(reached, kEveryCall);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Application.h"
@@ -44,8 +45,9 @@ void Record(const TControl& c, const std::string& path, std::ostringstream& out)
 
 TEST(MainWindowTree, StandsAsRecorded) {
   HeadlessBackend hb;
+  std::optional<RelayLink> link;
   TApplication app(&hb);
-  StartUp(app);
+  StartUp(app, link);
   ASSERT_NE(Form1, nullptr);
   std::ostringstream now;
   Record(*Form1, Form1->Name(), now);

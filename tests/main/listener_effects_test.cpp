@@ -49,8 +49,7 @@ struct Told {
 };
 
 // The answer taken as the answer to `head`, as the dispatcher takes it off the line.
-void Answer(uint8_t head, const std::string& answer) {
-  RelayLink& link = *Link;
+void Answer(RelayLink& link, uint8_t head, const std::string& answer) {
   link.ResetCommsQue();
   link.AddToCommsQue(head);
   link.AwaitingReply = true;
@@ -62,7 +61,7 @@ void Answer(uint8_t head, const std::string& answer) {
 
 struct Window : ShellWorld {
   Window() : ShellWorld(false) {}
-  void Answer(uint8_t head, const std::string& answer) { ::Answer(head, answer); }
+  void Answer(uint8_t head, const std::string& answer) { ::Answer(f2(), head, answer); }
 };
 
 // An actual values answer of a relay of the extended revision.
@@ -102,7 +101,7 @@ const std::vector<Told>& Cases() {
      [](F& f) {
        f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
        f.Relay.UploadCommsExtBlock0 = true;
-       Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
+       Answer(*f.Link(), ReqUploadCommsExtBlock0, kBlockHalf0);
        f.Relay.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,

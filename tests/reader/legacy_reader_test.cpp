@@ -310,7 +310,7 @@ TEST(LegacyReader, VoltageLineIsMatchedByVoltageInEitherList) {
     SCOPED_TRACE(std::string(c.extended ? "extended " : "older ") + c.line);
     ReaderWorld w(c.extended ? "Rev 4e" : "Rev 4d");
     wire::FillVoltageList(w.f1().SettingsPage().cbVSelector, c.extended);
-    Link->ExtendedVoltSelEn = c.extended;
+    w.f1().Relay.ExtendedVoltSelEn = c.extended;
     EXPECT_EQ(w.Read(With(kLegacyFile, editors::legacy::kVoltageLine, c.line)), kOpened);
     EXPECT_EQ(w.f1().SettingsPage().cbVSelector.ItemIndex(), c.item);
     EXPECT_EQ(w.f1().SettingsPage().cbVSelector.Text(), c.text);

@@ -136,7 +136,7 @@ TEST(SettingsCheck, VoltageComparedByVoltageInTheExtendedList) {
   CheckWorld w;
   TForm1& f = w.f1();
   wire::FillVoltageList(f.SettingsPage().cbVSelector, true);
-  Link->ExtendedVoltSelEn = true;
+  f.Relay.ExtendedVoltSelEn = true;
   f.SettingsPage().cbVSelector.SetItemIndex(16);  // 525V in the longer list
   EXPECT_EQ(w.Check(CheckFile())[0].text, "Relay settings are equal to File settings.");
   f.SettingsPage().cbVSelector.SetItemIndex(3);  // 190V: a voltage the older list lacks
@@ -165,7 +165,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
   const Case cases[] = {
       {"port closed",
        [](CheckWorld& w) {
-         Link->ComPort1.Close();
+         w.f2().ComPort1.Close();
          auto boxes = w.Check(CheckFile());
          EXPECT_EQ(w.hb.dialogAnswers.size(), 1u);  // no dialog was shown
          w.hb.dialogAnswers.clear();

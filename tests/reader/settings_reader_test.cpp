@@ -766,7 +766,7 @@ TEST(SettingsReaderVoltage, ListAndItemByRevisionAndPortState) {
     ReaderWorld w(c.fileRevision);
     Lines file = w.Baseline();
     EditValue(file, "Voltage selection.... :", c.voltage);
-    w.f2().ExtendedVoltSelEn = c.startExtended;
+    w.f1().Relay.ExtendedVoltSelEn = c.startExtended;
     wire::FillVoltageList(w.f1().SettingsPage().cbVSelector, c.startExtended);
     SetRelayRevision(w.f1(), c.startExtended ? "Rev 4e" : "Rev 4d");
     if (c.portOpen) w.Connect();

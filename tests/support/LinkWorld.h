@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Startup.h"
 #include "link/CommSetup.h"
 #include "link/RelayLink.h"
 #include "link/UnitProgress.h"
@@ -22,6 +23,8 @@
 struct LinkWorld {
   HeadlessBackend hb;
   InMemorySerialLine line{hb.clock};
+  // Made as start-up makes it, after the windows before it; it outlives them, as in the program.
+  std::optional<RelayLink> link;
   TApplication app{&hb};
   std::unique_ptr<TestRelay> relay;
   // What the port lister reports: these names, nothing (nullopt), or an error.
@@ -45,8 +48,7 @@ struct LinkWorld {
     Form1->Timer1.SetEnabled(false);
     app.CreateForm(FormVariableTable);
     app.CreateForm(FrmProgress);
-    app.CreateForm(Form2);
-    ConnectRelayLink(*Form1, *Link);
+    StartLink(app, link);
   }
   ~LinkWorld() {
     relay.reset();
@@ -59,15 +61,15 @@ struct LinkWorld {
   }
 
   TForm1& f1() { return *Form1; }
-  RelayLink& f2() { return *Link; }
+  RelayLink& f2() { return *link; }
   TForm2& commsSetup() { return *Form2; }
   TFormVariableTable& vt() { return *FormVariableTable; }
   TFrmProgress& prog() { return *FrmProgress; }
 
   // Opens the port as the connect command does: watchdog 2 s.
   void Connect() {
-    Link->ComPort1.Open();
-    Link->CommsTimeOutCntr = 200;
+    link->ComPort1.Open();
+    link->CommsTimeOutCntr = 200;
   }
   // The messages written to the line so far.
   const std::vector<std::string>& Written() const { return line.written; }

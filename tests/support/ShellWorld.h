@@ -110,6 +110,8 @@ inline bool IsPoll(int code) {
 struct ShellWorld {
   HeadlessBackend hb;
   InMemorySerialLine line{hb.clock};
+  // Start-up makes the link; it outlives the windows, as in the program.
+  std::optional<RelayLink> link;
   TApplication app{&hb};
   std::unique_ptr<TestRelay> relay;
 
@@ -123,7 +125,7 @@ struct ShellWorld {
       relay = std::make_unique<TestRelay>(line);
       relay->Model.Revision = revision;
     }
-    StartUp(app);
+    StartUp(app, link);
   }
 
   ~ShellWorld() {
@@ -134,7 +136,7 @@ struct ShellWorld {
   }
 
   TForm1& f1() { return *Form1; }
-  RelayLink& f2() { return *Link; }
+  RelayLink& f2() { return *link; }
   TForm2& commsSetup() { return *Form2; }
   TFrmProgress& prog() { return *FrmProgress; }
   TFrmMassDwnSel& sel() { return *FrmMassDwnSel; }
@@ -143,8 +145,8 @@ struct ShellWorld {
   // The waiting requests, head first.
   std::vector<int> Queue() const {
     std::vector<int> q;
-    for (int i = 0; i < RelayLink::kQueueSlots - Link->CommsQueSpaceLeft; ++i)
-      q.push_back(Link->CommsQue[(Link->CommsQueHead + i) % RelayLink::kQueueSlots]);
+    for (int i = 0; i < RelayLink::kQueueSlots - link->CommsQueSpaceLeft; ++i)
+      q.push_back(link->CommsQue[(link->CommsQueHead + i) % RelayLink::kQueueSlots]);
     return q;
   }
   // The requests written since `from`, polls left out.
