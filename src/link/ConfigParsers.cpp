@@ -143,14 +143,16 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (read || rule.LoadEveryAnswer) Tell(rule.Load);
   if (read && rule.AfterLoad) rule.AfterLoad(*this, f, grid);
   if (read) CopyReceivedToSend(grid);
+  // An extended relay's comms record is whole only once its data block has followed it, read or
+  // written: until then the block's editors still hold what they held.
+  auto whole = [&] { return id != RecordId::Comms || !Ask(&RelayListener::ExtendedRelay); };
   // The editors hold the relay's record now, whatever they held before.
-  if (read) f.Unsent.Clear(id);
+  if (read && whole()) f.Unsent.Clear(id);
 
   if (echo) {
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
-    // The relay holds what was sent; an extended relay's comms record is whole only once its
-    // data block has followed it.
-    if (id != RecordId::Comms || !Ask(&RelayListener::ExtendedRelay)) f.Unsent.Clear(id);
+    // The relay holds what was sent.
+    if (whole()) f.Unsent.Clear(id);
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;

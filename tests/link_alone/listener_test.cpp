@@ -56,7 +56,8 @@ const Told kTold[] = {
     {"Bluetooth read", ReqUploadBluetooth, [](S& m) { m.UploadBluetooth = true; }, &kBluetooth, {"LoadBluetoothEditors"}},
     {"logic read", ReqUploadLogic, [](S& m) { m.UploadLogic = true; }, &kLogic, {"LoadLogicEditors"}},
     {"starter read", ReqUploadStartConf, [](S& m) { m.UploadStartConf = true; }, &kStartConf, {"LoadStartConfEditors"}},
-    {"comms read", ReqUploadComms, [](S& m) { m.UploadComms = true; }, &kComms, {"ExtendedRelay", "LoadCommsEditors"}},
+    // Asked twice: whether the block reads follow, and whether the read is whole without them.
+    {"comms read", ReqUploadComms, [](S& m) { m.UploadComms = true; }, &kComms, {"ExtendedRelay", "LoadCommsEditors", "ExtendedRelay"}},
     {"fieldbus status", ReqUploadCommsStat, None, &kCommsStat, {"LoadCommsStatData"}},
     {"extended fieldbus status", ReqUploadCommsExtStat, None, &kCommsExtStat, {"LoadCommsExtStatData"}},
     {"comms block, first half", ReqUploadCommsExtBlock0, None, &kBlockHalf0, {}},

@@ -319,6 +319,82 @@ TEST_F(LinkAlone, CommsDataBlockHalves) {
   EXPECT_EQ(rx[0], 7);  // an echo stores nothing
 }
 
+// An extended relay's comms record travels with its data block, two halves after the record: the
+// work on the comms editors is the relay's only once the second half has been taken (a read) or
+// its echo confirmed (a write). A second half refused leaves the work held; an older relay's comms
+// record is whole on its own.
+TEST_F(LinkAlone, CommsWorkIsDoneOnlyWithTheSecondHalfOfItsBlock) {
+  std::string otherHalf1 = kBlockHalf1;
+  otherHalf1[5] = '9';  // byte 43 echoed as 109
+  std::string badHalf1 = kBlockHalf1;
+  badHalf1[5] = 'x';
+  auto record = [&] { return link().PackCommsData(kComms); };
+  auto half = [&](const std::string& answer, uint8_t block) {
+    return [&, block] { return link().PackCommsExtBlockData(answer, block); };
+  };
+  // The flags of the step: the record's read or write, or a block half's write.
+  auto writing = [&](bool S::*flag) {
+    m.DownloadComm = m.DownloadCommExtBlock0 = m.DownloadCommExtBlock1 = false;
+    if (flag) m.*flag = true;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::function<int()> answer;
+    int taken;
+    bool held;  // the comms work afterwards
+  };
+  struct Case {
+    const char* name;
+    bool extended;
+    bool reading;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"write, extended", true, false,
+       {{"record echoed", [&] { writing(&S::DownloadComm); }, record, 1, true},
+        {"half 1 echoed",
+         [&] {
+           writing(&S::DownloadCommExtBlock0);
+           FormVariableTable->CommsDataBlockRx2 = "*MA" + kBlockHalf0.substr(3);
+         },
+         half(kBlockHalf0, 0), 1, true},
+        {"half 2 echoed otherwise",
+         [&] {
+           writing(&S::DownloadCommExtBlock1);
+           FormVariableTable->CommsDataBlockRx2 = "*MB" + kBlockHalf1.substr(3);
+         },
+         half(otherHalf1, 1), 0, true},
+        {"half 2 echoed", [] {}, half(kBlockHalf1, 1), 1, false}}},
+      {"read, extended", true, true,
+       {{"record read", [] {}, record, 1, true},
+        {"half 1 read", [] {}, half(kBlockHalf0, 0), 1, true},
+        {"half 2 refused", [] {}, half(badHalf1, 1), 0, true},
+        {"half 2 read", [] {}, half(kBlockHalf1, 1), 1, false}}},
+      {"write, older relay", false, false,
+       {{"record echoed", [&] { writing(&S::DownloadComm); }, record, 1, false}}},
+      {"read, older relay", false, true, {{"record read", [] {}, record, 1, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The send column holds what the relay holds, so that its echo matches.
+    writing(nullptr);
+    m.UploadComms = true;
+    ASSERT_EQ(record(), 1);
+    m.UploadComms = c.reading;
+    heard->extended = c.extended;
+    m.Unsent.Mark(RecordId::Comms);
+    for (const Step& s : c.steps) {
+      SCOPED_TRACE(s.what);
+      s.before();
+      EXPECT_EQ(s.answer(), s.taken);
+      EXPECT_EQ(m.Unsent.Any(model::UnsentWork::Of({RecordId::Comms})), s.held);
+    }
+    writing(nullptr);
+    m.UploadComms = false;
+  }
+}
+
 // Without a model there is nowhere to put an answer: every parser refuses.
 TEST_F(LinkAlone, WithoutAModelEveryAnswerIsRefused) {
   link().Model = nullptr;
