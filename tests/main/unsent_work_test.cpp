@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pages/CalibrationPage.h"
+#include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
 #include "pages/ExtModulePage.h"
 #include "pages/LogicPage.h"
@@ -293,6 +294,67 @@ TEST(UnsentWork, ReadsAskOnlyOverTheRecordsTheyReplace) {
   f.SButReadSetFrmRelay.UserClick();
   EXPECT_FALSE(f.Relay.Unsent.Any());
   EXPECT_NE(f.LogicPage().seTmrA_TimeLim.Text(), "40");
+}
+
+// The join of each page's read button to the records it replaces, row by row, against the read
+// itself: over work in every record, the question names exactly the records written here, and once
+// read over exactly those are no longer held.
+TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
+  struct Case {
+    const char* name;
+    const char* revision;
+    TTabSheet TMainFrame::*tab;
+    std::function<TButton&(TForm1&)> button;
+    Records replaced;
+    const char* named;
+  };
+  using R = RecordId;
+  using T = TMainFrame;
+  // clang-format off
+  const Case cases[] = {
+      {"settings", "3b", &T::tsSettings, [](TForm1& f) -> TButton& { return f.SettingsPage().bReadSetFromRelay; },
+       Of({R::Settings, R::Calibration}), "settings and calibration"},
+      {"calibration", "3b", &T::tsCalibration, [](TForm1& f) -> TButton& { return f.CalibrationPage().bRxCalibration; },
+       Of({R::Calibration}), "calibration"},
+      {"device ID", "3b", &T::tsCalibration, [](TForm1& f) -> TButton& { return f.CalibrationPage().bRxRelayID; },
+       Of({R::Identity}), "device ID"},
+      {"description", "3b", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxUserName; },
+       Of({R::Desc}), "description"},
+      {"comms", "4d", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxCommsData; },
+       Of({R::Comms}), "communication settings"},
+      {"comms, Communication Module page", "4e", &T::tabsExtendedCommsSet,
+       [](TForm1& f) -> TButton& { return f.CommsModulePage().Button2; }, Of({R::Comms}), "communication settings"},
+      {"Bluetooth", "3b", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxBluetooth; },
+       Of({R::Bluetooth}), "Bluetooth settings"},
+      {"external module", "3b", &T::tsExtIO, [](TForm1& f) -> TButton& { return f.ExtModulePage().Button6; },
+       Of({R::ExtMod}), "external module"},
+      {"logic", "3b", &T::tsLogic, [](TForm1& f) -> TButton& { return f.LogicPage().bRxControlLogic; },
+       Of({R::Logic}), "control logic"},
+      {"starter", "3b", &T::tsStarters, [](TForm1& f) -> TButton& { return f.StarterPage().bRxStarterConfigFromRL; },
+       Of({R::StartConf}), "starter configuration"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, c.revision);
+    TForm1& f = w.f1();
+    f.Connect1Click();
+    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    f.PageControl1.UserSelectTab(&(f.*c.tab));
+    f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());
+    w.hb.boxes.clear();
+    w.hb.boxAnswers.push_back(mrNo);  // read over it
+    c.button(f).UserClick();
+    std::vector<std::string> asked;
+    for (const RecordedBox& b : w.hb.boxes)
+      if (!b.buttons.empty()) asked.push_back(b.text);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "The editors hold work that is neither on the relay nor saved in a file: " +
+                         std::string(c.named) +
+                         ".\nReading from the relay replaces it with the relay's values."}));
+    EXPECT_FALSE(w.prog().Visible());
+    EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead() & ~c.replaced);
+  }
 }
 
 // Exit and the window closed ask Save / Discard / Cancel, and only when there is work.
