@@ -5,9 +5,10 @@
 set -euo pipefail
 # Real package names only: a name another package merely provides is never seen as installed.
 # qt6-wayland is Qt's platform plugin for a Wayland desktop (without it the program runs there
-# only through Xwayland).
+# only through Xwayland); weston is the Wayland desktop its end-to-end test runs on.
 packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-serialport-dev qt6-wayland
-          xvfb xauth openbox xdotool wmctrl x11-utils fonts-liberation poppler-utils clang libclang-rt-14-dev)
+          xvfb xauth openbox xdotool wmctrl x11-utils weston fonts-liberation poppler-utils clang
+          libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

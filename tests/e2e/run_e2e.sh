@@ -7,7 +7,8 @@
 # By default the program runs on Qt's offscreen platform with a 1280 x 1024 screen, so that the
 # main window has its full size; with E2E_WM=openbox it runs on Xvfb under that window manager,
 # on a screen of E2E_SCREEN (e.g. 1366x768, a laptop's) when that is set; with E2E_WM=weston on
-# Wayland, in a headless weston.
+# Wayland, in a headless weston. Each is used once it answers a client, and started anew when it
+# does not come up.
 # The program never sees the machine's printer queues: it is offered the printers E2E_PRINTERS
 # names ("name=file:...", each writing its printouts to its file as PDF), else none, so that its
 # printouts become PDF files in drive C.
@@ -60,35 +61,82 @@ pty=$(head -n1 "$out/relay.path")
 
 # The script's snapshots land in the output folder; @SRC@ is the script's own folder. Both are
 # put in literally, whatever they hold (sed's replacement would take '&', '#' and a backslash as its own).
+# @ENOENT@ is the system's text for a missing file in the language the program runs in (it shows
+# the C library's text in the user's language).
 src=$(cd "$(dirname "$script")" && pwd)
 sed_text() { printf '%s' "$1" | sed -e 's/[\\&#]/\\&/g'; }
-sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" "$script" > "$out/script.e2e"
+enoent=$(perl -MPOSIX -e 'use locale; setlocale(LC_ALL, ""); $! = ENOENT; my $t = "$!";
+                          binmode STDOUT, ":encoding(UTF-8)" if utf8::is_utf8($t); print $t')
+sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" -e "s#@ENOENT@#$(sed_text "$enoent")#g" \
+  "$script" > "$out/script.e2e"
+# A display server or window manager that does not come up (a machine too busy for it to start in
+# time, a display number taken meanwhile) is no failure of the program: it is stopped and started
+# anew, a few times, and if it never comes up the test says so.
+starts=3
+display_failed() {  # WHAT LOG
+  echo "$1 did not come up in $starts tries: the test could not run (no failure of the program):"
+  cat "$2"
+  exit 1
+}
+stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 if [ "${E2E_WM:-}" = openbox ]; then
   # A real X server and window manager: what the window manager does to the windows is tested.
-  exec 3> "$out/display"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 2> "$out/xvfb.log" &
-  pids+=($!)
-  wait_for 10 test -s "$out/display" || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; exit 1; }
-  exec 3>&-
-  export DISPLAY=":$(head -n1 "$out/display")"
-  openbox --sm-disable > "$out/openbox.log" 2>&1 &
-  pids+=($!)
-  # openbox has taken the screen once it names itself on the root window.
+  # The server is used once it answers a client, the window manager once it names itself on the
+  # root window (it has then taken the screen).
+  x_up() { DISPLAY=$1 xdpyinfo >/dev/null 2>&1; }
   wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for 30 wm_named || { echo "openbox did not take the screen:"; cat "$out/openbox.log"; exit 1; }
+  up=
+  for try in $(seq "$starts"); do
+    : > "$out/display"
+    exec 3> "$out/display"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 2> "$out/xvfb.log" &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    exec 3>&-
+    if wait_for 10 test -s "$out/display" && wait_for 10 x_up ":$(head -n1 "$out/display")"; then
+      export DISPLAY=":$(head -n1 "$out/display")"
+      for _ in $(seq "$starts"); do
+        openbox --sm-disable > "$out/openbox.log" 2>&1 &
+        wm_pid=$!
+        pids+=("$wm_pid")
+        if wait_for 30 wm_named; then up=1; break; fi
+        echo "openbox did not take the screen:"; cat "$out/openbox.log"
+        stop_pid "$wm_pid"
+        x_up "$DISPLAY" || break  # the server itself is gone: start both anew
+      done
+      [ -z "$up" ] || break
+    else
+      echo "Xvfb did not answer (try $try):"; cat "$out/xvfb.log"
+    fi
+    stop_pid "$xvfb_pid"
+  done
+  [ -n "$up" ] || display_failed "Xvfb and openbox" "$out/openbox.log"
   platform=xcb
 elif [ "${E2E_WM:-}" = weston ]; then
   # Wayland: a headless weston with its desktop shell (and its panel) on a screen of E2E_SCREEN.
-  # A machine without weston skips the test.
+  # A machine without weston skips the test. It is used once a client connects to its socket.
   command -v weston > /dev/null || { echo "weston is not installed: skipped"; exit 77; }
   export XDG_RUNTIME_DIR="$work/xdg"  # a socket's path must be short
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   size=${E2E_SCREEN:-1280x1024}
-  weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
-    --socket=wayland-e2e > "$out/weston.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.1; done
   export WAYLAND_DISPLAY=wayland-e2e
+  # weston-info (weston's own client, where it ships one) connects; else its socket must be there.
+  weston_up() {
+    kill -0 "$weston_pid" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+      { ! command -v weston-info > /dev/null || weston-info > /dev/null 2>&1; }
+  }
+  up=
+  for try in $(seq "$starts"); do
+    rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
+    weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
+      --socket="$WAYLAND_DISPLAY" > "$out/weston.log" 2>&1 &
+    weston_pid=$!
+    pids+=("$weston_pid")
+    if wait_for 15 weston_up; then up=1; break; fi
+    echo "weston did not answer (try $try):"; cat "$out/weston.log"
+    stop_pid "$weston_pid"
+  done
+  [ -n "$up" ] || display_failed weston "$out/weston.log"
   platform=wayland
 elif [ -n "${QT_QPA_PLATFORM:-}" ] && [ "$QT_QPA_PLATFORM" != offscreen ]; then
   platform=$QT_QPA_PLATFORM

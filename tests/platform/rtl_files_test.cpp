@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,20 @@ TEST_F(RtlFiles, PathTextSpellsThePathInTheCodePage) {
       {"/tmp/\xE5\x86\x99/a", "/tmp/?/a"},  // a letter the code page lacks
   };
   for (const auto& c : cases) EXPECT_EQ(PathText(c.in), c.out) << c.in;
+}
+
+// The C library speaks the user's language in UTF-8: its text reaches a message in the code page,
+// a German umlaut as one letter. Needs the German locale and its messages installed.
+TEST(RtlErrorText, SpellsTheSystemsTextInTheCodePage) {
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0));
+  if (german == locale_t(0)) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  const locale_t was = uselocale(german);
+  const std::string c = std::strerror(ENOSPC);
+  const std::string text = SystemErrorText(ENOSPC);
+  uselocale(was);
+  freelocale(german);
+  if (c.rfind("No space", 0) == 0) GTEST_SKIP() << "the C library's German messages are not installed";
+  EXPECT_EQ(text, "Auf dem Ger\xE4t ist kein Speicherplatz mehr verf\xFCgbar");
 }
 
 TEST_F(RtlFiles, DriveCPathsReachTheMappedFile) {

@@ -6,7 +6,8 @@
 # pass, and so do a declaration, a virtual method and a function of the caller's own file that
 # share a name with one above. Then the check of what the compiler produced (layer_symbols.sh) on
 # a small tree compiled with CXX: every form of an upward reference is refused, the listener's
-# virtual methods reached through the vtable pass. Both refuse an order that names a folder within
+# virtual methods reached through the vtable pass; the include scan given that tree's build reads
+# the compiler's dependency files, so an upward include composed by a macro is refused. Both refuse an order that names a folder within
 # a folder: every layer is a folder of src. Usage: layers_self_test.sh SCRIPTS_DIR [CXX]
 set -uo pipefail
 scripts=${1:?scripts folder}
@@ -61,6 +62,8 @@ check '#include <link/../main/Main.h>' refused
 check '#include "pages/Page.h"' refused
 check '#  include "main/Main.h"' refused
 check '#include "../../outside.h"' refused
+# Composed by a macro: without the build's dependency files it cannot be judged.
+check '#define H "wire/Numeric.h"\n#include H' refused
 check '#include "wire/Numeric.h"' pass
 check '#include <wire/Numeric.h>' pass
 check '#include "../wire/Numeric.h"' pass
@@ -164,6 +167,41 @@ check_built 'namespace {\nvoid Connect1Click() {}\n}  // namespace\nvoid Poll() 
   "a function of its own file" pass
 check_built 'static int Twice(int v) { return v * 2; }\nint Poll() { return Twice(2); }' \
   "a static function of its own file" pass
+
+# ---- What the compiler included (layers_test.sh given the build folder) ----
+# An include composed by a macro is judged by the dependency file the compiler wrote; so is one
+# written out, and one of Qt outside the Qt backend, on the first small tree compiled as the build
+# compiles. A header that composes one is refused.
+check_compiled() {  # the text of src/link/Link.cpp, what it shows, and whether it must be refused
+  printf '%b\n' "$1" >"$root/src/link/Link.cpp"
+  local out="$root/build/CMakeFiles/vuma.dir/src/link/Link.cpp.o"
+  mkdir -p "$(dirname "$out")"
+  # As the build runs the compiler: from the build folder, with a path relative to it.
+  if ! (cd "$root/build" && "$cxx" -std=c++20 -c -I ../src -I "$root/qt6" -MD -MT "$out" \
+         -MF "$out.d" ../src/link/Link.cpp -o "$out"); then
+    echo "$2: does not compile"
+    fail=1
+    return
+  fi
+  if bash "$scripts/layers_test.sh" "$root" "$root/build" >"$root/said" 2>&1; then got=pass; else got=refused; fi
+  if [ "$got" != "$3" ]; then
+    echo "$2 in src/link: $got, expected $3:"
+    cat "$root/said"
+    fail=1
+  fi
+}
+mkdir -p "$root/qt6/QtCore"
+echo 'struct QString {};' >"$root/qt6/QtCore/QString"
+check_compiled '#define H "main/Main.h"\n#include H\nvoid Poll() {}' "an upward include composed by a macro" refused
+check_compiled '#define STR(x) #x\n#define PATH(l, f) STR(l/f)\n#include PATH(main, Main.h)\nvoid Poll() {}' \
+  "an upward include composed by a macro of macros" refused
+check_compiled '#include "main/Main.h"\nvoid Poll() {}' "an upward include written out" refused
+check_compiled '#include <QtCore/QString>\nvoid Poll() {}' "Qt outside the Qt backend" refused
+check_compiled '#define H "wire/Numeric.h"\n#include H\nint PadNum(int v);\nint Poll() { return PadNum(3); }' "a downward include composed by a macro" pass
+printf '#define H "wire/Numeric.h"\n#include H\n' >"$root/src/link/Composed.h"
+check_compiled '#include "link/Composed.h"\nvoid Poll() {}' "a header that composes an include" refused
+rm "$root/src/link/Composed.h"
+check_compiled '#include "link/Listener.h"\nvoid Tell(Listener& l) { l.RecordRead(); }' "a header of its own layer" pass
 
 # The order with a folder within a folder, refused here too.
 echo "Layers, lowest first: wire < link < main/frame < main" >"$built/docs/ARCHITECTURE.md"

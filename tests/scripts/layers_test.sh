@@ -5,21 +5,29 @@
 #  - Includes: a file includes its own layer's headers and those of the layers below it, never one
 #    above it nor one beside it (of the same rank), however the include is written ("main/x.h",
 #    <main/x.h>, a path that climbs out of its folder, "../main/x.h", or one that climbs back,
-#    "link/../main/x.h"); the path is resolved as the compiler resolves it.
+#    "link/../main/x.h"); the path is resolved as the compiler resolves it. Given the build folder,
+#    what each object of src was compiled from is judged as well, read from the compiler's
+#    dependency files (*.o.d): every header of src the compiler included, however the source
+#    named it (a macro, "#define H "main/x.h"" then "#include H"), must be of the object's layer or
+#    below, and no object but the Qt backend's and the entry point's includes Qt. An include
+#    composed by a macro in a header is refused outright (the header is judged only where it is
+#    compiled, which may be a layer above it), and in a .cpp file when no build folder is given.
 #  - Calls: a function or method is named (called, or taken by address or member pointer) only in
 #    the layer that defines it and the layers above it, so that a declaration standing low does
 #    not let a call run up to a definition above. A function is defined in the layer of the .cpp
 #    file that holds its body; one defined in several layers counts from the lowest, and one
 #    declared virtual is reached through its class and may be defined anywhere above it.
 #  - Qt: only the Qt backend includes it, and only the program's entry point picks the backend.
-# Usage: layers_test.sh REPO_ROOT
+# Usage: layers_test.sh REPO_ROOT [BUILD_DIR]
 set -euo pipefail
 root=$(cd "${1:?repository root}" && pwd)
+build=
+if [ -n "${2:-}" ]; then build=$(cd "$2" && pwd); fi
 order=$(sed -n 's/^Layers, lowest first: //p' "$root/docs/ARCHITECTURE.md")
 [ -n "$order" ] || { echo "no layer order in docs/ARCHITECTURE.md" >&2; exit 1; }
 
 fail=0
-ORDER="$order" SRC="$root/src" perl -I"$(dirname "${BASH_SOURCE[0]}")" -e '
+ORDER="$order" SRC="$root/src" BUILD="$build" perl -I"$(dirname "${BASH_SOURCE[0]}")" -e '
 use strict;
 use warnings;
 use File::Find;
@@ -70,6 +78,17 @@ for my $file (grep { $layerof{$_} } @files) {
   my $n = 0;
   for my $line (split /\n/, $text{$file}) {
     $n++;
+    # An include the preprocessor composes: the header holding it is refused (what compiles it
+    # may stand above it), the .cpp file is judged by what the compiler included.
+    if ($line =~ /^\s*#\s*include\s*([A-Za-z_]\w*)/) {
+      if ($file =~ /\.h$/ || $ENV{BUILD} eq "") {
+        my $why = $file =~ /\.h$/ ? "a header names its includes as paths"
+                                   : "judged only from the build\x27s dependency files";
+        print STDERR "src/$rel:$n includes $1, a path composed by a macro: $why\n";
+        $fail = 1;
+      }
+      next;
+    }
     next unless $line =~ /^\s*#\s*include\s*([<"])([^>"]+)[>"]/;
     my ($quote, $path) = ($1, $2);
     my ($top) = split m{/}, normal($path);
@@ -91,6 +110,57 @@ for my $file (grep { $layerof{$_} } @files) {
       print STDERR "src/$rel:$n: $from includes $shown, not below it\n";
       $fail = 1;
     }
+  }
+}
+
+# ---- What the compiler included ----
+# Each object of src (BUILD/.../CMakeFiles/<target>.dir/src/<path>.o, its source src/<path>) with
+# its dependency file beside it: every file the compiler read for it, as a make rule writes them
+# (a blank or "#" escaped by a backslash, "$" doubled, lines continued by a backslash), a relative
+# path from the folder the compiler ran in, the one holding CMakeFiles.
+if ($ENV{BUILD} ne "") {
+  my @deps;
+  find({wanted => sub { push @deps, $File::Find::name if m{\.o\.d$} }, no_chdir => 1}, $ENV{BUILD});
+  my $objects = 0;
+  for my $dep (sort @deps) {
+    my ($ran, $rel) = $dep =~ m{^(.*)/CMakeFiles/[^/]+\.dir/src/(.+)\.o\.d$} or next;
+    my $source = "$src/$rel";
+    next unless exists $layerof{$source};  # left by an earlier build, or of no layer
+    my $from = $layerof{$source};
+    open my $fh, "<", $dep or die "$dep: $!";
+    my $text = do { local $/; <$fh> };
+    close $fh;
+    $objects++;
+    $text =~ s/\\\n/ /g;
+    $text =~ s/^[^:]*?[^\\]:\s//s;  # the target before the first unescaped colon and blank
+    my %seen;
+    for my $path (map { s/\\([ #])/$1/gr =~ s/\$\$/\$/gr } $text =~ /((?:\\.|[^\s\\])+)/g) {
+      my $abs = normal($path =~ m{^/} ? $path : "$ran/$path");
+      $abs = normal("$ENV{BUILD}/$path") if $path !~ m{^/} && !-e $abs;
+      next if $seen{$abs}++;
+      if (index($abs, "$src/") != 0) {
+        # Qt, by the folder its headers are installed in.
+        if ($abs =~ m{/qt[56]?/Qt\w*/|/Qt\w+\.framework/} &&
+            $rel !~ m{^platform/qt/} && $rel ne "app/main.cpp") {
+          print STDERR "src/$rel includes Qt ($abs), as compiled\n";
+          $fail = 1;
+        }
+        next;
+      }
+      my $target = substr($abs, length("$src/"));
+      my $to = layer_of($target);
+      if (!defined $to) {
+        print STDERR "src/$rel includes src/$target, outside every layer, as compiled\n";
+        $fail = 1;
+      } elsif ($to ne $from && $rank{$to} >= $rank{$from}) {
+        print STDERR "src/$rel: $from includes $target, not below it, as compiled\n";
+        $fail = 1;
+      }
+    }
+  }
+  if (!$objects) {
+    print STDERR "no dependency file of an object of src under $ENV{BUILD}: build first\n";
+    $fail = 1;
   }
 }
 

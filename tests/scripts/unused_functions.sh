@@ -26,7 +26,10 @@
 # only an unused table names is kept by the table's object where that object's data share one
 # section; an object's static initialiser keeps what it names even where nothing else would.
 # Without debug information in an optimised build an inlined call is not told from none: the
-# check then says so and is skipped (exit 77).
+# build gives src line tables in a Release build for this; where an object still has none, the
+# check says so and is skipped (exit 77).
+# It sees a function only where its object is in that link and compiled with one section per
+# function: a file of src whose object is not, a library left out or built otherwise, fails it.
 # Other programs built from src (the Qt backend's demo window), linked with --gc-sections, may be
 # given after it: what they keep counts as called.
 # Usage: unused_functions.sh REPO_ROOT BUILD_DIR MAP PROGRAM [OTHER_PROGRAM...]
@@ -44,21 +47,30 @@ export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The function sections the linker dropped, each with its object: "SECTION<tab>FILE", where FILE
-# is an object's path or ARCHIVE(MEMBER). A long section name stands on a line of its own.
-awk '/^Discarded input sections/ {on = 1; next} /^Memory Configuration/ {on = 0} on' "$map" |
-  perl -ne '
-    chomp;
-    if (/^ (\.text\.\S+)$/) { $pending = $1; next }
-    if (/^ (\.text\.\S+)\s+0x\S+\s+0x\S+\s+(.+)$/) { print "$1\t$2\n" }
-    elsif (defined $pending && /^\s+0x\S+\s+0x\S+\s+(.+)$/) { print "$pending\t$1\n" }
-    undef $pending;
-  ' >"$work/dropped"
+# Every input section the map lists, each with its object: "D|K<tab>SECTION<tab>SIZE<tab>FILE",
+# D for one the linker dropped, K for one it kept, FILE an object's path or ARCHIVE(MEMBER). A long
+# section name stands on a line of its own.
+perl -ne '
+  chomp;
+  if (/^Discarded input sections/) { $region = "D"; next }
+  if (/^Memory Configuration/) { $region = ""; next }
+  if (/^Linker script and memory map/) { $region = "K"; next }
+  next unless $region;
+  if (/^ (\.\S+)$/) { $pending = $1; next }
+  if (/^ (\.\S+)\s+0x\S+\s+0x(\S+)\s+(.+)$/) { print "$region\t$1\t$2\t$3\n" }
+  elsif (defined $pending && /^\s+0x\S+\s+0x(\S+)\s+(.+)$/) { print "$region\t$pending\t$1\t$2\n" }
+  undef $pending;
+' "$map" >"$work/sections"
 
 # Each object of src by the name the map gives it: its path, and for an archive's member
 # "lib<target>.a(<file>.o)" the object CMake compiled for <target>, from its folder
-# CMakeFiles/<target>.dir/src/. Files of other folders (moc's, the system's) are no function of src.
-find "$build" -path '*/CMakeFiles/*.dir/src/*' -name '*.o' >"$work/objects"
+# CMakeFiles/<target>.dir/src/. Files of other folders (moc's, the system's) are no function of src,
+# nor are objects whose source is gone (left by an earlier build).
+find "$build" -path '*/CMakeFiles/*.dir/src/*' -name '*.o' | while IFS= read -r o; do
+  rel=${o#*.dir/src/}
+  [ -f "$root/src/${rel%.o}" ] && printf '%s\n' "$o"
+done >"$work/objects"
+# "SECTION<tab>SIZE<tab>REGION<tab>OBJECT<tab>SOURCE" for every section of an object of src.
 BUILD="$build" OBJECTS="$work/objects" perl -F'\t' -lane '
   BEGIN {
     open my $f, "<", $ENV{OBJECTS} or die;
@@ -70,7 +82,7 @@ BUILD="$build" OBJECTS="$work/objects" perl -F'\t' -lane '
       $by_path{$o} = [$o, $rel];
     }
   }
-  my ($section, $file) = @F;
+  my ($region, $section, $size, $file) = @F;
   my $hit;
   if ($file =~ m{(?:^|/)lib([^/]+)\.a\(([^()]+)\)$}) { $hit = $by_member{"$1\t$2"} }
   else {
@@ -78,11 +90,29 @@ BUILD="$build" OBJECTS="$work/objects" perl -F'\t' -lane '
     1 while $path =~ s{/\./}{/};
     $hit = $by_path{$path};
   }
-  next unless $hit;
-  # .text.NAME, or .text.unlikely.NAME for the cold part of one (startup, exit and hot alike).
-  (my $name = $section) =~ s/^\.text\.(?:(?:unlikely|startup|exit|hot)\.)?//;
-  print join "\t", $name, @$hit;
-' "$work/dropped" | sort -u >"$work/candidates"  # MANGLED[.clone] OBJECT SOURCE
+  print join "\t", $section, $size, $region, @$hit if $hit;
+' "$work/sections" >"$work/src_sections"
+
+# Every source of src is in the program linked for this check, each function in a section of its
+# own: a library left out of that link, or compiled with its functions in one section, would hide
+# every function of it that nothing calls.
+cut -f5 "$work/src_sections" | sort -u >"$work/linked"
+sed -E 's|.*/CMakeFiles/[^/]+\.dir/src/||; s|\.o$||' "$work/objects" | sort -u >"$work/compiled"
+comm -23 "$work/compiled" "$work/linked" | sed 's|^|src/|; s|$|: not in the program linked for this check (its library is missing from that link)|' >"$work/unseen"
+awk -F'\t' '$1 == ".text" && $2 !~ /^0*$/ { print "src/" $5 ": compiled without a section of its own for each function" }' \
+  "$work/src_sections" | sort -u >>"$work/unseen"
+if [ -s "$work/unseen" ]; then
+  cat "$work/unseen" >&2
+  echo "the check cannot see every function of src: link every library of src into the program it reads, each compiled with -ffunction-sections" >&2
+  exit 1
+fi
+
+# The function sections the linker dropped: "MANGLED[.clone]<tab>OBJECT<tab>SOURCE".
+awk -F'\t' -v OFS='\t' '$3 == "D" && $1 ~ /^\.text\./ {
+    # .text.NAME, or .text.unlikely.NAME for the cold part of one (startup, exit and hot alike).
+    name = $1; sub(/^\.text\./, "", name); sub(/^(unlikely|startup|exit|hot)\./, "", name)
+    print name, $4, $5
+  }' "$work/src_sections" | sort -u >"$work/candidates"
 
 # The names the programs hold, demangled, a clone's suffix dropped.
 demangle() { c++filt | sed -E 's/ \[clone [^]]*\]//g'; }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The unused-function check on a small program it compiles and links as the build does (one
 # section per function, every object of its library pulled in, unreached sections dropped), once
-# unoptimised with line tables as the sanitizer build is and once optimised with debug
-# information as the ordinary build is: a function nothing calls and one in an object nothing
-# names are reported; one called, one called only through a table of function pointers, a virtual
+# unoptimised with line tables as the sanitizer build is, once optimised with debug information as
+# the ordinary build is and once as a Release build is (line tables alone): a function nothing
+# calls and one in an object nothing names are reported, in either of two libraries (the second
+# one, a window's, as the link's windows are); one called, one called only through a table of function pointers, a virtual
 # reached through its class, one whose every call the optimiser inlined, a constructor whose form
 # for base parts nothing needs, an inline one only the unused function calls, and a marked seam
 # (global or in a namespace) and the methods of a marked class, which nothing calls, are not; an
-# unmarked function beside a marked one is reported.
+# unmarked function beside a marked one is reported. A file of src the check cannot see into, its
+# library left out of the link or compiled with its functions in one section, fails the check.
 # Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX]
 set -uo pipefail
 scripts=${1:?scripts folder}
@@ -16,7 +18,7 @@ cxx=${2:-c++}
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 root="$top/a wörk"
-mkdir -p "$root/src/lib" "$root/src/app"
+mkdir -p "$root/src/lib" "$root/src/app" "$root/src/win"
 cat >"$root/src/lib/Lib.h" <<'SRC'
 int Called(int v);
 int Unused(int v);
@@ -83,44 +85,75 @@ SRC
 cat >"$root/src/lib/Orphan.cpp" <<'SRC'
 int Orphan(int v) { return v * 5; }
 SRC
+cat >"$root/src/win/Setup.h" <<'SRC'
+int ShowSetup(int v);
+SRC
+cat >"$root/src/win/Setup.cpp" <<'SRC'
+#include "win/Setup.h"
+int g_shown;
+int ShowSetup(int v) { return g_shown += v; }
+int PickPort(int v) { return g_shown -= v; }
+SRC
 cat >"$root/src/app/main.cpp" <<'SRC'
 #include <memory>
 #include "lib/Lib.h"
+#include "win/Setup.h"
 int main(int argc, char**) {
   std::unique_ptr<Shape> s = std::make_unique<Square>(argc);
   Node node;
-  return Called(argc) + kSteps[argc % 1](argc) + s->Area() + node.n;
+  return Called(argc) + kSteps[argc % 1](argc) + s->Area() + node.n + ShowSetup(argc);
 }
 SRC
 
 fail=0
+# The window's library as the build makes it: WIN_SECTIONS=no compiles it with its functions in
+# one section, WIN_LINKED=no leaves it out of the link whole (the program then gets its one
+# function from an object of its own, as a library linked the ordinary way would give it).
 run() {  # OPTIONS...: build the program with these options, check what is reported
-  local build="$root/build" label="$*"
+  local build="$root/build" label="$* ${WIN_SECTIONS:-}${WIN_LINKED:-}"
+  local expected=${EXPECTED:-"src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan src/win/Setup.cpp: PickPort "}
+  local want_rc=${WANT_RC:-1}
   rm -rf "$build"
-  mkdir -p "$build/CMakeFiles/lib.dir/src/lib" "$build/CMakeFiles/prog.dir/src/app"
+  mkdir -p "$build/CMakeFiles/lib.dir/src/lib" "$build/CMakeFiles/win.dir/src/win" "$build/CMakeFiles/prog.dir/src/app"
   for f in Lib Orphan; do
     "$cxx" -std=c++20 "$@" -ffunction-sections -I "$root/src" -c "$root/src/lib/$f.cpp" \
       -o "$build/CMakeFiles/lib.dir/src/lib/$f.cpp.o" || { echo "$label: does not compile"; fail=1; return; }
   done
+  local sections=-ffunction-sections
+  [ "${WIN_SECTIONS:-yes}" = yes ] || sections=
+  # shellcheck disable=SC2086
+  "$cxx" -std=c++20 "$@" $sections -I "$root/src" -c "$root/src/win/Setup.cpp" \
+    -o "$build/CMakeFiles/win.dir/src/win/Setup.cpp.o" || { fail=1; return; }
   "$cxx" -std=c++20 "$@" -ffunction-sections -I "$root/src" -c "$root/src/app/main.cpp" \
     -o "$build/CMakeFiles/prog.dir/src/app/main.cpp.o" || { fail=1; return; }
   ar rcs "$build/liblib.a" "$build"/CMakeFiles/lib.dir/src/lib/*.o
-  (cd "$build" && "$cxx" CMakeFiles/prog.dir/src/app/main.cpp.o -Wl,--whole-archive liblib.a \
-     -Wl,--no-whole-archive -Wl,--gc-sections -Wl,-Map=prog.map -o prog) || { echo "$label: does not link"; fail=1; return; }
+  ar rcs "$build/libwin.a" "$build"/CMakeFiles/win.dir/src/win/*.o
+  local whole=(liblib.a libwin.a) rest=()
+  if [ "${WIN_LINKED:-yes}" != yes ]; then
+    whole=(liblib.a)
+    echo 'int ShowSetup(int v) { return v; }' >"$build/other.cpp"
+    "$cxx" -c "$build/other.cpp" -o "$build/other.o" && rest=(other.o)
+  fi
+  (cd "$build" && "$cxx" CMakeFiles/prog.dir/src/app/main.cpp.o -Wl,--whole-archive "${whole[@]}" \
+     -Wl,--no-whole-archive "${rest[@]}" -Wl,--gc-sections -Wl,-Map=prog.map -o prog) || { echo "$label: does not link"; fail=1; return; }
   local out rc
   out=$(bash "$scripts/unused_functions.sh" "$root" "$build" "$build/prog.map" "$build/prog" 2>&1)
   rc=$?
   local reported
-  reported=$(grep -oE '^src/[^:]+: [A-Za-z:~]+' <<<"$out" | sort | tr '\n' ' ')
-  local expected="src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan "
-  if [ "$rc" -ne 1 ] || [ "$reported" != "$expected" ]; then
-    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit 1):"
+  # In one collation whatever the locale, as the expected list is written.
+  reported=$(grep -oE '^src/[^:]+: [A-Za-z:~]+' <<<"$out" | LC_ALL=C sort | tr '\n' ' ')
+  if [ "$rc" -ne "$want_rc" ] || [ "$reported" != "$expected" ]; then
+    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit $want_rc):"
     echo "$out"
     fail=1
   fi
 }
 run -O0 -g1
 run -O2 -g
+run -O3 -DNDEBUG -g1
+# What the check cannot see into fails it, named.
+WIN_SECTIONS=no EXPECTED="src/win/Setup.cpp: compiled " run -O2 -g
+WIN_LINKED=no EXPECTED="src/win/Setup.cpp: not " run -O2 -g
 
 [ "$fail" -eq 0 ] && echo "the unused-function check finds what nothing calls and nothing else"
 exit "$fail"

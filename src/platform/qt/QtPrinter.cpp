@@ -238,7 +238,7 @@ void QtPrintDevice::BeginDoc(const std::string& title) {
       // A folder that cannot take the file is named, with the reason, rather than the printer
       // being blamed.
       throw EPrinter("Cannot write the PDF file into folder " + PathText(e.Folder) + ": " +
-                     std::strerror(e.Errno));
+                     SystemErrorText(e.Errno));
     } catch (const EInOutError& e) {
       throw EPrinter("Cannot write the PDF file " + PathText(name) + ": " + e.Message());
     }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScreen>
@@ -860,6 +861,10 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
                                               .arg(avail.width())
                                               .arg(avail.height()));
     }
+  } else if (s.property == "menuopen") {
+    // Whether a menu of the program is open (one the keyboard opened, Alt+F): keys pressed
+    // after it go to the menu.
+    actual = Bool(qobject_cast<const QMenu*>(QApplication::activePopupWidget()) != nullptr);
   } else if (s.property == "maximised") {
     const QWidget* w = backend_.WidgetOf(*c);
     actual = Bool(w && w->window()->isMaximized());

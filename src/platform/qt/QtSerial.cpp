@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/rtl/Codepage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Scheduler.h"
 
@@ -36,7 +37,7 @@ class QtSerialDevice : public SerialDevice {
     const std::string path = DevicePathForPort(portName);
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     // EBUSY: another holds the port in the terminal's exclusive mode.
-    if (fd_ < 0) Refuse(errno == EBUSY ? "in use" : std::strerror(errno));
+    if (fd_ < 0) Refuse(errno == EBUSY ? "in use" : SystemErrorText(errno));
     // One user at a time, as every serial program expects of a port. The exclusive mode stops
     // other users but not root; the lock stops every opener that asks for it, root included. It is
     // taken before anything of the line is touched, so a refused opener leaves the holder's line
@@ -143,7 +144,7 @@ class QtSerialDevice : public SerialDevice {
     const int err = errno;
     fd_ = -1;
     if (rc != 0 && err != EINTR)
-      throw EComPort("Error closing the com port " + name_ + " (" + std::strerror(err) + ")");
+      throw EComPort("Error closing the com port " + name_ + " (" + SystemErrorText(err) + ")");
   }
 
  private:
@@ -155,7 +156,7 @@ class QtSerialDevice : public SerialDevice {
   }
   // The same for a call that failed, with the system's reason.
   [[noreturn]] void RefuseFailed(const char* what) {
-    Refuse(std::string(what) + ": " + std::strerror(errno));
+    Refuse(std::string(what) + ": " + SystemErrorText(errno));
   }
 
   // Bytes handed to a real line that have not left the port yet.

@@ -1,5 +1,7 @@
 #include "platform/rtl/Codepage.h"
 
+#include <cstring>
+
 namespace {
 
 // Unicode of bytes 0x80..0x9F; the rest of the code page is Latin-1.
@@ -103,6 +105,8 @@ std::string FromUtf8(const std::string& s, Malformed malformed) {
 std::string Utf8ToWin1252(const std::string& s) { return FromUtf8(s, Malformed::Question); }
 
 std::string PathText(const std::string& path) { return FromUtf8(path, Malformed::AsCodePage); }
+
+std::string SystemErrorText(int errnum) { return FromUtf8(std::strerror(errnum), Malformed::AsCodePage); }
 
 std::string Utf16ToWin1252(const std::u16string& s) {
   std::string out;
