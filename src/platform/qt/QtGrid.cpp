@@ -72,7 +72,7 @@ int GridWidget::CutColumn() const {
 }
 
 // A grid whose cells are not typed into but chosen in a window its double-click opens (a
-// register's code): Return, Enter, F2 and Space open that window for the current cell.
+// register's code): Return, Enter and Space open that window for the current cell.
 bool GridWidget::OpensByKey() const {
   return grid_ && !grid_->Editing && grid_->OnDblClick && isEnabled();
 }
@@ -379,7 +379,8 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (OpensByKey() && Selectable(col, row)) {
+      // F2 is the main window's Save: it opens nothing of a grid's.
+      if (OpensByKey() && e->key() != Qt::Key_F2 && Selectable(col, row)) {
         if (OnDblClick) OnDblClick();
       } else if (Selectable(col, row)) {
         BeginEdit(ToQ(g.Cell(col, row)), false);

@@ -224,11 +224,10 @@ UserStep StringGridStep(const ScriptStep& s, TControl& c) {
   }
 }
 
-// A grid whose cells are chosen in the window its double-click opens: Enter, F2 and Space open it.
+// A grid whose cells are chosen in the window its double-click opens: Enter and Space open it.
 UserStep StringGridKey(TControl& c, int key, char) {
   auto& g = static_cast<TStringGrid&>(c);
-  const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 ||
-                     key == Qt::Key_Space;
+  const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
   if (!opens || g.Editing || !g.OnDblClick || !EnabledChain(&c)) return {};
   return Do([&g] { g.UserDblClick(); });
 }
