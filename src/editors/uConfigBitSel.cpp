@@ -69,5 +69,6 @@ std::string TCommsSelDialog::NameOf(int code) const {
 TfrmCommsBitsSel::TfrmCommsBitsSel()
     : TCommsSelDialog("frmCommsBitsSel", "Configurable Bit Selection", "comboxCommsConfBitSel",
                       "memCommsBitSelFile", "CommsDD_ConfigBits01 EN.dat") {
+  combo_.SetAccessibleName("Bit register code");
   OnCreate = [this] { FormCreate(); };
 }

@@ -17,7 +17,9 @@
 // --dump writes every field of every record it holds to FILE when it stops, one line each:
 // "<grid name> <row> <value>", then the clock as "Clock <1..6> <value>" and the comms data block
 // as "CommsDataBlock <byte> <value>", and how many writes of each record it took as
-// "Writes <grid name> <count>", so a test can check what a write left in the relay.
+// "Writes <grid name> <count>", and the field inputs the last simulation message carried as
+// "SimulatedInputs 1 <inputs 1..7, mode bit 0x80>" and "SimulatedInputs 2 <inputs 8..15>", so a
+// test can check what a write left in the relay.
 //
 // Point the front end at it with VUMA_SERIAL_PORTS=<path>.
 #include <chrono>
@@ -50,6 +52,10 @@ void Dump(RelayModel& m, const std::string& path) {
   // How many writes of each record it took.
   for (const wire::RecordLayout& r : wire::kRecords)
     out << "Writes " << r.GridName << ' ' << m.WritesTaken[static_cast<size_t>(r.Id)] << '\n';
+  // The field inputs the last simulation message carried: inputs 1..7 with the mode bit, then
+  // inputs 8..15.
+  out << "SimulatedInputs 1 " << m.Sim.Inputs << '\n';
+  out << "SimulatedInputs 2 " << m.Sim.ExtInputs << '\n';
 }
 
 // Sets the fields and comms data block bytes a --holds file names; false for a file that cannot

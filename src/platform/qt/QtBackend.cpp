@@ -944,24 +944,7 @@ void QtBackend::OnFocusChanged(QWidget*, QWidget* now) {
   // The menu bar and its menus take the keyboard while they are open; that is no move of the
   // focus within the window, and the control left keeps it (no exit check).
   if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
-  // What has the keyboard is in sight, however the focus came: Qt's scroll area follows a Tab
-  // only within itself, not one from outside it (the page tabs), a click's or the program's, and
-  // then only a text field's caret. The whole control is shown (a spin edit with its buttons),
-  // as much of it as the view holds.
-  TControl* owner = ControlOf(now);
-  Peer* peer = owner ? Find(owner) : nullptr;
-  QWidget* shown = now;
-  if (peer && peer->w && (peer->w->focusProxy() == now || now->parentWidget() == peer->w))
-    shown = peer->w;
-  for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget()) {
-    auto* area = qobject_cast<QScrollArea*>(up);
-    if (!area || !area->widget() || !area->widget()->isAncestorOf(shown)) continue;
-    const QRect at(shown->mapTo(area->widget(), QPoint(0, 0)), shown->size());
-    const QSize view = area->viewport()->size();
-    area->ensureVisible(at.center().x(), at.center().y(),
-                        std::min(at.width() / 2 + 1, view.width() / 2),
-                        std::min(at.height() / 2 + 1, view.height() / 2));
-  }
+  ShowFocused(now);
   if (syncingFocus_ || inSync_ > 0) return;
   TControl* c = ControlOf(now);
   if (!c || !c->CanFocus()) return;
@@ -980,6 +963,52 @@ void QtBackend::OnFocusChanged(QWidget*, QWidget* now) {
         QTimer::singleShot(0, b, [b] { b->setDown(false); });
   }
   SyncFocus(*f);
+}
+
+// What has the keyboard is in sight, however the focus came: Qt's scroll area follows a Tab only
+// within itself, not one from outside it (the page tabs), a click's or the program's, and then
+// only a text field's caret. The whole control is shown (a spin edit with its buttons), as much
+// of it as the view holds; of the page tabs, the chosen one.
+void QtBackend::ShowFocused(QWidget* now) {
+  if (!now) return;
+  if (auto* strip = qobject_cast<qtb::TabStrip*>(now)) {
+    const auto* pc = static_cast<const TPageControl*>(strip->Control());
+    const QRect tab = pc ? strip->TabRect(pc->ActivePageIndex()) : QRect();
+    return ShowInView(strip, tab.isEmpty() ? strip->rect() : tab);
+  }
+  TControl* owner = ControlOf(now);
+  Peer* peer = owner ? Find(owner) : nullptr;
+  QWidget* shown = now;
+  if (peer && peer->w && (peer->w->focusProxy() == now || now->parentWidget() == peer->w))
+    shown = peer->w;
+  ShowInView(shown, shown->rect());
+}
+
+void QtBackend::ShowInView(QWidget* shown, const QRect& part) {
+  for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(shown)) continue;
+    const QRect at(shown->mapTo(area->widget(), part.topLeft()), part.size());
+    const QSize view = area->viewport()->size();
+    area->ensureVisible(at.center().x(), at.center().y(),
+                        std::min(at.width() / 2 + 1, view.width() / 2),
+                        std::min(at.height() / 2 + 1, view.height() / 2));
+  }
+}
+
+// A view that moves under the focus (another page on show, a window or page that changes its
+// size) scrolls it back into sight once the layouts have settled; the user's own scrolling (the
+// wheel, a scroll bar) is left alone.
+void QtBackend::ShowFocusLater() {
+  if (showFocusPosted_) return;
+  showFocusPosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    showFocusPosted_ = false;
+    if (!Live()) return;
+    ShowFocused(QApplication::focusWidget());
+    if (QWidget* tabs = tabToShow_; tabs && tabs != QApplication::focusWidget()) ShowFocused(tabs);
+    tabToShow_ = nullptr;
+  });
 }
 
 void QtBackend::SyncFocus(TForm& form) {

@@ -155,6 +155,11 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void UserInput(TControl* c, F&& fn, bool resync = true);
   TControl* ControlOf(QObject* w) const;
   void OnFocusChanged(QWidget* old, QWidget* now);
+  // Scrolls every view the focused widget lies in so that it shows (ShowInView: a part of a
+  // widget, in its own coordinates); later, once the layouts have settled.
+  void ShowFocused(QWidget* now);
+  void ShowInView(QWidget* shown, const QRect& part);
+  void ShowFocusLater();
   // Every focus arriving and every wheel turned, before their receivers see them.
   bool AppEvent(QObject* receiver, QEvent* event);
   void NoteFocusIn(QWidget* w, Qt::FocusReason reason);
@@ -207,6 +212,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   std::unordered_set<const TControl*>
       unbuiltPages_;  // pages whose widgets wait for their first showing
   bool flushPosted_ = false;
+  bool showFocusPosted_ = false;
+  // The page tabs whose chosen tab a page key asks to show, beside the focus.
+  QPointer<QWidget> tabToShow_;
 
   struct Pump {
     QTimer* timer;

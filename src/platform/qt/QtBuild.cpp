@@ -98,7 +98,14 @@ void QtBackend::BuildForm(TForm& form) {
       auto* shortcut = new QShortcut(QKeySequence(k.key), win);
       shortcut->setContext(Qt::WindowShortcut);
       connect(shortcut, &QShortcut::activated, this, [this, fp, forward = k.forward] {
-        if (Find(fp)) UserAction(*fp, [fp, forward] { fp->UserPageKey(forward); });
+        if (!Find(fp)) return;
+        UserAction(*fp, [fp, forward] { fp->UserPageKey(forward); });
+        // The user turns the pages by their tabs: the chosen one comes into sight, wherever the
+        // keyboard is.
+        if (Peer* pc = Find(fp->PageKeyTarget())) {
+          tabToShow_ = pc->focus;
+          ShowFocusLater();
+        }
       });
     }
   }
@@ -206,6 +213,7 @@ void QtBackend::BuildChildren(TControl& container, QWidget* area, bool formLevel
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
+    connect(scroll, &ScrollArea::resized, this, &QtBackend::ShowFocusLater);
     bodyArea = new ScrollContent(scroll);
     scroll->setWidget(bodyArea);
     col->addWidget(scroll, 1);

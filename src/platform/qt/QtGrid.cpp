@@ -71,6 +71,12 @@ int GridWidget::CutColumn() const {
   return -1;
 }
 
+// A grid whose cells are not typed into but chosen in a window its double-click opens (a
+// register's code): Return, Enter and Space open that window for the current cell.
+bool GridWidget::OpensByKey() const {
+  return grid_ && !grid_->Editing && grid_->OnDblClick && isEnabled();
+}
+
 bool GridWidget::DisplayOnly() const {
   return !grid_ || (!grid_->Editing && !grid_->RowSelect && !grid_->OnSelectCell &&
                     !grid_->OnDblClick && !grid_->OnClick);
@@ -373,8 +379,19 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (Selectable(col, row)) BeginEdit(ToQ(g.Cell(col, row)), false);
+      // F2 is the main window's Save: it opens nothing of a grid's.
+      if (OpensByKey() && e->key() != Qt::Key_F2 && Selectable(col, row)) {
+        if (OnDblClick) OnDblClick();
+      } else if (Selectable(col, row)) {
+        BeginEdit(ToQ(g.Cell(col, row)), false);
+      }
       return;
+    case Qt::Key_Space:
+      if (OpensByKey() && !ctrl) {
+        if (Selectable(col, row) && OnDblClick) OnDblClick();
+        return;
+      }
+      [[fallthrough]];
     default: {
       const QString t = e->text();
       if (!t.isEmpty() && t[0].isPrint() && !ctrl && Selectable(col, row)) {

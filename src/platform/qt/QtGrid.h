@@ -35,6 +35,8 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   // no current cell, which would read like one of them. One that selects whole rows marks its
   // current row (a sequence's running step) whoever listens.
   bool DisplayOnly() const;
+  // Its cells are chosen in a window its double-click opens, which the keys open as well.
+  bool OpensByKey() const;
   // The first row under the fixed ones that is shown, and how many rows are shown whole.
   int TopRow() const;
   int RowsShown() const;

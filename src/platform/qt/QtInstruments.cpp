@@ -1,6 +1,7 @@
 #include "platform/qt/QtInstruments.h"
 
 #include <QDataStream>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
@@ -55,9 +56,39 @@ int InstrumentWidget::CaptionWidth() const {
   return ctl_ ? captionWidth_.Of(0, ctl_->Caption(), font(), TextWidths::Accel::Stripped) : 0;
 }
 
+void InstrumentWidget::TakeKeys() { setFocusPolicy(Qt::StrongFocus); }
+
+bool InstrumentWidget::PressKey(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+  // Held down, the key repeats: one press is one click.
+  if (!e->isAutoRepeat() && isEnabled()) emit clicked();
+  return true;
+}
+
+void InstrumentWidget::DrawFocus(QPainter& p, const QRect& r, const QColor& ink) const {
+  if (!hasFocus()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(ink, 1, Qt::DotLine));
+  p.drawRect(r);
+  p.restore();
+}
+
 LampWidget::LampWidget(TControl* c, QWidget* parent, bool clickable)
     : InstrumentWidget(c, parent), clickable_(clickable) {
-  if (clickable_) setCursor(Qt::PointingHandCursor);
+  if (clickable_) {
+    setCursor(Qt::PointingHandCursor);
+    TakeKeys();
+  }
+}
+
+void LampWidget::keyPressEvent(QKeyEvent* e) {
+  if (!clickable_ || !PressKey(e)) InstrumentWidget::keyPressEvent(e);
+}
+
+void SwitchWidget::keyPressEvent(QKeyEvent* e) {
+  if (!PressKey(e)) InstrumentWidget::keyPressEvent(e);
 }
 
 QSize LampWidget::sizeHint() const {
@@ -116,6 +147,7 @@ void LampWidget::paintEvent(QPaintEvent*) {
   p.setPen(text);
   p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
              StripAccel(ToQ(ctl_->Caption())));
+  DrawFocus(p, rect().adjusted(3, 3, -4, -4), text);
   DrawDisabled(p);
 }
 
@@ -164,6 +196,7 @@ void SwitchWidget::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(track.right() + 8, 0, width() - track.right() - 8, height()),
              Qt::AlignVCenter | Qt::AlignLeft, StripAccel(ToQ(ctl_->Caption())));
+  DrawFocus(p, rect().adjusted(0, 0, -1, -1), palette().color(QPalette::WindowText));
   DrawDisabled(p);
 }
 

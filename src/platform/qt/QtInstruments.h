@@ -10,6 +10,8 @@
 
 #include "platform/qt/QtWidgets.h"
 
+class QKeyEvent;
+
 namespace qtb {
 
 // An instrument paints every pixel of its rectangle, the parent's background where it draws
@@ -29,6 +31,11 @@ class InstrumentWidget : public ModelWidget {
   // The caption's width in the widget's font: a lamp is asked for its size on every change of
   // its model (its colour), not only of its caption.
   int CaptionWidth() const;
+  // An instrument a user presses (a switch lamp, a switch) takes the keyboard as a button does:
+  // Space presses it, and a dotted frame inside `r` shows that it has the keyboard.
+  void TakeKeys();
+  bool PressKey(QKeyEvent* e);
+  void DrawFocus(QPainter& p, const QRect& r, const QColor& ink) const;
 
  private:
   mutable TextWidths captionWidth_;
@@ -44,6 +51,7 @@ class LampWidget : public InstrumentWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool clickable_;
@@ -53,11 +61,12 @@ class LampWidget : public InstrumentWidget {
 class SwitchWidget : public InstrumentWidget {
   Q_OBJECT
  public:
-  using InstrumentWidget::InstrumentWidget;
+  SwitchWidget(TControl* c, QWidget* parent) : InstrumentWidget(c, parent) { TakeKeys(); }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A vertical track with one stop per position, the knob at the current one, captions beside.

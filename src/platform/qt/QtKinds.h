@@ -54,6 +54,8 @@ class KindHost {
     if (!b_.stale_.empty()) b_.SyncStale();
   }
   void SyncFocus(TForm& form) const { b_.SyncFocus(form); }
+  // What has the keyboard is scrolled into sight once the layouts have settled.
+  void ShowFocusLater() const { b_.ShowFocusLater(); }
   void PlaceBeside(Peer& p) const { b_.PlaceBeside(p); }
   void SyncSpokenName(Peer& p) const { b_.SyncSpokenName(p); }
   // A widget (a radio group's button) that stands for the control, or stands for it no more.

@@ -75,6 +75,7 @@ QWidget* BuildPageControl(KindHost h, TControl& c, QWidget* parent) {
     if (child->Kind() != ControlKind::TabSheet) continue;
     // Each page scrolls on its own.
     auto* page = new ScrollArea(pages->Stack());
+    QObject::connect(page, &ScrollArea::resized, h.Owner(), [h] { h.ShowFocusLater(); });
     page->setWidgetResizable(true);
     page->setFrameShape(QFrame::NoFrame);
     auto* content = new ScrollContent(page);
@@ -105,6 +106,8 @@ void SyncPageControl(KindHost h, Peer& p) {
     // The page takes its size at once rather than in a later layout pass: until then it would
     // show the scroll bars of the size it had while hidden.
     if (QLayout* l = pages->Stack()->layout()) l->setGeometry(pages->Stack()->contentsRect());
+    // The chosen tab, or whatever has the keyboard, stays in sight of the window's view.
+    h.ShowFocusLater();
     // A screen reader says which tab is chosen now.
     if (QAccessible::isActive()) {
       QAccessibleEvent chosen(pages->Strip(), QAccessible::Selection);

@@ -42,9 +42,11 @@ QWidget* BuildSwitchLed(KindHost h, TControl& c, QWidget* parent) {
   TControl* cp = &c;
   auto* l = new LampWidget(cp, parent, true);
   QObject::connect(l, &LampWidget::clicked, h.Owner(), [h, cp] {
+    // The click that moved the focus here was refused by the field left: it does nothing.
+    if (h.TakeRefused(cp)) return;
     h.UserInput(cp, [cp] { static_cast<TiSwitchLed*>(cp)->UserClick(); });
   });
-  h.Register(c, l);
+  h.Register(c, l, l);
   return l;
 }
 
@@ -54,10 +56,20 @@ QWidget* BuildSwitch(KindHost h, TControl& c, QWidget* parent) {
   TControl* cp = &c;
   auto* s = new SwitchWidget(cp, parent);
   s->setCursor(Qt::PointingHandCursor);
-  QObject::connect(s, &SwitchWidget::clicked, h.Owner(),
-                   [h, cp] { h.UserInput(cp, [cp] { static_cast<TiSwitch*>(cp)->UserFlip(); }); });
-  h.Register(c, s);
+  QObject::connect(s, &SwitchWidget::clicked, h.Owner(), [h, cp] {
+    if (h.TakeRefused(cp)) return;
+    h.UserInput(cp, [cp] { static_cast<TiSwitch*>(cp)->UserFlip(); });
+  });
+  h.Register(c, s, s);
   return s;
+}
+
+// Space on a focused switch lamp or switch presses it, as a click does.
+template <auto Press>
+UserStep SpaceKey(TControl& c, int key, char) {
+  if (key != Qt::Key_Space || !EnabledChain(&c)) return {};
+  using T = typename MemberOf<decltype(Press)>::type;
+  return Do([&c] { (static_cast<T&>(c).*Press)(); });
 }
 
 // ---- Slider ----
@@ -137,11 +149,11 @@ constexpr QtKind kRows[] = {
     {ControlKind::Led, 0, BuildLed, SyncSized, nullptr, nullptr,
      ReadActive<&TiLedRectangle::Active>},
     {ControlKind::SwitchLed, 0, BuildSwitchLed, SyncSized, ClickStep<&TiSwitchLed::UserClick>,
-     nullptr, ReadActive<&TiLedRectangle::Active>},
-    {ControlKind::SlideSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>, nullptr,
-     ReadActive<&TiSwitch::Active>},
-    {ControlKind::ToggleSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>, nullptr,
-     ReadActive<&TiSwitch::Active>},
+     SpaceKey<&TiSwitchLed::UserClick>, ReadActive<&TiLedRectangle::Active>},
+    {ControlKind::SlideSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>,
+     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>},
+    {ControlKind::ToggleSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>,
+     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>},
     {ControlKind::Slider, kEditor | kHoldsValue, BuildSlider, SyncSlider, SliderStep, nullptr,
      ReadValue<&TiSlider::Position>},
     {ControlKind::AngularGauge, 0, BuildView<GaugeWidget>, RepaintView, nullptr, nullptr,

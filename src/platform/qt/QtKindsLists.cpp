@@ -224,6 +224,14 @@ UserStep StringGridStep(const ScriptStep& s, TControl& c) {
   }
 }
 
+// A grid whose cells are chosen in the window its double-click opens: Enter and Space open it.
+UserStep StringGridKey(TControl& c, int key, char) {
+  auto& g = static_cast<TStringGrid&>(c);
+  const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (!opens || g.Editing || !g.OnDblClick || !EnabledChain(&c)) return {};
+  return Do([&g] { g.UserDblClick(); });
+}
+
 std::optional<std::string> ReadStringGrid(const TControl& c, const QString& property) {
   auto& g = static_cast<const TStringGrid&>(c);
   if (property == "text") return g.Cell(g.Col(), g.Row());
@@ -242,7 +250,7 @@ constexpr QtKind kRows[] = {
     {ControlKind::RadioGroup, kDeferred | kHoldsValue | kFilled, BuildRadioGroup, SyncRadioGroup,
      RadioGroupStep, nullptr, ReadRadioGroup},
     {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue, BuildStringGrid, SyncStringGrid,
-     StringGridStep, nullptr, ReadStringGrid},
+     StringGridStep, StringGridKey, ReadStringGrid},
 };
 
 }  // namespace

@@ -893,6 +893,34 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
                              .arg(view.height()));
       }
     }
+  } else if (s.property == "tabshown") {
+    // Whether a page's tab, as drawn, shows whole in the window: inside the view of every scroll
+    // area it lies in (not under the menu or tool bar the view scrolls beneath): "true", else
+    // where it is and what shows.
+    auto* sheet = c->Kind() == ControlKind::TabSheet ? static_cast<TTabSheet*>(c) : nullptr;
+    TPageControl* pc = sheet ? sheet->PageControl() : nullptr;
+    auto* pages = pc ? qobject_cast<PagesWidget*>(backend_.WidgetOf(*pc)) : nullptr;
+    if (!pages) Fail(&s, QStringLiteral("%1 is not a tab page").arg(s.control));
+    TabStrip* strip = pages->Strip();
+    int index = -1;
+    for (int i = 0; i < pc->PageCount(); ++i)
+      if (pc->Page(i) == sheet) index = i;
+    const QRect tab = strip->TabRect(index);
+    actual = "true";
+    if (tab.isEmpty() || !strip->isVisible()) actual = "its tab is not drawn";
+    for (QWidget* up = strip->parentWidget(); up && !tab.isEmpty(); up = up->parentWidget()) {
+      const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+      if (!area || !area->viewport()->isAncestorOf(strip)) continue;
+      const QRect at(strip->mapTo(area->viewport(), tab.topLeft()), tab.size());
+      if (!area->viewport()->rect().contains(at))
+        actual = FromQ(QStringLiteral("its tab at %1,%2 of %3x%4 in a view of %5x%6")
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height())
+                           .arg(area->viewport()->width())
+                           .arg(area->viewport()->height()));
+    }
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).

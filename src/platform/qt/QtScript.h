@@ -60,6 +60,7 @@
 //   cell:<c>:<r>  a grid's cell;  panel:<i>  a status bar panel's text
 //   scrolled    how far down the control (a page, a memo, a grid), else the scroll area showing
 //               it, is scrolled (its scroll bar's value)
+//   tabshown    a tab page: its tab shows whole inside every view it lies in ("true", else where)
 // The box has caption, text (line breaks as "\n") and visible (a message box is open).
 //
 // A step on a control fails when its form is not shown, when a modal window other than its own

@@ -827,6 +827,7 @@ void ScrollArea::FitColumns() {
 void ScrollArea::resizeEvent(QResizeEvent* e) {
   FitColumns();
   QScrollArea::resizeEvent(e);
+  emit resized();
 }
 
 bool ScrollArea::eventFilter(QObject* o, QEvent* e) {
@@ -837,7 +838,9 @@ bool ScrollArea::eventFilter(QObject* o, QEvent* e) {
     FitColumns();
     updateGeometry();
   }
-  return QScrollArea::eventFilter(o, e);
+  const bool taken = QScrollArea::eventFilter(o, e);
+  if (o == widget() && e->type() == QEvent::Resize) emit resized();
+  return taken;
 }
 
 int ScrollContent::heightForWidth(int w) const {

@@ -290,6 +290,9 @@ class ScrollArea : public QScrollArea {
  public:
   using QScrollArea::QScrollArea;
   QSize sizeHint() const override;
+ signals:
+  // The view or what it shows took another size: what was in sight may be no longer.
+  void resized();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

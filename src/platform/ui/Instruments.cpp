@@ -9,6 +9,7 @@ TiSwitchLed::TiSwitchLed(TControl* parent, std::string name, const std::string& 
 
 void TiSwitchLed::UserClick() {
   if (!Enabled()) return;
+  if (!TakeUserFocus()) return;
   SetActive(!Active());
   if (OnClick) OnClick();
 }
@@ -94,6 +95,7 @@ void TiPlot::ClearAll() {
 
 void TiSwitch::UserFlip() {
   if (!Enabled()) return;
+  if (!TakeUserFocus()) return;
   SetActive(!Active());
   if (OnChange) OnChange();
 }

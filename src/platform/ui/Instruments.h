@@ -54,7 +54,10 @@ class TiLedRectangle : public TControl {
 class TiSwitchLed : public TiLedRectangle {
  public:
   TiSwitchLed(TControl* parent, std::string name, const std::string& caption = "");
+  // Pressed as a button is: by a click, or by Space once the keyboard is on it.
+  bool CanFocus() const override { return true; }
   TNotifyEvent OnClick;
+  // The user's press: the focus comes here first (the field left passes its exit check).
   void UserClick();
 };
 
@@ -217,7 +220,10 @@ class TiSwitch : public TControl {
       Changed();
     }
   }  // fires nothing
+  // Flipped by a click, or by Space once the keyboard is on it.
+  bool CanFocus() const override { return true; }
   TNotifyEvent OnChange;
+  // The user's flip: the focus comes here first (the field left passes its exit check).
   void UserFlip();
 
  private:

@@ -1,0 +1,136 @@
+// The whole main window on the Qt backend, walked from the program's own control tree, every
+// page on show in turn and every module type chosen on the pages that show one group per type
+// (the Communication Module page, the older module on Comms + Statistics):
+// - every switch, switch lamp, button, check box and radio button a user can press takes the
+//   keyboard from Tab (a field input simulated by Space, not only by a mouse);
+// - every control the keyboard reaches has a name a screen reader says, and no two controls of
+//   one group share one (four "Low" levels side by side cannot be told apart); every progress
+//   bar says whose progress it shows.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "main/Main.h"
+#include "pages/CommsModulePage.h"
+#include "pages/StatisticsPage.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "qt/TestApplication.h"
+#include "support/FormGlobals.h"
+
+namespace {
+
+constexpr ControlKind kPressed[] = {ControlKind::Button,      ControlKind::CheckBox,
+                                    ControlKind::RadioButton, ControlKind::SwitchLed,
+                                    ControlKind::SlideSwitch, ControlKind::ToggleSwitch};
+
+bool Pressed(ControlKind k) {
+  for (ControlKind p : kPressed)
+    if (p == k) return true;
+  return false;
+}
+
+void ForEach(TControl& c, const std::function<void(TControl&)>& fn) {
+  fn(c);
+  for (TControl* child : c.Children())
+    if (child) ForEach(*child, fn);
+}
+
+// The group a control is told apart in: its nearest group box, panel, radio group or page.
+const TControl* GroupOf(const TControl& c) {
+  for (const TControl* up = c.Parent(); up; up = up->Parent())
+    switch (up->Kind()) {
+      case ControlKind::GroupBox:
+      case ControlKind::Panel:
+      case ControlKind::RadioGroup:
+      case ControlKind::TabSheet:
+        return up;
+      default:
+        break;
+    }
+  return nullptr;
+}
+
+class MainWindowKeys : public ::testing::Test {
+ protected:
+  MainWindowKeys() { StartUp(app); }
+  ~MainWindowKeys() override { ForgetForms(); }
+
+  // What the walk found wrong on the page on show, one line each.
+  std::string Walk(const std::string& where) {
+    backend.FlushPending();
+    std::string faults;
+    std::map<std::pair<const TControl*, std::string>, std::string> named;
+    ForEach(*Form1, [&](TControl& c) {
+      QWidget* w = backend.WidgetOf(c);
+      if (!w || !c.Showing() || !w->isVisible() || c.Kind() == ControlKind::Form) return;
+      QWidget* keys = w->focusProxy() ? w->focusProxy() : w;
+      const bool tabbed = (keys->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+      if (Pressed(c.Kind()) && !tabbed)
+        faults += where + ": " + c.Name() + " is pressed by a mouse alone\n";
+      // A progress bar says whose progress it shows.
+      if (c.Kind() == ControlKind::ProgressBar) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w);
+        if (!bar || bar->text(QAccessible::Name).trimmed().isEmpty())
+          faults += where + ": " + c.Name() + " has no name\n";
+      }
+      if (!tabbed || !c.CanFocus()) return;
+      ++reached;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(keys);
+      const std::string name = a ? a->text(QAccessible::Name).trimmed().toStdString() : "";
+      if (name.empty()) {
+        faults += where + ": " + c.Name() + " has no name\n";
+        return;
+      }
+      auto [at, fresh] = named.emplace(std::make_pair(GroupOf(c), name), c.Name());
+      if (!fresh)
+        faults += where + ": " + c.Name() + " and " + at->second + " are both \"" + name + "\"\n";
+    });
+    return faults;
+  }
+
+  int reached = 0;  // controls the keyboard reaches, over every walk
+  QApplication& qt = TestApplication();
+  QtBackend backend;
+  TApplication app{&backend};
+};
+
+TEST_F(MainWindowKeys, EveryPressableControlTakesTabAndEveryReachedControlHasItsOwnName) {
+  TPageControl& pages = Form1->PageControl1;
+  std::string faults;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    TTabSheet& page = *pages.Page(i);
+    page.SetTabVisible(true);
+    pages.SetActivePage(&page);
+    faults += Walk(page.Name());
+  }
+  // Each module type shows its own groups.
+  struct TypeChoice {
+    TTabSheet& page;
+    TComboBox& types;
+  };
+  const TypeChoice choices[] = {
+      {Form1->tabsExtendedCommsSet, Form1->CommsModulePage().cbExtCommsSelProt},
+      {Form1->tsStatistics, Form1->StatisticsPage().cbCommsProtocol},
+  };
+  for (const TypeChoice& t : choices) {
+    pages.SetActivePage(&t.page);
+    ASSERT_GT(t.types.Items.Count(), 1) << t.types.Name();
+    for (int type = 0; type < t.types.Items.Count(); ++type) {
+      t.types.UserPick(type);
+      faults += Walk(t.page.Name() + " " + t.types.Items[type]);
+    }
+  }
+  EXPECT_EQ(faults, "");
+  // The walk reached the window's fields (over six hundred), not some of them.
+  EXPECT_GT(reached, 500);
+}
+
+}  // namespace
