@@ -97,7 +97,7 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
   const Case cases[] = {
       {form.open, QAccessible::Button, "Open disc file to read settings"},
       {form.used, QAccessible::EditableText, "Thermal Capacity Used (%)"},
-      {form.curve, QAccessible::EditableText, "Thermal Curve"},
+      {form.curve, QAccessible::SpinBox, "Thermal Curve"},
       {form.pick, QAccessible::ComboBox, "Sensor type"},
       {form.local, QAccessible::RadioButton, "Local"},
       {form.remote, QAccessible::RadioButton, "Remote"},
@@ -114,6 +114,20 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
   auto* curveLabel = qobject_cast<QLabel*>(backend.WidgetOf(form.curveLabel));
   ASSERT_TRUE(curveLabel);
   EXPECT_EQ(curveLabel->buddy(), backend.WidgetOf(form.curve)->focusProxy());
+  // A spin edit is one spin button with its value and range, its arrow buttons left out.
+  QAccessibleInterface* spin = Of(form.curve, true);
+  ASSERT_TRUE(spin->valueInterface() && spin->textInterface());
+  EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 10);
+  EXPECT_EQ(spin->valueInterface()->minimumValue().toInt(), 5);
+  EXPECT_EQ(spin->valueInterface()->maximumValue().toInt(), 40);
+  EXPECT_EQ(spin->textInterface()->text(0, -1).toStdString(), "10");
+  EXPECT_EQ(spin->childCount(), 0);
+  QAccessibleInterface* frame = Of(form.curve);
+  ASSERT_EQ(frame->childCount(), 1);
+  EXPECT_EQ(frame->child(0), spin);
+  form.curve.SetValue(12);
+  backend.FlushPending();
+  EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 12);
   // A drop-down's value is its item, not its name.
   EXPECT_EQ(Of(form.pick)->text(QAccessible::Value).toStdString(), "PT100");
 }

@@ -669,6 +669,97 @@ QList<QAccessibleInterface*> GridItemAccessible::rowHeaderCells() const {
   return {table_->Item(QAccessible::RowHeader, row_, -1)};
 }
 
+
+// ---- Spin edits: a spin button, as a spin box is ----
+//
+// The edit between the two arrow buttons is the spin button: it has the focus, the text and the
+// value. The arrows are the pointer's way of stepping it; a reader steps it by the arrow keys.
+
+class SpinAccessible : public QAccessibleWidget,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface {
+ public:
+  explicit SpinAccessible(QLineEdit* e) : QAccessibleWidget(e, QAccessible::SpinBox) {}
+  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+  SpinWidget* Box() const { return qobject_cast<SpinWidget*>(Edit()->parentWidget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = Edit()->isReadOnly();
+    s.editable = !s.readOnly;
+    return s;
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+
+  // Value: the number shown (a text that is none reads as no value).
+  QVariant currentValue() const override {
+    bool ok = false;
+    const int v = Edit()->text().trimmed().toInt(&ok);
+    return ok ? QVariant(v) : QVariant();
+  }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Box() ? QVariant(Box()->Max()) : QVariant(); }
+  QVariant minimumValue() const override { return Box() ? QVariant(Box()->Min()) : QVariant(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  // Text: what the field shows, where the caret and the selection are.
+  void selection(int i, int* start, int* end) const override {
+    *start = *end = 0;
+    if (i != 0 || !Edit()->hasSelectedText()) return;
+    *start = Edit()->selectionStart();
+    *end = *start + int(Edit()->selectedText().size());
+  }
+  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { Edit()->deselect(); }
+  void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int at) override { Edit()->setCursorPosition(at); }
+  QString text(int start, int end) const override {
+    const QString t = Edit()->text();
+    if (end < 0 || end > t.size()) end = int(t.size());
+    start = std::clamp(start, 0, end);
+    return t.mid(start, end - start);
+  }
+  int characterCount() const override { return int(Edit()->text().size()); }
+  QRect characterRect(int) const override {
+    const QRect r = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QRect(Edit()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& at) const override {
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(at));
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+};
+
+// The spin edit's frame: its edit alone stands for it, the arrow buttons left out.
+class SpinFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit SpinFrameAccessible(SpinWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  SpinWidget* Box() const { return static_cast<SpinWidget*>(widget()); }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int i) const override {
+    return i == 0 ? QAccessible::queryAccessibleInterface(Box()->Edit()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && c->object() == Box()->Edit() ? 0 : -1;
+  }
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
@@ -680,6 +771,11 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     if (auto* b = qobject_cast<QComboBox*>(w)) return new ComboAccessible(b);
   if (className == QLatin1String("qtb::TabStrip"))
     if (auto* strip = qobject_cast<TabStrip*>(w)) return new TabsAccessible(strip);
+  if (className == QLatin1String("QLineEdit"))
+    if (auto* box = qobject_cast<SpinWidget*>(w->parentWidget()); box && box->Edit() == w)
+      return new SpinAccessible(static_cast<QLineEdit*>(w));
+  if (className == QLatin1String("qtb::SpinWidget"))
+    if (auto* box = qobject_cast<SpinWidget*>(w)) return new SpinFrameAccessible(box);
   if (className == QLatin1String("qtb::GridWidget"))
     if (auto* grid = qobject_cast<GridWidget*>(w)) return new GridAccessible(grid);
   // Only the most derived class: a widget of the program's own is asked for by its own name.
