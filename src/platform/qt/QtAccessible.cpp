@@ -786,6 +786,60 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
   return nullptr;
 }
 
+namespace {
+
+QWidget* gQuietStack = nullptr;
+
+bool Dropped(QAccessibleEvent* e) {
+  QObject* o = e->object();
+  if (!o || !o->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(o);
+  const QAccessible::Event type = e->type();
+  // What a widget of a page being switched says of itself: the page (the stack's child) and what
+  // the reader must follow (the focus, a widget made or gone) still pass.
+  if (gQuietStack && w != gQuietStack && w->parentWidget() != gQuietStack &&
+      gQuietStack->isAncestorOf(w) && type != QAccessible::Focus &&
+      type != QAccessible::ObjectCreated && type != QAccessible::ObjectDestroyed)
+    return true;
+  switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved: {
+      auto* field = qobject_cast<QLineEdit*>(w);
+      return field && field->isReadOnly();
+    }
+    default:
+      return false;
+  }
+}
+
+QAccessible::UpdateHandler gNext = nullptr;
+
+void FilterEvent(QAccessibleEvent* e) {
+  if (Dropped(e)) return;
+  // On to whoever handled events before (Qt's bridge to the bus when nobody did).
+  if (gNext) {
+    gNext(e);
+    return;
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(e);
+  QAccessible::installUpdateHandler(FilterEvent);
+}
+
+}  // namespace
+
+void InstallEventFilter() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gNext = QAccessible::installUpdateHandler(FilterEvent);
+}
+
+QuietPageSwitch::QuietPageSwitch(QWidget* stack) : before_(gQuietStack) { gQuietStack = stack; }
+QuietPageSwitch::~QuietPageSwitch() { gQuietStack = before_; }
+
 QString SpokenCaption(const std::string& caption) {
   QString s = StripAccel(ToQ(caption)).simplified();
   while (s.endsWith(u':') || s.endsWith(u' ')) s.chop(1);
