@@ -898,8 +898,11 @@ void TellShownChange(QWidget* w) {
     QAccessibleEvent ev(w, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&ev);
   }
-  QAccessibleValueChangeEvent ev(w, r->numeric ? QVariant(NumberOf(*c)) : QVariant(now));
-  QAccessible::updateAccessibility(&ev);
+  // A value a reader reads as a number; the others' news went above.
+  if (r->numeric) {
+    QAccessibleValueChangeEvent ev(w, NumberOf(*c));
+    QAccessible::updateAccessibility(&ev);
+  }
 }
 
 namespace {
