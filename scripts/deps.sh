@@ -5,10 +5,13 @@
 set -euo pipefail
 # Real package names only: a name another package merely provides is never seen as installed.
 # qt6-wayland is Qt's platform plugin for a Wayland desktop (without it the program runs there
-# only through Xwayland); weston is the Wayland desktop its end-to-end test runs on.
+# only through Xwayland); weston is the Wayland desktop its end-to-end test runs on. The
+# accessibility bus a screen reader listens on, which the end-to-end tests walk as a reader does:
+# dbus-daemon and dbus-bin (a session bus of the test's own), at-spi2-core (the bus and its
+# registry) and python3-pyatspi (the reader's side).
 packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-serialport-dev qt6-wayland
           xvfb xauth openbox xdotool wmctrl x11-utils weston fonts-liberation poppler-utils clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -48,6 +48,24 @@ struct Page : TForm {
   TiAngularGauge gauge{&alarms, "iagThermal"};
 };
 
+// A record grid as the records pages build them: a heading row, a numbering column, a user picks
+// a cell.
+struct Records : TForm {
+  Records() : TForm("Records", "Records") {
+    grid.SetAccessibleName("Fault records");
+    const char* cells[3][3] = {{"Nr", "Status", "Date"}, {"1", "Actual", "2024/02/02"},
+                               {"2", "Simulation", "2024/03/03"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) grid.SetCell(c, r, cells[r][c]);
+    grid.OnSelectCell = [](int, int, bool&) {};
+    plot.Title = "Phase Current Trends";
+    plot.AddChannel("Red");
+    plot.AddChannel("Blue");
+  }
+  TStringGrid grid{this, "sgFaultHist", 3, 3};
+  TiPlot plot{this, "iPlotTrend"};
+};
+
 }  // namespace
 
 class Accessible : public ::testing::Test {
@@ -79,7 +97,7 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
   const Case cases[] = {
       {form.open, QAccessible::Button, "Open disc file to read settings"},
       {form.used, QAccessible::EditableText, "Thermal Capacity Used (%)"},
-      {form.curve, QAccessible::EditableText, "Thermal Curve"},
+      {form.curve, QAccessible::SpinBox, "Thermal Curve"},
       {form.pick, QAccessible::ComboBox, "Sensor type"},
       {form.local, QAccessible::RadioButton, "Local"},
       {form.remote, QAccessible::RadioButton, "Remote"},
@@ -96,6 +114,20 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
   auto* curveLabel = qobject_cast<QLabel*>(backend.WidgetOf(form.curveLabel));
   ASSERT_TRUE(curveLabel);
   EXPECT_EQ(curveLabel->buddy(), backend.WidgetOf(form.curve)->focusProxy());
+  // A spin edit is one spin button with its value and range, its arrow buttons left out.
+  QAccessibleInterface* spin = Of(form.curve, true);
+  ASSERT_TRUE(spin->valueInterface() && spin->textInterface());
+  EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 10);
+  EXPECT_EQ(spin->valueInterface()->minimumValue().toInt(), 5);
+  EXPECT_EQ(spin->valueInterface()->maximumValue().toInt(), 40);
+  EXPECT_EQ(spin->textInterface()->text(0, -1).toStdString(), "10");
+  EXPECT_EQ(spin->childCount(), 0);
+  QAccessibleInterface* frame = Of(form.curve);
+  ASSERT_EQ(frame->childCount(), 1);
+  EXPECT_EQ(frame->child(0), spin);
+  form.curve.SetValue(12);
+  backend.FlushPending();
+  EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 12);
   // A drop-down's value is its item, not its name.
   EXPECT_EQ(Of(form.pick)->text(QAccessible::Value).toStdString(), "PT100");
 }
@@ -105,7 +137,10 @@ TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
   QAccessibleInterface* gauge = Of(form.gauge);
   ASSERT_TRUE(lamp && gauge);
   EXPECT_EQ(lamp->text(QAccessible::Name).toStdString(), "Earth Leakage");
-  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "off");
+  // Qt gives an indicator no role on the bus: a lamp is a check box nobody ticks.
+  EXPECT_EQ(lamp->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(lamp->state().readOnly);
+  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "dark");
   EXPECT_FALSE(lamp->state().checked);
   // A gauge without a caption is named by its group.
   EXPECT_EQ(gauge->role(), QAccessible::Dial);
@@ -121,7 +156,7 @@ TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
   form.gauge.SetStale(true);
   backend.FlushPending();
   EXPECT_TRUE(lamp->state().checked);
-  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "on");
+  EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "lit");
   EXPECT_EQ(gauge->text(QAccessible::Value).toStdString(), "95 %, not current");
   EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), 95);
 }
@@ -154,4 +189,93 @@ TEST_F(Accessible, ArrowKeysGoRoundTheRadioButtonsChoosingEach) {
     EXPECT_TRUE(Of(*s.chosen)->state().checked);
   }
   EXPECT_NE(form.local.Checked(), form.remote.Checked());
+}
+
+// A grid reaches a reader as a table: its heading row and column as headers, each cell with its
+// text, the current cell selected; a cell read before tells its new text.
+TEST(AccessibleGrid, RowsColumnsHeadingsAndCellsThroughTheTableInterface) {
+  QApplication& qt = TestApplication();
+  (void)qt;
+  QtBackend backend;
+  TApplication app{&backend};
+  Records form;
+  form.Show();
+  backend.FlushPending();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(backend.WidgetOf(form.grid));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = a->tableInterface();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->columnDescription(0).toStdString(), "Status");
+  EXPECT_EQ(table->rowDescription(1).toStdString(), "2");
+  struct Case {
+    int row, col;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, "Actual"}, Case{0, 1, "2024/02/02"}, Case{1, 0, "Simulation"},
+                        Case{1, 1, "2024/03/03"}}) {
+    QAccessibleInterface* cell = table->cellAt(c.row, c.col);
+    ASSERT_TRUE(cell) << c.row << "," << c.col;
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), c.text);
+    EXPECT_EQ(cell->parent(), a);
+    EXPECT_EQ(a->child(a->indexOfChild(cell)), cell);
+    QAccessibleTableCellInterface* ci = cell->tableCellInterface();
+    ASSERT_TRUE(ci);
+    EXPECT_EQ(ci->rowIndex(), c.row);
+    EXPECT_EQ(ci->columnIndex(), c.col);
+    ASSERT_EQ(ci->columnHeaderCells().size(), 1);
+    EXPECT_EQ(ci->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(),
+              form.grid.Cell(c.col + 1, 0));
+    ASSERT_EQ(ci->rowHeaderCells().size(), 1);
+    EXPECT_EQ(ci->rowHeaderCells()[0]->role(), QAccessible::RowHeader);
+  }
+  EXPECT_EQ(table->cellAt(2, 0), nullptr);
+  EXPECT_EQ(table->cellAt(0, -1), nullptr);
+  // Children: the column headings, then each row's heading and its cells.
+  EXPECT_EQ(a->childCount(), 2 + 2 * 3);
+  EXPECT_EQ(a->child(0)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(a->child(2)->role(), QAccessible::RowHeader);
+  EXPECT_EQ(a->child(2)->text(QAccessible::Name).toStdString(), "1");
+  EXPECT_EQ(a->child(7), table->cellAt(1, 1));
+
+  // The current cell (the model's first beyond the headings) is the one selected.
+  ASSERT_EQ(table->selectedCellCount(), 1);
+  EXPECT_EQ(table->selectedCells()[0], table->cellAt(0, 0));
+  EXPECT_TRUE(table->cellAt(0, 0)->state().selected);
+  form.grid.UserSelectCell(2, 2);
+  backend.FlushPending();
+  EXPECT_EQ(table->selectedCells()[0], table->cellAt(1, 1));
+  EXPECT_FALSE(table->cellAt(0, 0)->state().selected);
+  EXPECT_EQ(a->text(QAccessible::Value).toStdString(), "Date, 2, 2024/03/03");
+
+  // Fewer rows: a cell beyond them is gone.
+  QAccessibleInterface* last = table->cellAt(1, 1);
+  form.grid.SetRowCount(2);
+  backend.FlushPending();
+  EXPECT_FALSE(last->isValid());
+  EXPECT_EQ(table->rowCount(), 1);
+  form.Hide();
+}
+
+// A chart's latest values are its description: the bus carries no value text of a chart.
+TEST(AccessibleChart, TheLatestValuesAreTheDescription) {
+  QApplication& qt = TestApplication();
+  (void)qt;
+  QtBackend backend;
+  TApplication app{&backend};
+  Records form;
+  form.Show();
+  backend.FlushPending();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(backend.WidgetOf(form.plot));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::Chart);
+  EXPECT_EQ(a->text(QAccessible::Description).toStdString(), "no values");
+  form.plot.AddDataArray(1, {84, 81});
+  form.plot.AddDataArray(2, {85, 80.5});
+  backend.FlushPending();
+  EXPECT_EQ(a->text(QAccessible::Description).toStdString(), "Red 85, Blue 80.5");
+  form.Hide();
 }

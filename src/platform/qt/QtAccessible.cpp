@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -11,7 +12,9 @@
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/qt/QtGrid.h"
@@ -25,6 +28,7 @@ namespace {
 QString Number(double v) { return QString::number(v, 'g', 6); }
 
 QString OnOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+QString LitDark(bool on) { return on ? QStringLiteral("lit") : QStringLiteral("dark"); }
 
 // What a kind of control is to a screen reader.
 struct KindRole {
@@ -34,13 +38,16 @@ struct KindRole {
   bool numeric;    // offers its value as a number (QAccessibleValueInterface)
 };
 constexpr KindRole kRoles[] = {
-    {ControlKind::Led, QAccessible::Indicator, true, false},
+    // A lamp is a check box nobody ticks: readers present it with its state (Qt gives an
+    // indicator no role on the bus).
+    {ControlKind::Led, QAccessible::CheckBox, true, false},
     {ControlKind::SwitchLed, QAccessible::CheckBox, true, false},
     {ControlKind::SlideSwitch, QAccessible::CheckBox, true, false},
     {ControlKind::ToggleSwitch, QAccessible::CheckBox, true, false},
     {ControlKind::AngularGauge, QAccessible::Dial, false, true},
-    {ControlKind::AnalogDisplay, QAccessible::Indicator, false, true},
-    {ControlKind::AnalogOutput, QAccessible::Indicator, false, true},
+    // A number shown: a label whose value is the number.
+    {ControlKind::AnalogDisplay, QAccessible::StaticText, false, true},
+    {ControlKind::AnalogOutput, QAccessible::StaticText, false, true},
     {ControlKind::SwitchSlider, QAccessible::Slider, false, true},
     {ControlKind::Plot, QAccessible::Chart, false, false},
     {ControlKind::SpectrumDisplay, QAccessible::Chart, false, false},
@@ -131,6 +138,8 @@ QString ValueText(const TControl& c) {
   QString v;
   switch (c.Kind()) {
     case ControlKind::Led:
+      v = LitDark(IsOn(c));
+      break;
     case ControlKind::SwitchLed:
     case ControlKind::SlideSwitch:
     case ControlKind::ToggleSwitch:
@@ -181,6 +190,9 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   QString text(QAccessible::Text t) const override {
     const TControl* c = Ctl();
     if (t == QAccessible::Value && c) return ValueText(*c);
+    // The bus carries no value text of a chart: its latest values are its description.
+    if (t == QAccessible::Description && c && kind_.role == QAccessible::Chart)
+      return ValueText(*c);
     QString s = QAccessibleWidget::text(t);
     // A status bar is named by what it says.
     if (t == QAccessible::Name && s.isEmpty() && c && c->Kind() == ControlKind::StatusBar)
@@ -395,6 +407,359 @@ class ComboAccessible : public QAccessibleWidget {
   }
 };
 
+
+// ---- Grids: rows, columns, headings and cells through the table interface ----
+//
+// A grid's fixed rows are its column headings and its fixed columns its row headings, as a table
+// view's headers; the table's rows and columns are the rest. Its children are the column headings,
+// then row by row the row's heading and its cells. A cell's interface is made when a reader first
+// asks for it, and kept (and told of its new text) until the grid goes.
+
+class GridAccessible;
+
+class GridItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  GridItemAccessible(GridAccessible* table, QAccessible::Role role, int row, int col)
+      : table_(table), role_(role), row_(row), col_(col) {}
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableCellInterface && role_ == QAccessible::Cell)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+  }
+
+  bool isSelected() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override;
+  int columnIndex() const override { return col_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+  QString told;  // the text a reader was last told
+
+ private:
+  GridAccessible* table_;
+  QAccessible::Role role_;
+  int row_, col_;  // the table's (headings' -1 for the other axis)
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(GridWidget* g) : QAccessibleWidget(g, QAccessible::Table) {}
+  ~GridAccessible() override {
+    for (auto& [key, item] : items_) QAccessible::deleteAccessibleInterface(item.first);
+  }
+  GridWidget* Grid() const { return static_cast<GridWidget*>(widget()); }
+  const TStringGrid* Model() const { return static_cast<const TStringGrid*>(Grid()->Control()); }
+  int FixedRows() const { return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0; }
+  int FixedCols() const { return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0; }
+
+  // The text of a cell, a column's or a row's heading (the fixed cells joined).
+  QString CellText(int row, int col) const {
+    const TStringGrid* g = Model();
+    return g ? ToQ(g->Cell(col + FixedCols(), row + FixedRows())).trimmed() : QString();
+  }
+  QString ColumnHeading(int col) const {
+    QStringList parts;
+    for (int r = 0; r < FixedRows(); ++r) parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
+    parts.removeAll(QString());
+    return parts.join(u' ');
+  }
+  QString RowHeading(int row) const {
+    QStringList parts;
+    for (int c = 0; c < FixedCols(); ++c) parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
+    parts.removeAll(QString());
+    return parts.join(u' ');
+  }
+  // The current cell, in the table's rows and columns; false where the grid marks none.
+  bool Current(int& row, int& col) const {
+    const TStringGrid* g = Model();
+    if (!g || Grid()->DisplayOnly()) return false;
+    row = g->Row() - FixedRows();
+    col = g->Col() - FixedCols();
+    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+  }
+  QRect CellRect(int row, int col) const {
+    GridWidget* g = Grid();
+    const QRect r = g->CellRect(col, row).intersected(g->viewport()->rect());
+    return r.isEmpty() ? QRect() : QRect(g->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+
+  GridItemAccessible* Item(QAccessible::Role role, int row, int col) const {
+    const auto key = std::make_tuple(int(role), row, col);
+    auto it = items_.find(key);
+    if (it == items_.end()) {
+      auto* item = new GridItemAccessible(const_cast<GridAccessible*>(this), role, row, col);
+      it = items_.emplace(key, std::make_pair(QAccessible::registerAccessibleInterface(item), item))
+               .first;
+      item->told = item->text(QAccessible::Name);
+    }
+    return it->second.second;
+  }
+  // Tells a reader of the cells it has seen that now say otherwise.
+  void TellNewTexts() {
+    for (auto& [key, item] : items_) {
+      if (!item.second->isValid()) continue;
+      const QString now = item.second->text(QAccessible::Name);
+      if (now == item.second->told) continue;
+      item.second->told = now;
+      QAccessibleEvent ev(item.second, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&ev);
+    }
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = !Model() || !Model()->Editing;
+    return s;
+  }
+  // The current cell with its headings, as the grid's value.
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value && Model() && !Grid()->DisplayOnly()) return GridValue(*Model());
+    return QAccessibleWidget::text(t);
+  }
+
+  // Children: the column headings, then each row's heading and cells.
+  int HeadingCount() const { return FixedRows() > 0 ? columnCount() : 0; }
+  int RowStride() const { return (FixedCols() > 0 ? 1 : 0) + columnCount(); }
+  int childCount() const override {
+    if (!Model()) return 0;
+    return HeadingCount() + rowCount() * RowStride();
+  }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    if (i < HeadingCount()) return Item(QAccessible::ColumnHeader, -1, i);
+    const int j = i - HeadingCount(), row = j / RowStride(), k = j % RowStride();
+    if (FixedCols() > 0 && k == 0) return Item(QAccessible::RowHeader, row, -1);
+    return Item(QAccessible::Cell, row, k - (FixedCols() > 0 ? 1 : 0));
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    for (const auto& [key, item] : items_) {
+      if (item.second != c) continue;
+      const auto [role, row, col] = key;
+      if (role == QAccessible::ColumnHeader) return col;
+      const int base = HeadingCount() + row * RowStride();
+      return role == QAccessible::RowHeader ? base : base + (FixedCols() > 0 ? 1 : 0) + col;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    GridWidget* g = Grid();
+    const QPoint at = g->viewport()->mapFromGlobal(QPoint(x, y));
+    int col = 0, row = 0;
+    if (!g->CellAt(at, col, row)) return nullptr;
+    row -= FixedRows();
+    col -= FixedCols();
+    if (row < 0 && col >= 0) return Item(QAccessible::ColumnHeader, -1, col);
+    if (col < 0 && row >= 0) return Item(QAccessible::RowHeader, row, -1);
+    return row >= 0 && col >= 0 ? Item(QAccessible::Cell, row, col) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    int row = 0, col = 0;
+    return Current(row, col) ? Item(QAccessible::Cell, row, col) : nullptr;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int col) const override {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return nullptr;
+    return Item(QAccessible::Cell, row, col);
+  }
+  int selectedCellCount() const override { return int(selectedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    int row = 0, col = 0;
+    if (!Current(row, col)) return {};
+    if (!Model()->RowSelect) return {Item(QAccessible::Cell, row, col)};
+    QList<QAccessibleInterface*> cells;
+    for (int c = 0; c < columnCount(); ++c) cells << Item(QAccessible::Cell, row, c);
+    return cells;
+  }
+  QString columnDescription(int col) const override {
+    return col >= 0 && col < columnCount() ? ColumnHeading(col) : QString();
+  }
+  QString rowDescription(int row) const override {
+    return row >= 0 && row < rowCount() ? RowHeading(row) : QString();
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return int(selectedRows().size()); }
+  int columnCount() const override { return Model() ? Model()->ColCount() - FixedCols() : 0; }
+  int rowCount() const override { return Model() ? Model()->RowCount() - FixedRows() : 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override {
+    int row = 0, col = 0;
+    return Current(row, col) && Model()->RowSelect ? QList<int>{row} : QList<int>{};
+  }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+  // The current cell moves as a user moves it, through the grid's own rules.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::map<std::tuple<int, int, int>, std::pair<QAccessible::Id, GridItemAccessible*>> items_;
+};
+
+bool GridItemAccessible::isValid() const {
+  if (!table_->isValid() || !table_->Model()) return false;
+  return row_ < table_->rowCount() && col_ < table_->columnCount() &&
+         (role_ != QAccessible::ColumnHeader || table_->FixedRows() > 0) &&
+         (role_ != QAccessible::RowHeader || table_->FixedCols() > 0);
+}
+QWindow* GridItemAccessible::window() const { return table_->window(); }
+QAccessibleInterface* GridItemAccessible::parent() const { return table_; }
+QAccessibleInterface* GridItemAccessible::table() const { return table_; }
+QString GridItemAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name || !isValid()) return QString();
+  if (role_ == QAccessible::ColumnHeader) return table_->ColumnHeading(col_);
+  if (role_ == QAccessible::RowHeader) return table_->RowHeading(row_);
+  return table_->CellText(row_, col_);
+}
+QRect GridItemAccessible::rect() const {
+  if (!isValid()) return QRect();
+  return table_->CellRect(row_ + table_->FixedRows(), col_ + table_->FixedCols());
+}
+bool GridItemAccessible::isSelected() const {
+  int row = 0, col = 0;
+  if (role_ != QAccessible::Cell || !table_->Current(row, col) || row != row_) return false;
+  return col == col_ || table_->Model()->RowSelect;
+}
+QAccessible::State GridItemAccessible::state() const {
+  QAccessible::State s;
+  if (!isValid()) {
+    s.invalid = true;
+    return s;
+  }
+  s.invisible = rect().isEmpty();
+  if (role_ != QAccessible::Cell) return s;
+  const bool picks = !table_->Grid()->DisplayOnly();
+  s.focusable = s.selectable = picks;
+  s.selected = isSelected();
+  int row = 0, col = 0;
+  s.focused = table_->Grid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
+  s.readOnly = !table_->Model()->Editing;
+  return s;
+}
+QList<QAccessibleInterface*> GridItemAccessible::columnHeaderCells() const {
+  if (table_->FixedRows() == 0) return {};
+  return {table_->Item(QAccessible::ColumnHeader, -1, col_)};
+}
+QList<QAccessibleInterface*> GridItemAccessible::rowHeaderCells() const {
+  if (table_->FixedCols() == 0) return {};
+  return {table_->Item(QAccessible::RowHeader, row_, -1)};
+}
+
+
+// ---- Spin edits: a spin button, as a spin box is ----
+//
+// The edit between the two arrow buttons is the spin button: it has the focus, the text and the
+// value. The arrows are the pointer's way of stepping it; a reader steps it by the arrow keys.
+
+class SpinAccessible : public QAccessibleWidget,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface {
+ public:
+  explicit SpinAccessible(QLineEdit* e) : QAccessibleWidget(e, QAccessible::SpinBox) {}
+  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+  SpinWidget* Box() const { return qobject_cast<SpinWidget*>(Edit()->parentWidget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = Edit()->isReadOnly();
+    s.editable = !s.readOnly;
+    return s;
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+
+  // Value: the number shown (a text that is none reads as no value).
+  QVariant currentValue() const override {
+    bool ok = false;
+    const int v = Edit()->text().trimmed().toInt(&ok);
+    return ok ? QVariant(v) : QVariant();
+  }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Box() ? QVariant(Box()->Max()) : QVariant(); }
+  QVariant minimumValue() const override { return Box() ? QVariant(Box()->Min()) : QVariant(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  // Text: what the field shows, where the caret and the selection are.
+  void selection(int i, int* start, int* end) const override {
+    *start = *end = 0;
+    if (i != 0 || !Edit()->hasSelectedText()) return;
+    *start = Edit()->selectionStart();
+    *end = *start + int(Edit()->selectedText().size());
+  }
+  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { Edit()->deselect(); }
+  void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int at) override { Edit()->setCursorPosition(at); }
+  QString text(int start, int end) const override {
+    const QString t = Edit()->text();
+    if (end < 0 || end > t.size()) end = int(t.size());
+    start = std::clamp(start, 0, end);
+    return t.mid(start, end - start);
+  }
+  int characterCount() const override { return int(Edit()->text().size()); }
+  QRect characterRect(int) const override {
+    const QRect r = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QRect(Edit()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& at) const override {
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(at));
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+};
+
+// The spin edit's frame: its edit alone stands for it, the arrow buttons left out.
+class SpinFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit SpinFrameAccessible(SpinWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  SpinWidget* Box() const { return static_cast<SpinWidget*>(widget()); }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int i) const override {
+    return i == 0 ? QAccessible::queryAccessibleInterface(Box()->Edit()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && c->object() == Box()->Edit() ? 0 : -1;
+  }
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
@@ -406,6 +771,13 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     if (auto* b = qobject_cast<QComboBox*>(w)) return new ComboAccessible(b);
   if (className == QLatin1String("qtb::TabStrip"))
     if (auto* strip = qobject_cast<TabStrip*>(w)) return new TabsAccessible(strip);
+  if (className == QLatin1String("QLineEdit"))
+    if (auto* box = qobject_cast<SpinWidget*>(w->parentWidget()); box && box->Edit() == w)
+      return new SpinAccessible(static_cast<QLineEdit*>(w));
+  if (className == QLatin1String("qtb::SpinWidget"))
+    if (auto* box = qobject_cast<SpinWidget*>(w)) return new SpinFrameAccessible(box);
+  if (className == QLatin1String("qtb::GridWidget"))
+    if (auto* grid = qobject_cast<GridWidget*>(w)) return new GridAccessible(grid);
   // Only the most derived class: a widget of the program's own is asked for by its own name.
   if (object->metaObject()->className() != className) return nullptr;
   auto* view = dynamic_cast<ModelView*>(w);
@@ -414,11 +786,91 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
   return nullptr;
 }
 
+namespace {
+
+QWidget* gQuietStack = nullptr;
+
+bool Dropped(QAccessibleEvent* e) {
+  QObject* o = e->object();
+  if (!o || !o->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(o);
+  const QAccessible::Event type = e->type();
+  // What a widget of a page being switched says of itself: the page (the stack's child) and what
+  // the reader must follow (the focus, a widget made or gone) still pass.
+  if (gQuietStack && w != gQuietStack && w->parentWidget() != gQuietStack &&
+      gQuietStack->isAncestorOf(w) && type != QAccessible::Focus &&
+      type != QAccessible::ObjectCreated && type != QAccessible::ObjectDestroyed)
+    return true;
+  switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved: {
+      auto* field = qobject_cast<QLineEdit*>(w);
+      return field && field->isReadOnly();
+    }
+    default:
+      return false;
+  }
+}
+
+QAccessible::UpdateHandler gNext = nullptr;
+
+void FilterEvent(QAccessibleEvent* e) {
+  if (Dropped(e)) return;
+  // On to whoever handled events before (Qt's bridge to the bus when nobody did).
+  if (gNext) {
+    gNext(e);
+    return;
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(e);
+  QAccessible::installUpdateHandler(FilterEvent);
+}
+
+}  // namespace
+
+void InstallEventFilter() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gNext = QAccessible::installUpdateHandler(FilterEvent);
+}
+
+QuietPageSwitch::QuietPageSwitch(QWidget* stack) : before_(gQuietStack) { gQuietStack = stack; }
+QuietPageSwitch::~QuietPageSwitch() { gQuietStack = before_; }
+
 QString SpokenCaption(const std::string& caption) {
   QString s = StripAccel(ToQ(caption)).simplified();
   while (s.endsWith(u':') || s.endsWith(u' ')) s.chop(1);
   return s;
 }
+
+namespace {
+
+// A grid tells a reader of its cells' new texts, and of its current cell as it moves (the cell
+// then has the focus, where the grid has it).
+void TellGridChange(GridWidget* g) {
+  if (!QAccessible::isActive()) return;
+  auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(g));
+  if (!table) return;
+  table->TellNewTexts();
+  int row = -1, col = -1;
+  if (!table->Current(row, col)) row = col = -1;
+  const QPoint now(col, row), before = g->property("vumaCell").toPoint();
+  const bool first = !g->property("vumaCell").isValid();
+  g->setProperty("vumaCell", now);
+  if (first || now == before || row < 0) return;
+  QAccessibleInterface* cell = table->cellAt(row, col);
+  QAccessibleEvent selected(cell, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selected);
+  if (g->hasFocus()) {
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
+}
+
+}  // namespace
 
 void TellShownChange(QWidget* w) {
   if (!w) return;
@@ -426,6 +878,7 @@ void TellShownChange(QWidget* w) {
   const TControl* c = view ? view->Control() : nullptr;
   const KindRole* r = RoleOf(c);
   if (!r) return;
+  if (auto* g = qobject_cast<GridWidget*>(w)) TellGridChange(g);
   const QString now = ValueText(*c);
   const QVariant before = w->property("vumaSpoken");
   if (before.isValid() && before.toString() == now) return;
@@ -441,8 +894,15 @@ void TellShownChange(QWidget* w) {
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
-  QAccessibleValueChangeEvent ev(w, r->numeric ? QVariant(NumberOf(*c)) : QVariant(now));
-  QAccessible::updateAccessibility(&ev);
+  if (r->role == QAccessible::Chart) {
+    QAccessibleEvent ev(w, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ev);
+  }
+  // A value a reader reads as a number; the others' news went above.
+  if (r->numeric) {
+    QAccessibleValueChangeEvent ev(w, NumberOf(*c));
+    QAccessible::updateAccessibility(&ev);
+  }
 }
 
 namespace {
@@ -529,6 +989,9 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
     else if (!c->text(QAccessible::Name).trimmed().isEmpty())
       why += QStringLiteral("\n  controls side by side are named alike: ") + key;
   }
+  // A table's cells are read through its table interface, not walked one by one (a record grid
+  // holds thousands).
+  if (role == QAccessible::Table && a->tableInterface()) return;
   for (int i = 0; i < a->childCount(); ++i)
     Walk(a->child(i), controls, internalNames, depth + 1, why, listing);
 }

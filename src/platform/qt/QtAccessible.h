@@ -25,6 +25,24 @@ QString SpokenCaption(const std::string& caption);
 // while an assistive technology listens), once per change.
 void TellShownChange(QWidget* w);
 
+// Events a reader can keep up with, installed once as the program starts (Qt's update handler):
+// while a page is switched (or first built) the widgets under it say nothing one by one, the
+// page itself and the tab chosen do; a field the program fills and nobody types into (read
+// only, a clock's ticking) tells no new text, which a reader reads when the user asks.
+void InstallEventFilter();
+
+// While it lives, the pages of `stack` are being switched: see InstallEventFilter.
+class QuietPageSwitch {
+ public:
+  explicit QuietPageSwitch(QWidget* stack);
+  ~QuietPageSwitch();
+  QuietPageSwitch(const QuietPageSwitch&) = delete;
+  QuietPageSwitch& operator=(const QuietPageSwitch&) = delete;
+
+ private:
+  QWidget* before_;
+};
+
 // What a screen reader finds wanting under `root` as Qt's accessibility tree shows it: every
 // control on show that a user can focus or press has a name, which is no internal identifier (a
 // control's name, as `controls` gives them by widget, or written as one); every lamp, gauge and

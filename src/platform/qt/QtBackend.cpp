@@ -209,6 +209,7 @@ QtBackend::QtBackend() {
   QApplication::setQuitOnLastWindowClosed(false);
   TControl::SetObserver(this);
   QAccessible::installFactory(qtb::AccessibleFactory);
+  qtb::InstallEventFilter();
   // Ticks on a 10 ms grid (the resolution the classic system timer had anyway): the link tick
   // and the window timers then wake the program together.
   Scheduler::Instance().SetTimerGrain(10'000);

@@ -1,5 +1,6 @@
 // The fields a user types into: edits, spin edits, memos; and the calendar.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,6 +78,11 @@ void SyncEdit(KindHost, Peer& p) {
   const QString t = Shown(ed);
   if (le->text() != t) {
     le->setText(t);
+    // A spin button's new value, as a spin box tells it.
+    if (k == ControlKind::SpinEdit && QAccessible::isActive()) {
+      QAccessibleValueChangeEvent changed(le, static_cast<TSpinEdit&>(c).Value());
+      QAccessible::updateAccessibility(&changed);
+    }
     // A box that only shows a text (its size the layout's) shows it whole, from its start:
     // it grows to the widest text yet, so it does not jump to and fro.
     if (k == ControlKind::Edit && ed.ReadOnly && !ed.PasswordChar && !HasAnyBounds(c)) {
@@ -97,7 +103,9 @@ void SyncEdit(KindHost, Peer& p) {
   if (k == ControlKind::SpinEdit) {
     auto& sp = static_cast<TSpinEdit&>(c);
     readOnly = readOnly || !sp.EditorEnabled;
-    static_cast<SpinWidget*>(p.w.data())->SetButtonsEnabled(!sp.ReadOnly);
+    auto* box = static_cast<SpinWidget*>(p.w.data());
+    box->SetButtonsEnabled(!sp.ReadOnly);
+    box->SetRange(sp.MinValue(), sp.MaxValue());
   }
   if (le->isReadOnly() != readOnly) le->setReadOnly(readOnly);
 }

@@ -166,6 +166,10 @@ class SpinWidget : public QWidget {
   explicit SpinWidget(QWidget* parent);
   QLineEdit* Edit() const { return edit_; }
   void SetButtonsEnabled(bool on);
+  // The range a screen reader is told (the model keeps the value).
+  void SetRange(int lo, int hi) { min_ = lo, max_ = hi; }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
   QSize sizeHint() const override;
  signals:
   void stepped(int direction);
@@ -179,6 +183,7 @@ class SpinWidget : public QWidget {
   QToolButton* up_;
   QToolButton* down_;
   int wheelRest_ = 0;  // a fine-stepping wheel's eighths of a degree short of a notch
+  int min_ = 0, max_ = 0;
 };
 
 // A slider that one notch of the mouse wheel moves by one step (Qt's own moves it by the

@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+# What a screen reader gets of the running program over the accessibility bus (AT-SPI), read as a
+# reader reads it (pyatspi). Run by a script's "run" step while the program goes on answering.
+#
+#   bus_walk.py walk <label> <listing file> [--filled NAME]...
+#       Walks the main window as it shows now. Every object on show has a role a reader knows; every
+#       control a user reaches has a name, which is no internal identifier; a spin button and a
+#       dial carry a value; a chart says its latest values; a table
+#       offers the table interface with its rows, columns, headings and cells (a table named by
+#       --filled holds some text). Writes what a reader gets, one line an object, to the listing,
+#       and every fault to the listing's ".faults" file.
+#   bus_walk.py switch <key> <tab name> <most> <listing file>
+#       Presses <key> (xdotool) and counts the events the program sends until the tab named <tab
+#       name> is told chosen and the program has gone quiet about it: at most <most> of them may
+#       be other than the live readings' news (a value, a text, a lamp's state, a chart's values,
+#       the status bar's words, a cell's new text), and the tab's choice must come among them.
+import glob
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP = "vuma-frontend"
+# Roles a user focuses or presses: each must be named.
+PRESSED = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
+           "password text", "spin button", "slider", "page tab", "table", "menu item"}
+# A control's internal name, or written as one: a short type prefix before a capital ("seMLC"),
+# or words joined by an underscore.
+IDENTIFIER = re.compile(r"^([a-z]{1,5}[A-Z0-9]\w*|\w+_\w+)$")
+# The news of live readings: they change with the relay, not with the page.
+LIVE = ("object:property-change:accessible-value", "object:value-changed", "object:text-changed",
+        "object:text-caret-moved", "object:state-changed:checked",
+        "object:property-change:accessible-description")
+
+
+def live(event_type, role):
+    if event_type.startswith(LIVE):
+        return True
+    return role in ("status bar", "table cell") and "accessible-name" in event_type
+
+
+def states(a):
+    return {pyatspi.stateToString(s) for s in a.getState().getStates()}
+
+
+def interfaces(a):
+    try:
+        return set(a.get_interfaces())
+    except Exception:
+        return set()
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.1)
+    sys.exit("the program is not on the accessibility bus")
+
+
+def main_window(app):
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.name.startswith("VUMA Frontend") and "showing" in states(w):
+            return w
+    sys.exit("the main window is not on the accessibility bus")
+
+
+class Walk:
+    def __init__(self, filled):
+        self.lines = []
+        self.faults = []
+        self.filled = set(filled)
+        self.tables = 0
+
+    def fault(self, what, a, path):
+        self.faults.append("%s: %s %r at %s" % (what, a.getRoleName(), a.name, path))
+
+    def table(self, a, path, line):
+        if "Table" not in interfaces(a):
+            self.fault("a table without the table interface", a, path)
+            return line
+        t = a.queryTable()
+        rows, cols = t.nRows, t.nColumns
+        line += " [%d x %d]" % (rows, cols)
+        if rows <= 0 or cols <= 0:
+            self.fault("a table without rows or columns", a, path)
+            return line
+        headed = a.childCount > 0 and a.getChildAtIndex(0).getRoleName() == "table column header"
+        heads = []
+        for c in range(cols):
+            h = t.getColumnHeader(c)
+            if headed and h is None:
+                self.fault("a column without its heading (column %d)" % c, a, path)
+            heads.append(h.name if h is not None else "")
+        if headed:
+            line += " columns: " + " | ".join(heads)
+        texts = []
+        for r in range(min(rows, 3)):
+            for c in range(cols):
+                cell = t.getAccessibleAt(r, c)
+                if cell is None or cell.getRoleName() != "table cell":
+                    self.fault("a table without its cell (%d, %d)" % (r, c), a, path)
+                    return line
+                texts.append(cell.name)
+        line += " first cells: " + " | ".join(texts[:cols])
+        if a.name in self.filled and not any(s.strip() for s in texts):
+            self.fault("a table whose first rows say nothing", a, path)
+        self.tables += 1
+        return line
+
+    # Qt's own calendar is a table whose days are a table inside it.
+    def holds_table(self, a, depth):
+        for i in range(a.childCount if depth > 0 else 0):
+            c = a.getChildAtIndex(i)
+            if c is None:
+                continue
+            if c.getRoleName() == "table" and "Table" in interfaces(c) or self.holds_table(c, depth - 1):
+                return True
+        return False
+
+    def visit(self, a, depth, path):
+        st = states(a)
+        if "showing" not in st:
+            return
+        role = a.getRoleName()
+        if role == "scroll bar":
+            return
+        name = a.name.strip()
+        ifs = interfaces(a)
+        line = "%s%s %r" % ("  " * depth, role, a.name)
+        if "Value" in ifs:
+            line += " = %s" % a.queryValue().currentValue
+        if "checkable" in st:
+            line += " [checked]" if "checked" in st else " [not checked]"
+        if a.description:
+            line += " (%s)" % a.description
+        # The way there, by what has a name.
+        here = "%s/%s %r" % (path, role, name) if name else path
+        if role == "unknown":
+            self.fault("a role no reader knows", a, path)
+        if role in PRESSED or ("focusable" in st and role not in ("page tab list", "filler", "panel",
+                                                                   "frame", "table cell")):
+            if not name:
+                self.fault("a control a user reaches has no name", a, path)
+            elif IDENTIFIER.match(name):
+                self.fault("a control named by an internal identifier", a, path)
+        if role in ("spin button", "dial", "slider") and "Value" not in ifs:
+            self.fault("no value", a, path)
+        if role == "chart" and not a.description.strip():
+            self.fault("a chart without its values", a, path)
+        if role == "table" and ("Table" in interfaces(a) or not self.holds_table(a, 3)):
+            self.lines.append(self.table(a, path, line))
+            return  # the cells are read through the table interface
+        self.lines.append(line)
+        for i in range(a.childCount):
+            c = a.getChildAtIndex(i)
+            if c is not None:
+                self.visit(c, depth + 1, here)
+
+
+def walk(label, listing, filled):
+    w = Walk(filled)
+    w.visit(main_window(application()), 0, label)
+    with open(listing, "w") as f:
+        f.write("\n".join(w.lines) + "\n")
+    with open(listing + ".faults", "w") as f:
+        f.write("".join(x + "\n" for x in w.faults))
+    if w.faults:
+        sys.stderr.write("%s: %d faults on the bus, in %s.faults\n" % (label, len(w.faults), listing))
+
+
+def verdict(folder):
+    found = 0
+    for f in sorted(glob.glob(os.path.join(folder, "*.faults"))):
+        with open(f) as faults:
+            lines = faults.read().splitlines()
+        if lines:
+            found += len(lines)
+            sys.stderr.write("%s:\n%s\n" % (os.path.basename(f), "\n".join("  " + x for x in lines)))
+    if found:
+        sys.exit("%d faults on the bus" % found)
+
+
+def switch(key, tab, most, listing):
+    counts = {}
+    seen = {"chosen": False, "other": 0, "last": 0.0}
+
+    def on(ev):
+        try:
+            role = ev.source.getRoleName()
+            name = ev.source.name
+        except Exception:
+            role, name = "?", ""
+        k = "%s %s" % (ev.type, role)
+        counts[k] = counts.get(k, 0) + 1
+        if role == "page tab" and name == tab and ev.type.startswith("object:state-changed:selected") \
+                and ev.detail1 == 1:
+            seen["chosen"] = True
+        if not live(ev.type, role):
+            seen["other"] += 1
+            seen["last"] = time.monotonic()
+
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, "object", "window", "focus")
+    started = time.monotonic()
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def check():
+        now = time.monotonic()
+        # Done once the tab is chosen and a second has passed without a word of the switch.
+        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > 20:
+            reg.stop()
+            return False
+        return True
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(100, check)
+    reg.start()
+    total = sum(counts.values())
+    with open(listing, "w") as f:
+        f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
+        for k, n in sorted(counts.items(), key=lambda kv: -kv[1]):
+            f.write("%5d %s\n" % (n, k))
+    faults = []
+    if not seen["chosen"]:
+        faults.append("no event told the tab %r chosen" % tab)
+    if seen["other"] > most:
+        faults.append("%d events beyond live readings for one page switch, more than %d"
+                      % (seen["other"], most))
+    if faults:
+        sys.stderr.write("".join(x + "\n" for x in faults) + "(see %s)\n" % listing)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    if len(args) >= 3 and args[0] == "walk":
+        filled = [args[i + 1] for i in range(3, len(args) - 1) if args[i] == "--filled"]
+        walk(args[1], args[2], filled)
+    elif len(args) == 2 and args[0] == "verdict":
+        verdict(args[1])
+    elif len(args) == 5 and args[0] == "switch":
+        switch(args[1], args[2], int(args[3]), args[4])
+    else:
+        sys.exit(__doc__ if __doc__ else "usage: bus_walk.py walk|switch ...")
