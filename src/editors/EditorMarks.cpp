@@ -80,8 +80,13 @@ void editors::settings::ShowHeld(TComboBox& cb, long long n) { ShowHeldItem(cb, 
 
 void editors::settings::ShowHeldItem(TComboBox& cb, long long item, long long n) {
   const bool listed = item >= 0 && item < cb.Items.Count();
-  // An editable box shows a number it has no item for; a pick makes it a list again.
-  cb.Style = listed ? TComboBoxStyle::csDropDownList : TComboBoxStyle::csDropDown;
+  // A list shows a number it has no item for as the text of an editable box; once it shows an
+  // item again it is a list again. A box built editable stays so until it shows such a number.
+  long long shown = 0;
+  if (!listed)
+    cb.Style = TComboBoxStyle::csDropDown;
+  else if (ShowsHeldNumber(cb, shown))
+    cb.Style = TComboBoxStyle::csDropDownList;
   cb.SetItemIndex(listed ? static_cast<int>(item) : -1);
   if (!listed) cb.SetText(wire::DecStr(n));
   MarkBeyondRange(cb, !listed, 0, cb.Items.Count() - 1);
@@ -98,7 +103,9 @@ bool editors::settings::ShowsHeldNumber(const TComboBox& cb, long long& n) {
 }
 
 void editors::settings::MarkChoice(TComboBox& cb) {
-  if (cb.ItemIndex() >= 0 && cb.Color() == kBeyondRangeColor) ShowHeld(cb, cb.ItemIndex());
+  if (cb.ItemIndex() < 0 || cb.Color() != kBeyondRangeColor) return;
+  cb.Style = TComboBoxStyle::csDropDownList;
+  MarkBeyondRange(cb, false, 0, 0);
 }
 
 void editors::settings::MarkSpinRange(TSpinEdit& se) {

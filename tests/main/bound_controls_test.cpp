@@ -719,3 +719,51 @@ TEST(BoundControls, ModuleTypesTheProgramDoesNotKnowStayTheRelays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list showing the relay's number it has no item for is a list again once the user picks an
+// item: unmarked, list-only, and the pick is what a write sends.
+TEST(BoundControls, APickOnAListShowingANumberMakesItAListAgain) {
+  ShellWorld w(true, "4e");
+  struct Case {
+    ControlOf box;
+    RecordId record;  // the grid, or Comms for the data block's byte
+    int row;          // grid row, or block byte
+  };
+  const int elRow = es::FindEditor(w.f1(), w.f1().SettingsPage().cbEL_Selector)->Row;
+  const Case cases[] = {
+      {Field<&TSettingsPage::cbEL_Selector>, RecordId::Settings, elRow},
+      {Field<&TLogicPage::cbLF1_InputA>, RecordId::Logic, 2},
+      {Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>, RecordId::Comms, 2},
+  };
+  w.model().SetField(RecordId::Comms, 2, "002");
+  w.model().CommsBlock[0] = 2;
+  for (const Case& c : cases)
+    if (c.record == RecordId::Comms)
+      w.model().CommsBlock[static_cast<size_t>(c.row)] = 200;
+    else
+      w.model().SetField(c.record, c.row, "200");
+  w.ConnectAndRead();
+  Settle(w);
+  for (const Case& c : cases) {
+    auto& cb = static_cast<TComboBox&>(c.box(w.f1()));
+    SCOPED_TRACE(cb.Name());
+    ASSERT_EQ(cb.Text(), "200");
+    ASSERT_EQ(cb.Color(), kBeyondRangeColor);
+    cb.UserPick(1);
+    EXPECT_EQ(cb.ItemIndex(), 1);
+    EXPECT_EQ(cb.Color(), clDefault);
+    EXPECT_EQ(cb.Style, TComboBoxStyle::csDropDownList);
+  }
+  for (TButton* b : {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl,
+                     &w.f1().CommsModulePage().Button1}) {
+    b->UserClick();
+    Settle(w);
+  }
+  EXPECT_EQ(w.model().Field(RecordId::Settings, elRow), "001");
+  EXPECT_EQ(w.model().Field(RecordId::Logic, 2), "001");
+  EXPECT_EQ(w.model().CommsBlock[2], 1);
+}
+
+}  // namespace
