@@ -264,8 +264,7 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
     // A list showing a byte it does not name is a list again once an item is picked.
     if (auto* cb = dynamic_cast<TComboBox*>(&c))
       cb->OnChange = [&f, change, cb] {
-        if (cb->ItemIndex() >= 0 && cb->Color() == editors::settings::kBeyondRangeColor)
-          editors::comms::ShowByte(*cb, cb->ItemIndex());
+        editors::settings::MarkChoice(*cb);
         change(f);
       };
     if (auto* se = dynamic_cast<TSpinEdit*>(&c))
@@ -288,7 +287,12 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       };
     };
     TControl& c = cell.Control(f);
-    if (auto* cb = dynamic_cast<TComboBox*>(&c)) cb->OnChange = marking(std::move(cb->OnChange));
+    // A list showing the relay's byte it has no item for is a list again once an item is picked.
+    if (auto* cb = dynamic_cast<TComboBox*>(&c))
+      cb->OnChange = marking([cb, own = std::move(cb->OnChange)] {
+        editors::settings::MarkChoice(*cb);
+        if (own) own();
+      });
     else if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = marking(std::move(ed->OnChange));
   }
   // A spin edit of the data block that is left empty, or holding no number, is packed and saved
@@ -543,13 +547,7 @@ void TCommsModulePage::speditExtComms_CANbus_SetBaseAddrExit() {
 }
 void TStatisticsPage::seModbusTimeOutExit() { Repair(Window(), &Run<&S::seModbusTimeOutExit>); }
 
-void editors::comms::ShowByte(TComboBox& cb, int n) {
-  const bool listed = n >= 0 && n < cb.Items.Count();
-  cb.Style = listed ? TComboBoxStyle::csDropDownList : TComboBoxStyle::csDropDown;
-  cb.SetItemIndex(listed ? n : -1);
-  if (!listed) cb.SetText(IntToStr(n));
-  editors::settings::MarkBeyondRange(cb, !listed, 0, cb.Items.Count() - 1);
-}
+void editors::comms::ShowByte(TComboBox& cb, int n) { editors::settings::ShowHeld(cb, n); }
 
 int editors::comms::RelayModuleType() { return Received(1) & 0x7F; }
 
@@ -585,7 +583,9 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   if (f.Relay.Live.ExtendedRevision()) {
     ShowCommsLayout(f, true);
     f.CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
-    f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(protocol & 0x7F);
+    // A module type the program does not know shows as its number, with no group, and a write
+    // sends it back as it is.
+    ShowByte(f.CommsModulePage().cbExtCommsSelProt, protocol & 0x7F);
     f.CommsModulePage().cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
@@ -594,21 +594,28 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
     // clamp it); a byte beyond a list shows as that byte.
     ShowAs(f.CommsModulePage().speditExtComms_CANbus_Address, addr & 0x7F);
     ShowByte(f.CommsModulePage().cbExtComms_CANbus_BaudRate, Received(2));
-    f.CommsModulePage().cbExtComms_CANbus_StructTypeSel.SetItemIndex(addr >> 7);
-    f.CommsModulePage().cbExtComms_CANbus_IdentType.SetItemIndex(Received(3));
+    ShowByte(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel, addr >> 7);
+    ShowByte(f.CommsModulePage().cbExtComms_CANbus_IdentType, Received(3));
     ShowAs(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr, base[0]);
     ShowAs(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr, base[1]);
     ShowAs(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr, base[2]);
     return;
   }
   ShowCommsLayout(f, false);
-  // A protocol byte the list does not name (bit 7 set too) shows as that byte, with no group.
-  ShowByte(f.StatisticsPage().cbCommsProtocol, protocol);
+  // Bit 7 of the protocol byte says the relay could not load its comms settings from its memory,
+  // as on the extended relay: the protocol and its settings show, the box's hint gives the
+  // extended page's words for it, and the byte stays in the send column as the relay holds it. A
+  // protocol the list does not name shows as that number, with no group.
+  TComboBox& type = f.StatisticsPage().cbCommsProtocol;
+  const std::string& flagged = f.CommsModulePage().labExtCommsErrFRAM.Caption();
+  ShowByte(type, protocol & 0x7F);
+  if ((protocol & 0x80) && type.Hint().empty()) type.SetHint(flagged);
+  if (!(protocol & 0x80) && type.Hint() == flagged) type.SetHint("");
   f.StatisticsPage().cbCommsProtocolChange();
   switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
       ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
-      f.StatisticsPage().cbProfiDPGSD.SetItemIndex(addr >> 7);
+      ShowByte(f.StatisticsPage().cbProfiDPGSD, addr >> 7);
       break;
     case 2:
       ShowAs(f.StatisticsPage().seCommsAddr, addr);
@@ -617,9 +624,9 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
       break;
     case 3:
       ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
-      f.StatisticsPage().cbCommsStrucSel.SetItemIndex(addr >> 7);
+      ShowByte(f.StatisticsPage().cbCommsStrucSel, addr >> 7);
       ShowByte(f.StatisticsPage().cbBaudRate, Received(2));
-      f.StatisticsPage().cbCommsIdentifierType.SetItemIndex(Received(3));
+      ShowByte(f.StatisticsPage().cbCommsIdentifierType, Received(3));
       ShowAs(f.StatisticsPage().seCommsCommandBaseAddr, base[0]);
       ShowAs(f.StatisticsPage().seCommsActualBaseAddr, base[1]);
       ShowAs(f.StatisticsPage().seCommsSettingBaseAddr, base[2]);

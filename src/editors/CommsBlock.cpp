@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editors/CommsLayout.h"
+#include "editors/SettingsEditors.h"
 #include "editors/uConfigBitSel.h"
 #include "editors/uConfigWordSel.h"
 #include "pages/CommsModulePage.h"
@@ -110,10 +111,18 @@ void PackCell(TMainFrame& f, const BlockCell& c, std::array<uint8_t, kBlockBytes
       tx[b + 1] = static_cast<uint8_t>(v & 0xFF);
       return;
     }
-    case Cell::Item:
-      // A combo without a selection packs as its first item, never as 255.
-      tx[b] = static_cast<uint8_t>(std::max(0, static_cast<TComboBox&>(c.Control(f)).ItemIndex()));
+    case Cell::Item: {
+      // A list showing a byte it has no item for (the relay's, from newer firmware or another
+      // module type) sends that byte back as the relay holds it; a list with neither sends its
+      // first item, never 255.
+      const auto& combo = static_cast<const TComboBox&>(c.Control(f));
+      long long held = 0;
+      if (editors::settings::ShowsHeldNumber(combo, held))
+        tx[b] = static_cast<uint8_t>(held & 0xFF);
+      else
+        tx[b] = static_cast<uint8_t>(std::max(0, combo.ItemIndex()));
       return;
+    }
     case Cell::Name: {
       const std::string& name = static_cast<TEdit&>(c.Control(f)).Text();
       for (int k = 0; k < kNameBytes; ++k)
@@ -147,13 +156,11 @@ void UnpackCell(TMainFrame& f, const BlockCell& c, const std::array<uint8_t, kBl
     case Cell::Word:
       static_cast<TSpinEdit&>(c.Control(f)).SetText(IntToStr(rx[b] * 256 + rx[b + 1]));
       return;
-    case Cell::Item: {
-      // A byte beyond the list (the block as another module type left it) shows the first item,
-      // which is what a write sends for it: the page, a saved file and the relay then agree.
-      auto& combo = static_cast<TComboBox&>(c.Control(f));
-      combo.SetItemIndex(rx[b] < combo.Items.Count() ? rx[b] : 0);
+    case Cell::Item:
+      // A byte beyond the list shows as that number, marked, and is saved and sent so: the page,
+      // a saved file and the relay agree, and nothing the user left alone changes on the relay.
+      editors::settings::ShowHeld(static_cast<TComboBox&>(c.Control(f)), rx[b]);
       return;
-    }
     case Cell::Name: {
       std::string name;
       for (int k = 0; k < kNameBytes; ++k)
@@ -173,10 +180,13 @@ void UnpackCell(TMainFrame& f, const BlockCell& c, const std::array<uint8_t, kBl
   }
 }
 
-// The protocol the page shows: its item, or while a typed text matches none, the one before.
+// The module type the page shows: its item, the relay's type it has no item for (shown as its
+// number), or while a typed text matches none, the one before.
 int ShownProtocol(TMainFrame& f) {
-  const int item = f.CommsModulePage().cbExtCommsSelProt.ItemIndex();
-  return item >= 0 ? item : f.CommsModulePage().ExtCommsProtocol;
+  const TComboBox& type = f.CommsModulePage().cbExtCommsSelProt;
+  long long held = 0;
+  if (editors::settings::ShowsHeldNumber(type, held)) return static_cast<int>(held & 0x7F);
+  return type.ItemIndex() >= 0 ? type.ItemIndex() : f.CommsModulePage().ExtCommsProtocol;
 }
 
 void EachCell(int protocol, bool registers, const std::function<void(const BlockCell&)>& fn) {
@@ -250,8 +260,11 @@ void TCommsModulePage::PackCustomPLC_RegMapInStrGridTypeA() {
 }
 
 void TCommsModulePage::cbExtCommsSelProtChange() {
+  editors::settings::MarkChoice(cbExtCommsSelProt);
   int protocol = cbExtCommsSelProt.ItemIndex();
-  if (protocol < 0 && !cbExtCommsSelProt.Text().empty()) {
+  long long held = 0;
+  const bool unknown = editors::settings::ShowsHeldNumber(cbExtCommsSelProt, held);
+  if (protocol < 0 && !cbExtCommsSelProt.Text().empty() && !unknown) {
     // A typed text that names no protocol selects nothing new.
     cbExtCommsSelProt.SetItemIndex(ExtCommsProtocol);
     return;

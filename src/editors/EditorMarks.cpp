@@ -1,13 +1,15 @@
-// The marks of an editor whose value is not what the relay runs with. A value beyond the editor's
-// range (from the relay, from a file or from code) is shown as it is and kept so in the send
-// column, so the page, the file, the printout and the next write agree; the box shows red, as the
-// Actual page's temperature boxes show a sensor's end of range, its range in the hint. After a
-// write the relay did not take, the editors whose value the relay does not hold show yellow until
-// a read or a write the relay takes.
+// The one path from a relay's value to a control bound to it, and the marks of an editor whose
+// value is not what the relay runs with. A value the control cannot hold (beyond the editor's
+// range, past a list, from the relay, from a file or from code) is shown as it is (a list shows
+// the number it has no item for) and kept so in the send column, so the page, the file, the
+// printout and the next write agree; the box shows red, as the Actual page's temperature boxes
+// show a sensor's end of range, its range in the hint. After a write the relay did not take, the
+// editors whose value the relay does not hold show yellow until a read or a write the relay takes.
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "vartable/UnitVarTable.h"
+#include "wire/Numeric.h"
 
 using namespace editors::settings;
 
@@ -17,9 +19,17 @@ constexpr const char* kBeyondHint = "Beyond the range ";
 
 uint32_t RecordBit(wire::RecordId id) { return 1u << static_cast<unsigned>(id); }
 
-// Whether the editor's value lies beyond its range: a spin edit's limits, a number box's check.
+// Whether the editor's value lies beyond its range: a spin edit's limits, a number box's check, a
+// list's items.
 bool Beyond(const EditorSpec& e, const TControl& c, int& lo, int& hi) {
   int v = 0;
+  if (e.Type == Kind::Combo) {
+    const auto& cb = static_cast<const TComboBox&>(c);
+    lo = 0;
+    hi = cb.Items.Count() - 1;
+    long long n = 0;
+    return ShowsHeldNumber(cb, n);
+  }
   if (e.Type == Kind::Spin) {
     lo = e.Min;
     hi = e.Max;
@@ -54,6 +64,48 @@ void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int 
   box.SetColor(beyond ? kBeyondRangeColor : clDefault);
   // The hint is the mark's own only where the box has none of its own.
   if (box.Hint().empty() || box.Hint().starts_with(kBeyondHint)) box.SetHint(hint);
+}
+
+void editors::settings::ShowHeld(TSpinEdit& se, long long n) {
+  se.SetText(wire::DecStr(n));
+  MarkSpinRange(se);
+}
+
+void editors::settings::ShowHeld(TCustomEdit& box, long long n, int lo, int hi) {
+  box.SetText(wire::DecStr(n));
+  MarkBeyondRange(box, n < lo || n > hi, lo, hi);
+}
+
+void editors::settings::ShowHeld(TComboBox& cb, long long n) { ShowHeldItem(cb, n, n); }
+
+void editors::settings::ShowHeldItem(TComboBox& cb, long long item, long long n) {
+  const bool listed = item >= 0 && item < cb.Items.Count();
+  // A list shows a number it has no item for as the text of an editable box; once it shows an
+  // item again it is a list again. A box built editable stays so until it shows such a number.
+  long long shown = 0;
+  if (!listed)
+    cb.Style = TComboBoxStyle::csDropDown;
+  else if (ShowsHeldNumber(cb, shown))
+    cb.Style = TComboBoxStyle::csDropDownList;
+  cb.SetItemIndex(listed ? static_cast<int>(item) : -1);
+  if (!listed) cb.SetText(wire::DecStr(n));
+  MarkBeyondRange(cb, !listed, 0, cb.Items.Count() - 1);
+}
+
+void editors::settings::ShowHeld(TRadioGroup& rg, long long n) {
+  const bool listed = n >= 0 && n < rg.Items.Count();
+  rg.SetItemIndex(listed ? static_cast<int>(n) : -1);
+  MarkBeyondRange(rg, !listed, 0, rg.Items.Count() - 1);
+}
+
+bool editors::settings::ShowsHeldNumber(const TComboBox& cb, long long& n) {
+  return cb.ItemIndex() < 0 && cb.Color() == kBeyondRangeColor && wire::ParseDecimal(cb.Text(), n);
+}
+
+void editors::settings::MarkChoice(TComboBox& cb) {
+  if (cb.ItemIndex() < 0 || cb.Color() != kBeyondRangeColor) return;
+  cb.Style = TComboBoxStyle::csDropDownList;
+  MarkBeyondRange(cb, false, 0, 0);
 }
 
 void editors::settings::MarkSpinRange(TSpinEdit& se) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editors/LogicEditors.h"
+#include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
 #include "pages/LogicPage.h"
 #include "platform/rtl/SysUtils.h"
@@ -39,20 +40,27 @@ void EditorChanged(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Signal: {
-      const int item = static_cast<TComboBox&>(c).ItemIndex();
-      if (item >= 0) Store(e, item);
+      // A code past the names (shown as its number, no item) stays in the cell as it is.
+      auto& cb = static_cast<TComboBox&>(c);
+      editors::settings::MarkChoice(cb);
+      if (cb.ItemIndex() >= 0) Store(e, cb.ItemIndex());
       return;
     }
     case Kind::Spin: {
+      // Value reads the text as it stands, beyond the range too.
       auto& se = static_cast<TSpinEdit&>(c);
       if (!se.Text().empty()) Store(e, se.Value());
+      editors::settings::MarkSpinRange(se);
       return;
     }
     case Kind::Mask: {
       // A mask beyond one byte would send an impossible table, and one of more than three
       // digits would lengthen the write so that its echo never matches: it never gets here.
+      auto& ed = static_cast<TEdit&>(c);
       long long v = 0;
-      if (MaskValue(static_cast<TEdit&>(c).Text(), v)) Store(e, v);
+      if (MaskValue(ed.Text(), v)) Store(e, v);
+      const bool beyond = wire::ParseDecimal(ed.Text(), v) && (v < 0 || v > kMaskMax);
+      editors::settings::MarkBeyondRange(ed, beyond, 0, kMaskMax);
       return;
     }
   }
@@ -172,9 +180,11 @@ void editors::logic::LogicExit(TMainFrame& form, const TControl& editor) {
   if (const LogicEditor* e = FindLogicEditor(form, editor)) EditorLeft(form, *e);
 }
 
-// A read loads every editor from the received column: a selector by item (no handler runs), a
-// spin edit by value, a mask by its decimal text. The parser sets the table bytes and copies the
-// received column over the send column afterwards.
+// A read loads every editor from the received column as the relay holds it: a selector by item
+// (no handler runs; a code past its names as that number), a spin edit by its text (beyond its
+// range too: Value would clamp it), a mask by its decimal text; what an editor cannot hold is
+// marked. The parser sets the table bytes and copies the received column over the send column
+// afterwards, so the file, the printout and the next write carry the relay's values.
 void editors::logic::LoadLogicRecordEditors(TMainFrame& f) {
   if (!FormVariableTable) return;
   const TStringGrid& grid = FormVariableTable->Grid(wire::RecordId::Logic);
@@ -184,13 +194,13 @@ void editors::logic::LoadLogicRecordEditors(TMainFrame& f) {
     TControl& c = e.Control(f);
     switch (e.Type) {
       case Kind::Signal:
-        static_cast<TComboBox&>(c).SetItemIndex(static_cast<int>(n));
+        editors::settings::ShowHeld(static_cast<TComboBox&>(c), n);
         break;
       case Kind::Spin:
-        static_cast<TSpinEdit&>(c).SetValue(static_cast<int>(n));
+        editors::settings::ShowHeld(static_cast<TSpinEdit&>(c), n);
         break;
       case Kind::Mask:
-        static_cast<TEdit&>(c).SetText(wire::DecStr(n));
+        editors::settings::ShowHeld(static_cast<TEdit&>(c), n, 0, kMaskMax);
         break;
     }
   }

@@ -47,7 +47,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
     case Load::Value:
       // As the relay holds it, even beyond the box's range (Value would clamp it): the change
       // handler keeps it in the send column and marks it.
-      static_cast<TSpinEdit&>(c).SetText(wire::DecStr(n));
+      ShowHeld(static_cast<TSpinEdit&>(c), n);
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
@@ -55,7 +55,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
         f.SettingsPage().RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
-      static_cast<TComboBox&>(c).SetItemIndex(n);
+      ShowHeld(static_cast<TComboBox&>(c), n);
       return;
     case Load::Raw:
       static_cast<TCustomEdit&>(c).SetText(ReceivedText(e));
@@ -65,13 +65,10 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
       return;
     case Load::Voltage: {
       // The extended revision's list is ordered by voltage: find the item that shows the code.
-      int item = n;
-      if (f.Relay.Live.ExtendedRevision()) {
-        item = wire::ExtendedItemForCode(n);
-        if (item < 0) item = 0;
-      }
-      static_cast<TComboBox&>(c).SetItemIndex(item);
-      return;
+      // A code the list has no item for shows as that code, never as the list's first voltage.
+      auto& cb = static_cast<TComboBox&>(c);
+      if (!f.Relay.Live.ExtendedRevision()) return ShowHeld(cb, n);
+      return ShowHeldItem(cb, wire::ExtendedItemForCode(n), n);
     }
   }
 }
@@ -87,7 +84,8 @@ void editors::settings::ShowUnsetChoices(TMainFrame& f) {
       if (e.Type == Kind::Radio && static_cast<TRadioGroup&>(c).ItemIndex() < 0)
         static_cast<TRadioGroup&>(c).SetItemIndex((CellNumber(e, kSendColumn) >> e.Bit) & 1);
     }
-  // The logic page's signal selectors: the signal code their cell holds.
+  // The logic page's signal selectors: the signal code their cell holds (a code past the names:
+  // that number).
   for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors()) {
     if (e.Type != editors::logic::Kind::Signal || !FormVariableTable) continue;
     auto& cb = static_cast<TComboBox&>(e.Control(f));
@@ -95,7 +93,7 @@ void editors::settings::ShowUnsetChoices(TMainFrame& f) {
     long long code = 0;
     wire::ParseDecimal(
         FormVariableTable->Grid(wire::RecordId::Logic).Cell(wire::kSendColumn, e.Row), code);
-    cb.SetItemIndex(static_cast<int>(code));
+    ShowHeld(cb, code);
   }
 }
 
@@ -132,7 +130,10 @@ void editors::settings::LoadFrequencyEditors(TMainFrame& f) {
   LoadRows(f,
            wire::RecordId::Calibration);  // every calibration editor, the frequency ones included
   // Mirrored to the Settings page.
-  f.SettingsPage().cbSetFreqSelector.SetItemIndex(f.CalibrationPage().cbFreqSelector.ItemIndex());
+  long long code = 0;
+  TComboBox& freq = f.CalibrationPage().cbFreqSelector;
+  ShowHeld(f.SettingsPage().cbSetFreqSelector,
+           ShowsHeldNumber(freq, code) ? code : freq.ItemIndex());
   f.SettingsPage().seSetHighFreqLimit.SetText(f.CalibrationPage().seHighFreqLimit.Text());
   f.SettingsPage().seSetLowFreqLimit.SetText(f.CalibrationPage().seLowFreqLimit.Text());
   // A code the list does not hold selects nothing and is not passed off as 60 Hz.

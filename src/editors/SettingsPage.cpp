@@ -43,9 +43,13 @@ void SpinChanged(TMainFrame& f, const EditorSpec& e, TSpinEdit& se) {
 }
 
 void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
+  MarkChoice(cb);
   int item = cb.ItemIndex();
   switch (e.Rule) {
     case Special::Voltage: {
+      // A code the list has no item for stays in the send column as the relay holds it.
+      long long held = 0;
+      if (item < 0 && ShowsHeldNumber(cb, held)) return;
       if (item < 0) {
         Store(e, 0);
         return;
@@ -78,7 +82,7 @@ void ComboChanged(TMainFrame& f, const EditorSpec& e, TComboBox& cb) {
   if (item < 0) return;
   Store(e, item);
   if (e.Rule == Special::FreqSelect && e.Twin)
-    static_cast<TComboBox&>(e.Twin(f)).SetItemIndex(item);
+    ShowHeld(static_cast<TComboBox&>(e.Twin(f)), item);
   if (e.Rule == Special::StarterType) StarterTypeDisplay(f);
 }
 

@@ -409,16 +409,14 @@ std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
       return Trim(TextOf(c));
     case Show::Number:
       return StatusNumber(TextOf(c), r.digits);
-    case Show::ItemText: {
-      const auto& cb = static_cast<TComboBox&>(c);
-      return cb.ItemIndex() >= 0 ? Trim(cb.Items[cb.ItemIndex()]) : std::string();
-    }
+    case Show::ItemText:
     case Show::Choice: {
       // A list showing a byte it names no item for writes that number, as a write sends it.
       const auto* cb = dynamic_cast<const TComboBox*>(&c);
       int n = 0;
       if (cb && cb->ItemIndex() < 0 && TryStrToInt(cb->Text(), n)) return Digits(n, kByteDigits);
-      return Word(r.words, Item(c));
+      if (r.show == Show::Choice) return Word(r.words, Item(c));
+      return cb && cb->ItemIndex() >= 0 ? Trim(cb->Items[cb->ItemIndex()]) : std::string();
     }
     case Show::Address:
       return Dotted(f, r);
@@ -444,7 +442,17 @@ void ComposeExtended(TStringList& out, TMainFrame& f) {
   out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
   out.Add(ReportLineAt(2, kExtendedHead));
   out.Add(ReportLineAt(2, kExtendedSeparator));
-  const int type = std::max(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), 0);
+  // A module type the page shows as its number (one the program has no item for) is written as
+  // that number, with no rows: a write sends it back so.
+  const TComboBox& box = f.CommsModulePage().cbExtCommsSelProt;
+  int held = 0;
+  if (box.ItemIndex() < 0 && TryStrToInt(box.Text(), held)) {
+    Table table(out, kExtendedSeparator, kExtendedBar);
+    table.Row(kTypeLabel, Digits(held, kByteDigits));
+    out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
+    return;
+  }
+  const int type = std::max(box.ItemIndex(), 0);
   Table table(out, kExtendedSeparator, kExtendedBar);
   for (const CommsRow& r : ExtendedRows(type)) {
     if (r.show == Show::Type)
@@ -475,11 +483,13 @@ void ComposeShort(TStringList& out) {
   out.Add(ReportLineAt(2, std::string(kShortWidth, '-')));
   out.Add(ReportLineAt(2, kShortHead));
   out.Add(ReportLineAt(2, kShortSeparator));
-  const int protocol = RecordByte(1);
+  // Bit 7 is the relay's flag that it could not load these settings from its memory: the
+  // protocol is the other seven bits, as the page shows it.
+  const int protocol = RecordByte(1) & 0x7F;
   const int type = protocol >= 1 && protocol < kShortTypeCount ? protocol : 0;
   Table table(out, kShortSeparator, kShortBar);
-  // A protocol byte beyond the list (bit 7 set too) is written as the number it is, with no rows:
-  // the page shows it so, and a write sends it unchanged.
+  // A protocol beyond the list is written as the number it is, with no rows: the page shows it
+  // so, and a write sends it unchanged.
   table.Row(kTypeLabel, protocol == type ? std::string(kTypeTexts[static_cast<size_t>(type)])
                                          : Digits(protocol, kByteDigits));
   for (const ShortRow& r : ShortRows(type)) table.Row(r.label, ShortValue(r));

@@ -90,8 +90,11 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
       // Modbus addresses take all eight bits: the protocol has widened the editor's range first.
       {"Modbus keeps bit 7", Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0}), 2, "200"},
       {"Profibus", Record({133, 1, 0, 0, 0, 0, 0, 0, 0, 0}), 1, "5"},
-      // A protocol byte the list does not name, bit 7 set: shown as the byte it is, no group.
-      {"bit 7 of the protocol byte", Record({3, 130, 4, 9, 0, 0, 0, 0, 0, 0}), -1, "130"},
+      // Bit 7 of the protocol byte is the relay's flag that it could not load these settings
+      // from its memory: the protocol and its settings show.
+      {"bit 7 of the protocol byte", Record({3, 130, 4, 9, 0, 0, 0, 0, 0, 0}), 2, "3"},
+      // A protocol byte the list does not name: shown as the byte it is, no group.
+      {"protocol beyond the list", Record({3, 4, 4, 9, 0, 0, 0, 0, 0, 0}), -1, "4"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -99,7 +99,7 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
     const char* code;
     int item;
   } cases[] = {
-      {"Rev 4f", "024", 18}, {"Rev 4f", "010", 25}, {"Rev 4f", "026", 0}, {"Rev 4f", "011", 1},
+      {"Rev 4f", "024", 18}, {"Rev 4f", "010", 25}, {"Rev 4f", "026", -1}, {"Rev 4f", "011", 1},
       {"Rev 3b", "005", 5},  {"Rev 3b", "012", -1}, {"Rev 00", "007", 7},
   };
   for (const Case& c : cases) {
@@ -109,6 +109,8 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
     wire::FillVoltageList(f.SettingsPage().cbVSelector, extended);
     ASSERT_EQ(ReadSettings({{3, c.code}}), 1);
     EXPECT_EQ(f.SettingsPage().cbVSelector.ItemIndex(), c.item);
+    // A code no item shows is shown as that code, never as another voltage.
+    if (c.item < 0) EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), std::to_string(std::stoi(c.code)));
   }
 }
 

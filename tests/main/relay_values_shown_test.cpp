@@ -100,7 +100,8 @@ TEST(RelayValuesShown, SettingsBeyondTheirRangeShowAsHeldAndMarked) {
 }
 
 // The older module's comms record: the spin edits as the relay holds their bytes, and a protocol
-// or baud byte the lists do not name shown as that byte, not as another item.
+// or baud byte the lists do not name shown as that byte, not as another item. (A protocol byte
+// with bit 7 set shows its protocol: bound_controls_test.cpp.)
 TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
   // clang-format off
   const Case cases[] = {
@@ -110,7 +111,6 @@ TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
       {"Modbus time-out 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "255", "255", "| Time Out", "255", "bCommSettings", "002"},
       {"Modbus baud byte", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "006", "6", "| Baud Rate", "006", "bCommSettings", "002"},
       {"CANbus baud byte", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings", "003"},
-      {"protocol byte, bit 7", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "130", "130", "| Comms Type", "130", "bCommSettings"},
       {"protocol byte beyond", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "004", "4", "| Comms Type", "004", "bCommSettings"},
   };
   // clang-format on

@@ -455,7 +455,11 @@ TEST(CommsSection, ShortLayoutFromTheRecordBytes) {
       {"none", {0, 0}, {Short("| Comms Type       |", "None        ")}},
       // A byte no word names is written as the number it is: the file carries what a write sends.
       {"protocol 4, written as its number", {5, 4}, {Short("| Comms Type       |", "004")}},
-      {"protocol byte with bit 7", {5, 130}, {Short("| Comms Type       |", "130")}},
+      // Bit 7 is the relay's flag that it could not load its comms settings: the protocol and its
+      // rows are the other seven bits'.
+      {"protocol byte with bit 7", {5, 130},
+       {Short("| Comms Type       |", "Modbus-RTU  "), Short("| Address          |", "005"),
+        Short("| Baud Rate (bps)  |", "02400"), Short("| Time Out         |", "000")}},
       {"profibus", {254, 1},
        {Short("| Comms Type       |", "Profibus-DP "), Short("| Address          |", "126"),
         Short("| GSD File         |", "ZYVOF877")}},

@@ -771,8 +771,15 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     // painted in ("#rrggbb").
     QWidget* w = backend_.WidgetOf(*c);
     auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
-    if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
-    actual = FromQ(s.property == "shown" ? le->text() : le->palette().color(QPalette::Base).name());
+    // A drop-down shows its item's text, or an editable box's own text.
+    if (auto* cb = w ? qobject_cast<QComboBox*>(w) : nullptr; cb && !le) {
+      actual = FromQ(s.property == "shown" ? cb->currentText()
+                                           : cb->palette().color(QPalette::Base).name());
+    } else {
+      if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
+      actual =
+          FromQ(s.property == "shown" ? le->text() : le->palette().color(QPalette::Base).name());
+    }
   } else if (s.property == "scrolled") {
     // How far down the control (a page, a memo, a grid) or the scroll area showing it is
     // scrolled, in its scroll bar's units.
