@@ -160,6 +160,39 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
   }
 }
 
+// A control byte's bit is its own editor: after a write the relay did not take, a box whose bit
+// was changed is marked, and the boxes of the same byte whose bits were not stay unmarked though
+// their byte differs from the relay's.
+TEST(RelayValuesShown, ABitsMarkComparesItsOwnBitOnly) {
+  struct BitCase {
+    const char* name;
+    TCheckBox TSettingsPage::*changed;
+    std::vector<TCheckBox TSettingsPage::*> sameByte;
+  };
+  using P = TSettingsPage;
+  const BitCase cases[] = {
+      {"bit 1 of byte 0", &P::cbUV_Sel, {&P::cbMinLoad_Sel, &P::cbOV_Sel, &P::cbSCirc_Sel}},
+      {"bit 7 of byte 0", &P::cbSCirc_Sel, {&P::cbMinLoad_Sel, &P::cbPhaseRot_Sel}},
+      {"bit 0 of byte 1", &P::cbSP_Sel, {&P::cbRunStall_Sel, &P::cbDynTC_ResetTH_Adj_Sel}},
+  };
+  for (const BitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TSettingsPage& page = w.f1().SettingsPage();
+    w.f1().PageControl1.UserSelectTab(&w.f1().tsSettings);
+    w.model().Misbehave.KeepsRecords = true;
+    w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    (page.*c.changed).UserClick();
+    Click("bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ((page.*c.changed).Color(), kNotOnRelayColor);
+    for (TCheckBox TSettingsPage::*other : c.sameByte)
+      EXPECT_EQ((page.*other).Color(), clDefault) << (page.*other).Name();
+  }
+}
+
 // The extended module's data block: a Modbus-RTU address and time-out beyond their editors' ranges.
 TEST(RelayValuesShown, CommsBlockBeyondItsRangeShowsAsHeldAndMarked) {
   struct BlockCase {
