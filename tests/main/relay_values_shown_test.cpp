@@ -1,6 +1,6 @@
 // What the relay holds is what the page shows: a value beyond its editor's range (one step past
-// either end, and far past) is shown as it is and marked, and the settings file, the printout and
-// the next write carry the same value. After a write the relay did not take, the values it does
+// either end, and far past) is shown as it is and marked, one exactly at an end unmarked, and the
+// settings file, the printout and the next write carry the same value. After a write the relay did not take, the values it does
 // not hold stay marked until a read or a write it takes.
 #include <gtest/gtest.h>
 
@@ -157,6 +157,49 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     EXPECT_EQ(page.seUnbalTripLev.Text(), thenRead ? held : "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), clDefault);
     EXPECT_EQ(page.seMLC.Color(), clDefault);
+  }
+}
+
+// The mark's edges: a value the relay holds exactly at an end of its editor's range is shown
+// unmarked, one step beyond it is marked (the spin edits and number boxes of the settings record,
+// the spin edits of the comms record, a list's last item and the byte after it).
+TEST(RelayValuesShown, AValueAtItsRangesEndIsUnmarkedOneBeyondIsMarked) {
+  struct Edge {
+    const char* name;
+    ControlOf editor;
+    RecordId record;
+    int row;
+    const char* wire;
+    bool marked;
+    const char* protocol = nullptr;
+  };
+  // clang-format off
+  const Edge cases[] = {
+      {"unbalance 50 of 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "050", false},
+      {"unbalance 0 of 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "000", false},
+      {"TC curve 3 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "003", false},
+      {"TC curve 2 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "002", true},
+      {"TC curve 40 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "040", false},
+      {"T1 low -30 of -30..220", &Field<&TSettingsPage::seRTD1Lo_TripLev>, RecordId::Settings, 41, "000", false},
+      {"T1 low 220 of -30..220", &Field<&TSettingsPage::seRTD1Lo_TripLev>, RecordId::Settings, 41, "250", false},
+      {"earth leakage 1000 of 0..1000", &Field<&TSettingsPage::ebEL_TripLev>, RecordId::Settings, 11, "01000", false},
+      {"Modbus time-out 200 of 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "200", false, "002"},
+      {"CANbus address 126 of 0..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "126", false, "003"},
+      {"Profibus address 1 of 1..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "001", false, "001"},
+      {"Profibus address 0 of 1..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "000", true, "001"},
+      {"Modbus baud byte 5, the last item", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "005", false, "002"},
+  };
+  // clang-format on
+  for (const Edge& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    if (c.protocol) w.model().SetField(RecordId::Comms, 2, c.protocol);
+    w.model().SetField(c.record, c.row, c.wire);
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TControl& box = c.editor(w.f1());
+    EXPECT_EQ(box.Color(), c.marked ? kBeyondRangeColor : clDefault) << Shown(box);
+    EXPECT_EQ(box.Hint().starts_with("Beyond the range "), c.marked) << box.Hint();
   }
 }
 
