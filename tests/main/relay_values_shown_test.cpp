@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "pages/CalibrationPage.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
 #include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
@@ -200,6 +203,52 @@ TEST(RelayValuesShown, AValueAtItsRangesEndIsUnmarkedOneBeyondIsMarked) {
     TControl& box = c.editor(w.f1());
     EXPECT_EQ(box.Color(), c.marked ? kBeyondRangeColor : clDefault) << Shown(box);
     EXPECT_EQ(box.Hint().starts_with("Beyond the range "), c.marked) << box.Hint();
+  }
+}
+
+// Every record whose editors the marks walk, row by row: a value stepped on its page and a write of
+// its record that the relay did not take leave that editor marked, until a read.
+TEST(RelayValuesShown, EachRecordsEditorsAreMarkedAfterItsWriteNotTaken) {
+  struct RecordCase {
+    const char* name;
+    TTabSheet TMainFrame::*tab;
+    std::function<TSpinEdit&(TForm1&)> editor;
+    const char* write;
+  };
+  // clang-format off
+  const RecordCase cases[] = {
+      {"settings", &TMainFrame::tsSettings, [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seUnbalTripLev; }, "bTxSettings"},
+      {"calibration, its twin on the Settings page", &TMainFrame::tsSettings,
+       [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seSetHighFreqLimit; }, "bTxSettings"},
+      {"starter configuration", &TMainFrame::tsStarters, [](TForm1& f) -> TSpinEdit& { return f.StarterPage().seExecTime; },
+       "bTxStarterConfigToRL"},
+      {"external module", &TMainFrame::tsExtIO, [](TForm1& f) -> TSpinEdit& { return f.ExtModulePage().seDF_DelTime_8; },
+       "Button5"},
+  };
+  // clang-format on
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TForm1& f = w.f1();
+    f.PageControl1.UserSelectTab(&(f.*c.tab));
+    TSpinEdit& editor = c.editor(f);
+    const std::string held = editor.Text();
+    editor.UserStep(editor.Value() < editor.MaxValue() ? +1 : -1);
+    f.UserLeave();
+    ASSERT_NE(editor.Text(), held);
+    w.model().Misbehave.KeepsRecords = true;
+    w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    Click(c.write);
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(editor.Color(), kNotOnRelayColor);
+    w.model().Misbehave.KeepsRecords = false;
+    w.hb.boxAnswers.push_back(mrNo);  // read over the work
+    f.SButReadSetFrmRelay.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(editor.Text(), held);
+    EXPECT_EQ(editor.Color(), clDefault);
   }
 }
 
