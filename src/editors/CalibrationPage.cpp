@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "editors/SettingsEditors.h"
-#include "link/RelayLink.h"
 #include "pages/ActualPage.h"
 #include "pages/CalibrationPage.h"
 #include "pages/MainFrame.h"

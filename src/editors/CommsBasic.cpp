@@ -7,7 +7,6 @@
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
-#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"

@@ -9,7 +9,6 @@
 
 #include "editors/LegacyLines.h"
 #include "editors/SettingsEditors.h"
-#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"

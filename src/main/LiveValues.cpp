@@ -7,7 +7,6 @@
 
 #include "main/LiveRecords.h"
 
-#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "model/LiveData.h"
 #include "wire/Numeric.h"

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
 #include "pages/ClockPage.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ControlOf.h"
 #include "pages/TestPage.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "editors/CommsLayout.h"
-#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"

@@ -9,7 +9,6 @@
 #include "editors/LegacyLines.h"
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
-#include "link/RelayLink.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"

@@ -1,7 +1,6 @@
 #include "reader/SettingsReader.h"
 
 #include "editors/LegacyLines.h"
-#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "pages/UnitFileDialog.h"

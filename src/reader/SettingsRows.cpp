@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "link/RelayLink.h"
 #include "pages/ControlOf.h"
 #include "reader/ReaderSections.h"
 #include "wire/VoltageLists.h"

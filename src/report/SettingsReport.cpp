@@ -1,6 +1,5 @@
 #include "report/SettingsReport.h"
 
-#include "link/RelayLink.h"
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,10 +1,11 @@
 // What the relay holds is what the page shows: a value beyond its editor's range (one step past
-// either end, and far past) is shown as it is and marked, and the settings file, the printout and
-// the next write carry the same value. After a write the relay did not take, the values it does
+// either end, and far past) is shown as it is and marked, one exactly at an end unmarked, and the
+// settings file, the printout and the next write carry the same value. After a write the relay did not take, the values it does
 // not hold stay marked until a read or a write it takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "pages/CalibrationPage.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
+#include "pages/ExtModulePage.h"
 #include "pages/SettingsPage.h"
+#include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
@@ -157,6 +160,128 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     EXPECT_EQ(page.seUnbalTripLev.Text(), thenRead ? held : "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), clDefault);
     EXPECT_EQ(page.seMLC.Color(), clDefault);
+  }
+}
+
+// The mark's edges: a value the relay holds exactly at an end of its editor's range is shown
+// unmarked, one step beyond it is marked (the spin edits and number boxes of the settings record,
+// the spin edits of the comms record, a list's last item and the byte after it).
+TEST(RelayValuesShown, AValueAtItsRangesEndIsUnmarkedOneBeyondIsMarked) {
+  struct Edge {
+    const char* name;
+    ControlOf editor;
+    RecordId record;
+    int row;
+    const char* wire;
+    bool marked;
+    const char* protocol = nullptr;
+  };
+  // clang-format off
+  const Edge cases[] = {
+      {"unbalance 50 of 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "050", false},
+      {"unbalance 0 of 0..50", &Field<&TSettingsPage::seUnbalTripLev>, RecordId::Settings, 5, "000", false},
+      {"TC curve 3 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "003", false},
+      {"TC curve 2 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "002", true},
+      {"TC curve 40 of 3..40", &Field<&TSettingsPage::seThrmlCurveSel>, RecordId::Settings, 2, "040", false},
+      {"T1 low -30 of -30..220", &Field<&TSettingsPage::seRTD1Lo_TripLev>, RecordId::Settings, 41, "000", false},
+      {"T1 low 220 of -30..220", &Field<&TSettingsPage::seRTD1Lo_TripLev>, RecordId::Settings, 41, "250", false},
+      {"earth leakage 1000 of 0..1000", &Field<&TSettingsPage::ebEL_TripLev>, RecordId::Settings, 11, "01000", false},
+      {"Modbus time-out 200 of 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "200", false, "002"},
+      {"CANbus address 126 of 0..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "126", false, "003"},
+      {"Profibus address 1 of 1..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "001", false, "001"},
+      {"Profibus address 0 of 1..126", &Field<&TStatisticsPage::seCommsAddr>, RecordId::Comms, 1, "000", true, "001"},
+      {"Modbus baud byte 5, the last item", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "005", false, "002"},
+  };
+  // clang-format on
+  for (const Edge& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    if (c.protocol) w.model().SetField(RecordId::Comms, 2, c.protocol);
+    w.model().SetField(c.record, c.row, c.wire);
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TControl& box = c.editor(w.f1());
+    EXPECT_EQ(box.Color(), c.marked ? kBeyondRangeColor : clDefault) << Shown(box);
+    EXPECT_EQ(box.Hint().starts_with("Beyond the range "), c.marked) << box.Hint();
+  }
+}
+
+// Every record whose editors the marks walk, row by row: a value stepped on its page and a write of
+// its record that the relay did not take leave that editor marked, until a read.
+TEST(RelayValuesShown, EachRecordsEditorsAreMarkedAfterItsWriteNotTaken) {
+  struct RecordCase {
+    const char* name;
+    TTabSheet TMainFrame::*tab;
+    std::function<TSpinEdit&(TForm1&)> editor;
+    const char* write;
+  };
+  // clang-format off
+  const RecordCase cases[] = {
+      {"settings", &TMainFrame::tsSettings, [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seUnbalTripLev; }, "bTxSettings"},
+      {"calibration, its twin on the Settings page", &TMainFrame::tsSettings,
+       [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seSetHighFreqLimit; }, "bTxSettings"},
+      {"starter configuration", &TMainFrame::tsStarters, [](TForm1& f) -> TSpinEdit& { return f.StarterPage().seExecTime; },
+       "bTxStarterConfigToRL"},
+      {"external module", &TMainFrame::tsExtIO, [](TForm1& f) -> TSpinEdit& { return f.ExtModulePage().seDF_DelTime_8; },
+       "Button5"},
+  };
+  // clang-format on
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TForm1& f = w.f1();
+    f.PageControl1.UserSelectTab(&(f.*c.tab));
+    TSpinEdit& editor = c.editor(f);
+    const std::string held = editor.Text();
+    editor.UserStep(editor.Value() < editor.MaxValue() ? +1 : -1);
+    f.UserLeave();
+    ASSERT_NE(editor.Text(), held);
+    w.model().Misbehave.KeepsRecords = true;
+    w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    Click(c.write);
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(editor.Color(), kNotOnRelayColor);
+    w.model().Misbehave.KeepsRecords = false;
+    w.hb.boxAnswers.push_back(mrNo);  // read over the work
+    f.SButReadSetFrmRelay.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(editor.Text(), held);
+    EXPECT_EQ(editor.Color(), clDefault);
+  }
+}
+
+// A control byte's bit is its own editor: after a write the relay did not take, a box whose bit
+// was changed is marked, and the boxes of the same byte whose bits were not stay unmarked though
+// their byte differs from the relay's.
+TEST(RelayValuesShown, ABitsMarkComparesItsOwnBitOnly) {
+  struct BitCase {
+    const char* name;
+    TCheckBox TSettingsPage::*changed;
+    std::vector<TCheckBox TSettingsPage::*> sameByte;
+  };
+  using P = TSettingsPage;
+  const BitCase cases[] = {
+      {"bit 1 of byte 0", &P::cbUV_Sel, {&P::cbMinLoad_Sel, &P::cbOV_Sel, &P::cbSCirc_Sel}},
+      {"bit 7 of byte 0", &P::cbSCirc_Sel, {&P::cbMinLoad_Sel, &P::cbPhaseRot_Sel}},
+      {"bit 0 of byte 1", &P::cbSP_Sel, {&P::cbRunStall_Sel, &P::cbDynTC_ResetTH_Adj_Sel}},
+  };
+  for (const BitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TSettingsPage& page = w.f1().SettingsPage();
+    w.f1().PageControl1.UserSelectTab(&w.f1().tsSettings);
+    w.model().Misbehave.KeepsRecords = true;
+    w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    (page.*c.changed).UserClick();
+    Click("bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ((page.*c.changed).Color(), kNotOnRelayColor);
+    for (TCheckBox TSettingsPage::*other : c.sameByte)
+      EXPECT_EQ((page.*other).Color(), clDefault) << (page.*other).Name();
   }
 }
 

@@ -1,7 +1,7 @@
 // What a screen reader learns of the real widgets through Qt's accessibility interfaces: a field
 // is named by the label beside it (its buddy), a picture-only tool button by its hint, radio
-// buttons are radio buttons the arrow keys go round, and a lamp and a gauge say their name and
-// their value.
+// buttons are radio buttons the arrow keys go round, a lamp and a gauge say their name and their
+// value, and each kind of the program's own widgets has its role.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -159,6 +159,64 @@ TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
   EXPECT_EQ(lamp->text(QAccessible::Value).toStdString(), "lit");
   EXPECT_EQ(gauge->text(QAccessible::Value).toStdString(), "95 %, not current");
   EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), 95);
+}
+
+// Each kind of the program's own widgets, row by row: the role a screen reader is told, whether
+// its state is its value (checkable) and whether it offers its value as a number.
+TEST(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
+  struct Kinds : TForm {
+    Kinds() : TForm("Kinds", "Kinds") {}
+    TiLedRectangle led{this, "led", "Lamp"};
+    TiSwitchLed switchLed{this, "switchLed", "Switch lamp"};
+    TiSlideSwitch slide{this, "slide"};
+    TiToggleSwitch toggle{this, "toggle"};
+    TiAngularGauge gauge{this, "gauge"};
+    TiAnalogDisplay display{this, "display"};
+    TiAnalogOutput output{this, "output"};
+    TiSwitchSlider switchSlider{this, "switchSlider", {"A", "B", "C"}};
+    TiPlot plot{this, "plot"};
+    TiSpectrumDisplay spectrum{this, "spectrum"};
+    TStatusBar status{this, "status"};
+    TShape shape{this, "shape"};
+  };
+  QApplication& qt = TestApplication();
+  (void)qt;
+  QtBackend backend;
+  TApplication app{&backend};
+  Kinds form;
+  form.Show();
+  backend.FlushPending();
+  struct Case {
+    TControl& control;
+    QAccessible::Role role;
+    bool checkable;
+    bool numeric;
+  };
+  const Case cases[] = {
+      {form.led, QAccessible::Indicator, true, false},
+      {form.switchLed, QAccessible::CheckBox, true, false},
+      {form.slide, QAccessible::CheckBox, true, false},
+      {form.toggle, QAccessible::CheckBox, true, false},
+      {form.gauge, QAccessible::Dial, false, true},
+      {form.display, QAccessible::Indicator, false, true},
+      {form.output, QAccessible::Indicator, false, true},
+      {form.switchSlider, QAccessible::Slider, false, true},
+      {form.plot, QAccessible::Chart, false, false},
+      {form.spectrum, QAccessible::Chart, false, false},
+      {form.status, QAccessible::StatusBar, false, false},
+      {form.shape, QAccessible::Graphic, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.Name());
+    QWidget* w = backend.WidgetOf(c.control);
+    ASSERT_TRUE(w);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), c.role);
+    EXPECT_EQ(bool(a->state().checkable), c.checkable);
+    EXPECT_EQ(a->valueInterface() != nullptr, c.numeric);
+  }
+  form.Hide();
 }
 
 TEST_F(Accessible, ArrowKeysGoRoundTheRadioButtonsChoosingEach) {
