@@ -44,7 +44,8 @@ trap cleanup EXIT
 # Stopped from outside (a test's time cap): the cleanup runs all the same.
 trap 'exit 143' TERM INT HUP
 
-# Waits up to $1 seconds (times the slow factor) for the command after it to succeed.
+# Waits up to $1 seconds (times the slow factor) for the command after it to succeed. It returns
+# as soon as the command does: a bound generous for a busy machine costs nothing on an idle one.
 wait_for() {
   local tenths=$(($1 * slow * 10))
   shift
@@ -55,7 +56,7 @@ wait_for() {
 "$relay" --dump "$out/relay-records.txt" "$@" > "$out/relay.path" 2> "$out/relay.log" &
 relay_pid=$!
 pids+=("$relay_pid")
-wait_for 5 test -s "$out/relay.path" || true
+wait_for 30 test -s "$out/relay.path" || true
 pty=$(head -n1 "$out/relay.path")
 [ -n "$pty" ] || { echo "relay-sim gave no terminal"; exit 1; }
 
@@ -93,7 +94,7 @@ if [ "${E2E_WM:-}" = openbox ]; then
     xvfb_pid=$!
     pids+=("$xvfb_pid")
     exec 3>&-
-    if wait_for 10 test -s "$out/display" && wait_for 10 x_up ":$(head -n1 "$out/display")"; then
+    if wait_for 30 test -s "$out/display" && wait_for 30 x_up ":$(head -n1 "$out/display")"; then
       export DISPLAY=":$(head -n1 "$out/display")"
       for _ in $(seq "$starts"); do
         openbox --sm-disable > "$out/openbox.log" 2>&1 &
@@ -132,7 +133,7 @@ elif [ "${E2E_WM:-}" = weston ]; then
       --socket="$WAYLAND_DISPLAY" > "$out/weston.log" 2>&1 &
     weston_pid=$!
     pids+=("$weston_pid")
-    if wait_for 15 weston_up; then up=1; break; fi
+    if wait_for 30 weston_up; then up=1; break; fi
     echo "weston did not answer (try $try):"; cat "$out/weston.log"
     stop_pid "$weston_pid"
   done

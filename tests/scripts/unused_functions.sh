@@ -14,8 +14,9 @@
 #    it, so when every copy is dropped the code that used it is dead and is reported itself (or
 #    is a virtual, below); the standard library's and Qt's templates instantiated by src are these;
 #  - the optimiser put its body into its callers in its own object (the debug information, line
-#    tables level included, records each inlined call): the copy for outside callers is the one
-#    that was dropped;
+#    tables level included, records each inlined call, and marks a function the inliner inlined
+#    even where the copy left no code, a call whose result it knew): the copy for outside callers
+#    is the one that was dropped;
 #  - its declaration, or that of its class, is marked as a seam: a comment line "// seam: ..."
 #    right above it (or at its end) says which tests drive the program through it. A seam is how
 #    the tests set time, list ports or step the headless backend; it stays though the program
@@ -139,7 +140,7 @@ awk -F'\t' 'NR == FNR { weak[$1 "\t" $2] = 1; next }
 export work
 inlined_in() {  # OBJECT: "OBJECT<tab>LINKAGE NAME" of every function inlined somewhere in it
   readelf --debug-dump=info "$1" 2>/dev/null |
-    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|sp[e]cification|abstract_origin)' |
+    grep -E '^ <[0-9]+><|DW_AT_((MIPS_)?linkage_name|name|sp[e]cification|abstract_origin|inline)' |
     OBJ="$1" perl -ne '
       BEGIN { $any = 0 }
       if (/^ <\d+><([0-9a-f]+)>: Abbrev Number: \d+ \((\w+)\)/) { $die = hex $1; $tag{$die} = $2; $any = 1; next }
@@ -148,14 +149,17 @@ inlined_in() {  # OBJECT: "OBJECT<tab>LINKAGE NAME" of every function inlined so
       elsif (/DW_AT_name\s*:.*?(\S+)\s*$/) { $name{$die} = $1 }
       elsif (/DW_AT_sp[e]cification\s*:\s*<0x([0-9a-f]+)>/) { $decl{$die} = hex $1 }  # the declaration it defines
       elsif (/DW_AT_abstract_origin\s*:\s*<0x([0-9a-f]+)>/) { $origin{$die} = hex $1 }
+      # The inliner put it into a caller here (1: inlined, 3: declared inline and inlined), though
+      # the copy may have left no code of its own (a call whose result the optimiser knew).
+      elsif (/DW_AT_inline\s*:\s*([13])\b/) { $inl{$die} = 1 }
       END {
         unless ($any) { print STDERR "$ENV{OBJ}\n"; exit 0 }
         my %concrete;
         push @{$concrete{$origin{$_}}}, $_ for grep { $tag{$_} eq "DW_TAG_subprogram" } keys %origin;
         my %done;
         for my $d (keys %tag) {
-          next unless $tag{$d} eq "DW_TAG_inlined_subroutine" && defined $origin{$d};
-          my ($o, %seen) = ($origin{$d});
+          next unless ($tag{$d} eq "DW_TAG_inlined_subroutine" && defined $origin{$d}) || $inl{$d};
+          my ($o, %seen) = ($origin{$d} // $d);
           $o = $origin{$o} while defined $origin{$o} && !$seen{$o}++;
           next if $done{$o}++;
           my @names = grep { defined } map { $link{$_} } $o, $decl{$o} // (), @{$concrete{$o} // []};
