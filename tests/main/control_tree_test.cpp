@@ -1,8 +1,9 @@
 // The main window's control tree as start-up leaves it: every control's name, kind, parent, place
-// among its siblings, caption and bounds. The window's declarations are spread over several
-// classes; their construction order decides the tree, so a move of declarations that changes a
-// parent, an order or a bound fails here. A deliberate change of the window is recorded with
-// VUMA_RECORD_TREE=1, and the diff of the recording shows what changed.
+// among its siblings, caption, bounds and the name a screen reader is given. The window's
+// declarations are spread over several classes; their construction order decides the tree, so a
+// move of declarations that changes a parent, an order or a bound fails here. A deliberate change
+// of the window is recorded with VUMA_RECORD_TREE=1, and the diff of the recording shows what
+// changed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +36,10 @@ void Record(const TControl& c, const std::string& path, std::ostringstream& out)
   out << path << " kind=" << static_cast<int>(c.Kind()) << " caption=\"" << Escaped(c.Caption()) << "\""
       << " bounds=" << c.Left << "," << c.Top << "," << c.Width << "," << c.Height
       << " visible=" << c.Visible() << " enabled=" << c.Enabled() << " tag=" << c.Tag
-      << " taborder=" << c.TabOrder << "\n";
+      << " taborder=" << c.TabOrder;
+  // The name a screen reader says where the caption or the label beside does not name it.
+  if (!c.AccessibleName().empty()) out << " name=\"" << Escaped(c.AccessibleName()) << "\"";
+  out << "\n";
   int i = 0;
   for (const TControl* child : c.Children()) {
     if (child) Record(*child, path + "/" + std::to_string(i) + ":" + child->Name(), out);

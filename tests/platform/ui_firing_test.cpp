@@ -41,6 +41,7 @@ class FormUnderTest : public TForm {
   TMainMenu menu{this, "menu"};
   TMenuItem file{&menu, "file", "&File"};
   TMenuItem item{&file, "item", "Item", "F6"};
+  TiToggleSwitch toggle{this, "toggle"};
 };
 
 // Records every event of the form as "control.Event".
@@ -71,6 +72,7 @@ void Wire(FormUnderTest& f, Log& log) {
   f.button.OnClick = log.Note("button.OnClick");
   f.tool.OnClick = log.Note("tool.OnClick");
   f.item.OnClick = log.Note("item.OnClick");
+  f.toggle.OnChange = log.Note("toggle.OnChange");
 }
 
 struct Case {
@@ -126,6 +128,8 @@ const Case kCases[] = {
     {"user focus move fires OnExit of the control left", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.other.UserType("1"); }, {"edit.OnExit"}},
     {"focus set in code fires no OnExit", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.other.SetFocus(); }, {}},
     {"button takes focus: OnExit then OnClick", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.button.UserClick(); }, {"edit.OnExit", "button.OnClick"}},
+    {"switch lamp takes focus: OnExit then OnClick", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.swled.UserClick(); }, {"edit.OnExit", "swled.OnClick"}},
+    {"switch takes focus: OnExit then OnChange", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.toggle.UserFlip(); }, {"edit.OnExit", "toggle.OnChange"}},
     {"tool button takes no focus", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.tool.UserClick(); }, {"tool.OnClick"}},
     {"menu shortcut takes no focus", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.menu.UserShortCut("F6"); }, {"item.OnClick"}},
     {"disabled menu item ignores its shortcut", [](F& f) { f.item.SetEnabled(false); }, [](F& f) { f.menu.UserShortCut("F6"); }, {}},
@@ -168,6 +172,35 @@ TEST(ControlFocus, CommitKeepsTheFocusAndTellsARefusal) {
   f->other.UserType("1");
   EXPECT_EQ(exits, 3);
   EXPECT_EQ(f->ActiveControl(), &f->other);
+}
+
+// A press of a switch lamp or a switch is refused, as a button's is, when the field left sends the
+// focus back: the value typed there passes its check before anything acts.
+TEST(ControlFocus, ARefusedExitCheckStopsASwitchPress) {
+  struct Press {
+    const char* name;
+    std::function<void(FormUnderTest&)> press;
+    std::function<bool(FormUnderTest&)> on;
+  };
+  const Press presses[] = {
+      {"switch lamp", [](FormUnderTest& f) { f.swled.UserClick(); }, [](FormUnderTest& f) { return f.swled.Active(); }},
+      {"switch", [](FormUnderTest& f) { f.toggle.UserFlip(); }, [](FormUnderTest& f) { return f.toggle.Active(); }},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.name);
+    Fixture fx;
+    FormUnderTest* f = nullptr;
+    fx.app.CreateForm(f);
+    int fired = 0;
+    f->swled.OnClick = [&] { ++fired; };
+    f->toggle.OnChange = [&] { ++fired; };
+    f->edit.OnExit = [f] { f->edit.SetFocus(); };
+    f->edit.SetFocus();
+    p.press(*f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(p.on(*f));
+    EXPECT_EQ(f->ActiveControl(), &f->edit);
+  }
 }
 
 TEST(ControlValues, SpinValueReadsTextOrMinimumAndNeverClamps) {

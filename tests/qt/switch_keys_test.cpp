@@ -1,0 +1,92 @@
+// Switch lamps and switches on the real widgets take the keyboard as buttons do: Tab reaches them
+// in their window's order, Space presses the one that has the keyboard once per press (a key held
+// down repeats, which presses nothing more), other keys press nothing, and a disabled one ignores
+// Space.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Instruments.h"
+#include "qt/TestApplication.h"
+
+namespace {
+
+struct Switches : TForm {
+  Switches() : TForm("Switches", "Switches") {}
+  TButton first{this, "first", "First"};
+  TiSwitchLed lamp{this, "lamp", "Input 1"};
+  TiToggleSwitch toggle{this, "toggle"};
+  TiSlideSwitch slide{this, "slide"};
+};
+
+class SwitchKeys : public ::testing::Test {
+ protected:
+  SwitchKeys() {
+    form.Show();
+    backend.FlushPending();
+    QWidget* window = backend.WindowOf(form);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+  }
+  ~SwitchKeys() override { form.Hide(); }
+  QWidget* Widget(TControl& c) { return backend.WidgetOf(c); }
+
+  QApplication& qt = TestApplication();
+  QtBackend backend;
+  TApplication app{&backend};
+  Switches form;
+};
+
+TEST_F(SwitchKeys, TabReachesEachAndSpacePressesItOnce) {
+  struct Case {
+    TControl& control;
+    std::function<bool()> on;
+  };
+  const Case cases[] = {
+      {form.lamp, [this] { return form.lamp.Active(); }},
+      {form.toggle, [this] { return form.toggle.Active(); }},
+      {form.slide, [this] { return form.slide.Active(); }},
+  };
+  int presses = 0;
+  form.lamp.OnClick = [&] { ++presses; };
+  form.toggle.OnChange = [&] { ++presses; };
+  form.slide.OnChange = [&] { ++presses; };
+  QWidget* before = Widget(form.first);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.Name());
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Widget(c.control));
+    EXPECT_EQ(form.ActiveControl(), &c.control);
+    presses = 0;
+    QTest::keyClick(Widget(c.control), Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(c.on());
+    QTest::keyPress(Widget(c.control), Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(Widget(c.control), &repeat);
+    QTest::keyRelease(Widget(c.control), Qt::Key_Space);
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(c.on());
+    QTest::keyClick(Widget(c.control), Qt::Key_Return);
+    QTest::keyClick(Widget(c.control), Qt::Key_A);
+    EXPECT_EQ(presses, 2);
+    c.control.SetEnabled(false);
+    backend.FlushPending();
+    QTest::keyClick(Widget(c.control), Qt::Key_Space);
+    EXPECT_EQ(presses, 2);
+    c.control.SetEnabled(true);
+    backend.FlushPending();
+    before = Widget(c.control);
+  }
+}
+
+}  // namespace
