@@ -9,6 +9,12 @@
 #       offers the table interface with its rows, columns, headings and cells (a table named by
 #       --filled holds some text). Writes what a reader gets, one line an object, to the listing,
 #       and every fault to the listing's ".faults" file.
+#   bus_walk.py focus <key> <role>
+#       Presses <key> and waits for the focus to be told on an object of <role> with a name (the
+#       next cell of a grid a user moves in, say).
+#   bus_walk.py quiet <name>
+#       The focused field named <name> changes its text (a clock ticking) and tells a reader
+#       nothing of it: a value the program changes is read when the user asks.
 #   bus_walk.py switch <key> <tab name> <most> <listing file>
 #       Presses <key> (xdotool) and counts the events the program sends until the tab named <tab
 #       name> is told chosen and the program has gone quiet about it: at most <most> of them may
@@ -243,11 +249,97 @@ def switch(key, tab, most, listing):
         sys.exit(1)
 
 
+def find(a, pred, depth=0):
+    if pred(a):
+        return a
+    if a.getRoleName() == "table" or depth > 40:
+        return None
+    for i in range(a.childCount):
+        c = a.getChildAtIndex(i)
+        if c is not None and "showing" in states(c):
+            found = find(c, pred, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def focus(key, role):
+    told = []
+
+    def on(ev):
+        try:
+            if ev.source.getRoleName() == role and ev.source.name.strip():
+                told.append(ev.source.name)
+        except Exception:
+            pass
+
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, "focus", "object:state-changed:focused")
+    started = time.monotonic()
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def check():
+        if told or time.monotonic() - started > 20:
+            reg.stop()
+            return False
+        return True
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(100, check)
+    reg.start()
+    if not told:
+        sys.exit("%s told the focus on no %s" % (key, role))
+
+
+def quiet(name):
+    window = main_window(application())
+    field = find(window, lambda a: a.name == name and "focused" in states(a))
+    if field is None:
+        sys.exit("no focused field named %r" % name)
+    first = field.queryText().getText(0, -1)
+    said = []
+
+    def on(ev):
+        try:
+            if ev.source.name == name:
+                said.append(ev.type)
+        except Exception:
+            pass
+
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, "object:text-changed", "object:text-caret-moved",
+                              "object:property-change:accessible-value")
+    started = time.monotonic()
+    seen = {"now": first}
+
+    def check():
+        seen["now"] = field.queryText().getText(0, -1)
+        if seen["now"] != first or time.monotonic() - started > 20:
+            # The news of the change, had there been any, has come by now.
+            GLib.timeout_add(500, lambda: reg.stop() or False)
+            return False
+        return True
+
+    GLib.timeout_add(100, check)
+    reg.start()
+    if seen["now"] == first:
+        sys.exit("%r showed %r all along" % (name, first))
+    if said:
+        sys.exit("%r went from %r to %r and told it: %s" % (name, first, seen["now"], ", ".join(said)))
+
+
 if __name__ == "__main__":
     args = sys.argv[1:]
     if len(args) >= 3 and args[0] == "walk":
         filled = [args[i + 1] for i in range(3, len(args) - 1) if args[i] == "--filled"]
         walk(args[1], args[2], filled)
+    elif len(args) == 3 and args[0] == "focus":
+        focus(args[1], args[2])
+    elif len(args) == 2 and args[0] == "quiet":
+        quiet(args[1])
     elif len(args) == 2 and args[0] == "verdict":
         verdict(args[1])
     elif len(args) == 5 and args[0] == "switch":

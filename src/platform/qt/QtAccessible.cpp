@@ -485,10 +485,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     parts.removeAll(QString());
     return parts.join(u' ');
   }
-  // The current cell, in the table's rows and columns; false where the grid marks none.
+  // The current cell, in the table's rows and columns: where the keys move, marked or not.
   bool Current(int& row, int& col) const {
     const TStringGrid* g = Model();
-    if (!g || Grid()->DisplayOnly()) return false;
+    if (!g) return false;
     row = g->Row() - FixedRows();
     col = g->Col() - FixedCols();
     return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
@@ -533,7 +533,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   // The current cell with its headings, as the grid's value.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value && Model() && !Grid()->DisplayOnly()) return GridValue(*Model());
+    if (t == QAccessible::Value && Model()) return GridValue(*Model());
     return QAccessibleWidget::text(t);
   }
 
@@ -584,9 +584,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return Item(QAccessible::Cell, row, col);
   }
   int selectedCellCount() const override { return int(selectedCells().size()); }
+  // Selected: the current cell (or row) of a grid that marks it.
   QList<QAccessibleInterface*> selectedCells() const override {
     int row = 0, col = 0;
-    if (!Current(row, col)) return {};
+    if (Grid()->DisplayOnly() || !Current(row, col)) return {};
     if (!Model()->RowSelect) return {Item(QAccessible::Cell, row, col)};
     QList<QAccessibleInterface*> cells;
     for (int c = 0; c < columnCount(); ++c) cells << Item(QAccessible::Cell, row, c);
@@ -605,7 +606,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     int row = 0, col = 0;
-    return Current(row, col) && Model()->RowSelect ? QList<int>{row} : QList<int>{};
+    return !Grid()->DisplayOnly() && Current(row, col) && Model()->RowSelect ? QList<int>{row}
+                                                                             : QList<int>{};
   }
   bool isColumnSelected(int) const override { return false; }
   bool isRowSelected(int row) const override { return selectedRows().contains(row); }
@@ -641,7 +643,9 @@ QRect GridItemAccessible::rect() const {
 }
 bool GridItemAccessible::isSelected() const {
   int row = 0, col = 0;
-  if (role_ != QAccessible::Cell || !table_->Current(row, col) || row != row_) return false;
+  if (role_ != QAccessible::Cell || table_->Grid()->DisplayOnly() || !table_->Current(row, col) ||
+      row != row_)
+    return false;
   return col == col_ || table_->Model()->RowSelect;
 }
 QAccessible::State GridItemAccessible::state() const {
@@ -652,8 +656,8 @@ QAccessible::State GridItemAccessible::state() const {
   }
   s.invisible = rect().isEmpty();
   if (role_ != QAccessible::Cell) return s;
-  const bool picks = !table_->Grid()->DisplayOnly();
-  s.focusable = s.selectable = picks;
+  s.focusable = true;
+  s.selectable = !table_->Grid()->DisplayOnly();
   s.selected = isSelected();
   int row = 0, col = 0;
   s.focused = table_->Grid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
@@ -848,8 +852,9 @@ QString SpokenCaption(const std::string& caption) {
 
 namespace {
 
-// A grid tells a reader of its cells' new texts, and of its current cell as it moves (the cell
-// then has the focus, where the grid has it).
+// A grid tells a reader of its cells' new texts, and of its current cell as it moves: selected
+// where the grid marks it, focused where the grid has the focus (a grid that only shows values
+// marks no cell, but the keys still move through it).
 void TellGridChange(GridWidget* g) {
   if (!QAccessible::isActive()) return;
   auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(g));
@@ -862,8 +867,10 @@ void TellGridChange(GridWidget* g) {
   g->setProperty("vumaCell", now);
   if (first || now == before || row < 0) return;
   QAccessibleInterface* cell = table->cellAt(row, col);
-  QAccessibleEvent selected(cell, QAccessible::Selection);
-  QAccessible::updateAccessibility(&selected);
+  if (!g->DisplayOnly()) {
+    QAccessibleEvent selected(cell, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selected);
+  }
   if (g->hasFocus()) {
     QAccessibleEvent focus(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
