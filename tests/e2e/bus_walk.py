@@ -31,6 +31,8 @@ import pyatspi
 from gi.repository import GLib
 
 APP = "vuma-frontend"
+# How long a wait may last: a slow machine or a sanitizer build gives VUMA_E2E_SLOW times longer.
+LIMIT = 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1")
 # Roles a user focuses or presses: each must be named.
 PRESSED = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
            "password text", "spin button", "slider", "page tab", "table", "menu item"}
@@ -225,7 +227,7 @@ def switch(key, tab, most, listing):
     def check():
         now = time.monotonic()
         # Done once the tab is chosen and a second has passed without a word of the switch.
-        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > 20:
+        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > LIMIT:
             reg.stop()
             return False
         return True
@@ -282,7 +284,7 @@ def focus(key, role):
         return False
 
     def check():
-        if told or time.monotonic() - started > 20:
+        if told or time.monotonic() - started > LIMIT:
             reg.stop()
             return False
         return True
@@ -317,7 +319,7 @@ def quiet(name):
 
     def check():
         seen["now"] = field.queryText().getText(0, -1)
-        if seen["now"] != first or time.monotonic() - started > 20:
+        if seen["now"] != first or time.monotonic() - started > LIMIT:
             # The news of the change, had there been any, has come by now.
             GLib.timeout_add(500, lambda: reg.stop() or False)
             return False
