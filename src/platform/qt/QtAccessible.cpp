@@ -463,8 +463,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   ~GridAccessible() override {
     for (auto& [key, item] : items_) QAccessible::deleteAccessibleInterface(item.first);
   }
-  GridWidget* Grid() const { return static_cast<GridWidget*>(widget()); }
-  const TStringGrid* Model() const { return static_cast<const TStringGrid*>(Grid()->Control()); }
+  GridWidget* WidgetOfGrid() const { return static_cast<GridWidget*>(widget()); }
+  const TStringGrid* Model() const { return static_cast<const TStringGrid*>(WidgetOfGrid()->Control()); }
   int FixedRows() const { return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0; }
   int FixedCols() const { return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0; }
 
@@ -494,7 +494,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
   }
   QRect CellRect(int row, int col) const {
-    GridWidget* g = Grid();
+    GridWidget* g = WidgetOfGrid();
     const QRect r = g->CellRect(col, row).intersected(g->viewport()->rect());
     return r.isEmpty() ? QRect() : QRect(g->viewport()->mapToGlobal(r.topLeft()), r.size());
   }
@@ -562,7 +562,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    GridWidget* g = Grid();
+    GridWidget* g = WidgetOfGrid();
     const QPoint at = g->viewport()->mapFromGlobal(QPoint(x, y));
     int col = 0, row = 0;
     if (!g->CellAt(at, col, row)) return nullptr;
@@ -587,7 +587,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   // Selected: the current cell (or row) of a grid that marks it.
   QList<QAccessibleInterface*> selectedCells() const override {
     int row = 0, col = 0;
-    if (Grid()->DisplayOnly() || !Current(row, col)) return {};
+    if (WidgetOfGrid()->DisplayOnly() || !Current(row, col)) return {};
     if (!Model()->RowSelect) return {Item(QAccessible::Cell, row, col)};
     QList<QAccessibleInterface*> cells;
     for (int c = 0; c < columnCount(); ++c) cells << Item(QAccessible::Cell, row, c);
@@ -606,7 +606,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     int row = 0, col = 0;
-    return !Grid()->DisplayOnly() && Current(row, col) && Model()->RowSelect ? QList<int>{row}
+    return !WidgetOfGrid()->DisplayOnly() && Current(row, col) && Model()->RowSelect ? QList<int>{row}
                                                                              : QList<int>{};
   }
   bool isColumnSelected(int) const override { return false; }
@@ -643,7 +643,7 @@ QRect GridItemAccessible::rect() const {
 }
 bool GridItemAccessible::isSelected() const {
   int row = 0, col = 0;
-  if (role_ != QAccessible::Cell || table_->Grid()->DisplayOnly() || !table_->Current(row, col) ||
+  if (role_ != QAccessible::Cell || table_->WidgetOfGrid()->DisplayOnly() || !table_->Current(row, col) ||
       row != row_)
     return false;
   return col == col_ || table_->Model()->RowSelect;
@@ -657,10 +657,10 @@ QAccessible::State GridItemAccessible::state() const {
   s.invisible = rect().isEmpty();
   if (role_ != QAccessible::Cell) return s;
   s.focusable = true;
-  s.selectable = !table_->Grid()->DisplayOnly();
+  s.selectable = !table_->WidgetOfGrid()->DisplayOnly();
   s.selected = isSelected();
   int row = 0, col = 0;
-  s.focused = table_->Grid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
+  s.focused = table_->WidgetOfGrid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
   s.readOnly = !table_->Model()->Editing;
   return s;
 }
@@ -827,6 +827,9 @@ void FilterEvent(QAccessibleEvent* e) {
     gNext(e);
     return;
   }
+  // A table's model change has reached the table's interface before this handler; sent again it
+  // would move the table's cells twice. Qt's bridge to the bus (6.4) passes it over anyway.
+  if (e->type() == QAccessible::TableModelChanged) return;
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(e);
   QAccessible::installUpdateHandler(FilterEvent);
