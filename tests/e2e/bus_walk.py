@@ -130,7 +130,9 @@ class Walk:
             c = a.getChildAtIndex(i)
             if c is None:
                 continue
-            if c.getRoleName() == "table" and "Table" in interfaces(c) or self.holds_table(c, depth - 1):
+            if c.getRoleName() == "table" and "Table" in interfaces(c):
+                return True
+            if self.holds_table(c, depth - 1):
                 return True
         return False
 
@@ -154,8 +156,8 @@ class Walk:
         here = "%s/%s %r" % (path, role, name) if name else path
         if role == "unknown":
             self.fault("a role no reader knows", a, path)
-        if role in PRESSED or ("focusable" in st and role not in ("page tab list", "filler", "panel",
-                                                                   "frame", "table cell")):
+        containers = ("page tab list", "filler", "panel", "frame", "table cell")
+        if role in PRESSED or ("focusable" in st and role not in containers):
             if not name:
                 self.fault("a control a user reaches has no name", a, path)
             elif IDENTIFIER.match(name):
@@ -182,7 +184,8 @@ def walk(label, listing, filled):
     with open(listing + ".faults", "w") as f:
         f.write("".join(x + "\n" for x in w.faults))
     if w.faults:
-        sys.stderr.write("%s: %d faults on the bus, in %s.faults\n" % (label, len(w.faults), listing))
+        sys.stderr.write("%s: %d faults on the bus, in %s.faults\n"
+                         % (label, len(w.faults), listing))
 
 
 def verdict(folder):
@@ -192,7 +195,8 @@ def verdict(folder):
             lines = faults.read().splitlines()
         if lines:
             found += len(lines)
-            sys.stderr.write("%s:\n%s\n" % (os.path.basename(f), "\n".join("  " + x for x in lines)))
+            listed = "\n".join("  " + x for x in lines)
+            sys.stderr.write("%s:\n%s\n" % (os.path.basename(f), listed))
     if found:
         sys.exit("%d faults on the bus" % found)
 
@@ -209,8 +213,8 @@ def switch(key, tab, most, listing):
             role, name = "?", ""
         k = "%s %s" % (ev.type, role)
         counts[k] = counts.get(k, 0) + 1
-        if role == "page tab" and name == tab and ev.type.startswith("object:state-changed:selected") \
-                and ev.detail1 == 1:
+        chosen = ev.type.startswith("object:state-changed:selected") and ev.detail1 == 1
+        if role == "page tab" and name == tab and chosen:
             seen["chosen"] = True
         if not live(ev.type, role):
             seen["other"] += 1
@@ -330,7 +334,8 @@ def quiet(name):
     if seen["now"] == first:
         sys.exit("%r showed %r all along" % (name, first))
     if said:
-        sys.exit("%r went from %r to %r and told it: %s" % (name, first, seen["now"], ", ".join(said)))
+        sys.exit("%r went from %r to %r and told it: %s"
+                 % (name, first, seen["now"], ", ".join(said)))
 
 
 if __name__ == "__main__":

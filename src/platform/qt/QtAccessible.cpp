@@ -464,9 +464,15 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     for (auto& [key, item] : items_) QAccessible::deleteAccessibleInterface(item.first);
   }
   GridWidget* WidgetOfGrid() const { return static_cast<GridWidget*>(widget()); }
-  const TStringGrid* Model() const { return static_cast<const TStringGrid*>(WidgetOfGrid()->Control()); }
-  int FixedRows() const { return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0; }
-  int FixedCols() const { return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0; }
+  const TStringGrid* Model() const {
+    return static_cast<const TStringGrid*>(WidgetOfGrid()->Control());
+  }
+  int FixedRows() const {
+    return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0;
+  }
+  int FixedCols() const {
+    return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0;
+  }
 
   // The text of a cell, a column's or a row's heading (the fixed cells joined).
   QString CellText(int row, int col) const {
@@ -475,13 +481,15 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QString ColumnHeading(int col) const {
     QStringList parts;
-    for (int r = 0; r < FixedRows(); ++r) parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
+    for (int r = 0; r < FixedRows(); ++r)
+      parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
     parts.removeAll(QString());
     return parts.join(u' ');
   }
   QString RowHeading(int row) const {
     QStringList parts;
-    for (int c = 0; c < FixedCols(); ++c) parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
+    for (int c = 0; c < FixedCols(); ++c)
+      parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
     parts.removeAll(QString());
     return parts.join(u' ');
   }
@@ -606,8 +614,9 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     int row = 0, col = 0;
-    return !WidgetOfGrid()->DisplayOnly() && Current(row, col) && Model()->RowSelect ? QList<int>{row}
-                                                                             : QList<int>{};
+    return !WidgetOfGrid()->DisplayOnly() && Current(row, col) && Model()->RowSelect
+               ? QList<int>{row}
+               : QList<int>{};
   }
   bool isColumnSelected(int) const override { return false; }
   bool isRowSelected(int row) const override { return selectedRows().contains(row); }
@@ -619,7 +628,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  mutable std::map<std::tuple<int, int, int>, std::pair<QAccessible::Id, GridItemAccessible*>> items_;
+  mutable std::map<std::tuple<int, int, int>, std::pair<QAccessible::Id, GridItemAccessible*>>
+      items_;
 };
 
 bool GridItemAccessible::isValid() const {
@@ -643,8 +653,8 @@ QRect GridItemAccessible::rect() const {
 }
 bool GridItemAccessible::isSelected() const {
   int row = 0, col = 0;
-  if (role_ != QAccessible::Cell || table_->WidgetOfGrid()->DisplayOnly() || !table_->Current(row, col) ||
-      row != row_)
+  if (role_ != QAccessible::Cell || table_->WidgetOfGrid()->DisplayOnly() ||
+      !table_->Current(row, col) || row != row_)
     return false;
   return col == col_ || table_->Model()->RowSelect;
 }
@@ -660,7 +670,8 @@ QAccessible::State GridItemAccessible::state() const {
   s.selectable = !table_->WidgetOfGrid()->DisplayOnly();
   s.selected = isSelected();
   int row = 0, col = 0;
-  s.focused = table_->WidgetOfGrid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
+  s.focused =
+      table_->WidgetOfGrid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
   s.readOnly = !table_->Model()->Editing;
   return s;
 }
