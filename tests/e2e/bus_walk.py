@@ -9,6 +9,12 @@
 #       offers the table interface with its rows, columns, headings and cells (a table named by
 #       --filled holds some text). Writes what a reader gets, one line an object, to the listing,
 #       and every fault to the listing's ".faults" file.
+#   bus_walk.py focus <key> <role>
+#       Presses <key> and waits for the focus to be told on an object of <role> with a name (the
+#       next cell of a grid a user moves in, say).
+#   bus_walk.py quiet <name>
+#       The focused field named <name> changes its text (a clock ticking) and tells a reader
+#       nothing of it: a value the program changes is read when the user asks.
 #   bus_walk.py switch <key> <tab name> <most> <listing file>
 #       Presses <key> (xdotool) and counts the events the program sends until the tab named <tab
 #       name> is told chosen and the program has gone quiet about it: at most <most> of them may
@@ -25,6 +31,8 @@ import pyatspi
 from gi.repository import GLib
 
 APP = "vuma-frontend"
+# How long a wait may last: a slow machine or a sanitizer build gives VUMA_E2E_SLOW times longer.
+LIMIT = 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1")
 # Roles a user focuses or presses: each must be named.
 PRESSED = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
            "password text", "spin button", "slider", "page tab", "table", "menu item"}
@@ -122,7 +130,9 @@ class Walk:
             c = a.getChildAtIndex(i)
             if c is None:
                 continue
-            if c.getRoleName() == "table" and "Table" in interfaces(c) or self.holds_table(c, depth - 1):
+            if c.getRoleName() == "table" and "Table" in interfaces(c):
+                return True
+            if self.holds_table(c, depth - 1):
                 return True
         return False
 
@@ -146,8 +156,8 @@ class Walk:
         here = "%s/%s %r" % (path, role, name) if name else path
         if role == "unknown":
             self.fault("a role no reader knows", a, path)
-        if role in PRESSED or ("focusable" in st and role not in ("page tab list", "filler", "panel",
-                                                                   "frame", "table cell")):
+        containers = ("page tab list", "filler", "panel", "frame", "table cell")
+        if role in PRESSED or ("focusable" in st and role not in containers):
             if not name:
                 self.fault("a control a user reaches has no name", a, path)
             elif IDENTIFIER.match(name):
@@ -174,7 +184,8 @@ def walk(label, listing, filled):
     with open(listing + ".faults", "w") as f:
         f.write("".join(x + "\n" for x in w.faults))
     if w.faults:
-        sys.stderr.write("%s: %d faults on the bus, in %s.faults\n" % (label, len(w.faults), listing))
+        sys.stderr.write("%s: %d faults on the bus, in %s.faults\n"
+                         % (label, len(w.faults), listing))
 
 
 def verdict(folder):
@@ -184,7 +195,8 @@ def verdict(folder):
             lines = faults.read().splitlines()
         if lines:
             found += len(lines)
-            sys.stderr.write("%s:\n%s\n" % (os.path.basename(f), "\n".join("  " + x for x in lines)))
+            listed = "\n".join("  " + x for x in lines)
+            sys.stderr.write("%s:\n%s\n" % (os.path.basename(f), listed))
     if found:
         sys.exit("%d faults on the bus" % found)
 
@@ -201,8 +213,8 @@ def switch(key, tab, most, listing):
             role, name = "?", ""
         k = "%s %s" % (ev.type, role)
         counts[k] = counts.get(k, 0) + 1
-        if role == "page tab" and name == tab and ev.type.startswith("object:state-changed:selected") \
-                and ev.detail1 == 1:
+        chosen = ev.type.startswith("object:state-changed:selected") and ev.detail1 == 1
+        if role == "page tab" and name == tab and chosen:
             seen["chosen"] = True
         if not live(ev.type, role):
             seen["other"] += 1
@@ -219,7 +231,7 @@ def switch(key, tab, most, listing):
     def check():
         now = time.monotonic()
         # Done once the tab is chosen and a second has passed without a word of the switch.
-        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > 20:
+        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > LIMIT:
             reg.stop()
             return False
         return True
@@ -243,11 +255,98 @@ def switch(key, tab, most, listing):
         sys.exit(1)
 
 
+def find(a, pred, depth=0):
+    if pred(a):
+        return a
+    if a.getRoleName() == "table" or depth > 40:
+        return None
+    for i in range(a.childCount):
+        c = a.getChildAtIndex(i)
+        if c is not None and "showing" in states(c):
+            found = find(c, pred, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def focus(key, role):
+    told = []
+
+    def on(ev):
+        try:
+            if ev.source.getRoleName() == role and ev.source.name.strip():
+                told.append(ev.source.name)
+        except Exception:
+            pass
+
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, "focus", "object:state-changed:focused")
+    started = time.monotonic()
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def check():
+        if told or time.monotonic() - started > LIMIT:
+            reg.stop()
+            return False
+        return True
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(100, check)
+    reg.start()
+    if not told:
+        sys.exit("%s told the focus on no %s" % (key, role))
+
+
+def quiet(name):
+    window = main_window(application())
+    field = find(window, lambda a: a.name == name and "focused" in states(a))
+    if field is None:
+        sys.exit("no focused field named %r" % name)
+    first = field.queryText().getText(0, -1)
+    said = []
+
+    def on(ev):
+        try:
+            if ev.source.name == name:
+                said.append(ev.type)
+        except Exception:
+            pass
+
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, "object:text-changed", "object:text-caret-moved",
+                              "object:property-change:accessible-value")
+    started = time.monotonic()
+    seen = {"now": first}
+
+    def check():
+        seen["now"] = field.queryText().getText(0, -1)
+        if seen["now"] != first or time.monotonic() - started > LIMIT:
+            # The news of the change, had there been any, has come by now.
+            GLib.timeout_add(500, lambda: reg.stop() or False)
+            return False
+        return True
+
+    GLib.timeout_add(100, check)
+    reg.start()
+    if seen["now"] == first:
+        sys.exit("%r showed %r all along" % (name, first))
+    if said:
+        sys.exit("%r went from %r to %r and told it: %s"
+                 % (name, first, seen["now"], ", ".join(said)))
+
+
 if __name__ == "__main__":
     args = sys.argv[1:]
     if len(args) >= 3 and args[0] == "walk":
         filled = [args[i + 1] for i in range(3, len(args) - 1) if args[i] == "--filled"]
         walk(args[1], args[2], filled)
+    elif len(args) == 3 and args[0] == "focus":
+        focus(args[1], args[2])
+    elif len(args) == 2 and args[0] == "quiet":
+        quiet(args[1])
     elif len(args) == 2 and args[0] == "verdict":
         verdict(args[1])
     elif len(args) == 5 and args[0] == "switch":

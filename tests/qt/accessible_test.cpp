@@ -53,8 +53,8 @@ struct Page : TForm {
 struct Records : TForm {
   Records() : TForm("Records", "Records") {
     grid.SetAccessibleName("Fault records");
-    const char* cells[3][3] = {{"Nr", "Status", "Date"}, {"1", "Actual", "2024/02/02"},
-                               {"2", "Simulation", "2024/03/03"}};
+    const char* cells[3][3] = {
+        {"Nr", "Status", "Date"}, {"1", "Actual", "2024/02/02"}, {"2", "Simulation", "2024/03/03"}};
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 3; ++c) grid.SetCell(c, r, cells[r][c]);
     grid.OnSelectCell = [](int, int, bool&) {};

@@ -463,10 +463,16 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   ~GridAccessible() override {
     for (auto& [key, item] : items_) QAccessible::deleteAccessibleInterface(item.first);
   }
-  GridWidget* Grid() const { return static_cast<GridWidget*>(widget()); }
-  const TStringGrid* Model() const { return static_cast<const TStringGrid*>(Grid()->Control()); }
-  int FixedRows() const { return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0; }
-  int FixedCols() const { return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0; }
+  GridWidget* WidgetOfGrid() const { return static_cast<GridWidget*>(widget()); }
+  const TStringGrid* Model() const {
+    return static_cast<const TStringGrid*>(WidgetOfGrid()->Control());
+  }
+  int FixedRows() const {
+    return Model() ? std::clamp(Model()->FixedRows, 0, Model()->RowCount()) : 0;
+  }
+  int FixedCols() const {
+    return Model() ? std::clamp(Model()->FixedCols, 0, Model()->ColCount()) : 0;
+  }
 
   // The text of a cell, a column's or a row's heading (the fixed cells joined).
   QString CellText(int row, int col) const {
@@ -475,26 +481,28 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QString ColumnHeading(int col) const {
     QStringList parts;
-    for (int r = 0; r < FixedRows(); ++r) parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
+    for (int r = 0; r < FixedRows(); ++r)
+      parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
     parts.removeAll(QString());
     return parts.join(u' ');
   }
   QString RowHeading(int row) const {
     QStringList parts;
-    for (int c = 0; c < FixedCols(); ++c) parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
+    for (int c = 0; c < FixedCols(); ++c)
+      parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
     parts.removeAll(QString());
     return parts.join(u' ');
   }
-  // The current cell, in the table's rows and columns; false where the grid marks none.
+  // The current cell, in the table's rows and columns: where the keys move, marked or not.
   bool Current(int& row, int& col) const {
     const TStringGrid* g = Model();
-    if (!g || Grid()->DisplayOnly()) return false;
+    if (!g) return false;
     row = g->Row() - FixedRows();
     col = g->Col() - FixedCols();
     return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
   }
   QRect CellRect(int row, int col) const {
-    GridWidget* g = Grid();
+    GridWidget* g = WidgetOfGrid();
     const QRect r = g->CellRect(col, row).intersected(g->viewport()->rect());
     return r.isEmpty() ? QRect() : QRect(g->viewport()->mapToGlobal(r.topLeft()), r.size());
   }
@@ -533,7 +541,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   // The current cell with its headings, as the grid's value.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value && Model() && !Grid()->DisplayOnly()) return GridValue(*Model());
+    if (t == QAccessible::Value && Model()) return GridValue(*Model());
     return QAccessibleWidget::text(t);
   }
 
@@ -562,7 +570,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    GridWidget* g = Grid();
+    GridWidget* g = WidgetOfGrid();
     const QPoint at = g->viewport()->mapFromGlobal(QPoint(x, y));
     int col = 0, row = 0;
     if (!g->CellAt(at, col, row)) return nullptr;
@@ -584,9 +592,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return Item(QAccessible::Cell, row, col);
   }
   int selectedCellCount() const override { return int(selectedCells().size()); }
+  // Selected: the current cell (or row) of a grid that marks it.
   QList<QAccessibleInterface*> selectedCells() const override {
     int row = 0, col = 0;
-    if (!Current(row, col)) return {};
+    if (WidgetOfGrid()->DisplayOnly() || !Current(row, col)) return {};
     if (!Model()->RowSelect) return {Item(QAccessible::Cell, row, col)};
     QList<QAccessibleInterface*> cells;
     for (int c = 0; c < columnCount(); ++c) cells << Item(QAccessible::Cell, row, c);
@@ -605,7 +614,9 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     int row = 0, col = 0;
-    return Current(row, col) && Model()->RowSelect ? QList<int>{row} : QList<int>{};
+    return !WidgetOfGrid()->DisplayOnly() && Current(row, col) && Model()->RowSelect
+               ? QList<int>{row}
+               : QList<int>{};
   }
   bool isColumnSelected(int) const override { return false; }
   bool isRowSelected(int row) const override { return selectedRows().contains(row); }
@@ -617,7 +628,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  mutable std::map<std::tuple<int, int, int>, std::pair<QAccessible::Id, GridItemAccessible*>> items_;
+  mutable std::map<std::tuple<int, int, int>, std::pair<QAccessible::Id, GridItemAccessible*>>
+      items_;
 };
 
 bool GridItemAccessible::isValid() const {
@@ -641,7 +653,9 @@ QRect GridItemAccessible::rect() const {
 }
 bool GridItemAccessible::isSelected() const {
   int row = 0, col = 0;
-  if (role_ != QAccessible::Cell || !table_->Current(row, col) || row != row_) return false;
+  if (role_ != QAccessible::Cell || table_->WidgetOfGrid()->DisplayOnly() ||
+      !table_->Current(row, col) || row != row_)
+    return false;
   return col == col_ || table_->Model()->RowSelect;
 }
 QAccessible::State GridItemAccessible::state() const {
@@ -652,11 +666,12 @@ QAccessible::State GridItemAccessible::state() const {
   }
   s.invisible = rect().isEmpty();
   if (role_ != QAccessible::Cell) return s;
-  const bool picks = !table_->Grid()->DisplayOnly();
-  s.focusable = s.selectable = picks;
+  s.focusable = true;
+  s.selectable = !table_->WidgetOfGrid()->DisplayOnly();
   s.selected = isSelected();
   int row = 0, col = 0;
-  s.focused = table_->Grid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
+  s.focused =
+      table_->WidgetOfGrid()->hasFocus() && table_->Current(row, col) && row == row_ && col == col_;
   s.readOnly = !table_->Model()->Editing;
   return s;
 }
@@ -823,6 +838,9 @@ void FilterEvent(QAccessibleEvent* e) {
     gNext(e);
     return;
   }
+  // A table's model change has reached the table's interface before this handler; sent again it
+  // would move the table's cells twice. Qt's bridge to the bus (6.4) passes it over anyway.
+  if (e->type() == QAccessible::TableModelChanged) return;
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(e);
   QAccessible::installUpdateHandler(FilterEvent);
@@ -848,8 +866,9 @@ QString SpokenCaption(const std::string& caption) {
 
 namespace {
 
-// A grid tells a reader of its cells' new texts, and of its current cell as it moves (the cell
-// then has the focus, where the grid has it).
+// A grid tells a reader of its cells' new texts, and of its current cell as it moves: selected
+// where the grid marks it, focused where the grid has the focus (a grid that only shows values
+// marks no cell, but the keys still move through it).
 void TellGridChange(GridWidget* g) {
   if (!QAccessible::isActive()) return;
   auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(g));
@@ -862,8 +881,10 @@ void TellGridChange(GridWidget* g) {
   g->setProperty("vumaCell", now);
   if (first || now == before || row < 0) return;
   QAccessibleInterface* cell = table->cellAt(row, col);
-  QAccessibleEvent selected(cell, QAccessible::Selection);
-  QAccessible::updateAccessibility(&selected);
+  if (!g->DisplayOnly()) {
+    QAccessibleEvent selected(cell, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selected);
+  }
   if (g->hasFocus()) {
     QAccessibleEvent focus(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

@@ -101,15 +101,13 @@ void SyncPageControl(KindHost h, Peer& p) {
   auto* pages = static_cast<PagesWidget*>(p.w.data());
   const int active = m.ActivePageIndex();
   if (active >= 0 && active < pages->Stack()->count() && pages->Stack()->currentIndex() != active) {
-    {
-      // A reader is told the page and the tab, not each widget shown, hidden or built.
-      QuietPageSwitch quiet(pages->Stack());
-      h.BuildPage(*m.Page(active));
-      pages->Stack()->setCurrentIndex(active);
-      // The page takes its size at once rather than in a later layout pass: until then it would
-      // show the scroll bars of the size it had while hidden.
-      if (QLayout* l = pages->Stack()->layout()) l->setGeometry(pages->Stack()->contentsRect());
-    }
+    // A reader is told the page and the tab, not each widget shown, hidden or built.
+    QuietPageSwitch quiet(pages->Stack());
+    h.BuildPage(*m.Page(active));
+    pages->Stack()->setCurrentIndex(active);
+    // The page takes its size at once rather than in a later layout pass: until then it would
+    // show the scroll bars of the size it had while hidden.
+    if (QLayout* l = pages->Stack()->layout()) l->setGeometry(pages->Stack()->contentsRect());
     // The chosen tab, or whatever has the keyboard, stays in sight of the window's view.
     h.ShowFocusLater();
     // A screen reader says which tab is chosen now.
