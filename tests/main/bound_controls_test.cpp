@@ -767,3 +767,28 @@ TEST(BoundControls, APickOnAListShowingANumberMakesItAListAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text typed over a number the relay holds names no item: the box shows the relay's number again,
+// and what a write sends stays the relay's (a typed digit is never taken for a module type).
+TEST(BoundControls, TextTypedOverARelaysNumberGivesWayToIt) {
+  ShellWorld w(true, "4e");
+  w.model().SetField(RecordId::Comms, 2, "007");
+  w.model().CommsBlock[0] = 7;
+  w.ConnectAndRead();
+  Settle(w);
+  TComboBox& type = w.f1().CommsModulePage().cbExtCommsSelProt;
+  ASSERT_EQ(type.Text(), "7");
+  type.UserSetText("5");
+  EXPECT_EQ(type.Text(), "7");
+  EXPECT_EQ(type.Color(), kBeyondRangeColor);
+  w.model().SetField(RecordId::Comms, 2, "000");
+  w.f1().CommsModulePage().Button1.UserClick();
+  Settle(w);
+  EXPECT_EQ(w.model().Field(RecordId::Comms, 2), "007");
+  EXPECT_EQ(w.model().CommsBlock[0], 7);
+  EXPECT_TRUE(w.hb.boxes.empty());
+}
+
+}  // namespace
