@@ -481,7 +481,6 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
   std::vector<Held> out;
   std::array<int, 10> bytes{};
   bytes[1] = protocol;
-  std::vector<std::pair<const report::ShortRow*, long long>> values;
   for (const report::ShortRow& r : report::ShortRows(protocol)) {
     const ControlOf control = shownBy(r);
     if (!control) continue;
@@ -527,7 +526,6 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
       }
     }
     out.push_back(h);
-    values.push_back({&r, *v});
   }
   // Each row carries every byte of the record, so that the write's check covers them all.
   for (Held& h : out)
