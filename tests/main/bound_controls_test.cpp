@@ -457,8 +457,8 @@ TEST(BoundControls, EveryGridEditorShowsMarksSavesAndWritesBackWhatTheRelayHolds
       w.ConnectAndRead();
       Settle(w);
       CheckShown(w, held);
-      // The records the pages write; the calibration, identity and statistics editors are
-      // written by commands of their own.
+      // The records the pages write; the calibration and identity editors are written only with
+      // the calibration unlocked, the statistics counters only from their edit mode.
       std::vector<Held> written;
       for (const Held& h : held)
         if (h.written && (h.record == RecordId::Settings || h.record == RecordId::Logic ||
