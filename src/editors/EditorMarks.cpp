@@ -5,6 +5,8 @@
 // printout and the next write agree; the box shows red, as the Actual page's temperature boxes
 // show a sensor's end of range, its range in the hint. After a write the relay did not take, the
 // editors whose value the relay does not hold show yellow until a read or a write the relay takes.
+#include <climits>
+
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
@@ -80,31 +82,32 @@ void editors::settings::ShowHeld(TComboBox& cb, long long n) { ShowHeldItem(cb, 
 
 void editors::settings::ShowHeldItem(TComboBox& cb, long long item, long long n) {
   const bool listed = item >= 0 && item < cb.Items.Count();
-  // A list shows a number it has no item for as the text of an editable box; once it shows an
-  // item again it is a list again. A box built editable stays so until it shows such a number.
-  long long shown = 0;
+  // A list shows a number it has no item for as the text of an editable box, and keeps the number
+  // in its Tag (plus one; 0: none), so that text typed over it is never taken for the relay's;
+  // once it shows an item again it is a list again. A box built editable stays so until it shows
+  // such a number.
   if (!listed)
     cb.Style = TComboBoxStyle::csDropDown;
-  else if (ShowsHeldNumber(cb, shown))
+  else if (cb.Tag > 0)
     cb.Style = TComboBoxStyle::csDropDownList;
+  cb.Tag = listed || n < 0 || n >= INT_MAX ? 0 : static_cast<int>(n) + 1;
   cb.SetItemIndex(listed ? static_cast<int>(item) : -1);
   if (!listed) cb.SetText(wire::DecStr(n));
   MarkBeyondRange(cb, !listed, 0, cb.Items.Count() - 1);
 }
 
-void editors::settings::ShowHeld(TRadioGroup& rg, long long n) {
-  const bool listed = n >= 0 && n < rg.Items.Count();
-  rg.SetItemIndex(listed ? static_cast<int>(n) : -1);
-  MarkBeyondRange(rg, !listed, 0, rg.Items.Count() - 1);
-}
-
 bool editors::settings::ShowsHeldNumber(const TComboBox& cb, long long& n) {
-  return cb.ItemIndex() < 0 && cb.Color() == kBeyondRangeColor && wire::ParseDecimal(cb.Text(), n);
+  if (cb.ItemIndex() >= 0 || cb.Tag <= 0 || cb.Text() != wire::DecStr(cb.Tag - 1)) return false;
+  n = cb.Tag - 1;
+  return true;
 }
 
 void editors::settings::MarkChoice(TComboBox& cb) {
-  if (cb.ItemIndex() < 0 || cb.Color() != kBeyondRangeColor) return;
+  if (cb.Tag <= 0) return;
+  // Text typed over the number names no item: the box shows what the relay holds again.
+  if (cb.ItemIndex() < 0) return ShowHeld(cb, cb.Tag - 1);
   cb.Style = TComboBoxStyle::csDropDownList;
+  cb.Tag = 0;
   MarkBeyondRange(cb, false, 0, 0);
 }
 

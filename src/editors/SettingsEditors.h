@@ -125,18 +125,19 @@ void MarkBeyondRange(TControl& box, bool beyond, int lo, int hi);
 // edit shows the number as it is (a spin edit's Value would clamp it) and runs its change handler
 // as setting its text does; a list shows its item, or, for a number it names no item for, that
 // number as the text of an editable box with no item (no handler runs: the send column keeps the
-// relay's value); a radio group shows its item, or none. What the control cannot hold (beyond
-// lo..hi, past its items) is marked.
+// relay's value). What the control cannot hold (beyond lo..hi, past its items) is marked. (The
+// radio groups and check boxes each own one bit of a control byte: every value is theirs.)
 void ShowHeld(TSpinEdit& se, long long n);
 void ShowHeld(TCustomEdit& box, long long n, int lo, int hi);
 void ShowHeld(TComboBox& cb, long long n);
 // A list whose item is not the number itself (a code the list orders by another key): the item,
 // or, when it is none (-1), the number.
 void ShowHeldItem(TComboBox& cb, long long item, long long n);
-void ShowHeld(TRadioGroup& rg, long long n);
-// Whether a list shows a number it has no item for (as ShowHeld left it), and which.
+// Whether a list shows a number it has no item for (as ShowHeld left it, kept in its Tag), and
+// which.
 bool ShowsHeldNumber(const TComboBox& cb, long long& n);
-// After an item is picked or set: a list that showed a number is a list again, unmarked.
+// A list's change: once an item is picked or set, a list that showed a number is a list again,
+// unmarked; text typed over the number gives way to it again.
 void MarkChoice(TComboBox& cb);
 // A spin edit marked by its own limits as they stand (text that is no number: not marked).
 void MarkSpinRange(TSpinEdit& se);

@@ -132,9 +132,9 @@ int ListCount(const TControl& c) {
 // One control at one edge: what the relay holds and what must follow.
 struct Held {
   std::string name;
-  ControlOf control;
+  ControlOf control = nullptr;
   std::string shown;
-  bool marked;
+  bool marked = false;
   // A field of a grid record: its cell, the wire text the relay holds, and what the file and the
   // printout show for it (a number, or a word).
   RecordId record = RecordId::Settings;
@@ -147,6 +147,15 @@ struct Held {
   std::string reportLabel;  // the comms section's row label; its value must hold fileText
   bool written = true;      // the field goes out as it came in
 };
+
+Held Bound(std::string name, ControlOf control, RecordId record = RecordId::Settings, int row = 0) {
+  Held h;
+  h.name = std::move(name);
+  h.control = control;
+  h.record = record;
+  h.row = row;
+  return h;
+}
 
 // The reader's row of a setting's cell: the file line the writer writes for it.
 std::optional<reader::RowSpec> FileRow(RecordId record, int row, int bit = -1) {
@@ -232,8 +241,9 @@ void CheckShown(ShellWorld& w, const std::vector<Held>& held) {
     EXPECT_EQ(Shown(c), h.shown);
     EXPECT_EQ(c.Color() == kBeyondRangeColor, h.marked) << "colour " << static_cast<int>(c.Color());
     // The range is in the hint, where the box has no hint of its own (a mask's opens its table).
-    if (h.marked && c.Hint() != el::kMaskHint)
+    if (h.marked && c.Hint() != el::kMaskHint) {
       EXPECT_TRUE(c.Hint().starts_with("Beyond the range ")) << c.Hint();
+    }
     if (h.row > 0) {
       const TStringGrid& g = FormVariableTable->Grid(h.record);
       EXPECT_EQ(g.Cell(wire::kSendColumn, h.row), g.Cell(wire::kReceivedColumn, h.row));
@@ -271,7 +281,9 @@ void CheckWrite(ShellWorld& w, const std::vector<Held>& held, Bytes where,
   }
   for (const Held& h : held) {
     SCOPED_TRACE(h.name);
-    if (!h.wire.empty()) EXPECT_EQ(w.model().Field(h.record, h.row), h.wire);
+    if (!h.wire.empty()) {
+      EXPECT_EQ(w.model().Field(h.record, h.row), h.wire);
+    }
     for (auto [b, v] : h.block) {
       if (where == Bytes::Block)
         EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(b)], v) << "block byte " << b;
@@ -301,7 +313,7 @@ std::vector<Held> SettingsEditorsAt(TMainFrame& f, Edge edge, bool extended) {
        {es::Editors(), es::StarterEditors(), es::ExtModuleEditors()})
     for (const es::EditorSpec& e : table) {
       const TControl& c = e.Control(f);
-      Held h{e.Name, e.Control, "", false, e.Grid, e.Row};
+      Held h = Bound(e.Name, e.Control, e.Grid, e.Row);
       std::optional<long long> v;
       if (e.Byte >= 0) {
         // A switch: every bit of its control byte clear at the low end, set at the high end.
@@ -397,7 +409,7 @@ std::vector<Held> SettingsEditorsAt(TMainFrame& f, Edge edge, bool extended) {
 std::vector<Held> LogicEditorsAt(TMainFrame& f, Edge edge) {
   std::vector<Held> out;
   for (const el::LogicEditor& e : el::LogicEditors()) {
-    Held h{e.Name, e.Control, "", false, RecordId::Logic, e.Row};
+    Held h = Bound(e.Name, e.Control, RecordId::Logic, e.Row);
     std::optional<long long> v;
     switch (e.Type) {
       case el::Kind::Spin:
@@ -445,8 +457,8 @@ TEST(BoundControls, EveryGridEditorShowsMarksSavesAndWritesBackWhatTheRelayHolds
       w.ConnectAndRead();
       Settle(w);
       CheckShown(w, held);
-      // The records the pages write; the calibration, identity and statistics editors are
-      // written by commands of their own.
+      // The records the pages write; the calibration and identity editors are written only with
+      // the calibration unlocked, the statistics counters only from their edit mode.
       std::vector<Held> written;
       for (const Held& h : held)
         if (h.written && (h.record == RecordId::Settings || h.record == RecordId::Logic ||
@@ -481,13 +493,12 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
   std::vector<Held> out;
   std::array<int, 10> bytes{};
   bytes[1] = protocol;
-  std::vector<std::pair<const report::ShortRow*, long long>> values;
   for (const report::ShortRow& r : report::ShortRows(protocol)) {
     const ControlOf control = shownBy(r);
     if (!control) continue;
     const TControl& c = control(f);
     std::optional<long long> v;
-    Held h{std::string(r.label), control, "", false};
+    Held h = Bound(std::string(r.label), control);
     h.reportLabel = std::string(r.label);
     switch (r.show) {
       case report::ShortShow::Bit7:
@@ -527,7 +538,6 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
       }
     }
     out.push_back(h);
-    values.push_back({&r, *v});
   }
   // Each row carries every byte of the record, so that the write's check covers them all.
   for (Held& h : out)
@@ -574,7 +584,7 @@ std::vector<Held> BlockCellsAt(TMainFrame& f, int protocol, Edge edge) {
   for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
     if (cell.Protocol != protocol || !cell.Control) continue;
     const TControl& c = cell.Control(f);
-    Held h{c.Name(), cell.Control, "", false};
+    Held h = Bound(c.Name(), cell.Control);
     std::optional<long long> v;
     const auto row = ExtendedRowOf(protocol, cell.Control);
     switch (cell.Kind) {
@@ -700,7 +710,9 @@ TEST(BoundControls, ModuleTypesTheProgramDoesNotKnowStayTheRelays) {
     const std::vector<std::string> file = Compose(SettingsFileVariant());
     const std::string type = ReportLineOf(file, "| Comms Type       |");
     EXPECT_NE(type.find(c.fileType), std::string::npos) << type;
-    if (c.row) EXPECT_NE(ReportLineOf(file, c.row), "(no line)") << c.row;
+    if (c.row) {
+      EXPECT_NE(ReportLineOf(file, c.row), "(no line)") << c.row;
+    }
     // The write sends back what the relay holds; nothing asks about another module type.
     w.model().SetField(RecordId::Comms, 2, "000");
     w.model().CommsBlock[0] = 0;
@@ -764,6 +776,31 @@ TEST(BoundControls, APickOnAListShowingANumberMakesItAListAgain) {
   EXPECT_EQ(w.model().Field(RecordId::Settings, elRow), "001");
   EXPECT_EQ(w.model().Field(RecordId::Logic, 2), "001");
   EXPECT_EQ(w.model().CommsBlock[2], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Text typed over a number the relay holds names no item: the box shows the relay's number again,
+// and what a write sends stays the relay's (a typed digit is never taken for a module type).
+TEST(BoundControls, TextTypedOverARelaysNumberGivesWayToIt) {
+  ShellWorld w(true, "4e");
+  w.model().SetField(RecordId::Comms, 2, "007");
+  w.model().CommsBlock[0] = 7;
+  w.ConnectAndRead();
+  Settle(w);
+  TComboBox& type = w.f1().CommsModulePage().cbExtCommsSelProt;
+  ASSERT_EQ(type.Text(), "7");
+  type.UserSetText("5");
+  EXPECT_EQ(type.Text(), "7");
+  EXPECT_EQ(type.Color(), kBeyondRangeColor);
+  w.model().SetField(RecordId::Comms, 2, "000");
+  w.f1().CommsModulePage().Button1.UserClick();
+  Settle(w);
+  EXPECT_EQ(w.model().Field(RecordId::Comms, 2), "007");
+  EXPECT_EQ(w.model().CommsBlock[0], 7);
+  EXPECT_TRUE(w.hb.boxes.empty());
 }
 
 }  // namespace
