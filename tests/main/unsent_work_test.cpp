@@ -516,4 +516,17 @@ TEST(UnsentWork, ARegisterChosenThroughItsDialogIsAskedAboutAtExit) {
       "Changes to communication settings typed here are in no file"))
       << w.hb.boxes[0].text;
   EXPECT_FALSE(w.app.Terminated());
+
+  // "Load Defaults" changes the grids as a user's choice does: over grids holding them already it
+  // changes nothing and marks nothing.
+  TCommsModulePage& page = f.CommsModulePage();
+  page.butComsLoadDefaultBitAndWordsClick();
+  f.Relay.Unsent.Saved("held.set");  // as a save leaves it
+  page.butComsLoadDefaultBitAndWordsClick();
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  for (TStringGrid* g : {&bits, &page.strgridExtCommsConfigWords})
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, r, "");
+  page.butComsLoadDefaultBitAndWordsClick();
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Comms}));
 }
