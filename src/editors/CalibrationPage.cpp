@@ -193,7 +193,9 @@ void TCalibrationPage::bRxCalibrationClick() { Window().ArmTransfer(Cmd::RxCalib
 void TCalibrationPage::bRxRelayIDClick() { Window().ArmTransfer(Cmd::RxRelayID); }
 void TCalibrationPage::bTxCalibrationClick() { Window().ArmTransfer(Cmd::TxCalibration); }
 void TCalibrationPage::bRelayIDClick() { Window().ArmTransfer(Cmd::TxRelayID); }
-void TCalibrationPage::bClrEventRecsClick() { Window().ArmTransfer(Cmd::ClearEvents); }
+void TCalibrationPage::bClrEventRecsClick() {
+  if (Window().MayErase(Cmd::ClearEvents)) Window().ArmTransfer(Cmd::ClearEvents);
+}
 
 void TCalibrationPage::BtVarTableClick() {
   if (FormVariableTable) FormVariableTable->Show();

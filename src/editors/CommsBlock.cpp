@@ -289,19 +289,27 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
 }
 
 void TCommsModulePage::butComsLoadDefaultBitAndWordsClick() {
+  bool changed = false;
   for (const DefaultColumn& d : kDefaults) {
     const TCommsSelDialog* dialog = DialogOf(d.Kind);
     const RegisterColumn rc = RegisterCells(Window(), d.Kind);
     for (int i = 0; i < CellWidth(d.Kind); ++i)
-      if (d.Lines[i] >= 0)
-        rc.Grid.SetCell(rc.Col, rc.FirstRow + i, dialog ? dialog->NameOf(d.Lines[i]) : "");
+      if (d.Lines[i] >= 0) {
+        const std::string name = dialog ? dialog->NameOf(d.Lines[i]) : "";
+        changed |= rc.Grid.Cell(rc.Col, rc.FirstRow + i) != name;
+        rc.Grid.SetCell(rc.Col, rc.FirstRow + i, name);
+      }
   }
+  // The grids are packed into the comms record's data block when it is written: until then a
+  // change of them is work of that record.
+  if (changed) Window().Relay.Unsent.Mark(wire::RecordId::Comms);
 }
 
 namespace {
 
-// Opens a selection dialog on the grid's current cell; "Ok" puts the chosen name into the cell.
-void EditRegister(TStringGrid& grid, TCommsSelDialog* dialog) {
+// Opens a selection dialog on the grid's current cell; "Ok" puts the chosen name into the cell,
+// a change that the comms record's data block carries once it is written.
+void EditRegister(TMainFrame& f, TStringGrid& grid, TCommsSelDialog* dialog) {
   if (!dialog) return;
   // At the mouse, a little above it, never above the screen's top.
   int x = 0, y = 0;
@@ -313,16 +321,19 @@ void EditRegister(TStringGrid& grid, TCommsSelDialog* dialog) {
   combo.SetItemIndex(combo.Items.IndexOf(grid.Cell(col, row)));
   if (dialog->ShowModal() != mrOk) return;
   const int item = combo.ItemIndex();
-  grid.SetCell(col, row, item >= 0 ? combo.Items[item] : std::string());
+  const std::string name = item >= 0 ? combo.Items[item] : std::string();
+  if (grid.Cell(col, row) == name) return;
+  grid.SetCell(col, row, name);
+  f.Relay.Unsent.Mark(wire::RecordId::Comms);
 }
 
 }  // namespace
 
 void TCommsModulePage::strgridExtCommsConfigBitsDblClick() {
-  EditRegister(strgridExtCommsConfigBits, frmCommsBitsSel);
+  EditRegister(Window(), strgridExtCommsConfigBits, frmCommsBitsSel);
 }
 void TCommsModulePage::strgridExtCommsConfigWordsDblClick() {
-  EditRegister(strgridExtCommsConfigWords, frmCommsWordSel);
+  EditRegister(Window(), strgridExtCommsConfigWords, frmCommsWordSel);
 }
 
 bool editors::comms::NameKeyAllowed(char key, bool atStart) {

@@ -18,6 +18,8 @@ using namespace editors::settings;
 namespace {
 
 constexpr const char* kBeyondHint = "Beyond the range ";
+constexpr const char* kNotOnRelayHint =
+    "Not on the relay: the last write stopped before the relay took this value";
 
 uint32_t RecordBit(wire::RecordId id) { return 1u << static_cast<unsigned>(id); }
 
@@ -65,7 +67,8 @@ void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int 
   const std::string hint = beyond ? kBeyondHint + IntToStr(lo) + " to " + IntToStr(hi) : "";
   box.SetColor(beyond ? kBeyondRangeColor : clDefault);
   // The hint is the mark's own only where the box has none of its own.
-  if (box.Hint().empty() || box.Hint().starts_with(kBeyondHint)) box.SetHint(hint);
+  if (box.Hint().empty() || box.Hint().starts_with(kBeyondHint) || box.Hint() == kNotOnRelayHint)
+    box.SetHint(hint);
 }
 
 void editors::settings::ShowHeld(TSpinEdit& se, long long n) {
@@ -126,6 +129,9 @@ void editors::settings::ShowMarks(TMainFrame& f, const EditorSpec& e) {
   if (beyond) return;
   const bool notOnRelay = (f.NotOnRelay & RecordBit(e.Grid)) && DiffersFromRelay(e);
   c.SetColor(notOnRelay ? kNotOnRelayColor : clDefault);
+  // As the red mark, the yellow one says what it means where the box has no hint of its own.
+  if (c.Hint().empty() || c.Hint() == kNotOnRelayHint)
+    c.SetHint(notOnRelay ? kNotOnRelayHint : "");
 }
 
 void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {

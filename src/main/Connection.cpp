@@ -58,7 +58,7 @@ void TForm1::Connect1Click() {
   // the relay it talks to (revision, product, the records the pages show), so a user who keeps
   // the work keeps the port closed too.
   if (!MayReadOver(model::UnsentWork::WholeRead(),
-                   "Connecting reads the relay's values over it."))
+                   "Connecting reads the relay's values over them."))
     return;
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing

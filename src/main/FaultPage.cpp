@@ -190,5 +190,6 @@ void TFaultPage::bSaveFaultRecsClick() {
 }
 
 void TFaultPage::ClrFaultHistClick() {
+  if (!Window().MayErase(TMainFrame::TransferCommand::ClearFaults)) return;
   Window().ArmTransfer(TMainFrame::TransferCommand::ClearFaults);
 }

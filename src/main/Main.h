@@ -106,10 +106,13 @@ class TForm1 : public TMainFrame {
   // reads the relay's values over it.").
   bool MayReadOver(model::UnsentWork::Records records, const char* reading);
   static constexpr const char* kReadReplaces =
-      "Reading from the relay replaces it with the relay's values.";
+      "Reading from the relay replaces them with the relay's values.";
   // Before the program ends (File > Exit, F12, the window closed): true when no work would be
   // lost, or when the user has saved it or chosen to discard it.
   bool MayEnd();
+  // Before the sequence table is replaced: true when no file lacks it, or when the user has saved
+  // it or chosen `goOn` ("&Open over it"); `when` and `without` say what the replacing does.
+  bool MayReplaceSequence(const char* when, const char* without, const char* goOn);
 
   // ---- Transfer commands of the tool bar (the pages' buttons start theirs by ArmTransfer) ----
   void SButReadSetFrmRelayClick();
@@ -204,6 +207,8 @@ class TForm1 : public TMainFrame {
   void TerminateQue();
   // Ends a running sequence quietly: the player stops, the inputs go to zero and are sent.
   void StopSimPlayer();
+  // The sequence table saved to the file its dialog names: true once it is written.
+  bool SaveSimSequence();
   bool RecorderArmed = false;
   // One sample of every channel; step 10 of the page refresh.
   void RecorderStep();

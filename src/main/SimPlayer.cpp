@@ -99,6 +99,26 @@ std::string LineProblem(const std::string& line) {
   return "";
 }
 
+// Why a line read for the time column cannot be a sequence's, or "" when it can: a time, a
+// command or nothing. A file whose rows are other text (a spreadsheet, a records export) is no
+// sequence, and is refused before it reaches the table; the value cells stay free, as the player
+// reads them only when it gets to them.
+std::string StepProblem(const std::string& line) {
+  const std::string cell = Trim(line);
+  int v = 0;
+  if (cell.empty() || TryStrToInt(cell, v)) return "";
+  for (const char* command : {"loop", "end", "wait", "if"})
+    if (cell.compare(0, std::char_traits<char>::length(command), command) == 0) return "";
+  constexpr size_t kShown = 40;
+  std::string shown = cell.substr(0, kShown) + (cell.size() > kShown ? "..." : "");
+  for (char& c : shown)
+    if (c == '\t') c = ' ';
+  return "holds \"" + shown + "\" where a time or a command belongs";
+}
+
+// The name the sequence dialogs propose before any sequence file was opened or saved.
+constexpr const char* kFirstSequenceName = "sequence.sim";
+
 // Starter outputs 1..5 are bits 0..4 of function status D, outputs 6..9 bits 0..3 of H.
 bool StarterOutputOn(const TForm1& f, int z) {
   if (z >= 1 && z <= 5) return (f.Relay.ActFuncStatF_D >> (z - 1)) & 1;
@@ -162,6 +182,13 @@ void TForm1::InitSimPlayer() {
                          "Simulation|*.sim", "sim");
   OpenDialogSimSeq.SetUp("OpenDialogSimSeq", "Open simulation state sequence in disc file",
                          "Simulation|*.sim", "sim");
+  // Both propose a sequence file of their own, never a name another command's dialog last held.
+  SaveDialogSimSeq.FileName = OpenDialogSimSeq.FileName = kFirstSequenceName;
+  // A cell the user changes is a sequence that no file holds; a file opened sets every cell and
+  // then says the table is that file's.
+  TestPage().sgSimAuto.OnCellChanged = [this](int col, int row) {
+    if (col >= 1 && row >= 1) Relay.Unsent.SequenceChanged();
+  };
 
   BindClicks(*this, kPlayerButtons);
 }
@@ -173,10 +200,7 @@ void TForm1::tsTestShow() {
 }
 
 // The table: editable while idle, whole rows selected while the player runs.
-static void AllowEditing(TStringGrid& grid, bool on) {
-  grid.Editing = on;
-  grid.RowSelect = !on;
-}
+static void AllowEditing(TStringGrid& grid, bool on) { grid.SetModes(on, !on); }
 
 void TForm1::StopSimPlayer() {
   Timer4.SetEnabled(false);
@@ -287,21 +311,44 @@ void TForm1::TerminateQue() {
   TestPage().bSimQue.SetCaption(kIdle);
 }
 
-void TTestPage::bSaveSimSeqClick() {
-  TForm1& f = Window();
-  if (!f.PortOpenOrSay()) return;
-  if (!f.SaveDialogSimSeq.Execute()) return;
+namespace {
+
+// Both sequence dialogs propose the file last opened or saved, in its folder.
+void RememberSequenceFile(TForm1& f, const std::string& path) {
+  for (TOpenDialog* d : {static_cast<TOpenDialog*>(&f.SaveDialogSimSeq), &f.OpenDialogSimSeq}) {
+    d->FileName = path;
+    d->InitialDir = ExtractFilePath(path);
+  }
+}
+
+}  // namespace
+
+bool TForm1::SaveSimSequence() {
+  if (!SaveDialogSimSeq.Execute()) return false;
   TStringList lines;
   for (int row = 1; row <= kSteps; ++row)
-    for (int col = 1; col <= kValueColumns; ++col) lines.Add(sgSimAuto.Cell(col, row));
+    for (int col = 1; col <= kValueColumns; ++col)
+      lines.Add(TestPage().sgSimAuto.Cell(col, row));
   // Written whole or not at all; a failure reaches the standard error box with no file left open.
-  lines.SaveToFile(f.SaveDialogSimSeq.FileName);
-  f.TellDone("Simulation sequence saved to " + PathText(f.SaveDialogSimSeq.FileName));
+  lines.SaveToFile(SaveDialogSimSeq.FileName);
+  const std::string path = SaveDialogSimSeq.FileName;
+  RememberSequenceFile(*this, path);
+  Relay.Unsent.SequenceInFile(PathText(path), true);
+  TellDone("Simulation sequence saved to " + PathText(path));
+  return true;
+}
+
+void TTestPage::bSaveSimSeqClick() {
+  if (!Window().PortOpenOrSay()) return;
+  Window().SaveSimSequence();
 }
 
 void TTestPage::bLoadSimSeqClick() {
   TForm1& f = Window();
   if (!f.PortOpenOrSay()) return;
+  if (!f.MayReplaceSequence("a file is opened", "Open over it replaces the table with the file.",
+                            "&Open over it"))
+    return;
   if (!f.OpenDialogSimSeq.Execute()) return;
   // What is no regular file is refused before it is opened, in the standard error box that says
   // what it is.
@@ -325,7 +372,8 @@ void TTestPage::bLoadSimSeqClick() {
   file.Close();
   const std::string path = PathText(file.Path());
   for (size_t i = 0; i < lines.size(); ++i)
-    if (const std::string problem = LineProblem(lines[i]); !problem.empty()) {
+    if (std::string problem = LineProblem(lines[i]);
+        !problem.empty() || (i % kValueColumns == 0 && !(problem = StepProblem(lines[i])).empty())) {
       MessageDlg(path + " is not a simulation sequence: line " +
                      IntToStr(static_cast<long long>(i) + 1) + " " + problem + ".",
                  TMsgDlgType::mtError);
@@ -335,6 +383,8 @@ void TTestPage::bLoadSimSeqClick() {
   lines.resize(kFileLines);
   for (int i = 0; i < kFileLines; ++i)
     sgSimAuto.SetCell(1 + i % kValueColumns, 1 + i / kValueColumns, lines[static_cast<size_t>(i)]);
+  RememberSequenceFile(f, f.OpenDialogSimSeq.FileName);
+  f.Relay.Unsent.SequenceInFile(path, false);
   if (read < kFileLines)
     MessageDlg("Read " + (read == 0 ? std::string("none") : IntToStr(read)) + " of the " +
                    IntToStr(kFileLines) + " lines of a sequence from " + path + ": " +

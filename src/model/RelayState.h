@@ -61,8 +61,9 @@ struct RelayState : LiveStatus {
   // of the two comms data block reads, and neither page in its edit mode.
   void CancelTransfers();
 
-  // What the editors hold that is on neither the relay nor a file (model/UnsentWork.h): marked
-  // through the variable table's send column, cleared by the record parsers and the file save.
+  // The user's work that the relay or a file does not hold (model/UnsentWork.h): marked through
+  // the variable table's send column, the register grids and the sequence table, cleared by the
+  // record parsers, the files opened and the saves.
   UnsentWork Unsent;
 
   // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the

@@ -29,10 +29,47 @@ UnsentWork::Records UnsentWork::WholeRead() {
   return r;
 }
 
-std::string UnsentWork::Names(Records r) const {
+void UnsentWork::FileOpened(const std::string& name) {
+  const Records opened = opening_;
+  if (opened.none()) return;
+  file_ = name;
+  fileSaved_ = false;
+  fromFile_ = opened;
+  Set(offRelay_, unsaved_ & ~opened, {});
+}
+
+void UnsentWork::Clear(wire::RecordId id) {
+  const Records r = Of({id});
+  fromFile_ &= ~r;
+  Set(offRelay_ & ~r, unsaved_ & ~r, opening_);
+}
+
+void UnsentWork::Saved(const std::string& name) {
+  fromFile_.set();
+  file_ = name;
+  fileSaved_ = true;
+  Set({}, {}, {});
+}
+
+void UnsentWork::Set(Records offRelay, Records unsaved, Records opening) {
+  opening_ = opening;
+  if (offRelay == offRelay_ && unsaved == unsaved_) return;
+  offRelay_ = offRelay;
+  unsaved_ = unsaved;
+  if (OnChanged) OnChanged();
+}
+
+void UnsentWork::SetSequence(bool unsaved, const std::string& file) {
+  sequenceFile_ = file;
+  if (unsaved == sequenceUnsaved_) return;
+  sequenceUnsaved_ = unsaved;
+  if (OnChanged) OnChanged();
+}
+
+std::string UnsentWork::Names(Records r) {
   std::vector<const char*> names;
   for (size_t i = 0; i < wire::kRecordCount; ++i)
-    if (r.test(i) && held_.test(i)) names.push_back(kRecordWords[i]);
+    if (r.test(i)) names.push_back(kRecordWords[i]);
   std::string out;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += i + 1 == names.size() ? " and " : ", ";

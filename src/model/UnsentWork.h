@@ -1,8 +1,12 @@
 #pragma once
-// What the editors hold that is neither on the relay nor in a file, kept per configuration
-// record: an edit that changes what a write would send, or a settings file opened, marks a
-// record; a read of the record, a write the relay confirmed, or a save clears it. A transmit
-// writes one record (two for the settings), so it clears only what it wrote.
+// The user's work in the editors, as two facts kept apart, per configuration record:
+// - not on the relay: what a read would replace. An edit (one that changes what a write would
+//   send) or a settings file opened marks a record; a read of the record or a write the relay
+//   confirmed clears it. A transmit writes one record (two for the settings), so it clears only
+//   what it wrote.
+// - in no file: what the program's end would lose. An edit marks a record; a settings file opened
+//   holds what it brought, a save holds everything, and the relay holds a record read or written.
+// Beside the records, the Test page's simulation sequence, which only a file ever holds.
 #include <bitset>
 #include <functional>
 #include <initializer_list>
@@ -21,28 +25,64 @@ class UnsentWork {
   // the statistics, which are the relay's own counts.
   static Records WholeRead();
 
-  void Mark(wire::RecordId id) { Set(held_ | Of({id})); }
-  void Mark(Records r) { Set(held_ | r); }
-  void Clear(wire::RecordId id) { Set(held_ & ~Of({id})); }
-  void ClearAll() { Set({}); }
-  bool Any() const { return held_.any(); }
-  bool Any(Records r) const { return (held_ & r).any(); }
-  Records Held() const { return held_; }
+  // A user's change: on neither the relay nor a file.
+  void Mark(wire::RecordId id) { Mark(Of({id})); }
+  void Mark(Records r) { Set(offRelay_ | r, unsaved_ | r, opening_); }
+  // A settings file reaching the editors: not on the relay, and (once FileOpened says which file)
+  // in that file, whatever the editors' change handlers marked while it was read.
+  void FileReaching(Records r) { Set(offRelay_ | r, unsaved_, opening_ | r); }
+  // The file of FileReaching, read to its end. A line it refused leaves a default or the value
+  // before in its editor, named in the file error log: nothing the user typed, so it is no work
+  // that the program's end would lose.
+  void FileOpened(const std::string& name);
+  // The relay holds the record now (read, or a write it confirmed).
+  void Clear(wire::RecordId id);
+  // A save to the file `name`: everything the editors hold is in that file.
+  void Saved(const std::string& name);
 
-  // The records of `r` held, as a user names them ("settings, control logic and starter
-  // configuration"); empty when none is.
-  std::string Names(Records r) const;
+  // Not on the relay.
+  bool Any() const { return offRelay_.any(); }
+  bool Any(Records r) const { return (offRelay_ & r).any(); }
+  Records Held() const { return offRelay_; }
+  // In no file (nor on the relay): what the title's marker and the question at the end tell.
+  Records Unsaved() const { return unsaved_; }
+  // The settings file the editors of `r` were last filled from, or "" when none of them was.
+  std::string FileOf(Records r) const { return (fromFile_ & r).any() ? file_ : std::string(); }
+  // Whether that file was the last one saved rather than opened.
+  bool FileSaved() const { return fileSaved_; }
+  // Whether anything the program would lose at its end is held: records or the sequence.
+  bool AnyToLose() const { return unsaved_.any() || sequenceUnsaved_; }
+
+  // The records of `r`, as a user names them ("settings, control logic
+  // and starter configuration"); empty when none is.
+  static std::string Names(Records r);
+
+  // The Test page's simulation sequence: changed in the table (typed, cut, pasted, a line
+  // inserted or deleted), or held by the file `name` (opened or saved).
+  void SequenceChanged() { SetSequence(true, sequenceFile_); }
+  void SequenceInFile(const std::string& name, bool saved) {
+    sequenceSaved_ = saved;
+    SetSequence(false, name);
+  }
+  bool SequenceUnsaved() const { return sequenceUnsaved_; }
+  // The sequence file the table was last opened from or saved to; "" when none.
+  const std::string& SequenceFile() const { return sequenceFile_; }
+  bool SequenceSaved() const { return sequenceSaved_; }
 
   // Told whenever what is held changes.
   std::function<void()> OnChanged;
 
  private:
-  void Set(Records r) {
-    if (r == held_) return;
-    held_ = r;
-    if (OnChanged) OnChanged();
-  }
-  Records held_;
+  void Set(Records offRelay, Records unsaved, Records opening);
+  void SetSequence(bool unsaved, const std::string& file);
+  Records offRelay_, unsaved_;
+  Records opening_;   // the records a settings file being read reaches
+  Records fromFile_;  // the records whose editors were last filled from or saved to file_
+  std::string file_;
+  bool fileSaved_ = false;
+  bool sequenceUnsaved_ = false;
+  std::string sequenceFile_;
+  bool sequenceSaved_ = false;
 };
 
 }  // namespace model

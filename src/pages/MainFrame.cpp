@@ -94,9 +94,10 @@ constexpr const char* kTitle = "VUMA Frontend Rev 3B - 03";
 
 TMainFrame::TMainFrame() : TForm("Form1", kTitle) {
   g_current = this;
-  // The title tells whether the editors hold work on neither the relay nor a file.
+  // The title tells whether the user holds work in no file that the program's end would lose.
   Relay.Unsent.OnChanged = [this] {
-    SetCaption(Relay.Unsent.Any() ? std::string(kTitle) + " (modified)" : std::string(kTitle));
+    SetCaption(Relay.Unsent.AnyToLose() ? std::string(kTitle) + " (modified)"
+                                        : std::string(kTitle));
   };
 }
 
@@ -115,6 +116,36 @@ void TMainFrame::TellTransferEnd(const char* whole, bool read) {
   else
     TellDone(read ? "Reading from the relay stopped" : "Writing to the relay stopped");
   if (TransferEnded) TransferEnded(read, FrmProgress && FrmProgress->EndedWhole());
+}
+
+namespace {
+
+// The commands that erase what the relay keeps: asked before they run.
+struct EraseQuestion {
+  Cmd cmd;
+  const char* text;
+  const char* answer;
+};
+constexpr EraseQuestion kEraseQuestions[] = {
+    {Cmd::ClearFaults,
+     "Clearing the fault history erases every fault record the relay holds; they cannot be read "
+     "again afterwards.\nTo keep them, cancel, read them first (Update faults from relay) and "
+     "save them on disk.",
+     "C&lear fault history"},
+    {Cmd::ClearEvents,
+     "Erasing the event records erases every event record the relay holds; they cannot be read "
+     "again afterwards.\nTo keep them, cancel and upload them to a disc file first (Event "
+     "History page).",
+     "&Erase event records"},
+};
+
+}  // namespace
+
+bool TMainFrame::MayErase(TransferCommand cmd) {
+  if (!PortOpen()) return true;
+  for (const EraseQuestion& q : kEraseQuestions)
+    if (q.cmd == cmd) return AskDlg(q.text, q.answer) == mrYes;
+  return true;
 }
 
 const char* TMainFrame::TransferNews(TransferCommand cmd) {

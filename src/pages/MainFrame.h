@@ -139,6 +139,10 @@ class TMainFrame : public TForm {
   // transfer ends (the calibration commands only re-arm a dialog already shown). The comms write
   // of an extended relay sends the comms data block as its caller packed it.
   void ArmTransfer(TransferCommand cmd);
+  // A command that cannot be undone (the clearing commands) asks first, naming what it erases,
+  // Cancel the default: true when the user chose to go on, or when `cmd` erases nothing or no
+  // relay is connected to take it.
+  bool MayErase(TransferCommand cmd);
   // What the status bar says once the command has run to its end ("Settings written to the
   // relay").
   static const char* TransferNews(TransferCommand cmd);

@@ -149,7 +149,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     }
   }
 
-  f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());  // the file reaches the editors
+  f.Relay.Unsent.FileReaching(model::UnsentWork::WholeRead());
   ControlBytes bytes{};
   for (size_t i = 0; i < lines.size(); ++i) {
     const LegacyLine& line = lines[i];

@@ -115,7 +115,7 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
     return ctx.logged;
   }
   if (!AcceptHeader(ctx)) return ctx.logged;
-  form.Relay.Unsent.Mark(model::UnsentWork::WholeRead());
+  form.Relay.Unsent.FileReaching(model::UnsentWork::WholeRead());
 
   const std::array<int, kReportSectionCount> index = FindSections(lines);
   const auto titleLine = [&](ReportSection s) { return index[static_cast<size_t>(s)]; };
@@ -197,7 +197,10 @@ void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
 
   const std::string name = PathText(dialog.FileName);
-  if (reader::ReadSettingsLines(f, lines, log) > 0) {
+  const int logged = reader::ReadSettingsLines(f, lines, log);
+  // What reached the editors is in this file now.
+  f.Relay.Unsent.FileOpened(name);
+  if (logged > 0) {
     f.TellDone("Read " + name + ": see the file error log");
     FrmFileDialog->ShowModal();
   } else {

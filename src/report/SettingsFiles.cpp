@@ -24,6 +24,6 @@ bool report::SaveSettingsFile(TMainFrame& f, TSaveDialog& dialog) {
   report.SaveToFile(dialog.FileName);
   f.TellDone("Settings saved to " + PathText(dialog.FileName));
   // Everything the editors hold is in a file now.
-  f.Relay.Unsent.ClearAll();
+  f.Relay.Unsent.Saved(PathText(dialog.FileName));
   return true;
 }

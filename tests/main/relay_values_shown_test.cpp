@@ -146,7 +146,10 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
     EXPECT_EQ(page.seUnbalTripLev.Text(), "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
+    EXPECT_EQ(page.seUnbalTripLev.Hint(),
+              "Not on the relay: the last write stopped before the relay took this value");
     EXPECT_EQ(page.seUnbalTripDelay.Color(), clDefault);
+    EXPECT_EQ(page.seUnbalTripDelay.Hint(), "");
     // Another edit of the record is not on the relay either; the mark stays through time.
     page.seMLC.UserType("73");
     w.hb.RunFor(5000);
@@ -159,6 +162,7 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
     EXPECT_EQ(page.seUnbalTripLev.Text(), thenRead ? held : "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), clDefault);
+    EXPECT_EQ(page.seUnbalTripLev.Hint(), "");
     EXPECT_EQ(page.seMLC.Color(), clDefault);
   }
 }

@@ -158,6 +158,8 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
       {"zero.set", "a device"},     {"folder.set", "a folder"},
   };
   f.TestPage().sgSimAuto.SetCell(1, 1, "1000");
+  // As a file holds it, so that the sequence's read asks nothing before its dialog.
+  f.Relay.Unsent.SequenceInFile("kept.sim", true);
   const std::string before = ReadState(f);
   for (const Read& r : kReads) {
     for (const Target& t : targets) {

@@ -13,6 +13,7 @@
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -61,9 +62,11 @@ struct PlayerWorld {
     w.hb.RunFor(600);
     f.TestPage().bSimQue.UserClick();
   }
+  // The messages shown; questions are not among them.
   std::vector<std::string> Boxes() const {
     std::vector<std::string> out;
-    for (const auto& b : w.hb.boxes) out.push_back(b.text);
+    for (const auto& b : w.hb.boxes)
+      if (b.buttons.empty()) out.push_back(b.text);
     return out;
   }
   std::string LastSimulation() const {
@@ -326,6 +329,45 @@ TEST(SimPlayer, StopButtonEndsQuietlyAndStartNeedsASimulation) {
   EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Stop queing");
 }
 
+// The running row is marked as the grid's whole-row selection; stopped by its button or by an
+// "end" step, the grid selects no row, and its peer is told so (it would show the old mark).
+TEST(SimPlayer, TheRunningRowsMarkEndsWhenTheSequenceStopsOrEnds) {
+  struct Watch : ControlObserver {
+    const TStringGrid* grid = nullptr;
+    std::vector<bool> rowSelect;  // the grid's mode each time its peer was told of a change
+    void ControlChanged(TControl& c) override {
+      if (&c == grid) rowSelect.push_back(grid->RowSelect);
+    }
+  };
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "Stop queing" : "an end step");
+    PlayerWorld p;
+    TStringGrid& g = p.f.TestPage().sgSimAuto;
+    if (byButton)
+      p.Fill({{1, "5000", kSomeValues}});
+    else
+      p.Fill({{1, "200", kSomeValues}, {2, "end"}});
+    Watch watch;
+    watch.grid = &g;
+    ControlObserver* const before = TControl::Observer();
+    TControl::SetObserver(&watch);
+    p.Start();
+    p.w.hb.RunFor(1000);
+    if (byButton) {
+      EXPECT_TRUE(g.RowSelect);
+      p.f.TestPage().bSimQue.UserClick();
+    }
+    TControl::SetObserver(before);
+    EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Start queing");
+    EXPECT_FALSE(g.RowSelect);
+    EXPECT_TRUE(g.Editing);
+    ASSERT_FALSE(watch.rowSelect.empty());
+    EXPECT_TRUE(std::find(watch.rowSelect.begin(), watch.rowSelect.end(), true) !=
+                watch.rowSelect.end());
+    EXPECT_FALSE(watch.rowSelect.back());
+  }
+}
+
 TEST(SimPlayer, EditingButtonsWorkOnTheSelectedCellWhileIdle) {
   ShellWorld w;
   TForm1& f = w.f1();
@@ -396,7 +438,17 @@ struct FileWorld : PlayerWorld {
     std::filesystem::create_directories(DriveCRoot());
     return (std::filesystem::path(DriveCRoot()) / name).string();
   }
+  // "Open disc file", over whatever the table holds: a table that no file holds asks first, and
+  // is opened over.
+  void Open() {
+    if (f.Relay.Unsent.SequenceUnsaved()) w.hb.boxAnswers.push_back(mrNo);
+    f.TestPage().bLoadSimSeq.UserClick();
+  }
 };
+
+// Line `i` (from 1) of a test's sequence file: a time on the lines of the time column, "v<i>" on
+// the others.
+std::string Line(int i) { return (i % 14 == 1 ? "" : "v") + std::to_string(i); }
 
 TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   FileWorld p;
@@ -432,11 +484,37 @@ TEST(SimFile, SaveWrites280LinesAndLoadBringsThemBack) {
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 14; ++c) saved[{c, r}] = g.Cell(c, r), g.SetCell(c, r, "?");
   p.w.hb.dialogAnswers.push_back(path);
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(p.w.hb.dialogs.back().title, "Open simulation state sequence in disc file");
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 14; ++c) EXPECT_EQ(g.Cell(c, r), (saved[{c, r}])) << c << "," << r;
   EXPECT_TRUE(p.Boxes().empty());
+}
+
+// The sequence dialogs propose a sequence file of their own, whatever another command's dialog
+// last held (the events export names its file after the drive), and then the file last opened or
+// saved, in its folder.
+TEST(SimFile, TheDialogsProposeASequenceFile) {
+  FileWorld p;
+  p.f.SaveDialogEvents.FileName = "C:\\DRV00001 events.xls";
+  p.w.hb.dialogAnswers.push_back(std::nullopt);
+  p.Open();
+  ASSERT_EQ(p.w.hb.dialogs.size(), 1u);
+  EXPECT_EQ(p.w.hb.dialogs[0].fileName, "sequence.sim");
+  EXPECT_EQ(p.w.hb.dialogs[0].initialDir, "");
+
+  const std::string path = p.Path("seq/first.sim");
+  std::filesystem::create_directories(p.Path("seq"));
+  p.w.hb.dialogAnswers.push_back(path);
+  p.f.TestPage().bSaveSimSeq.UserClick();
+  EXPECT_EQ(p.w.hb.dialogs[1].fileName, "sequence.sim");
+  p.w.hb.dialogAnswers.push_back(std::nullopt);
+  p.Open();
+  EXPECT_EQ(p.w.hb.dialogs[2].fileName, path);
+  EXPECT_EQ(p.w.hb.dialogs[2].initialDir, ExtractFilePath(path));
+  p.w.hb.dialogAnswers.push_back(std::nullopt);
+  p.f.TestPage().bSaveSimSeq.UserClick();
+  EXPECT_EQ(p.w.hb.dialogs[3].fileName, path);
 }
 
 TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
@@ -449,12 +527,12 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
 
   // Fourteen lines fill row 1 and empty the rest, and the user is told; so does an empty file.
   std::string shortFile;
-  for (int c = 1; c <= 14; ++c) shortFile += "v" + std::to_string(c) + "\r\n";
+  for (int c = 1; c <= 14; ++c) shortFile += Line(c) + "\r\n";
   std::ofstream(p.Path("short.sim"), std::ios::binary) << shortFile;
   fillAll();
   p.w.hb.dialogAnswers.push_back(p.Path("short.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
-  EXPECT_EQ(g.Cell(1, 1), "v1");
+  p.Open();
+  EXPECT_EQ(g.Cell(1, 1), "1");
   EXPECT_EQ(g.Cell(14, 1), "v14");
   EXPECT_EQ(g.Cell(1, 2), "");
   EXPECT_EQ(g.Cell(14, 20), "");
@@ -465,7 +543,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   fillAll();
   p.w.hb.boxes.clear();
   p.w.hb.dialogAnswers.push_back(p.Path("empty.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(g.Cell(1, 1), "");
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Read none of the 280 lines of a sequence from " +
                                                 PathText(p.Path("empty.sim")) +
@@ -477,21 +555,21 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   for (int i = 1; i <= 300; ++i) longFile += std::to_string(i) + "\n";
   std::ofstream(p.Path("long.sim"), std::ios::binary) << longFile;
   p.w.hb.dialogAnswers.push_back(p.Path("long.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(g.Cell(1, 1), "1");
   EXPECT_EQ(g.Cell(14, 20), "280");
   EXPECT_TRUE(p.Boxes().empty());
 
   // A missing file: the message, the table as it was.
   p.w.hb.dialogAnswers.push_back(p.Path("missing.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"I/O error or File does not exist."});
   EXPECT_EQ(g.Cell(14, 20), "280");
 
   // A file larger than a sequence can be (one line of 1 MB): refused unread, the table as it was.
   std::ofstream(p.Path("huge.sim"), std::ios::binary) << std::string(1 << 20, '7');
   p.w.hb.dialogAnswers.push_back(p.Path("huge.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"I/O error or File does not exist.",
                                                  "File too large for a simulation sequence."}));
   EXPECT_EQ(g.Cell(1, 1), "1");
@@ -500,7 +578,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   // The limit is 65536 bytes: 280 lines and a line after them (not read) that fills the file up to
   // it are read, one byte more is refused unread.
   std::string fullFile;
-  for (int i = 1; i <= 280; ++i) fullFile += "v" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 280; ++i) fullFile += Line(i) + "\r\n";
   for (const size_t bytes : {size_t{65536}, size_t{65537}}) {
     SCOPED_TRACE(bytes);
     p.w.hb.boxes.clear();
@@ -509,7 +587,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
     std::ofstream(p.Path("limit.sim"), std::ios::binary) << text;
     fillAll();
     p.w.hb.dialogAnswers.push_back(p.Path("limit.sim"));
-    p.f.TestPage().bLoadSimSeq.UserClick();
+    p.Open();
     if (bytes == 65536) {
       EXPECT_TRUE(p.Boxes().empty());
       EXPECT_EQ(g.Cell(14, 1), "v14");
@@ -520,7 +598,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   }
   std::filesystem::remove(p.Path("limit.sim"));
   p.w.hb.dialogAnswers.push_back(p.Path("long.sim"));
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
 
   // A folder that is not there: the save fails and leaves no file behind.
   const std::string nowhere = p.Path("no_such_folder/seq.sim");
@@ -530,7 +608,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
 
   // Cancelled dialogs change nothing.
   p.w.hb.dialogAnswers.push_back(std::nullopt);
-  p.f.TestPage().bLoadSimSeq.UserClick();
+  p.Open();
   EXPECT_EQ(g.Cell(1, 1), "1");
 
   p.f.Connect1Click();
@@ -552,11 +630,11 @@ TEST(SimFile, AShortFileIsToldFromOneLineShort) {
     SCOPED_TRACE(lines);
     p.w.hb.boxes.clear();
     std::string text;
-    for (int i = 1; i <= lines; ++i) text += "v" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= lines; ++i) text += Line(i) + "\r\n";
     std::ofstream(p.Path("edge.sim"), std::ios::binary) << text;
     g.SetCell(14, 20, "old");
     p.w.hb.dialogAnswers.push_back(p.Path("edge.sim"));
-    p.f.TestPage().bLoadSimSeq.UserClick();
+    p.Open();
     EXPECT_EQ(g.Cell(13, 20), "v279");
     if (lines == 279) {
       EXPECT_EQ(g.Cell(14, 20), "");
@@ -571,8 +649,10 @@ TEST(SimFile, AShortFileIsToldFromOneLineShort) {
 }
 
 // A file that is no sequence is refused whole, naming its first bad line: bytes that are no text
-// (a picture, a NUL within a line) and a line longer than a cell holds. The table stays as it was.
-// Text in the code page, a tab and a line as long as a cell holds are a sequence's.
+// (a picture, a NUL within a line), a line longer than a cell holds, and a line of the time column
+// that is neither a time nor a command (a spreadsheet's or a records export's row). The table
+// stays as it was. Text in the code page, a tab and a line as long as a cell holds are a value
+// cell's; blanks around a time or command are the time column's.
 TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
   FileWorld p;
   TStringGrid& g = p.f.TestPage().sgSimAuto;
@@ -586,7 +666,7 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
   };
   // clang-format off
   const Case cases[] = {
-      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 2 holds a byte that is no text"},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 1 holds \"\x89PNG\" where a time or a command belongs"},
       {"a NUL within a line", std::string("1000\r\n22\0" "5\r\n", 10) + "0\r\n" + rest, "line 2 holds a byte that is no text"},
       {"an escape", "1000\r\n\x1b[0m\r\n0\r\n" + rest, "line 2 holds a byte that is no text"},
       // The ends of each class the rule names: the last control character, and delete.
@@ -594,7 +674,10 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
       {"a delete", "1000\r\n0\r\n12\x7f\r\n" + rest, "line 3 holds a byte that is no text"},
       {"60000 digits", "1000\r\n0\r\n" + std::string(60000, '7') + "\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
       {"201 characters", "1000\r\n0\r\n" + cell200 + "7\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
+      {"an events export", "No.\tDate\tTime\tEvent\r\n1\t2026/12/13\t10:00\tStart\r\n", "line 1 holds \"No. Date Time Event\" where a time or a command belongs"},
+      {"a word in row 2's time", "1000\r\n" + rest.substr(0, 13 * 3) + "later on\r\n" + rest, "line 15 holds \"later on\" where a time or a command belongs"},
       {"200 characters, code page text, a tab", "1000\r\n25\xb0 \t\r\n" + cell200 + "\r\n" + rest, nullptr},
+      {"blanks around the commands", " 1000 \r\n" + rest.substr(0, 13 * 3) + "  loop 1 \r\n" + rest.substr(0, 13 * 3) + "wait !2\r\n" + rest.substr(0, 13 * 3) + "if 3 go 1\r\n" + rest.substr(0, 13 * 3) + "end\r\n", nullptr},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -604,18 +687,21 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
     p.w.hb.boxes.clear();
     std::ofstream(p.Path("bad.sim"), std::ios::binary) << c.text;
     p.w.hb.dialogAnswers.push_back(p.Path("bad.sim"));
-    p.f.TestPage().bLoadSimSeq.UserClick();
+    p.Open();
     if (c.problem) {
       EXPECT_EQ(p.Boxes(), std::vector<std::string>{PathText(p.Path("bad.sim")) +
                                                     " is not a simulation sequence: " +
                                                     c.problem + "."});
       EXPECT_EQ(g.Cell(1, 1), "old");
       EXPECT_EQ(g.Cell(14, 20), "old");
-    } else {
+    } else if (c.text.starts_with("1000")) {
       EXPECT_EQ(p.Boxes(), std::vector<std::string>{});
       EXPECT_EQ(g.Cell(2, 1), "25\xb0 \t");
       EXPECT_EQ(g.Cell(3, 1), cell200);
       EXPECT_EQ(g.Cell(14, 20), "0");
+    } else {
+      EXPECT_EQ(g.Cell(1, 2), "  loop 1 ");
+      EXPECT_EQ(g.Cell(1, 5), "end");
     }
   }
 }

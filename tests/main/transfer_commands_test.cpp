@@ -364,6 +364,8 @@ TEST(MassDownload, CancelStopsTheChainAndEmptiesItsQueuedWrites) {
   EXPECT_FALSE(w.f1().Relay.DownloadStartConf);
 }
 
+// The clearing commands cannot be undone: each asks first, naming what it erases, and Cancel
+// (the default) sends nothing; going on sends the one request.
 TEST(TransferCommands, ClearingCommands) {
   struct Case {
     Command command;
@@ -373,18 +375,38 @@ TEST(TransferCommands, ClearingCommands) {
     const char* done;
     bool model::RelayState::*flag;
     int RelayModel::*count;
+    const char* question;
+    const char* answer;
   };
   // clang-format off
   const Case cases[] = {
       {&::Run<&TFaultPage::ClrFaultHistClick>, "Progress Clearing Faults", "Clearing faults", ReqClearFaults, "Faults cleared",
-       &model::RelayState::ClearFaultRec, &RelayModel::ClearFaultCount},
+       &model::RelayState::ClearFaultRec, &RelayModel::ClearFaultCount,
+       "Clearing the fault history erases every fault record the relay holds; they cannot be read again afterwards.\n"
+       "To keep them, cancel, read them first (Update faults from relay) and save them on disk.",
+       "C&lear fault history"},
       {&::Run<&TCalibrationPage::bClrEventRecsClick>, "Progress Clearing Events", "Clearing events", ReqClearEvents, "Events cleared",
-       &model::RelayState::ClearEventRec, &RelayModel::ClearEventCount},
+       &model::RelayState::ClearEventRec, &RelayModel::ClearEventCount,
+       "Erasing the event records erases every event record the relay holds; they cannot be read again afterwards.\n"
+       "To keep them, cancel and upload them to a disc file first (Event History page).",
+       "&Erase event records"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Connected k;
+    k.w.hb.boxes.clear();
+    k.w.hb.boxAnswers.push_back(mrCancel);
+    c.command(k.w.f1());
+    k.w.hb.RunFor(3000);
+    ASSERT_EQ(k.w.hb.boxes.size(), 1u);
+    EXPECT_EQ(k.w.hb.boxes[0].text, c.question);
+    EXPECT_EQ(k.w.hb.boxes[0].buttons, (std::vector<std::string>{c.answer, "&Cancel"}));
+    EXPECT_EQ(k.Requests(), std::vector<int>{});
+    EXPECT_FALSE(k.w.f1().Relay.*c.flag);
+    EXPECT_EQ(k.w.model().*c.count, 0);
+
+    k.w.hb.boxAnswers.push_back(mrYes);
     int64_t start = k.w.hb.NowMs();
     k.w.hb.After(1, [&] {
       EXPECT_EQ(k.w.prog().Caption(), c.caption);

@@ -1,7 +1,8 @@
-// The editors' work on neither the relay nor a file: what marks it (an edit, a settings file
-// opened), what clears it (a read, a write the relay confirmed, a save), record by record, and the
-// questions asked before a read replaces it or the program ends, with each answer's outcome.
-// Nothing asks when there is no such work.
+// The user's work as two facts: not on the relay (an edit, a settings file opened; cleared by a
+// read, a write the relay confirmed, a save), record by record, and in no file (an edit; a file
+// opened or saved holds it), with the questions asked before a read replaces the one or the
+// program ends without the other, each saying where the work came from, and each answer's
+// outcome. Nothing asks when there is no such work.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "pages/SettingsPage.h"
 #include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
+#include "pages/TestPage.h"
+#include "platform/rtl/Codepage.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -194,10 +197,12 @@ TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
   f.ExportNCSettings1.UserClick();
   EXPECT_FALSE(f.Relay.Unsent.Any());
 
-  // The file the editors were saved to: the same values, and still what the relay would lose.
+  // The file the editors were saved to: the same values, and still what the relay would lose,
+  // but in a file: no marker in the title.
   p.Open(p.Path("again.set"));
   EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead());
-  EXPECT_EQ(f.Caption(), kModified);
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  EXPECT_EQ(f.Caption(), kTitle);
 
   // A file refused before it reaches the editors marks nothing.
   w.hb.dialogAnswers.push_back(p.Path("x.set"));
@@ -210,10 +215,12 @@ TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
   EXPECT_FALSE(f.Relay.Unsent.Any());
 }
 
-// The connect's question, answer by answer, over a settings file opened while not connected.
+// The connect's question, answer by answer, over a settings file opened while not connected:
+// left as the file holds it (the file keeps it: only the read is asked), and changed after.
 TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
   struct Case {
     const char* name;
+    bool typedAfter;  // 27 typed after the file was opened
     int answer;
     std::optional<std::string> saveTo;  // the save dialog's answer, when Save first is chosen
     bool connected;
@@ -221,16 +228,20 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
     bool held;
   };
   const Case cases[] = {
-      {"cancel", mrCancel, std::nullopt, false, 25, true},
-      {"read over it", mrNo, std::nullopt, true, 12, false},
-      {"save first, the save cancelled", mrYes, std::nullopt, false, 25, true},
-      {"save first", mrYes, "kept.set", true, 12, false},
+      {"as opened, cancel", false, mrCancel, std::nullopt, false, 25, true},
+      {"as opened, read over it", false, mrYes, std::nullopt, true, 12, false},
+      {"changed, cancel", true, mrCancel, std::nullopt, false, 27, true},
+      {"changed, read over it", true, mrNo, std::nullopt, true, 12, false},
+      {"changed, save first, the save cancelled", true, mrYes, std::nullopt, false, 27, true},
+      {"changed, save first", true, mrYes, "kept.set", true, 12, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Program t;  // a program of its own for each answer
-    t.Open(t.FileWith25());
+    const std::string file = t.FileWith25();
+    t.Open(file);
     ASSERT_EQ(t.Unbalance().Value(), 25);
+    if (c.typedAfter) t.TypeUnbalance("27");
     t.w.hb.boxes.clear();
     t.w.hb.boxAnswers.push_back(c.answer);
     if (c.saveTo) t.w.hb.dialogAnswers.push_back(t.Path(*c.saveTo));
@@ -238,24 +249,83 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
 
     const auto q = t.Questions();
     ASSERT_EQ(q.size(), 1u);
-    EXPECT_EQ(q[0].text,
-              "The editors hold work that is neither on the relay nor saved in a file: device ID, "
-              "settings, calibration, external module, description, Bluetooth settings, control "
-              "logic, starter configuration and communication settings.\n"
-              "Connecting reads the relay's values over it.");
-    EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"Save first", "Read over it", "Cancel"}));
+    const std::string others =
+        "device ID, calibration, external module, description, Bluetooth settings, control "
+        "logic, starter configuration and communication settings";
+    if (c.typedAfter) {
+      EXPECT_EQ(q[0].text, "Changes to settings made since the settings file \"" + PathText(file) +
+                               "\" was opened are neither on the relay nor in a file.\n"
+                               "The editors hold " + others + " from the settings file \"" +
+                               PathText(file) + "\", which the relay does not hold.\n"
+                               "Connecting reads the relay's values over them.\n"
+                               "Save first writes every editor to a settings file, then reads; "
+                               "Read over it loses the changes.");
+      EXPECT_EQ(q[0].buttons,
+                (std::vector<std::string>{"&Save first", "&Read over it", "&Cancel"}));
+    } else {
+      EXPECT_EQ(q[0].text, "The editors hold device ID, settings, calibration, external module, "
+                           "description, Bluetooth settings, control logic, starter configuration "
+                           "and communication settings from the settings file \"" +
+                               PathText(file) + "\", which the relay does not hold.\n"
+                               "Connecting reads the relay's values over them.\n"
+                               "The file keeps its values.");
+      EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Read over it", "&Cancel"}));
+    }
     EXPECT_EQ(t.w.f2().ComPort1.Connected(), c.connected);
     EXPECT_EQ(t.Unbalance().Value(), c.unbalance);
     EXPECT_EQ(t.f.Relay.Unsent.Any(), c.held);
-    EXPECT_EQ(t.f.Caption(), c.held ? kModified : kTitle);
+    EXPECT_EQ(t.f.Caption(), c.held && c.typedAfter ? kModified : kTitle);
     if (c.saveTo) {
       // The file holds the work that the read then replaced in the editors. Saved before the
       // relay's module type was known, it opens with the log naming the two types.
       t.w.hb.After(10, [] { FrmFileDialog->Close(); });
       t.Open(t.Path(*c.saveTo));
-      EXPECT_EQ(t.Unbalance().Value(), 25);
+      EXPECT_EQ(t.Unbalance().Value(), 27);
     }
   }
+}
+
+// Exit after a settings file opened asks nothing while the editors hold what the file holds; a
+// value typed then is asked about, naming the file it changed, and after a save, the file saved.
+TEST(UnsentWork, ExitAfterAFileOpenedAsksOnlyOverWhatWasTypedSince) {
+  {
+    Program p;
+    p.Open(p.FileWith25());
+    EXPECT_EQ(p.f.Caption(), kTitle);
+    p.w.hb.boxes.clear();
+    p.f.Exit1.UserClick();
+    EXPECT_TRUE(p.Questions().empty());
+    EXPECT_TRUE(p.w.app.Terminated());
+  }
+  Program p;
+  const std::string file = p.FileWith25();
+  p.Open(file);
+  p.TypeUnbalance("27");
+  EXPECT_EQ(p.f.Caption(), kModified);
+  p.w.hb.boxes.clear();
+  p.w.hb.boxAnswers.push_back(mrCancel);
+  p.f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 1u);
+  EXPECT_EQ(p.Questions()[0].text,
+            "Changes to settings made since the settings file \"" + PathText(file) +
+                "\" was opened are in no file and not on the relay.\nSave writes every editor to "
+                "a settings file before the program ends; Discard ends it without the changes.");
+  EXPECT_EQ(p.Questions()[0].buttons,
+            (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
+  EXPECT_FALSE(p.w.app.Terminated());
+
+  // Saved under another name: that file holds it now, and the words follow it.
+  p.w.hb.dialogAnswers.push_back(p.Path("other.set"));
+  p.f.ExportNCSettings1.UserClick();
+  EXPECT_EQ(p.f.Caption(), kTitle);
+  p.TypeUnbalance("28");
+  p.w.hb.boxAnswers.push_back(mrNo);
+  p.f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 2u);
+  EXPECT_TRUE(p.Questions()[1].text.starts_with("Changes to settings made since the settings file \"" +
+                                                PathText(p.Path("other.set")) + "\" was saved are"))
+      << p.Questions()[1].text;
+  EXPECT_TRUE(p.w.app.Terminated());
 }
 
 // A page's read and the tool bar's full read ask only over work of what they read.
@@ -284,8 +354,10 @@ TEST(UnsentWork, ReadsAskOnlyOverTheRecordsTheyReplace) {
   }
   ASSERT_EQ(p.Questions().size(), 2u);
   EXPECT_EQ(p.Questions()[0].text,
-            "The editors hold work that is neither on the relay nor saved in a file: control "
-            "logic.\nReading from the relay replaces it with the relay's values.");
+            "Changes to control logic typed here are neither on the relay nor in a file.\n"
+            "Reading from the relay replaces them with the relay's values.\n"
+            "Save first writes every editor to a settings file, then reads; Read over it loses "
+            "the changes.");
   EXPECT_EQ(f.LogicPage().seTmrA_TimeLim.Text(), "40");
   EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Logic}));
 
@@ -389,9 +461,10 @@ TEST(UnsentWork, EndingAsksOnlyOverWork) {
       ASSERT_EQ(q.size(), c.typed ? 1u : 0u);
       if (c.typed) {
         EXPECT_EQ(q[0].text,
-                  "The editors hold work that is neither on the relay nor saved in a file: "
-                  "settings.\nSave it before the program ends?");
-        EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"Save", "Discard", "Cancel"}));
+                  "Changes to settings typed here are in no file and not on the relay.\nSave "
+                  "writes every editor to a settings file before the program ends; Discard ends "
+                  "it without the changes.");
+        EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
       }
       EXPECT_EQ(t.w.app.Terminated(), c.ends);
       EXPECT_EQ(t.f.Visible(), !c.ends);
@@ -400,4 +473,121 @@ TEST(UnsentWork, EndingAsksOnlyOverWork) {
       }
     }
   }
+}
+
+// The sequence table is work that no relay holds: typed, it marks the title and is asked about
+// before "Open disc file" replaces it and before the program ends; saved or opened, it is in a
+// file, until a cell changes again, and the question then names that file.
+TEST(UnsentWork, TheSequenceTableIsAskedAboutBeforeAnOpenAndAtExit) {
+  Program p;
+  p.w.ConnectAndRead();  // the player's file commands need the link
+  TStringGrid& g = p.f.TestPage().sgSimAuto;
+  p.f.PageControl1.UserSelectTab(&p.f.tsTest);
+  EXPECT_EQ(p.f.Caption(), kTitle);
+  g.SetCell(1, 1, "1000");  // as the cell's editor leaves it
+  EXPECT_EQ(p.f.Caption(), kModified);
+  const std::string typed =
+      "The simulation sequence typed in the Test page's table is in no file.\nSave writes it to a "
+      "sequence file before ";
+  const size_t dialogs = p.w.hb.dialogs.size();
+
+  // Open, cancelled: no dialog, the table as it was.
+  p.w.hb.boxAnswers.push_back(mrCancel);
+  p.f.TestPage().bLoadSimSeq.UserClick();
+  ASSERT_EQ(p.Questions().size(), 1u);
+  EXPECT_EQ(p.Questions()[0].text, typed + "a file is opened; Open over it replaces the table "
+                                           "with the file.");
+  EXPECT_EQ(p.Questions()[0].buttons,
+            (std::vector<std::string>{"&Save", "&Open over it", "&Cancel"}));
+  EXPECT_EQ(p.w.hb.dialogs.size(), dialogs);
+
+  // Exit, cancelled: the program goes on.
+  p.w.hb.boxAnswers.push_back(mrCancel);
+  p.f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 2u);
+  EXPECT_EQ(p.Questions()[1].text, typed + "the program ends; Discard ends it without the "
+                                           "sequence.");
+  EXPECT_EQ(p.Questions()[1].buttons, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
+  EXPECT_FALSE(p.w.app.Terminated());
+
+  // Open, with Save first: the sequence is saved, then the file chosen opened over it.
+  {
+    std::ofstream(p.Path("other.sim"), std::ios::binary) << "2000\r\n";
+  }
+  p.w.hb.boxAnswers.push_back(mrYes);
+  p.w.hb.dialogAnswers.push_back(p.Path("typed.sim"));
+  p.w.hb.dialogAnswers.push_back(p.Path("other.sim"));
+  p.f.TestPage().bLoadSimSeq.UserClick();
+  EXPECT_EQ(p.Questions().size(), 3u);
+  std::ifstream saved(p.Path("typed.sim"), std::ios::binary);
+  std::string first;
+  std::getline(saved, first);
+  EXPECT_EQ(first, "1000\r");
+  EXPECT_EQ(g.Cell(1, 1), "2000");
+  EXPECT_EQ(p.f.Caption(), kTitle);
+
+  // A cell changed after: Exit names the file it came from; Discard ends the program.
+  g.SetCell(2, 1, "230");
+  EXPECT_EQ(p.f.Caption(), kModified);
+  p.w.hb.boxAnswers.push_back(mrNo);
+  p.f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 4u);
+  EXPECT_EQ(p.Questions()[3].text,
+            "The simulation sequence changed since the sequence file \"" +
+                PathText(p.Path("other.sim")) +
+                "\" was opened is in no file.\nSave writes it to a sequence file before the "
+                "program ends; Discard ends it without the sequence.");
+  EXPECT_TRUE(p.w.app.Terminated());
+}
+
+// A register chosen in a comms register grid through its selection dialog is work of the comms
+// record, asked about at Exit; the dialog cancelled, or the same register chosen again, is none.
+TEST(UnsentWork, ARegisterChosenThroughItsDialogIsAskedAboutAtExit) {
+  ShellWorld w(true, "4e");
+  TForm1& f = w.f1();
+  w.ConnectAndRead();
+  TStringGrid& bits = f.CommsModulePage().strgridExtCommsConfigBits;
+  bits.UserSelectCell(2, 3);
+  const std::string was = bits.Cell(2, 3);
+  // The dialog answered: cancelled, the register the cell holds, another one.
+  auto choose = [&](const std::string& name) {
+    w.hb.After(10, [name] {
+      TComboBox& combo = frmCommsBitsSel->comboxCommsConfBitSel;
+      if (name.empty()) return frmCommsBitsSel->Button2.UserClick();
+      combo.UserPick(combo.Items.IndexOf(name));
+      frmCommsBitsSel->Button1.UserClick();
+    });
+    f.CommsModulePage().strgridExtCommsConfigBitsDblClick();
+  };
+  choose("");
+  choose(was);
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  EXPECT_EQ(f.Caption(), kTitle);
+  const std::string other = was == "Bit code 123" ? "Bit code 124" : "Bit code 123";
+  choose(other);
+  EXPECT_EQ(bits.Cell(2, 3), other);
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Comms}));
+  EXPECT_EQ(f.Caption(), kModified);
+
+  w.hb.boxes.clear();
+  w.hb.boxAnswers.push_back(mrCancel);
+  f.Exit1.UserClick();
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_TRUE(w.hb.boxes[0].text.starts_with(
+      "Changes to communication settings typed here are in no file"))
+      << w.hb.boxes[0].text;
+  EXPECT_FALSE(w.app.Terminated());
+
+  // "Load Defaults" changes the grids as a user's choice does: over grids holding them already it
+  // changes nothing and marks nothing.
+  TCommsModulePage& page = f.CommsModulePage();
+  page.butComsLoadDefaultBitAndWordsClick();
+  f.Relay.Unsent.Saved("held.set");  // as a save leaves it
+  page.butComsLoadDefaultBitAndWordsClick();
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  for (TStringGrid* g : {&bits, &page.strgridExtCommsConfigWords})
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, r, "");
+  page.butComsLoadDefaultBitAndWordsClick();
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Comms}));
 }

@@ -1,5 +1,6 @@
 #include "platform/headless/Headless.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 HeadlessBackend::HeadlessBackend() {
@@ -80,7 +81,7 @@ int HeadlessBackend::ShowBox(BoxKind kind, const std::string& caption, const std
 }
 
 bool HeadlessBackend::AskYesNo(const std::string& caption, const std::string& text) {
-  ShowBox(BoxKind::Confirmation, caption, text);
+  Record(RecordedBox{BoxKind::Confirmation, caption, text, NowMs(), {kYesButton, kNoButton}});
   if (yesNoAnswers.empty()) return false;
   const bool yes = yesNoAnswers.front();
   yesNoAnswers.pop_front();
@@ -89,7 +90,10 @@ bool HeadlessBackend::AskYesNo(const std::string& caption, const std::string& te
 
 int HeadlessBackend::AskBox(const std::string& caption, const std::string& text,
                             const std::string& first, const std::string& second) {
-  Record(RecordedBox{BoxKind::Confirmation, caption, text, NowMs(), {first, second, "Cancel"}});
+  std::vector<std::string> buttons{first};
+  if (!second.empty()) buttons.push_back(second);
+  buttons.push_back(kCancelButton);
+  Record(RecordedBox{BoxKind::Confirmation, caption, text, NowMs(), std::move(buttons)});
   if (boxAnswers.empty()) throw HeadlessStall{"question with no answer: " + text};
   const int answer = boxAnswers.front();
   boxAnswers.pop_front();

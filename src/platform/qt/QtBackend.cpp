@@ -410,10 +410,14 @@ int QtBackend::AskBox(const std::string& caption, const std::string& text,
                       const std::string& first, const std::string& second) {
   if (quitAll_ || shuttingDown_) return mrCancel;
   FlushPending();
-  QMessageBox box(QMessageBox::Question, ToQ(caption), ToQMessage(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
+  // An empty second answer leaves the first and Cancel alone.
+  const auto buttons = second.empty()
+                           ? QMessageBox::Yes | QMessageBox::Cancel
+                           : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::Question, ToQ(caption), ToQMessage(text), buttons, DialogParent());
   box.button(QMessageBox::Yes)->setText(ToQ(first));
-  box.button(QMessageBox::No)->setText(ToQ(second));
+  if (!second.empty()) box.button(QMessageBox::No)->setText(ToQ(second));
+  box.button(QMessageBox::Cancel)->setText(ToQ(kCancelButton));
   box.setDefaultButton(QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (RunBox(box)) {
@@ -496,6 +500,8 @@ bool QtBackend::AskOverwrite(const QString& path) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm Save As"),
                   QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?",
                   QMessageBox::Yes | QMessageBox::No, DialogParent());
+  box.button(QMessageBox::Yes)->setText(ToQ(kYesButton));
+  box.button(QMessageBox::No)->setText(ToQ(kNoButton));
   box.setDefaultButton(QMessageBox::No);
   return RunBox(box) == QMessageBox::Yes;
 }
@@ -505,6 +511,9 @@ bool QtBackend::AskYesNo(const std::string& caption, const std::string& text) {
   FlushPending();
   QMessageBox box(QMessageBox::Question, ToQ(caption), ToQMessage(text),
                   QMessageBox::Yes | QMessageBox::No, DialogParent());
+  // The access letters whatever the platform theme's words for the two buttons carry.
+  box.button(QMessageBox::Yes)->setText(ToQ(kYesButton));
+  box.button(QMessageBox::No)->setText(ToQ(kNoButton));
   box.setDefaultButton(QMessageBox::No);
   return RunBox(box) == QMessageBox::Yes;
 }
@@ -593,7 +602,12 @@ bool QtBackend::ExecuteFileDialog(TOpenDialog& d) {
   fd.setNameFilter(filters.isEmpty() ? QStringLiteral("*") : filters);
   const std::string dir = d.InitialDir.empty() ? DriveCRoot() : MapPath(d.InitialDir);
   fd.setDirectory(QFile::decodeName(dir.c_str()));
-  fd.selectFile(d.FileName.empty() ? QString() : QFile::decodeName(MapPath(d.FileName).c_str()));
+  // The dialog is shared: with no name proposed, the name another command last gave it goes.
+  if (d.FileName.empty()) {
+    if (auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
+  } else {
+    fd.selectFile(QFile::decodeName(MapPath(d.FileName).c_str()));
+  }
   for (;;) {
     answeredFile_.reset();
     if (RunDialog(fd, d) != QDialog::Accepted) return false;

@@ -472,6 +472,15 @@ QString BoxText(const QMessageBox* box) {
   return t;
 }
 
+// The box's buttons' words, access letters and all, "|" between them: the first answer, the
+// second, Cancel (or OK alone).
+QString BoxButtons(const QMessageBox* box) {
+  QStringList words;
+  for (const auto which : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+    if (const QAbstractButton* b = box->button(which)) words << b->text();
+  return words.join(u'|');
+}
+
 // The innermost modal window, message box or dialog; null when none is open.
 const QtBackend::Modal* ModalTop(const QtBackend& backend) {
   const auto& m = backend.ModalStack();
@@ -757,8 +766,10 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       actual = FromQ(box->windowTitle());
     else if (s.property == "text")
       actual = FromQ(BoxText(box));
+    else if (s.property == "buttons")
+      actual = FromQ(BoxButtons(box));
     else
-      why = "a box has caption, text and visible";
+      why = "a box has caption, text, buttons and visible";
   } else if (TForm* f = backend_.FormNamed(FromQ(s.form)); !f) {
     if (s.property == "visible" && s.control.isEmpty())
       actual = Bool(false);

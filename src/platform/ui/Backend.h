@@ -19,8 +19,9 @@ class Backend {
   // A modal question with "Yes" and "No", "No" the default; true for "Yes". A backend that cannot
   // ask answers "No".
   virtual bool AskYesNo(const std::string& caption, const std::string& text) { return false; }
-  // A modal question with two answers and Cancel: mrYes for the first button, mrNo for the
-  // second, mrCancel for Cancel, Escape or the box closed.
+  // A modal question with two answers and Cancel (one answer and Cancel when `second` is empty),
+  // Cancel the default: mrYes for the first button, mrNo for the second, mrCancel for Cancel,
+  // Escape or the box closed. An answer's "&" marks its access letter, as on every button.
   virtual int AskBox(const std::string& caption, const std::string& text, const std::string& first,
                      const std::string& second) = 0;
   // Runs a file or print dialog; true when the user accepted.

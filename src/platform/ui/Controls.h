@@ -429,6 +429,14 @@ class TStringGrid : public TControl {
   int FixedCols = 1, FixedRows = 1;
   bool RowSelect = false;
   bool Editing = false;
+  // Both modes at once, and the peer shows them (a row marked whole goes with RowSelect): set
+  // in code while the grid is shown, the two fields alone would leave the old look standing.
+  void SetModes(bool editing, bool rowSelect) {
+    if (Editing == editing && RowSelect == rowSelect) return;
+    Editing = editing;
+    RowSelect = rowSelect;
+    Changed();
+  }
   int MaxCellLength = 0;  // characters a cell takes as the user types it; 0: no limit
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& s);

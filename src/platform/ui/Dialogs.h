@@ -12,11 +12,16 @@ void ShowMessage(const std::string& text);
 // Shows an error box once the handler running now has returned, so no box opens (and no nested
 // loop runs) inside a timer's handler or a serial port's delivery.
 void ShowErrorLater(const std::string& text);
-// A modal question with "Yes" and "No" ("No" the default): true for "Yes".
+// A modal question with "&Yes" and "&No" ("No" the default): true for "Yes".
 bool AskYesNo(const std::string& text, const std::string& caption);
-// A question captioned with the application's title, with the two answers named and Cancel;
-// returns mrYes (first), mrNo (second) or mrCancel.
-int AskDlg(const std::string& text, const std::string& first, const std::string& second);
+// A question captioned with the application's title, with the two answers named and "&Cancel",
+// Cancel the default; returns mrYes (first), mrNo (second) or mrCancel. An empty `second` leaves
+// the first answer and Cancel alone. Each answer names its access letter ("&Save").
+int AskDlg(const std::string& text, const std::string& first, const std::string& second = {});
+// The words of the question boxes' own buttons.
+inline constexpr const char* kCancelButton = "&Cancel";
+inline constexpr const char* kYesButton = "&Yes";
+inline constexpr const char* kNoButton = "&No";
 
 enum class DialogKind { Open, Save, Print, PrinterSetup };
 
