@@ -12,10 +12,12 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Startup.h"
+#include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"
@@ -60,7 +62,7 @@ const TControl* GroupOf(const TControl& c) {
 
 class MainWindowKeys : public ::testing::Test {
  protected:
-  MainWindowKeys() { StartUp(app); }
+  MainWindowKeys() { StartUp(app, link); }
   ~MainWindowKeys() override { ForgetForms(); }
 
   // What the walk found wrong on the page on show, one line each.
@@ -99,6 +101,7 @@ class MainWindowKeys : public ::testing::Test {
   int reached = 0;  // controls the keyboard reaches, over every walk
   QApplication& qt = TestApplication();
   QtBackend backend;
+  std::optional<RelayLink> link;
   TApplication app{&backend};
 };
 
