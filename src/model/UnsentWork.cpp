@@ -29,10 +29,10 @@ UnsentWork::Records UnsentWork::WholeRead() {
   return r;
 }
 
-std::string UnsentWork::Names(Records r) const {
+std::string UnsentWork::NamesOf(Records r) {
   std::vector<const char*> names;
   for (size_t i = 0; i < wire::kRecordCount; ++i)
-    if (r.test(i) && held_.test(i)) names.push_back(kRecordWords[i]);
+    if (r.test(i)) names.push_back(kRecordWords[i]);
   std::string out;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += i + 1 == names.size() ? " and " : ", ";

@@ -31,7 +31,9 @@ class UnsentWork {
 
   // The records of `r` held, as a user names them ("settings, control logic and starter
   // configuration"); empty when none is.
-  std::string Names(Records r) const;
+  std::string Names(Records r) const { return NamesOf(r & held_); }
+  // The records of `r`, named so, held or not.
+  static std::string NamesOf(Records r);
 
   // Told whenever what is held changes.
   std::function<void()> OnChanged;
