@@ -152,7 +152,10 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (echo) {
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
     // The relay holds what was sent.
-    if (whole()) f.Unsent.Clear(id);
+    if (whole()) {
+      f.Unsent.Clear(id);
+      f.Written.set(static_cast<size_t>(id));
+    }
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
@@ -220,7 +223,10 @@ int RelayLink::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToP
                                    "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
       return 0;
     }
-    if (BlockToPack == 1) Model->Unsent.Clear(RecordId::Comms);  // the comms write is whole
+    if (BlockToPack == 1) {  // the comms write is whole
+      Model->Unsent.Clear(RecordId::Comms);
+      Model->Written.set(static_cast<size_t>(RecordId::Comms));
+    }
     return 1;
   }
   for (int i = 0; i < kBlockHalfBytes; ++i)

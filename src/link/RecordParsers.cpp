@@ -46,8 +46,10 @@ int RelayLink::PackFaultData(const std::string& Buffer) {
   Model->FaultReadPosition = std::clamp(56 - r.Number, 0, model::RelayState::kFaultReadEnd);
   Model->FaultLastNumber = r.Number;
   // Records are numbered 1 to 35; whatever number a disturbed record carries, no other is kept.
-  if (r.Number >= 1 && r.Number <= model::kFaultRecords)
+  if (r.Number >= 1 && r.Number <= model::kFaultRecords) {
     Model->Faults[static_cast<size_t>(r.Number - 1)] = r;
+    Model->FaultsFrom = Model->Named;
+  }
   Tell(&RelayListener::FaultRead, r);
   return 1;
 }

@@ -55,7 +55,8 @@ void TForm1::tsEventsShow() {
 
 void TEventPage::bEventRecDownLoadClick() {
   TForm1& f = Window();
-  f.ProposeDriveIdName(f.SaveDialogEvents);
+  // The events come from the relay connected now.
+  f.ProposeDriveIdName(f.SaveDialogEvents, f.Relay.Named.DriveId);
   if (!f.SaveDialogEvents.Execute()) return;
   if (iLedEventMessage.Active()) return;  // a download is running; the name chosen is not used
 
@@ -64,16 +65,16 @@ void TEventPage::bEventRecDownLoadClick() {
     f.EventExportFile.Rewrite();
     iLedEventMessage.SetActive(true);
     labEventMess.SetVisible(false);
-    f.EventExportFile.WriteLn("Drive ID .... : " + f.ActualPage().mbDriveID.Text());
-    f.EventExportFile.WriteLn("Drive Name .. : " + f.ActualPage().mbUserName.Text());
-    f.EventExportFile.WriteLn("Serial Number : " + f.ActualPage().mbSerialNum.Text());
+    f.EventExportFile.WriteLn("Drive ID .... : " + f.Relay.Named.DriveId);
+    f.EventExportFile.WriteLn("Drive Name .. : " + f.Relay.Named.DriveName);
+    f.EventExportFile.WriteLn("Serial Number : " + f.Relay.Named.SerialNumber);
     f.EventExportFile.WriteLn(" ");
     f.EventExportFile.WriteLn(std::string("  Rec Nr  ") + kTab + "     Status     " + kTab +
                               "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
                               kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
                               " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
   } catch (const EInOutError&) {
-    MessageDlg("File I/O error.", TMsgDlgType::mtError);
+    MessageDlg(TForm1::FileIOError(f.SaveDialogEvents.FileName), TMsgDlgType::mtError);
     iLedEventMessage.SetActive(false);
     if (f.EventExportFile.IsOpen()) {
       try {
@@ -178,8 +179,16 @@ void TForm1::ShowEventDownloadEnd(EventDownloadEnd how, const std::string& keptA
       TellDone("Event records: " + text + file);
       continue;
     }
-    // The page says that the file was not written; the status bar names the file.
-    const std::string lost = " not written (" + failure + "), the events read are lost";
+    // The page says that the file was not written; the status bar names the file, once: the
+    // reason calls it by its name.
+    std::string why = failure;
+    const std::string name = ExtractFileName(file);
+    for (size_t at = why.find(file); !file.empty() && at != std::string::npos; at = why.find(file, at))
+      why.replace(at, file.size(), name);
+    if (const std::string named = ": " + name;
+        why.size() > named.size() && why.compare(why.size() - named.size(), named.size(), named) == 0)
+      why.erase(why.size() - named.size());
+    const std::string lost = " not written (" + why + "), the events read are lost";
     EventPage().labEventMess.SetCaption(std::string(e.cut) + ": file" + lost);
     EventPage().labEventMess.SetFontColor(clRed);
     TellDone("Event records: " + std::string(e.cut) + ": " + file + lost);

@@ -61,8 +61,11 @@ const SummaryLine kSummary[] = {
 };
 // clang-format on
 
-// The check list: one bit of control byte A, B or C each; "[x]" when set, or when clear for an
-// inverted line.
+// The check list: one bit of control byte A, B or C each, as the relay sent it with its settings;
+// "[x]" when set, or when clear for an inverted line. A set bit switches its protection on, so a
+// protection's line says "enabled": "[x]" is a protection on. Older exports carried the same marks
+// under labels that said "disable"; only the labels changed, so a mark means the same in every
+// export, and the lines keep their order and count.
 struct CheckLine {
   const char* label;
   int byte;  // 0 = A, 1 = B, 2 = C
@@ -71,26 +74,26 @@ struct CheckLine {
 };
 // clang-format off
 constexpr CheckLine kCheckList[] = {
-    {"Minimum Load_disable", 0, 0, false},
-    {"Undervoltage_disable", 0, 1, false},
-    {"Overvoltage_disable", 0, 2, false},
-    {"Voltage Symmetry_disable", 0, 3, false},
-    {"Fail Safe_disable", 0, 4, false},
-    {"Current Unbal_disable", 0, 5, false},
-    {"Volt Phase Rotation _disable", 0, 6, false},
-    {"Short Circuit_disable", 0, 7, false},
-    {"Single Phase_disable", 1, 0, false},
-    {"Run-Stall_disable", 1, 1, false},
+    {"Minimum Load_enabled", 0, 0, false},
+    {"Undervoltage_enabled", 0, 1, false},
+    {"Overvoltage_enabled", 0, 2, false},
+    {"Voltage Symmetry_enabled", 0, 3, false},
+    {"Fail Safe_enabled", 0, 4, false},
+    {"Current Unbal_enabled", 0, 5, false},
+    {"Volt Phase Rotation_enabled", 0, 6, false},
+    {"Short Circuit_enabled", 0, 7, false},
+    {"Single Phase_enabled", 1, 0, false},
+    {"Run-Stall_enabled", 1, 1, false},
     {"Undercurrent select", 1, 2, true},
     {"Power Factor select", 1, 2, false},
-    {"Earth Leakage_disable", 1, 3, false},
-    {"Low Pass Filter_disable", 1, 4, false},
-    {"Isolation Lockout_disable", 1, 5, false},
-    {"Frequency Monitor_disable", 1, 6, false},
-    {"Thermal Cap Reset Thold_disable", 1, 7, false},
-    {"Starts per Hour_disable", 2, 0, false},
+    {"Earth Leakage_enabled", 1, 3, false},
+    {"Low Pass Filter_enabled", 1, 4, false},
+    {"Isolation Lockout_enabled", 1, 5, false},
+    {"Frequency Monitor_enabled", 1, 6, false},
+    {"Thermal Cap Reset Thold_enabled", 1, 7, false},
+    {"Starts per Hour_enabled", 2, 0, false},
     {"Reverse V Phase Rotation", 2, 1, false},
-    {"Vectorial Stall Disable ", 2, 2, false},
+    {"Vectorial Stall_enabled", 2, 2, false},
 };
 // clang-format on
 
@@ -136,14 +139,21 @@ void TForm1::ShowFaultCount() {
   if (have == kFaultRows) TellDone("Fault records read from the relay");
 }
 
+const model::RelayName& TForm1::FaultsRelay() const {
+  for (const auto& slot : Relay.Faults)
+    if (slot) return Relay.FaultsFrom;
+  return Relay.Named;
+}
+
 std::vector<std::string> TForm1::FaultExportLines() {
+  const model::RelayName& relay = FaultsRelay();
   // clang-format off
   std::vector<std::string> lines = {
       std::string("FAULT RECORDS : ") + kTab + "Brakmor VUMA",
       "===============",
-      "Drive ID .... : " + std::string(1, kTab) + ActualPage().mbDriveID.Text(),
-      "Drive Name .. : " + std::string(1, kTab) + ActualPage().mbUserName.Text(),
-      "Serial Number : " + std::string(1, kTab) + ActualPage().mbSerialNum.Text(),
+      "Drive ID .... : " + std::string(1, kTab) + relay.DriveId,
+      "Drive Name .. : " + std::string(1, kTab) + relay.DriveName,
+      "Serial Number : " + std::string(1, kTab) + relay.SerialNumber,
       " ",
       std::string(" Rec Nr ") + kTab + " Status " + kTab + " Date       " + kTab + " Time   " + kTab +
           " Description of Fault " + kTab + " Run Hours " + kTab + " Imax  % " + kTab + " Vmin ",
@@ -175,7 +185,7 @@ std::vector<std::string> TForm1::FaultExportLines() {
 void TFaultPage::bSaveFaultRecsClick() {
   TForm1& f = Window();
   if (!f.PortOpenOrSay()) return;
-  f.ProposeDriveIdName(f.SaveDialogFaults);
+  f.ProposeDriveIdName(f.SaveDialogFaults, f.FaultsRelay().DriveId);
   if (!f.SaveDialogFaults.Execute()) return;
   TStringList file;
   for (const std::string& line : f.FaultExportLines()) file.Add(line);
@@ -183,7 +193,7 @@ void TFaultPage::bSaveFaultRecsClick() {
   try {
     file.SaveToFile(f.SaveDialogFaults.FileName);
   } catch (const EInOutError&) {
-    MessageDlg("File I/O error.", TMsgDlgType::mtError);
+    MessageDlg(TForm1::FileIOError(f.SaveDialogFaults.FileName), TMsgDlgType::mtError);
     return;
   }
   f.TellDone("Fault records exported to " + PathText(f.SaveDialogFaults.FileName));

@@ -85,17 +85,17 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
       f.EventPage().pbEventDownload.SetPosition(100);
       f.EventPage().iLedEventMessage.SetActive(false);
-      if (!EndEventDownload(f, End::Stopped)) ShowErrorLater("File I/O error.");
+      if (!EndEventDownload(f, End::Stopped)) ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
       break;
     case EventStep::Complete:
       ShowEventDownloadPercent(f);
       f.EventPage().iLedEventMessage.SetActive(false);
-      if (!EndEventDownload(f, End::Complete)) ShowErrorLater("File I/O error.");
+      if (!EndEventDownload(f, End::Complete)) ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
       break;
     case EventStep::FileFailed:
       f.EventPage().iLedEventMessage.SetActive(false);
       EndEventDownload(f, End::FileFailed);
-      ShowErrorLater("File I/O error.");
+      ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
       return;
   }
   (f.Relay.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)
@@ -142,15 +142,22 @@ class MainWindowListener final : public RelayListener {
  public:
   explicit MainWindowListener(TForm1& main) : f(main) {}
 
-  void LoadRelayIDEditors() override { editors::settings::LoadRelayIDRecordEditors(f); }
+  void LoadRelayIDEditors() override {
+    editors::settings::LoadRelayIDRecordEditors(f);
+    f.Relay.Named.SerialNumber = f.ActualPage().mbSerialNum.Text();
+  }
   void LoadSettingsEditors() override { editors::settings::LoadSettingsRecordEditors(f); }
   void LoadCalibrationEditors() override { editors::settings::LoadFrequencyEditors(f); }
   void LoadStatisticsEditors() override { editors::settings::LoadStatisticsRecordEditors(f); }
   void LoadExtModEditors() override { editors::settings::LoadExtModuleRecordEditors(f); }
-  void LoadDescEditors() override { editors::settings::LoadDescRecordEditors(f); }
+  void LoadDescEditors() override {
+    editors::settings::LoadDescRecordEditors(f);
+    KeepDriveName();
+  }
   void DescWriteConfirmed() override {
     f.ActualPage().mbUserName.SetText(f.StatisticsPage().ebUserName.Text());
     f.ActualPage().mbDriveID.SetText(f.StatisticsPage().ebDriveID.Text());
+    KeepDriveName();
   }
   void LoadBluetoothEditors() override { editors::settings::LoadBluetoothRecordEditors(f); }
   void LoadLogicEditors() override { editors::logic::LoadLogicRecordEditors(f); }
@@ -170,6 +177,12 @@ class MainWindowListener final : public RelayListener {
   void EventRead(const model::EventRecord& r) override { ShowEvent(f, r); }
   void EventChainMoved(EventStep step) override { ShowEventChain(f, step); }
   void PortFailed() override { f.DropLink(TForm1::LinkDrop::PortFailed); }
+
+  // The drive's name as the Actual page shows it now, from the relay's own record.
+  void KeepDriveName() {
+    f.Relay.Named.DriveId = f.ActualPage().mbDriveID.Text();
+    f.Relay.Named.DriveName = f.ActualPage().mbUserName.Text();
+  }
 
   bool StatisticsPageShown() override { return f.PageControl1.ActivePage() == &f.tsStatistics; }
   bool ExtendedRelay() override { return f.Relay.Live.ExtendedRevision(); }

@@ -138,12 +138,15 @@ class TForm1 : public TMainFrame {
   // ==== Records pages: fault history, event history, spectrum analyser ====
   void InitRecordPages();
 
-  // The relay's identity as both exports head it: drive ID, description and serial number are
-  // mbDriveID, mbUserName and mbSerialNum in the Actual page's identity group, filled when the
-  // identity and description records are loaded.
-  // Both exports are named after the drive ID: the dialog proposes it (in the folder of the last
+  // The relay's identity as both exports head it: drive ID, description and serial number as the
+  // relay told them (Relay.Named; the fault export the relay its records came from), never a
+  // settings file's opened since.
+  // Both exports are named after that drive ID: the dialog proposes it (in the folder of the last
   // export), and the user may change it.
-  void ProposeDriveIdName(TSaveDialog& dialog);
+  void ProposeDriveIdName(TSaveDialog& dialog, const std::string& driveId);
+  // The exports' error box for a file that could not be written, naming it as the file system
+  // spells it: "File I/O error: /home/ann/PUMP 7 faults.xls."
+  static std::string FileIOError(const std::string& path);
 
   // -- Fault History page --
   // How many records the fault read has brought, on the page; the status bar says when all have.
@@ -151,6 +154,8 @@ class TForm1 : public TMainFrame {
   TSaveDialog SaveDialogFaults;
   // The lines of the fault records export as the page stands now.
   std::vector<std::string> FaultExportLines();
+  // The relay the fault records were read from; with none read, the relay as it last told.
+  const model::RelayName& FaultsRelay() const;
 
   // -- Event History page --
   void tsEventsShow();

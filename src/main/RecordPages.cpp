@@ -9,6 +9,8 @@
 #include "pages/ControlOf.h"
 #include "pages/EventPage.h"
 #include "pages/FaultPage.h"
+#include "platform/rtl/Codepage.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -94,8 +96,13 @@ void TForm1::InitRecordPages() {
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
 }
 
-void TForm1::ProposeDriveIdName(TSaveDialog& dialog) {
-  std::string id = Trim(ActualPage().mbDriveID.Text());
+std::string TForm1::FileIOError(const std::string& path) {
+  if (path.empty()) return "File I/O error.";
+  return "File I/O error: " + PathText(MapPath(path)) + ".";
+}
+
+void TForm1::ProposeDriveIdName(TSaveDialog& dialog, const std::string& driveId) {
+  std::string id = Trim(driveId);
   if (id.empty()) return;  // no identity read yet: the last name stands
   // A separator in the ID would name a folder.
   std::replace(id.begin(), id.end(), '/', '_');

@@ -282,8 +282,12 @@ void TForm1::BindCommands() {
     if (!b.OnClick)
       b.OnClick = Guarded(
           *this,
-          [this, h = c.handler] {
-            if (PortOpen() && !MayReadOver(RecordsReadBy(h), kReadReplaces)) return;
+          [this, h = c.handler, write = c.takesEditorValues] {
+            const model::UnsentWork::Records reads = RecordsReadBy(h);
+            // A read or write with the port closed would end at once with nothing sent: it is
+            // refused as every command that needs the relay is.
+            if ((write || reads.any()) && !PortOpenOrSay()) return;
+            if (PortOpen() && !MayReadOver(reads, kReadReplaces)) return;
             h(*this);
           },
           c.takesEditorValues);

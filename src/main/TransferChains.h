@@ -69,22 +69,31 @@ struct MassChoice {
   const char* text;
   const char* textExtended;
   bool communication;  // arming it also clears both comms data block pairs
+  unsigned long long writes;  // the records it writes, a bit for each wire::RecordId
 };
 
+constexpr unsigned long long Writes(wire::RecordId a) { return 1ull << static_cast<int>(a); }
+
 // clang-format off
+using wire::RecordId;
 inline constexpr MassChoice kMassChoices[] = {
-    {&TFrmMassDwnSel::CBoxMassDwnSelSettings, 0, 1, 1, "Downloading settings", "Downloading settings", false},
-    {&TFrmMassDwnSel::CBoxMassDwnSelLogic, 1, 1, 1, "Downloading logic", "Downloading logic", false},
+    {&TFrmMassDwnSel::CBoxMassDwnSelSettings, 0, 1, 1, "Downloading settings", "Downloading settings", false,
+     Writes(RecordId::Settings)},
+    {&TFrmMassDwnSel::CBoxMassDwnSelLogic, 1, 1, 1, "Downloading logic", "Downloading logic", false,
+     Writes(RecordId::Logic)},
     {&TFrmMassDwnSel::CBoxMassDwnSelStarter, 2, 1, 1, "Downloading starter configuration",
-     "Downloading starter configuration", false},
-    {&TFrmMassDwnSel::CBoxMassDwnSelDesc, 3, 1, 1, "Downloading description", "Downloading description", false},
+     "Downloading starter configuration", false, Writes(RecordId::StartConf)},
+    {&TFrmMassDwnSel::CBoxMassDwnSelDesc, 3, 1, 1, "Downloading description", "Downloading description", false,
+     Writes(RecordId::Desc)},
     {&TFrmMassDwnSel::CBoxMassDwnSelComm, 4, 1, 3, "Downloading communication",
-     "Downloading communication block 0", true},
+     "Downloading communication block 0", true, Writes(RecordId::Comms)},
     {&TFrmMassDwnSel::CBoxMassDwnSelExtMod, 7, 1, 1, "Downloading external module",
-     "Downloading external module", false},
-    {&TFrmMassDwnSel::CBoxMassDwnSelBluetooth, 8, 1, 1, "Downloading Bluetooth", "Downloading Bluetooth", false},
+     "Downloading external module", false, Writes(RecordId::ExtMod)},
+    {&TFrmMassDwnSel::CBoxMassDwnSelBluetooth, 8, 1, 1, "Downloading Bluetooth", "Downloading Bluetooth", false,
+     Writes(RecordId::Bluetooth)},
     // The device ID write, then the calibration write.
-    {&TFrmMassDwnSel::CBoxMassDwnSelCal, 9, 2, 2, "Downloading device ID", "Downloading device ID", false},
+    {&TFrmMassDwnSel::CBoxMassDwnSelCal, 9, 2, 2, "Downloading device ID", "Downloading device ID", false,
+     Writes(RecordId::Identity) | Writes(RecordId::Calibration)},
 };
 // clang-format on
 

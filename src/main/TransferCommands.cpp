@@ -2,6 +2,9 @@
 // dialog, arms the first step of its chain and waits in the dialog's modal loop while the system
 // timer, the link and the parsers do the work. The pages' buttons start theirs through the
 // frame's ArmTransfer (pages/MainFrame.h).
+#include <cctype>
+#include <string>
+
 #include "editors/CommsLayout.h"
 #include "link/UnitProgress.h"
 #include "main/Main.h"
@@ -41,12 +44,14 @@ void TForm1::SButWriteSetToRelayClick() {
 
   const bool extended = Relay.Live.ExtendedRevision();
   uint8_t count = 0;
+  model::UnsentWork::Records chosen;
   for (const MassChoice& choice : kMassChoices) {
     if (!(sel.*choice.box).Checked()) continue;
     if (choice.box == &TFrmMassDwnSel::CBoxMassDwnSelSettings)
       sel.CBoxMassDwnSelCal.SetChecked(true);
     if (choice.communication && extended) CommsModulePage().UpdateExtCommsSettingInTxBuff();
     count = static_cast<uint8_t>(count + (extended ? choice.countExtended : choice.count));
+    chosen |= model::UnsentWork::Records(choice.writes);
   }
   if (count == 0) return;
 
@@ -63,6 +68,16 @@ void TForm1::SButWriteSetToRelayClick() {
   p.ProgButButton.SetCaption("Cancel");
   p.ProgButButton.SetEnabled(true);
   Relay.MassDownload = true;
+  Relay.Written.reset();
   p.ShowModal();
-  TellTransferEnd(TransferNews(TransferCommand::TxSettings), false);
+  // What the relay took of what was chosen, as the user names it ("Settings, control logic and
+  // calibration written to the relay"); a choice the relay has no record for (Bluetooth before its
+  // revision) is passed over, and said so.
+  using model::UnsentWork;
+  const UnsentWork::Records wrote = chosen & Relay.Written, passed = chosen & ~Relay.Written;
+  std::string news = wrote.any() ? UnsentWork::Names(wrote) + " written to the relay"
+                                 : std::string("nothing written to the relay");
+  if (passed.any()) news += ", " + UnsentWork::Names(passed) + " not written";
+  news[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(news[0])));
+  TellWriteEnd(news, chosen);
 }

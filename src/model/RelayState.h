@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/LiveData.h"
 #include "model/Records.h"
@@ -17,6 +18,12 @@ namespace model {
 struct ClockReading {
   int Year = 0;  // in the century
   int Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+
+// Who a relay is, as it told it: its drive ID and name (the description record) and its serial
+// number (the identity record), as the pages show them.
+struct RelayName {
+  std::string DriveId, DriveName, SerialNumber;
 };
 
 // The actual status record's bytes are a base, so that they keep the names they have always had.
@@ -65,6 +72,10 @@ struct RelayState : LiveStatus {
   // the variable table's send column, the register grids and the sequence table, cleared by the
   // record parsers, the files opened and the saves.
   UnsentWork Unsent;
+  // The records whose write the relay confirmed since the running write command began (an extended
+  // relay's comms record once its data block has followed): what a write that stopped midway did
+  // bring to the relay. The write commands clear it as they start.
+  UnsentWork::Records Written;
 
   // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the
   // live values of a connected relay, and the revision of a settings file read while unconnected.
@@ -91,6 +102,12 @@ struct RelayState : LiveStatus {
   uint8_t ActLF1_Table = 0, ActLF2_Table = 0, ActLF3_Table = 0, ActLF4_Table = 0, ActLF5_Table = 0,
           ActLF6_Table = 0;
 
+  // ---- Who the relay is ----
+  // As the relay last told it: a read of its description or identity record, or a write of one it
+  // echoed. A settings file opened afterwards shows its own drive on the pages, never here, so an
+  // export of the relay's records is headed with the relay they came from.
+  RelayName Named;
+
   // ---- Relay clock ----
   ClockReading Clock;
 
@@ -106,6 +123,8 @@ struct RelayState : LiveStatus {
   static constexpr int kFaultReadEnd = 55;
   // The records read since the read began, by number; an empty slot has not been read.
   std::array<std::optional<FaultRecord>, kFaultRecords> Faults{};
+  // The relay they were read from (Named when the last of them came).
+  RelayName FaultsFrom;
 
   // ---- Event records: download to the export file and quick view ----
   uint16_t EventCntr = 0;  // the relay's events are asked for as 1400 less this

@@ -2,6 +2,8 @@
 // commands the pages' buttons start.
 #include "pages/MainFrame.h"
 
+#include <initializer_list>
+
 #include "link/RelayLink.h"
 #include "link/UnitProgress.h"
 #include "pages/ActualPage.h"
@@ -49,7 +51,14 @@ struct CommandDef {
   Flag done;              // nullptr for the clearing commands
   bool reuseShownDialog;  // called by the sequencer inside a running transfer
   Extra extra;
+  uint32_t writes = 0;  // a write: the records it writes, a bit for each wire::RecordId
 };
+
+constexpr uint32_t Writes(std::initializer_list<wire::RecordId> ids) {
+  uint32_t bits = 0;
+  for (wire::RecordId id : ids) bits |= uint32_t{1} << static_cast<int>(id);
+  return bits;
+}
 
 using F = model::RelayState;
 // clang-format off
@@ -63,17 +72,17 @@ constexpr CommandDef kCommands[] = {
     {Cmd::RxExtMod, "External module settings read from the relay", kUp, "Uploading external module", nullptr, 1, 1, &F::UploadExtModSet, &F::ExtModSetUploaded, false, Extra::None},
     {Cmd::RxLogic, "Control logic read from the relay", kUp, "Uploading logic", nullptr, 1, 1, &F::UploadLogic, &F::LogicUploaded, false, Extra::None},
     {Cmd::RxStartConf, "Starter configuration read from the relay", kUp, "Uploading starter configuration", nullptr, 1, 1, &F::UploadStartConf, &F::StartConfUploaded, false, Extra::None},
-    {Cmd::TxSettings, "Settings written to the relay", kDown, "Downloading settings", nullptr, 1, 1, &F::DownloadSetting, &F::SettingDownloaded, false, Extra::None},
-    {Cmd::TxCalibration, "Calibration written to the relay", kDown, "Downloading calibration", nullptr, 1, 1, &F::DownloadCal, &F::CalDownloaded, true, Extra::None},
-    {Cmd::TxRelayID, "Device ID written to the relay", kDown, "Downloading device ID", nullptr, 1, 1, &F::DownloadRelayID, &F::RelayIDDownloaded, false, Extra::None},
-    {Cmd::TxDesc, "Description written to the relay", kDown, "Downloading description", nullptr, 1, 1, &F::DownloadDesc, &F::DescDownloaded, false, Extra::None},
-    {Cmd::TxComms, "Communication settings written to the relay", kDown, "Downloading communication", "Downloading communication - Block 0", 1, 3, &F::DownloadComm, &F::CommDownloaded, false, Extra::TxComms},
-    {Cmd::TxBluetooth, "Bluetooth settings written to the relay", kDown, "Downloading Bluetooth", nullptr, 1, 1, &F::DownloadBluetooth, &F::BluetoothDownloaded, false, Extra::None},
-    {Cmd::TxExtMod, "External module settings written to the relay", kDown, "Downloading external module", nullptr, 1, 1, &F::DownloadExtMod, &F::ExtModDownloaded, false, Extra::None},
-    {Cmd::TxLogic, "Control logic written to the relay", kDown, "Downloading logic", nullptr, 1, 1, &F::DownloadLogic, &F::LogicDownloaded, false, Extra::None},
-    {Cmd::TxStartConf, "Starter configuration written to the relay", kDown, "Downloading starter configuration", nullptr, 1, 1, &F::DownloadStartConf, &F::StartConfDownloaded, false, Extra::None},
+    {Cmd::TxSettings, "Settings written to the relay", kDown, "Downloading settings", nullptr, 1, 1, &F::DownloadSetting, &F::SettingDownloaded, false, Extra::None, Writes({wire::RecordId::Settings, wire::RecordId::Calibration})},
+    {Cmd::TxCalibration, "Calibration written to the relay", kDown, "Downloading calibration", nullptr, 1, 1, &F::DownloadCal, &F::CalDownloaded, true, Extra::None, Writes({wire::RecordId::Calibration})},
+    {Cmd::TxRelayID, "Device ID written to the relay", kDown, "Downloading device ID", nullptr, 1, 1, &F::DownloadRelayID, &F::RelayIDDownloaded, false, Extra::None, Writes({wire::RecordId::Identity})},
+    {Cmd::TxDesc, "Description written to the relay", kDown, "Downloading description", nullptr, 1, 1, &F::DownloadDesc, &F::DescDownloaded, false, Extra::None, Writes({wire::RecordId::Desc})},
+    {Cmd::TxComms, "Communication settings written to the relay", kDown, "Downloading communication", "Downloading communication - Block 0", 1, 3, &F::DownloadComm, &F::CommDownloaded, false, Extra::TxComms, Writes({wire::RecordId::Comms})},
+    {Cmd::TxBluetooth, "Bluetooth settings written to the relay", kDown, "Downloading Bluetooth", nullptr, 1, 1, &F::DownloadBluetooth, &F::BluetoothDownloaded, false, Extra::None, Writes({wire::RecordId::Bluetooth})},
+    {Cmd::TxExtMod, "External module settings written to the relay", kDown, "Downloading external module", nullptr, 1, 1, &F::DownloadExtMod, &F::ExtModDownloaded, false, Extra::None, Writes({wire::RecordId::ExtMod})},
+    {Cmd::TxLogic, "Control logic written to the relay", kDown, "Downloading logic", nullptr, 1, 1, &F::DownloadLogic, &F::LogicDownloaded, false, Extra::None, Writes({wire::RecordId::Logic})},
+    {Cmd::TxStartConf, "Starter configuration written to the relay", kDown, "Downloading starter configuration", nullptr, 1, 1, &F::DownloadStartConf, &F::StartConfDownloaded, false, Extra::None, Writes({wire::RecordId::StartConf})},
     {Cmd::TxRTC, "Clock written to the relay", kDown, "Downloading RTC", nullptr, 1, 1, &F::DownloadRTC, &F::RTC_Downloaded, false, Extra::None},
-    {Cmd::TxStatistics, "Statistics written to the relay", kDown, "Downloading statistical data", nullptr, 1, 1, &F::DownloadStat, &F::StatDownloaded, false, Extra::None},
+    {Cmd::TxStatistics, "Statistics written to the relay", kDown, "Downloading statistical data", nullptr, 1, 1, &F::DownloadStat, &F::StatDownloaded, false, Extra::None, Writes({wire::RecordId::Statistics})},
     {Cmd::ClearFaults, "Fault records cleared in the relay", "Progress Clearing Faults", "Clearing faults", nullptr, 1, 1, &F::ClearFaultRec, nullptr, false, Extra::None},
     {Cmd::ClearEvents, "Event records cleared in the relay", "Progress Clearing Events", "Clearing events", nullptr, 1, 1, &F::ClearEventRec, nullptr, false, Extra::None},
 };
@@ -148,8 +157,24 @@ bool TMainFrame::MayErase(TransferCommand cmd) {
   return true;
 }
 
-const char* TMainFrame::TransferNews(TransferCommand cmd) {
-  return kCommands[static_cast<size_t>(cmd)].news;
+void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Records records) {
+  const bool ended = FrmProgress && FrmProgress->EndedWhole();
+  if (ended) {
+    TellDone(whole);
+  } else {
+    using model::UnsentWork;
+    const UnsentWork::Records reached = records & Relay.Written;
+    const UnsentWork::Records missed = records & ~Relay.Written;
+    std::string news = "Writing to the relay stopped";
+    if (reached.any()) {
+      news += ": " + UnsentWork::Names(reached) + " reached the relay";
+      if (missed.any()) news += "; " + UnsentWork::Names(missed) + " did not";
+    } else if (missed.any()) {
+      news += ": " + UnsentWork::Names(missed) + " did not reach the relay";
+    }
+    TellDone(news);
+  }
+  if (TransferEnded) TransferEnded(false, ended);
 }
 
 bool TMainFrame::PortOpen() const { return link_ && link_->ComPort1.Connected(); }
@@ -208,6 +233,10 @@ void TMainFrame::ArmTransfer(TransferCommand cmd) {
   Relay.*c.request = true;
   if (c.done) Relay.*c.done = false;
   if (c.reuseShownDialog && FrmProgress->Visible()) return;
+  Relay.Written.reset();
   FrmProgress->ShowModal();
-  TellTransferEnd(c.news, c.caption == kUp);
+  if (c.writes)
+    TellWriteEnd(c.news, model::UnsentWork::Records(c.writes));
+  else
+    TellTransferEnd(c.news, c.caption == kUp);
 }

@@ -102,6 +102,9 @@ class TMainFrame : public TForm {
   // the read or the write stopped.
   void TellTransferEnd(const char* whole, bool read);
   static constexpr const char* kReadWhole = "Read from the relay";
+  // The end of a write of `records`: `whole` once it ran to its end, else which of them reached
+  // the relay (Relay.Written) and which did not.
+  void TellWriteEnd(const std::string& whole, model::UnsentWork::Records records);
   // Told at the end of every transfer, after the status bar: whether it was a read and whether it
   // ran to its end. The editors' marks of values the relay does not hold follow it.
   std::function<void(bool read, bool whole)> TransferEnded;
@@ -143,9 +146,6 @@ class TMainFrame : public TForm {
   // Cancel the default: true when the user chose to go on, or when `cmd` erases nothing or no
   // relay is connected to take it.
   bool MayErase(TransferCommand cmd);
-  // What the status bar says once the command has run to its end ("Settings written to the
-  // relay").
-  static const char* TransferNews(TransferCommand cmd);
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};

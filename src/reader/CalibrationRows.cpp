@@ -69,8 +69,10 @@ void ReadSupplyFrequency(ReadContext& ctx, const RowSpec& row) {
     LogNotFound(ctx, row);
     return SetTarget(ctx, row, row.defaultValue);
   }
-  const std::string text = NumberText(CutValue(*line, row), false);
-  for (size_t k = 0; k < kSupplyWords.size(); ++k)
+  const std::string cut = CutValue(*line, row);
+  const bool signedValue = SignBeforeDigit(cut);
+  const std::string text = signedValue ? Trim(cut) : NumberText(cut, false);
+  for (size_t k = 0; k < kSupplyWords.size() && !signedValue; ++k)
     if (text == kSupplyWords[k]) return SetTarget(ctx, row, static_cast<int>(k));
   LogOutOfRange(ctx, row, text);
   SetTarget(ctx, row, row.defaultValue);
@@ -169,6 +171,11 @@ int ModelItem(const std::string& text) {
 
 // The value text of a row and whether it is taken.
 bool IdentityValue(const IdentityRow& r, const std::string& cut, std::string& text) {
+  // A number with a sign is refused as it stands in the file.
+  if (r.kind != IdKind::Text && SignBeforeDigit(cut)) {
+    text = Trim(cut);
+    return false;
+  }
   switch (r.kind) {
     case IdKind::Serial:
       text = NumberText(cut, false);

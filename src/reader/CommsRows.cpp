@@ -61,7 +61,7 @@ RowSpec ShortRowOf(const ShortRow& r) {
 }
 
 // The value of a row found in the section, trimmed; nothing when the row is not there.
-std::optional<std::string> Value(const ReadContext& ctx, const RowSpec& row) {
+std::optional<std::string> Value(ReadContext& ctx, const RowSpec& row) {
   const std::optional<RowLine> line = FindRow(ctx, row);
   if (!line) return std::nullopt;
   return Trim(CutValue(*line, row));
@@ -113,7 +113,8 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
 }
 
 // A dotted address: four groups of 1 to 3 digits, each within its spin edit's limits, separated
-// by anything but digits. Either all four spin edits take their group or none does.
+// by anything but digits and signs (a group with a sign is no group of an address). Either all
+// four spin edits take their group or none does.
 void ReadAddress(ReadContext& ctx, const CommsRow& r) {
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
   if (!v) {
@@ -127,7 +128,7 @@ void ReadAddress(ReadContext& ctx, const CommsRow& r) {
       &static_cast<TSpinEdit&>(r.control(ctx.form)), &static_cast<TSpinEdit&>(r.rest[0](ctx.form)),
       &static_cast<TSpinEdit&>(r.rest[1](ctx.form)), &static_cast<TSpinEdit&>(r.rest[2](ctx.form))};
   int values[4] = {};
-  bool ok = groups.size() == 4;
+  bool ok = groups.size() == 4 && !SignBeforeDigit(*v);
   for (size_t i = 0; ok && i < 4; ++i) {
     ok = NumberTextValid(groups[i], kByteDigits, false);
     if (ok) values[i] = std::stoi(groups[i]);

@@ -13,7 +13,23 @@ void ReadContext::Log(const std::string& line) {
   ++logged;
 }
 
-std::optional<RowLine> FindRow(const ReadContext& ctx, const RowSpec& row) {
+// Logs a later line of the found line's section that holds the label too, once for the line read.
+static void TellRepeat(ReadContext& ctx, const RowSpec& row, int found) {
+  if (ctx.repeatsTold.contains(found)) return;
+  // The section ends at the next title after the line read, or where its rows' range ends.
+  int end = std::min(ctx.to, ctx.Count());
+  const auto next = std::upper_bound(ctx.titles.begin(), ctx.titles.end(), found);
+  if (next != ctx.titles.end()) end = std::min(end, *next);
+  for (int i = found + 1; i < end; ++i) {
+    if (ctx.lines[i].find(row.label) == std::string::npos) continue;
+    ctx.repeatsTold.insert(found);
+    ctx.Log("Line \"" + Trim(std::string(row.label)) + "\" found more than once: the copy at line " +
+            IntToStr(found + 1) + " was read, the one at line " + IntToStr(i + 1) + " was not.");
+    return;
+  }
+}
+
+std::optional<RowLine> FindRow(ReadContext& ctx, const RowSpec& row) {
   if (row.siteMode && !ctx.form.SiteModeActive) return std::nullopt;
   if (row.label.empty()) return std::nullopt;
   const int from = std::max(ctx.from, 0);
@@ -24,6 +40,7 @@ std::optional<RowLine> FindRow(const ReadContext& ctx, const RowSpec& row) {
     if (pos == std::string::npos) continue;
     if (row.minTrimmed > 0 && static_cast<int>(Trim(text).size()) < row.minTrimmed)
       return std::nullopt;
+    TellRepeat(ctx, row, i);
     return RowLine{text, pos};
   }
   return std::nullopt;
@@ -55,6 +72,12 @@ std::string NumberText(std::string_view cut, bool keepMinus) {
   for (char& c : out)
     if (!IsDigit(c) && !(keepMinus && c == '-')) c = ' ';
   return Trim(out);
+}
+
+bool SignBeforeDigit(std::string_view cut) {
+  for (size_t i = 0; i + 1 < cut.size(); ++i)
+    if ((cut[i] == '-' || cut[i] == '+') && IsDigit(cut[i + 1])) return true;
+  return false;
 }
 
 bool NumberTextValid(const std::string& text, int maxLength, bool allowMinus) {

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editors/SettingsEditors.h"
 #include "pages/ControlOf.h"
@@ -29,6 +31,11 @@ struct ReadContext {
   TStringList& log;
   int logged = 0;             // lines this run added to the log
   int from = 0, to = 0;       // section range: lines from..to-1
+  // Where the section being read ends in the file, whatever range its rows are searched in: a
+  // label found again before it is a line given twice. Every line title of a section, in order.
+  std::vector<int> titles = {};
+  // The lines given twice that have been logged, by the line read.
+  std::set<int> repeatsTold = {};
   std::string revision = {};  // the file's two relay revision characters, as they stand (trimmed)
   bool extended = false;      // the file's relay revision is an extended one
 
@@ -86,8 +93,10 @@ struct RowLine {
 };
 
 // The first line of the section range that holds the label (table rows: when that line is long
-// enough), or nothing; a site-mode row outside site mode is never found.
-std::optional<RowLine> FindRow(const ReadContext& ctx, const RowSpec& row);
+// enough), or nothing; a site-mode row outside site mode is never found. A later line of the same
+// section that holds the label too is logged once, naming both lines: the first stays the one
+// read, as a section given twice is read from its first copy.
+std::optional<RowLine> FindRow(ReadContext& ctx, const RowSpec& row);
 
 // The text after the label (and its skip): up to the right-hand label when it is on the line, the
 // first cutWidth characters, or the rest of the line.
@@ -98,6 +107,10 @@ std::string TrimUpper(std::string_view s);
 
 // Every character but the digits (and "-" when signed) as a blank, then trimmed.
 std::string NumberText(std::string_view cut, bool keepMinus);
+
+// A "-" or "+" right before a digit anywhere in the cut: a value with a sign, refused by a row
+// whose value takes none rather than read without it.
+bool SignBeforeDigit(std::string_view cut);
 
 // Digits only (signed: an optional leading "-" and at least one digit), 1 to maxLength long.
 bool NumberTextValid(const std::string& text, int maxLength, bool allowMinus);

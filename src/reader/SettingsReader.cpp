@@ -118,6 +118,9 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
   form.Relay.Unsent.FileReaching(model::UnsentWork::WholeRead());
 
   const std::array<int, kReportSectionCount> index = FindSections(lines);
+  for (int at : index)
+    if (at > 0 && at < count - 2) ctx.titles.push_back(at);
+  std::sort(ctx.titles.begin(), ctx.titles.end());
   const auto titleLine = [&](ReportSection s) { return index[static_cast<size_t>(s)]; };
   for (const ReaderSectionEntry& section : kReaderSections) {
     if (!section.missingMessage) continue;

@@ -34,6 +34,12 @@ std::string ComposeReportLine(std::initializer_list<ReportPiece> pieces) {
   return line.Text();
 }
 
+int UnitColumnAfter(int valueColumn, std::string_view value, int unitColumn) {
+  const long long after = static_cast<long long>(valueColumn) + static_cast<long long>(value.size()) + 1;
+  return after > unitColumn ? static_cast<int>(std::min<long long>(after, kReportLineWidth + 1))
+                            : unitColumn;
+}
+
 std::string ReportLineAt(int column, std::string_view piece) {
   return ReportLine().Insert(column, piece).Text();
 }

@@ -40,6 +40,10 @@ struct ReportPiece {
 // A line made of pieces inserted in the order given.
 std::string ComposeReportLine(std::initializer_list<ReportPiece> pieces);
 
+// The column of a unit meant for `unitColumn` after a value inserted at `valueColumn`: one blank
+// after a value that reaches it (a number shown whole, wider than its column was made for).
+int UnitColumnAfter(int valueColumn, std::string_view value, int unitColumn);
+
 // A line of one piece (titles, underlines, rules, table headers and separators).
 std::string ReportLineAt(int column, std::string_view piece);
 

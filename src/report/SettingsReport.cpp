@@ -1,5 +1,7 @@
 #include "report/SettingsReport.h"
 
+#include <algorithm>
+
 #include "wire/Numeric.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
@@ -36,7 +38,17 @@ int CellNumber(const std::string& cell) {
 }
 
 std::string CellSlice(const std::string& cell, int from, int count) {
-  return Copy(cell, from, count);
+  const std::string slice = Copy(cell, from, count);
+  if (cell.empty() || from < 1 || count < 1) return slice;
+  if (!std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return slice;
+  const size_t first = static_cast<size_t>(from - 1);
+  bool cut = first + static_cast<size_t>(count) < cell.size();
+  for (size_t i = 0; i < first && i < cell.size(); ++i) cut = cut || cell[i] != '0';
+  if (!cut) return slice;
+  size_t lead = 0;
+  while (cell.size() - lead > static_cast<size_t>(count) && cell[lead] == '0') ++lead;
+  return cell.substr(lead);
 }
 
 bool ReportRevisionExtended() {

@@ -105,7 +105,10 @@ std::string SendCell(wire::RecordId record, int row);
 // cell as a decimal integer, or 0 when it holds none, so that a bad cell never stops a save.
 int CellNumber(const std::string& cell);
 
-// Characters from..from+count-1 (1-based) of a cell; fewer where the cell is shorter.
+// Characters from..from+count-1 (1-based) of a cell; fewer where the cell is shorter. A slice drops
+// a number's leading zeros only: a number that would lose a digit to it (12750 as "2750", a relay's
+// value beyond what its column was made for) shows whole, its leading zeros dropped down to the
+// slice's width.
 std::string CellSlice(const std::string& cell, int from, int count);
 
 // True when the revision box shows an extended relay revision.

@@ -64,7 +64,7 @@ void InsertValue(ReportLine& line, int column, const SettingValue& v,
   if (v.unit.empty()) return;
   const int unitColumn =
       v.unitColumn != kUnitAfterValue ? v.unitColumn : column + (text.size() > 3 ? 5 : 4);
-  line.Insert(unitColumn, v.unit);
+  line.Insert(UnitColumnAfter(column, text, unitColumn), v.unit);
 }
 
 }  // namespace

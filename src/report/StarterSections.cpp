@@ -102,12 +102,13 @@ void ComposeStarterInputRows(TStringList& out) {
 
 void ComposeStarterTimerRows(TStringList& out) {
   std::vector<std::string> rows;
-  for (const StarterTimerRow& r : kStarterTimerRows)
-    rows.push_back(
-        ComposeReportLine({{2, r.label},
-                           {20, CellSlice(StarterCell(r.row), r.from, r.to - r.from + 1)},
-                           {r.unitColumn, r.unit},
-                           {30, "|"}}));
+  for (const StarterTimerRow& r : kStarterTimerRows) {
+    const std::string value = CellSlice(StarterCell(r.row), r.from, r.to - r.from + 1);
+    rows.push_back(ComposeReportLine({{2, r.label},
+                                      {20, value},
+                                      {UnitColumnAfter(20, value, r.unitColumn), r.unit},
+                                      {30, "|"}}));
+  }
   AppendFramedTable(out, "| Start Timer   | Time      |", "|---------------|-----------|", rows);
 }
 
@@ -116,14 +117,16 @@ void ComposeExtModuleRows(TStringList& out) {
     return CellSlice(SendCell(RecordId::ExtMod, v.row), v.from, v.count);
   };
   std::vector<std::string> rows;
-  for (const ExtModuleRow& r : kExtModuleRows)
+  for (const ExtModuleRow& r : kExtModuleRows) {
+    const std::string left = value(r.leftValue), right = value(r.rightValue);
     rows.push_back(ComposeReportLine({{2, r.left},
-                                      {20, value(r.leftValue)},
-                                      {25, r.leftValue.unit},
+                                      {20, left},
+                                      {UnitColumnAfter(20, left, 25), r.leftValue.unit},
                                       {33, r.right},
-                                      {51, value(r.rightValue)},
-                                      {56, r.rightValue.unit},
+                                      {51, right},
+                                      {UnitColumnAfter(51, right, 56), r.rightValue.unit},
                                       {64, "|"}}));
+  }
   AppendFramedTable(out, "| Input         | Delay        | Input         | Delay        |",
                     "|---------------|--------------|---------------|--------------|", rows);
 }

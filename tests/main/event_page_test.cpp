@@ -205,7 +205,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   f.Relay.EventCntr = 5;
   f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(blocked + "/events.xls") + ".");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.Relay.EventCntr, 1400);
@@ -336,7 +336,7 @@ TEST_F(EventRelayTest, FullDiskKeepsTheOlderFileWhole) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 60000));
   w.hb.RunFor(300);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
   EXPECT_EQ(FilesBeside(path), 1u);  // no half-written file left beside it
 }
@@ -348,7 +348,7 @@ TEST_F(EventRelayTest, WriteProtectedFileIsRefused) {
                                          std::filesystem::perms::others_read);
   Start(5);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   w.hb.RunFor(500);
   EXPECT_EQ(EventRequests(), 0);
@@ -401,10 +401,10 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
        "Upload ended: file not written (Disk full), the events read are lost", 1,
        "Event records: Upload ended: | not written (Disk full), the events read are lost"},
       {"a pipe in the target's place", End::Whole, false,
-       "Upload ended: file not written (File access denied: not a regular file), the events read "
-       "are lost", 1,
-       "Event records: Upload ended: | not written (File access denied: not a regular file), the "
-       "events read are lost"},
+       "Upload ended: file not written (File access denied: relay_events.xls is a named pipe, not a "
+       "regular file), the events read are lost", 1,
+       "Event records: Upload ended: | not written (File access denied: relay_events.xls is a named "
+       "pipe, not a regular file), the events read are lost"},
       {"stopped on a full disk", End::Stop, true,
        "Upload stopped: file not written (Disk full), the events read are lost", 1,
        "Event records: Upload stopped: | not written (Disk full), the events read are lost"},
@@ -450,7 +450,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
     if (c.boxes) {
-      EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+      EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
     }
     if (c.diskFull) {
       EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});

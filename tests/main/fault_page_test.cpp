@@ -2,6 +2,7 @@
 // settings summary and check list, and the cases where nothing (or no file) may be written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "pages/EventPage.h"
 #include "pages/FaultPage.h"
 #include "pages/SettingsPage.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/CrLfLines.h"
@@ -103,9 +105,7 @@ TEST_F(FaultPageTest, NewsComesWithTheLastRecord) {
 
 TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   w.OpenIdle();
-  f.ActualPage().mbDriveID.SetText("PUMP_07");
-  f.ActualPage().mbUserName.SetText("Main water pump");
-  f.ActualPage().mbSerialNum.SetText("00012345");
+  f.Relay.Named = {"PUMP_07", "Main water pump", "00012345"};
   f.SettingsPage().seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
   f.SettingsPage().ebTC_ResetThreshold.SetText("45");
   f.SettingsPage().cbVSelector.SetItemIndex(2);
@@ -151,26 +151,26 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
       "Earth Leak Mode Selector : \tInst.Def.Time",
       "Starts / Hour Allowed : \t6",
       "Consec Starts Limit : \t03",
-      "Minimum Load_disable\t[x]",
-      "Undervoltage_disable\t[ ]",
-      "Overvoltage_disable\t[ ]",
-      "Voltage Symmetry_disable\t[ ]",
-      "Fail Safe_disable\t[ ]",
-      "Current Unbal_disable\t[ ]",
-      "Volt Phase Rotation _disable\t[ ]",
-      "Short Circuit_disable\t[x]",
-      "Single Phase_disable\t[ ]",
-      "Run-Stall_disable\t[ ]",
+      "Minimum Load_enabled\t[x]",
+      "Undervoltage_enabled\t[ ]",
+      "Overvoltage_enabled\t[ ]",
+      "Voltage Symmetry_enabled\t[ ]",
+      "Fail Safe_enabled\t[ ]",
+      "Current Unbal_enabled\t[ ]",
+      "Volt Phase Rotation_enabled\t[ ]",
+      "Short Circuit_enabled\t[x]",
+      "Single Phase_enabled\t[ ]",
+      "Run-Stall_enabled\t[ ]",
       "Undercurrent select\t[ ]",
       "Power Factor select\t[x]",
-      "Earth Leakage_disable\t[ ]",
-      "Low Pass Filter_disable\t[ ]",
-      "Isolation Lockout_disable\t[ ]",
-      "Frequency Monitor_disable\t[ ]",
-      "Thermal Cap Reset Thold_disable\t[ ]",
-      "Starts per Hour_disable\t[ ]",
+      "Earth Leakage_enabled\t[ ]",
+      "Low Pass Filter_enabled\t[ ]",
+      "Isolation Lockout_enabled\t[ ]",
+      "Frequency Monitor_enabled\t[ ]",
+      "Thermal Cap Reset Thold_enabled\t[ ]",
+      "Starts per Hour_enabled\t[ ]",
       "Reverse V Phase Rotation\t[x]",
-      "Vectorial Stall Disable \t[x]",
+      "Vectorial Stall_enabled\t[x]",
   };
   // clang-format on
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 67, lines.end()), tail);
@@ -184,6 +184,42 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   EXPECT_EQ(lines[80], "Earth Leak Mode Selector : \tInv.Def.Min.Time");
   for (size_t i = 83; i < 103; ++i)
     EXPECT_EQ(lines[i].substr(lines[i].size() - 3), i == 93 ? "[x]" : "[ ]") << lines[i];
+}
+
+// The check list states what the relay's control bytes hold, a set bit being a protection on:
+// every protection on, then every one off. The marks are those older exports gave for the same
+// bytes; the labels say what a mark means.
+TEST_F(FaultPageTest, CheckListStatesTheRelaysProtections) {
+  w.OpenIdle();
+  struct Case {
+    uint8_t bytes;  // control bytes A, B and C alike
+    std::vector<std::string> list;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0xFF, {"Minimum Load_enabled\t[x]", "Undervoltage_enabled\t[x]", "Overvoltage_enabled\t[x]",
+              "Voltage Symmetry_enabled\t[x]", "Fail Safe_enabled\t[x]", "Current Unbal_enabled\t[x]",
+              "Volt Phase Rotation_enabled\t[x]", "Short Circuit_enabled\t[x]", "Single Phase_enabled\t[x]",
+              "Run-Stall_enabled\t[x]", "Undercurrent select\t[ ]", "Power Factor select\t[x]",
+              "Earth Leakage_enabled\t[x]", "Low Pass Filter_enabled\t[x]", "Isolation Lockout_enabled\t[x]",
+              "Frequency Monitor_enabled\t[x]", "Thermal Cap Reset Thold_enabled\t[x]",
+              "Starts per Hour_enabled\t[x]", "Reverse V Phase Rotation\t[x]", "Vectorial Stall_enabled\t[x]"}},
+      {0x00, {"Minimum Load_enabled\t[ ]", "Undervoltage_enabled\t[ ]", "Overvoltage_enabled\t[ ]",
+              "Voltage Symmetry_enabled\t[ ]", "Fail Safe_enabled\t[ ]", "Current Unbal_enabled\t[ ]",
+              "Volt Phase Rotation_enabled\t[ ]", "Short Circuit_enabled\t[ ]", "Single Phase_enabled\t[ ]",
+              "Run-Stall_enabled\t[ ]", "Undercurrent select\t[x]", "Power Factor select\t[ ]",
+              "Earth Leakage_enabled\t[ ]", "Low Pass Filter_enabled\t[ ]", "Isolation Lockout_enabled\t[ ]",
+              "Frequency Monitor_enabled\t[ ]", "Thermal Cap Reset Thold_enabled\t[ ]",
+              "Starts per Hour_enabled\t[ ]", "Reverse V Phase Rotation\t[ ]", "Vectorial Stall_enabled\t[ ]"}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bytes));
+    f.Relay.ActControl_A = f.Relay.ActControl_B = f.Relay.ActControl_C = c.bytes;
+    const std::vector<std::string> lines = Export();
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), c.list);
+  }
 }
 
 TEST_F(FaultPageTest, NothingWrittenWhenDisconnectedOrCancelled) {
@@ -231,7 +267,7 @@ TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
     for (const Case& c : cases) {
       const Export& e = exports[i];
       SCOPED_TRACE(std::string(e.dialog.Name) + " with the drive ID \"" + c.driveId + "\"");
-      f.ActualPage().mbDriveID.SetText(c.driveId);
+      f.Relay.Named.DriveId = c.driveId;
       e.dialog.FileName = c.last;
       w.hb.dialogs.clear();
       w.hb.dialogAnswers.push_back(std::nullopt);
@@ -241,7 +277,7 @@ TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
     }
 
   // The fault export saved as proposed; the event export then proposes another file beside it.
-  f.ActualPage().mbDriveID.SetText("PUMP 07");
+  f.Relay.Named.DriveId = "PUMP 07";
   f.SaveDialogFaults.FileName = path;
   f.SaveDialogEvents.FileName = path;
   w.hb.dialogs.clear();
@@ -265,7 +301,7 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   w.hb.dialogAnswers.push_back(blocked + "/faults.xls");
   f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(blocked + "/faults.xls") + ".");
   std::filesystem::remove(blocked);
 }
 
@@ -352,4 +388,68 @@ TEST(FaultPageRelay, RefusedRecordLeavesAVisibleGap) {
   const std::vector<std::string> lines = ReadCrLfLines(path);
   ASSERT_GE(lines.size(), static_cast<size_t>(kFirstRecordLine + 35));
   EXPECT_EQ(lines[kFirstRecordLine + 19], "  20\t \t   \t \t Record not received\t\t\t");
+}
+
+// The exports are headed and named with the relay their records came from: a settings file of
+// another drive opened after the read shows that drive on the pages, not in the exports.
+TEST(FaultExportDrive, IsTheRelaysAfterAnotherDrivesFileIsOpened) {
+  ShellWorld w;
+  TForm1& f = w.f1();
+  w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
+  w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
+  w.model().SetField(wire::RecordId::Identity, 2, "00012345");
+  w.model().FaultCount = 3;
+  w.ConnectAndRead();
+  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "PUMP_07");
+  f.FaultPage().bFaultUpDate.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.Faults[2].has_value(); }, 30000));
+
+  // Another drive's file: the relay's own saved with another drive ID and description.
+  const std::string settings = MapPath("c:\\fan_02.set");
+  w.hb.dialogAnswers.push_back(settings);
+  f.ExportNCSettings1Click();
+  std::vector<std::string> text = ReadCrLfLines(settings);
+  for (std::string& line : text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"PUMP_07", "FAN_02 "},
+                                   {"Main water pump", "Cooling fan 2  "}})
+      if (const size_t at = line.find(from); at != std::string::npos) line.replace(at, from.size(), to);
+  }
+  {
+    std::ofstream out(settings, std::ios::binary);
+    for (const std::string& line : text) out << line << "\r\n";
+  }
+  w.hb.dialogAnswers.push_back(settings);
+  f.ImportMMIFile1Click();
+  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "FAN_02");
+
+  const std::string faults = MapPath("c:\\exports\\");
+  std::filesystem::create_directories(faults);
+  f.SaveDialogFaults.FileName = faults + "old.xls";
+  w.hb.dialogs.clear();
+  w.hb.dialogAnswers.push_back(std::nullopt);
+  f.FaultPage().bSaveFaultRecs.UserClick();
+  w.hb.dialogAnswers.push_back(faults + "faults.xls");
+  f.FaultPage().bSaveFaultRecs.UserClick();
+  f.SaveDialogEvents.FileName = faults + "old.xls";
+  w.hb.dialogAnswers.push_back(std::nullopt);
+  f.EventPage().bEventRecDownLoad.UserClick();
+  f.EventPage().seEventNumber.SetValue(1);
+  w.hb.dialogAnswers.push_back(faults + "events.xls");
+  f.EventPage().bEventRecDownLoad.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 30000));
+  const std::vector<std::string> events = ReadCrLfLines(faults + "events.xls");
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events[0], "Drive ID .... : PUMP_07");
+  EXPECT_EQ(events[1], "Drive Name .. : Main water pump");
+  EXPECT_EQ(events[2], "Serial Number : 00012345");
+  ASSERT_EQ(w.hb.dialogs.size(), 4u);
+  EXPECT_EQ(w.hb.dialogs[0].fileName, faults + "PUMP_07 faults.xls");
+  EXPECT_EQ(w.hb.dialogs[2].fileName, faults + "PUMP_07 events.xls");
+  const std::vector<std::string> lines = ReadCrLfLines(faults + "faults.xls");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "Drive ID .... : \tPUMP_07");
+  EXPECT_EQ(lines[3], "Drive Name .. : \tMain water pump");
+  EXPECT_EQ(lines[4], "Serial Number : \t00012345");
+  std::filesystem::remove_all(faults);
+  std::filesystem::remove(settings);
 }

@@ -71,8 +71,10 @@ TEST_F(SavesTest, OnlyARegularFileIsReplaced) {
   for (const Save& s : kSaves) {
     for (const char* target : {"pipe", "link_to_pipe"}) {
       SCOPED_TRACE(std::string(s.name) + " onto " + target);
+      // The export's box names the file as chosen; the standard error box the pipe found there.
       EXPECT_EQ(Box(s.run, Path(target)),
-                s.message ? s.message : "File access denied: not a regular file.");
+                s.message ? "File I/O error: " + PathText(Path(target)) + "."
+                          : "File access denied: " + PathText(Path("pipe")) + " is a named pipe, not a regular file.");
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe"))));
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("link_to_pipe"))));
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
@@ -85,8 +87,8 @@ TEST_F(SavesTest, AMissingFolderIsNamed) {
   const std::string missing = Path("gone");
   for (const Save& s : kSaves) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(Box(s.run, missing + "/x.set"),
-              s.message ? s.message : "The folder " + PathText(missing) + " does not exist.");
+    EXPECT_EQ(Box(s.run, missing + "/x.set"), s.message ? "File I/O error: " + PathText(missing + "/x.set") + "."
+                                                        : "The folder " + PathText(missing) + " does not exist.");
   }
   EXPECT_TRUE(fs::is_empty(dir));
 }
@@ -103,13 +105,15 @@ TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
     const char* reason;
   };
   const Target targets[] = {
-      {Path(std::string(static_cast<size_t>(max) - 3, 'n') + ".xls"), "Invalid filename."},
-      {Path("loop_a"), "Invalid filename: a loop of symbolic links."},
+      {Path(std::string(static_cast<size_t>(max) - 3, 'n') + ".xls"), "Invalid filename"},
+      {Path("loop_a"), "Invalid filename: a loop of symbolic links"},
   };
   for (const Save& s : kSaves) {
     for (const Target& t : targets) {
       SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
-      EXPECT_EQ(Box(s.run, t.path), s.message ? s.message : t.reason);
+      // Either box names the file.
+      EXPECT_EQ(Box(s.run, t.path), (s.message ? std::string("File I/O error") : std::string(t.reason)) + ": " +
+                                        PathText(t.path) + ".");
       EXPECT_TRUE(w.Queue().empty());
       EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);

@@ -433,8 +433,10 @@ TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
     bool read;
     std::function<void(ShellWorld&)> start;
     int cancelAtMs = 1;
+    const char* stopped = nullptr;  // a write: what it says when nothing reached the relay
   };
   auto arm = [](T cmd) { return [cmd](ShellWorld& w) { w.f1().ArmTransfer(cmd); }; };
+  constexpr const char* kNone = "Writing to the relay stopped";
   // clang-format off
   const std::vector<Case> commands = {
       {"Settings read from the relay", true, arm(T::RxSettings)},
@@ -446,26 +448,27 @@ TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
       {"External module settings read from the relay", true, arm(T::RxExtMod)},
       {"Control logic read from the relay", true, arm(T::RxLogic)},
       {"Starter configuration read from the relay", true, arm(T::RxStartConf)},
-      {"Settings written to the relay", false, arm(T::TxSettings)},
-      {"Calibration written to the relay", false, arm(T::TxCalibration)},
-      {"Device ID written to the relay", false, arm(T::TxRelayID)},
-      {"Description written to the relay", false, arm(T::TxDesc)},
-      {"Communication settings written to the relay", false, arm(T::TxComms)},
-      {"Bluetooth settings written to the relay", false, arm(T::TxBluetooth)},
-      {"External module settings written to the relay", false, arm(T::TxExtMod)},
-      {"Control logic written to the relay", false, arm(T::TxLogic)},
-      {"Starter configuration written to the relay", false, arm(T::TxStartConf)},
-      {"Clock written to the relay", false, arm(T::TxRTC)},
-      {"Statistics written to the relay", false, arm(T::TxStatistics)},
-      {"Fault records cleared in the relay", false, arm(T::ClearFaults)},
-      {"Event records cleared in the relay", false, arm(T::ClearEvents)},
+      {"Settings written to the relay", false, arm(T::TxSettings), 1, "Writing to the relay stopped: settings and calibration did not reach the relay"},
+      {"Calibration written to the relay", false, arm(T::TxCalibration), 1, "Writing to the relay stopped: calibration did not reach the relay"},
+      {"Device ID written to the relay", false, arm(T::TxRelayID), 1, "Writing to the relay stopped: device ID did not reach the relay"},
+      {"Description written to the relay", false, arm(T::TxDesc), 1, "Writing to the relay stopped: description did not reach the relay"},
+      {"Communication settings written to the relay", false, arm(T::TxComms), 1, "Writing to the relay stopped: communication settings did not reach the relay"},
+      {"Bluetooth settings written to the relay", false, arm(T::TxBluetooth), 1, "Writing to the relay stopped: Bluetooth settings did not reach the relay"},
+      {"External module settings written to the relay", false, arm(T::TxExtMod), 1, "Writing to the relay stopped: external module did not reach the relay"},
+      {"Control logic written to the relay", false, arm(T::TxLogic), 1, "Writing to the relay stopped: control logic did not reach the relay"},
+      {"Starter configuration written to the relay", false, arm(T::TxStartConf), 1, "Writing to the relay stopped: starter configuration did not reach the relay"},
+      {"Clock written to the relay", false, arm(T::TxRTC), 1, kNone},
+      {"Statistics written to the relay", false, arm(T::TxStatistics), 1, "Writing to the relay stopped: statistics did not reach the relay"},
+      {"Fault records cleared in the relay", false, arm(T::ClearFaults), 1, kNone},
+      {"Event records cleared in the relay", false, arm(T::ClearEvents), 1, kNone},
   };
   ASSERT_EQ(commands.size(), static_cast<size_t>(T::ClearEvents) + 1);
   const std::vector<Case> toolBar = {
       {"Read from the relay", true, [](ShellWorld& w) { w.f1().SButReadSetFrmRelay.UserClick(); }},
       // The download's own dialog answered first.
-      {"Settings written to the relay", false,
-       [](ShellWorld& w) { Choose(w, {&TFrmMassDwnSel::CBoxMassDwnSelLogic}); w.f1().SButWriteSetToRelayClick(); }, 40},
+      {"Control logic written to the relay", false,
+       [](ShellWorld& w) { Choose(w, {&TFrmMassDwnSel::CBoxMassDwnSelLogic}); w.f1().SButWriteSetToRelayClick(); }, 40,
+       "Writing to the relay stopped: control logic did not reach the relay"},
   };
   // clang-format on
   enum class End { Whole, Cancelled, Silent };
@@ -482,7 +485,7 @@ TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
         if (end == End::Silent) w.model().Misbehave.Silent = true;
         c.start(w);
         EXPECT_FALSE(w.prog().Visible());
-        const char* stopped = c.read ? "Reading from the relay stopped" : "Writing to the relay stopped";
+        const char* stopped = c.read ? "Reading from the relay stopped" : c.stopped;
         EXPECT_EQ(f.StatusBar1.PanelText(2), end == End::Whole ? c.news : stopped);
         EXPECT_EQ(w.f2().ComPort1.Connected(), end != End::Silent);
       }
@@ -523,17 +526,29 @@ TEST(TransferCommands, FullReadCanBeCancelled) {
   }
 }
 
-// A command no lock gates, used while the port is closed: its dialog is gone within a tick and
-// nothing is sent.
-TEST(TransferCommands, UngatedCommandWhileDisconnectedEndsWithinATick) {
-  ShellWorld w(true);
-  w.hb.RunFor(50);
-  int64_t start = w.hb.NowMs();
-  w.f1().CommsModulePage().Button2.UserClick();
-  EXPECT_LE(w.hb.NowMs() - start, 100);
-  EXPECT_TRUE(w.line.written.empty());
-  EXPECT_FALSE(w.f1().Relay.UploadComms);
-  EXPECT_FALSE(w.prog().Visible());
+// The reads and writes no lock gates, used while the port is closed: each says "Please connect
+// first !" as the other commands that need the relay do; no transfer starts and nothing is sent.
+TEST(TransferCommands, UngatedCommandWhileDisconnectedAsksToConnect) {
+  // clang-format off
+  const std::pair<const char*, FieldOf<TButton>> buttons[] = {
+      {"Button1", &ControlAt<&TCommsModulePage::Button1>}, {"Button2", &ControlAt<&TCommsModulePage::Button2>},
+      {"btTxBluetooth", &ControlAt<&TStatisticsPage::btTxBluetooth>}, {"btRxBluetooth", &ControlAt<&TStatisticsPage::btRxBluetooth>},
+      {"btRxUserName", &ControlAt<&TStatisticsPage::btRxUserName>}, {"btRxCommsData", &ControlAt<&TStatisticsPage::btRxCommsData>},
+  };
+  // clang-format on
+  for (const auto& [name, button] : buttons) {
+    SCOPED_TRACE(name);
+    ShellWorld w(true);
+    w.hb.RunFor(50);
+    w.f1().TellDone("older news");
+    button(w.f1()).UserClick();
+    ASSERT_EQ(w.hb.boxes.size(), 1u);
+    EXPECT_EQ(w.hb.boxes[0].text, "Please connect first !");
+    EXPECT_TRUE(w.line.written.empty());
+    EXPECT_FALSE(w.f1().Relay.UploadComms || w.f1().Relay.DownloadComm || w.f1().Relay.UploadBluetooth ||
+                 w.f1().Relay.DownloadBluetooth || w.f1().Relay.UploadDesc);
+    EXPECT_FALSE(w.prog().Visible());
+  }
 }
 
 // The clock and statistics pages write on the second press only; the first suspends their poll.
@@ -594,3 +609,31 @@ TEST(EditModes, TwoStepWrites) {
 }
 
 }  // namespace
+
+// A Download Selection stopped midway says which of its records reached the relay and which did
+// not; run to its end it says what it wrote.
+TEST(MassDownload, EndSaysWhatReachedTheRelay) {
+  using D = TFrmMassDwnSel;
+  const std::vector<Box> boxes = {&D::CBoxMassDwnSelSettings, &D::CBoxMassDwnSelLogic, &D::CBoxMassDwnSelStarter};
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped once the settings are written" : "whole");
+    Connected k;
+    ShellWorld& w = k.w;
+    TForm1& f = w.f1();
+    // Cancelled as soon as the relay has taken the settings, before the next write is answered.
+    std::function<void()> watch = [&] {
+      if (f.Relay.Written.test(static_cast<size_t>(wire::RecordId::Settings)))
+        w.prog().ProgButButton.UserClick();
+      else
+        w.hb.After(1, watch);
+    };
+    if (stop) w.hb.After(20, watch);
+    Choose(w, boxes);
+    f.SButWriteSetToRelayClick();
+    EXPECT_EQ(f.StatusBar1.PanelText(2),
+              stop ? "Writing to the relay stopped: settings reached the relay; device ID, calibration, control "
+                     "logic and starter configuration did not"
+                   : "Device ID, settings, calibration, control logic and starter configuration written to the "
+                     "relay");
+  }
+}

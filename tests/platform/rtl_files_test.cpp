@@ -8,8 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
@@ -111,6 +114,46 @@ TEST_F(RtlFiles, TextFileFailuresRaiseInOutError) {
     EXPECT_EQ(e.Message(), "File not found: " + PathText(Path("missing.txt")));
   }
   EXPECT_EQ(EInOutError(103).Message(), "I/O error 103");
+}
+
+// Every file error names the file, as the file system spells it, after the error's own words: a
+// full disk and a write-protected file, through a line list and a text file alike.
+TEST_F(RtlFiles, FileErrorsNameTheFile) {
+  const auto message = [](auto&& action) {
+    try {
+      action();
+    } catch (const EInOutError& e) {
+      return e.Message();
+    }
+    return std::string("no error");
+  };
+  const std::string locked = Path("locked.txt");
+  WriteRaw(locked, "old\r\n");
+  ::chmod(locked.c_str(), 0444);
+  const std::string big(8192, 'x');
+  FileSizeLimit full(4096);
+  ASSERT_TRUE(full.Set());
+  const std::string wide = Path("full \xE9t\xE9.txt");  // bytes the code page spells otherwise
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"line list on a full disk", [&] { TStringList l; l.Add(big); l.SaveToFile(wide); },
+       "Disk full: " + PathText(wide)},
+      {"line list over a write-protected file", [&] { TStringList l; l.Add("x"); l.SaveToFile(locked); },
+       "File access denied: " + PathText(locked)},
+      {"text file on a full disk", [&] { TextFile t; t.Assign(wide); t.Rewrite(); t.WriteLn(big); t.Close(); },
+       "Disk full: " + PathText(wide)},
+      {"text file over a write-protected file", [&] { TextFile t; t.Assign(locked); t.Rewrite(); },
+       "File access denied: " + PathText(locked)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(message(c.action), c.message);
+  }
+  ::chmod(locked.c_str(), 0644);
 }
 
 TEST_F(RtlFiles, MapPathPutsDriveCUnderTheRoot) {

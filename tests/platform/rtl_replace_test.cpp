@@ -131,7 +131,7 @@ TEST_F(RtlReplace, OnlyARegularFileIsReplaced) {
     }
   }
   EXPECT_EQ(MessageOf([&] { kWriters[0].save(Path("pipe")); }),
-            "File access denied: not a regular file");
+            "File access denied: " + PathText(Path("pipe")) + " is a named pipe, not a regular file");
 }
 
 // Neither way of reading a file opens what is no regular file: each refuses it first, naming the

@@ -31,19 +31,19 @@ namespace {
 struct Target {
   const char* name;     // in the test's folder, which is the home folder as well
   bool typedRelative;   // typed without its folder
-  const char* refusal;  // the reason given; nullptr: the name is taken,
+  const char* refusal;  // the reason given ("@" the test's folder); nullptr: the name is taken,
   const char* taken;    // as this file of the test's folder
 };
 
 // clang-format off
 constexpr Target kTargets[] = {
-    {"pipe",           false, "File access denied: not a regular file", nullptr},
-    {"link_to_pipe",   false, "File access denied: not a regular file", nullptr},
-    {"sock",           false, "File access denied: not a regular file", nullptr},
-    {"folder",         false, "File access denied: not a regular file", nullptr},
-    {"link_to_folder", false, "File access denied: not a regular file", nullptr},
+    {"pipe",           false, "File access denied: @/pipe is a named pipe, not a regular file", nullptr},
+    {"link_to_pipe",   false, "File access denied: @/pipe is a named pipe, not a regular file", nullptr},
+    {"sock",           false, "File access denied: @/sock is a socket, not a regular file", nullptr},
+    {"folder",         false, "File access denied: @/folder is a folder, not a regular file", nullptr},
+    {"link_to_folder", false, "File access denied: @/folder is a folder, not a regular file", nullptr},
     {"loop_a",         false, "Invalid filename: a loop of symbolic links", nullptr},
-    {"pipe",           true,  "File access denied: not a regular file", nullptr},
+    {"pipe",           true,  "File access denied: @/pipe is a named pipe, not a regular file", nullptr},
     {"new.pdf",        false, nullptr, "new.pdf"},
     {"dangling.pdf",   false, nullptr, "elsewhere/target.pdf"},
 };
@@ -84,8 +84,10 @@ int TryEveryTarget(const fs::path& dir) {
       return wrong + 1;
     }
     print->click();
+    std::string refusal = t.refusal ? t.refusal : "";
+    if (const size_t at = refusal.find('@'); at != std::string::npos) refusal.replace(at, 1, dir.string());
     const std::string expected =
-        t.refusal ? "Cannot write the PDF file " + path + ": " + t.refusal : std::string();
+        t.refusal ? "Cannot write the PDF file " + path + ": " + refusal : std::string();
     const int result = t.refusal ? QDialog::Rejected : QDialog::Accepted;
     if (told != expected || dialog.result() != result) {
       std::fprintf(stderr, "%s: told \"%s\", result %d\n", t.name, told.c_str(), dialog.result());

@@ -550,6 +550,11 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
       {"address of three groups", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1"),
        {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
+      // A group with a sign is no group of an address, whatever its digits.
+      {"address group with a sign", "Rev 4e", 4, Row(kPfIpLabel, "255.255.255.-01"),
+       {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
+      {"address group with a plus", "Rev 4e", 4, Row(kPfIpLabel, "10.0.+1.2"),
+       {"IP address could not be retrieved."}, ProfinetIp, "0.0.0.0"},
       {"address row missing", "Rev 4e", 4, [](Lines& l) { DropLabel(l, "| IP Address       |"); },
        {"Could not find IP address."}, ProfinetIp, "0.0.0.0"},
       // The extended CANbus address within its own editor's range, whatever the older one's.

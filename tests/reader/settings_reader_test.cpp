@@ -12,7 +12,9 @@
 #include "wire/VoltageLists.h"
 
 #include "pages/ActualPage.h"
+#include "pages/ExtModulePage.h"
 #include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "reader/SettingsReader.h"
@@ -799,4 +801,41 @@ TEST(SettingsReaderLog, LongValuesAreQuotedByTheirBeginning) {
       for (std::string& l : lines) l += std::string(5000, filler);
       for (const std::string& l : w.Read(lines)) EXPECT_LE(l.size(), 300u) << l.substr(0, 120);
     }
+}
+
+// A line given twice within its section (an engineer appending a corrected line): the log names
+// both lines and which one was read, and the editor keeps the first copy's value, as a section
+// given twice is read from its first copy.
+TEST(SettingsReaderSections, ALineTwiceIsLoggedAndReadFromItsFirstCopy) {
+  struct Case {
+    std::string label, copyValue;
+    std::function<std::string(TForm1&)> value;
+  };
+  const std::vector<Case> cases = {
+      {"Max. load setting 01. :", " 70 %", [](TForm1& f) { return f.SettingsPage().seMLC.Text(); }},
+      {"| Input 8       |", " 1500 mSec", [](TForm1& f) { return f.ExtModulePage().seDF_DelTime_8.Text(); }},
+      {" Drive ID : ", "FAN_02", [](TForm1& f) { return f.StatisticsPage().ebDriveID.Text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ReaderWorld w;
+    const Lines file = w.Baseline();
+    const Lines plainLog = w.Read(file);
+    const std::string before = c.value(w.f1());
+    const auto at = std::find_if(file.begin(), file.end(),
+                                 [&](const std::string& l) { return l.find(c.label) != std::string::npos; });
+    ASSERT_NE(at, file.end());
+    const int line = static_cast<int>(at - file.begin());
+    Lines copy = {*at};
+    EditValue(copy, c.label, c.copyValue);
+    Lines doubled = file;
+    doubled.insert(doubled.begin() + line + 1, copy.front());
+    const Lines log = w.Read(doubled);
+    const std::string told = "Line \"" + Trim(c.label) + "\" found more than once: the copy at line " +
+                             std::to_string(line + 1) + " was read, the one at line " +
+                             std::to_string(line + 2) + " was not.";
+    EXPECT_EQ(std::count(log.begin(), log.end(), told), 1);
+    EXPECT_EQ(log.size(), plainLog.size() + 1);
+    EXPECT_EQ(c.value(w.f1()), before);
+  }
 }

@@ -222,3 +222,23 @@ TEST_F(PrintCommand, AWholeReportBreaksIntoItsPages) {
 }
 
 }  // namespace
+
+// A delay the relay holds beyond what its column was made for prints whole on paper, its unit one
+// blank after it, and the bars stay where they stand.
+TEST_F(PrintCommand, FiveDigitDelayPrintsWhole) {
+  w.Send(RecordId::ExtMod, 1, "12750");  // input 8
+  w.Send(RecordId::ExtMod, 5, "10000");  // input 12
+  w.Send(RecordId::ExtMod, 2, "00100");  // input 9
+  w.Send(RecordId::ExtMod, 6, "02000");  // input 13
+  Print(true);
+  std::vector<std::string> printed;
+  for (const auto& page : device->pages)
+    for (const auto& t : page.texts)
+      if (t.text.find("| Input 8 ") != std::string::npos || t.text.find("| Input 9 ") != std::string::npos)
+        printed.push_back(t.text.substr(0, 64));
+  const std::vector<std::string> expected = {
+      " | Input 8       | 12750 mSec   | Input 12      | 10000 mSec   |",
+      " | Input 9       | 0100 mSec    | Input 13      | 2000 mSec    |",
+  };
+  EXPECT_EQ(printed, expected);
+}

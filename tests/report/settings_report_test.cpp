@@ -354,10 +354,14 @@ TEST(SettingsRows, ValueTablesSlicesAndUnits) {
       // CT ratio: plain numbers.
       {9, {{50, "01000"}, {51, "005"}}, false, false, "1000:5"},
       {9, {{50, "00005"}, {51, "001"}}, false, false, "5:1"},
-      // Slices of short cells give fewer characters; the unit stays at its column.
-      {2, {{2, "7"}}, false, false, "   Sec"},
-      {25, {{18, "12"}}, false, false, ""},
-      {15, {{19, "01200"}}, false, false, "200 %"},
+      // A slice drops a number's leading zeros only: a short cell shows its number where the
+      // slice starts, a number wider than the slice shows whole; the unit stays at its column,
+      // or one blank after a number that reaches it.
+      {2, {{2, "7"}}, false, false, "7  Sec"},
+      {25, {{18, "12"}}, false, false, "12"},
+      {15, {{19, "01200"}}, false, false, "1200 %"},
+      {15, {{19, "00450"}}, false, false, "450 %"},
+      {2, {{2, "100"}}, false, false, "100 Sec"},
       // Temperature levels: unit one blank after up to 3 characters, else one column further.
       {34, {{37, "120"}}, false, false, "120 DegC"},
       {34, {{37, "-030"}}, false, false, "-030 DegC"},

@@ -123,12 +123,13 @@ TEST_F(StarterSectionsTest, ExternalInputsTwoALine) {
   EXPECT_EQ(Lines(ComposeExtModuleRows), expected);
 }
 
-// Cells of another length print what stands at the positions; the bars stay in their columns.
+// Cells of another length: a short number shows whole where its slice starts, an empty cell as
+// nothing; the bars stay in their columns.
 TEST_F(StarterSectionsTest, OddCellsKeepTheColumns) {
   Starter(21, "7");
   Delay(1, "");
   const auto timers = Lines(ComposeStarterTimerRows);
-  EXPECT_EQ(timers[3], Padded(" | Pre Warning   |     Sec   |"));
+  EXPECT_EQ(timers[3], Padded(" | Pre Warning   | 7   Sec   |"));
   const auto ext = Lines(ComposeExtModuleRows);
   EXPECT_EQ(ext[3].substr(0, 35), " | Input 8       |      mSec    | I");
 }

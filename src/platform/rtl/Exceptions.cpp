@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/rtl/Codepage.h"
+
 std::string EInOutError::MessageFor(int code) {
   switch (code) {
     case 2:
@@ -46,4 +48,15 @@ int EInOutError::CodeFromErrno(int err, bool writing) {
     default:
       return writing ? 29 : 30;  // write fault / read fault
   }
+}
+
+void EInOutError::NameFile(const std::string& path) {
+  if (path.empty()) return;
+  const std::string shown = PathText(path);
+  if (message_.find(shown) != std::string::npos) return;
+  const size_t slash = shown.rfind('/');
+  if (slash != std::string::npos && slash > 0 &&
+      message_.find(shown.substr(0, slash)) != std::string::npos)
+    return;
+  message_ += ": " + shown;
 }

@@ -9,8 +9,9 @@ class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& msg) : std::runtime_error(msg), message_(msg) {}
   const std::string& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
 
- private:
+ protected:
   std::string message_;
 };
 
@@ -29,6 +30,10 @@ class EInOutError : public Exception {
 
   // "File not found" and friends for the well-known codes, else "I/O error <code>".
   static std::string MessageFor(int code);
+  // Names the file the error concerns, as the file system spells it ("Disk full:
+  // /home/ann/pump 7 faults.xls"), unless the message names it, or its folder, already. The file
+  // operations call it on the way out, so that every file error says which file it was.
+  void NameFile(const std::string& path);
   // The I/O code for a failed system call's errno.
   static int CodeFromErrno(int err, bool writing);
 };

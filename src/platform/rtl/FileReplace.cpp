@@ -23,7 +23,8 @@ namespace {
   throw EInOutError(EInOutError::CodeFromErrno(err, true));
 }
 
-[[noreturn]] void NotRegular() { throw EInOutError("File access denied: not a regular file", 5); }
+// What stands at `path` in place of a regular file, named with it (KindOf, below).
+[[noreturn]] void NotRegular(const std::string& path, mode_t mode);
 
 // ---- the temporary files alive now, removed when the program ends -------------------------
 // A fixed table, so that a signal handler may walk it: a slot is filled, then marked live; the
@@ -160,7 +161,7 @@ std::string ReplaceTarget(const std::string& requested, bool followLinks) {
   if (place.name.size() > NameMax(place.folder)) Fail(ENAMETOOLONG);
   struct stat st {};
   if (::lstat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) NotRegular();
+    if (!S_ISREG(st.st_mode)) NotRegular(target, st.st_mode);
     // A file nobody may write is write-protected: refused even where the rename (or root) could
     // replace it.
     if ((st.st_mode & 0222) == 0) Fail(EACCES);
@@ -200,7 +201,7 @@ void PutInPlace(const TempFile& t) {
   // It may have changed while the file was written (a download takes minutes).
   if (::lstat(t.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     DropTemp(t);
-    NotRegular();
+    NotRegular(t.target, st.st_mode);
   }
   if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
     const int err = errno;
@@ -255,11 +256,13 @@ const char* KindOf(mode_t mode) {
   return "a special file";
 }
 
-// The refusal of a file of kind `mode` that is to be read.
-[[noreturn]] void RefuseToRead(const std::string& path, mode_t mode) {
+[[noreturn]] void NotRegular(const std::string& path, mode_t mode) {
   throw EInOutError(
       "File access denied: " + PathText(path) + " is " + KindOf(mode) + ", not a regular file", 5);
 }
+
+// The refusal of a file of kind `mode` that is to be read.
+[[noreturn]] void RefuseToRead(const std::string& path, mode_t mode) { NotRegular(path, mode); }
 
 // An open for reading that failed with `err`: the code as EInOutError::CodeFromErrno gives it; a
 // file that is not there names the path looked for.

@@ -171,7 +171,13 @@ void TStringList::Assign(const TStringList& other) {
 }
 
 void TStringList::LoadFromFile(const std::string& path, std::optional<uintmax_t> maxBytes) {
-  const std::string bytes = ReadWholeFile(MapPath(path), maxBytes);
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(MapPath(path), maxBytes);
+  } catch (EInOutError& e) {
+    e.NameFile(MapPath(path));
+    throw;
+  }
   auto starts = [&](const char* bom, size_t len) { return bytes.compare(0, len, bom, len) == 0; };
   TTextEncoding enc = TTextEncoding::Ansi;
   std::string text;
@@ -224,5 +230,10 @@ void TStringList::SaveToFile(const std::string& path, std::optional<unsigned> mo
       break;
     }
   }
-  SaveWhole(MapPath(path), data, mode, links == Links::Follow);
+  try {
+    SaveWhole(MapPath(path), data, mode, links == Links::Follow);
+  } catch (EInOutError& e) {
+    e.NameFile(MapPath(path));
+    throw;
+  }
 }
