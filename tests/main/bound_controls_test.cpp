@@ -251,10 +251,7 @@ void CheckShown(ShellWorld& w, const std::vector<Held>& held) {
       // rows outside site mode and the CT ratio's pair have none of their own): the send column
       // above is what every line is written from.
       const auto row = FileRow(h.record, h.row, h.fileBit);
-      // Known: a starter time of four digits is cut to the line's three characters. Printing
-      // every number whole is another change's (the exports' and printout's); drop this then.
-      const bool cutKnown = h.fileText.size() > 3 && (h.name == "sePreWarnTime" || h.name == "seBackSpinTime");
-      if (row && !row->siteMode && !h.fileText.empty() && !cutKnown) {
+      if (row && !row->siteMode && !h.fileText.empty()) {
         EXPECT_EQ(FileValue(w.f1(), file, *row), h.fileText) << "file";
         EXPECT_EQ(FileValue(w.f1(), printout, *row), h.fileText) << "printout";
       }
