@@ -1,7 +1,8 @@
 // Switch lamps and switches on the real widgets take the keyboard as buttons do: Tab reaches them
 // in their window's order, Space presses the one that has the keyboard once per press (a key held
 // down repeats, which presses nothing more), other keys press nothing, and a disabled one ignores
-// Space.
+// Space. A field a click opens something from opens it by Return too, and by Space where nothing
+// is typed into it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,9 @@ struct Switches : TForm {
   TiSwitchLed lamp{this, "lamp", "Input 1"};
   TiToggleSwitch toggle{this, "toggle"};
   TiSlideSwitch slide{this, "slide"};
+  // Fields a click opens something from: one only so set, one typed into as well.
+  TEdit chosen{this, "chosen"};
+  TEdit typed{this, "typed"};
 };
 
 class SwitchKeys : public ::testing::Test {
@@ -86,6 +90,38 @@ TEST_F(SwitchKeys, TabReachesEachAndSpacePressesItOnce) {
     c.control.SetEnabled(true);
     backend.FlushPending();
     before = Widget(c.control);
+  }
+}
+
+TEST_F(SwitchKeys, AFieldAClickOpensFromOpensByKeys) {
+  form.chosen.ReadOnly = true;
+  form.Show();
+  backend.FlushPending();
+  int opened = 0;
+  form.chosen.OnClick = [&] { ++opened; };
+  form.typed.OnClick = [&] { ++opened; };
+  struct Case {
+    TEdit& field;
+    Qt::Key key;
+    int opens;
+    const char* text;  // the field's text afterwards
+  };
+  const Case cases[] = {
+      {form.chosen, Qt::Key_Return, 1, ""}, {form.chosen, Qt::Key_Space, 1, ""},
+      {form.chosen, Qt::Key_A, 0, ""},      {form.typed, Qt::Key_Return, 1, ""},
+      {form.typed, Qt::Key_Space, 0, " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field.Name() + " " + QKeySequence(c.key).toString().toStdString());
+    c.field.SetText("");
+    backend.FlushPending();
+    QWidget* w = Widget(c.field);
+    QWidget* keys = w->focusProxy() ? w->focusProxy() : w;
+    keys->setFocus(Qt::TabFocusReason);
+    opened = 0;
+    QTest::keyClick(keys, c.key);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(c.field.Text(), c.text);
   }
 }
 

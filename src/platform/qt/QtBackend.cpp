@@ -1087,6 +1087,13 @@ bool QtBackend::EditKey(TControl& c, QKeyEvent* e) {
   }
   if (chars.empty() && ctrl != alt && (ctrl || alt))
     return false;  // shortcuts; Ctrl+Alt is AltGr typing
+  // A field a click opens something from (a logic mask's table generator): Return opens it too,
+  // and Space where nothing is typed into the field.
+  if (ed.OnClick && !ctrl && !alt &&
+      (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && le->isReadOnly()))) {
+    UserInput(cp, [&ed] { ed.UserClick(); });
+    return true;
+  }
   if (c.Kind() == ControlKind::SpinEdit && (key == Qt::Key_Up || key == Qt::Key_Down)) {
     const int dir = key == Qt::Key_Up ? 1 : -1;
     UserInput(cp, [cp, dir] { static_cast<TSpinEdit*>(cp)->UserStep(dir); });
