@@ -421,9 +421,10 @@ TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
     for (const RecordedBox& b : w.hb.boxes)
       if (!b.buttons.empty()) asked.push_back(b.text);
     EXPECT_EQ(asked, (std::vector<std::string>{
-                         "The editors hold work that is neither on the relay nor saved in a file: " +
-                         std::string(c.named) +
-                         ".\nReading from the relay replaces it with the relay's values."}));
+                         "Changes to " + std::string(c.named) +
+                         " typed here are neither on the relay nor in a file.\nReading from the "
+                         "relay replaces them with the relay's values.\nSave first writes every "
+                         "editor to a settings file, then reads; Read over it loses the changes."}));
     EXPECT_FALSE(w.prog().Visible());
     EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead() & ~c.replaced);
   }

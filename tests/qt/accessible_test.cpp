@@ -193,13 +193,13 @@ TEST(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
     bool numeric;
   };
   const Case cases[] = {
-      {form.led, QAccessible::Indicator, true, false},
+      {form.led, QAccessible::CheckBox, true, false},
       {form.switchLed, QAccessible::CheckBox, true, false},
       {form.slide, QAccessible::CheckBox, true, false},
       {form.toggle, QAccessible::CheckBox, true, false},
       {form.gauge, QAccessible::Dial, false, true},
-      {form.display, QAccessible::Indicator, false, true},
-      {form.output, QAccessible::Indicator, false, true},
+      {form.display, QAccessible::StaticText, false, true},
+      {form.output, QAccessible::StaticText, false, true},
       {form.switchSlider, QAccessible::Slider, false, true},
       {form.plot, QAccessible::Chart, false, false},
       {form.spectrum, QAccessible::Chart, false, false},
