@@ -201,6 +201,27 @@ def verdict(folder):
         sys.exit("%d faults on the bus" % found)
 
 
+def press_and_listen(key, on, events, done):
+    """Listens with `on` to `events` while the key is pressed, until done() or the time limit."""
+    reg = pyatspi.Registry
+    reg.registerEventListener(on, *events)
+    started = time.monotonic()
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def check():
+        if done() or time.monotonic() - started > LIMIT:
+            reg.stop()
+            return False
+        return True
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(100, check)
+    reg.start()
+
+
 def switch(key, tab, most, listing):
     counts = {}
     seen = {"chosen": False, "other": 0, "last": 0.0}
@@ -220,25 +241,9 @@ def switch(key, tab, most, listing):
             seen["other"] += 1
             seen["last"] = time.monotonic()
 
-    reg = pyatspi.Registry
-    reg.registerEventListener(on, "object", "window", "focus")
-    started = time.monotonic()
-
-    def press():
-        subprocess.run(["xdotool", "key", key], check=True)
-        return False
-
-    def check():
-        now = time.monotonic()
-        # Done once the tab is chosen and a second has passed without a word of the switch.
-        if seen["chosen"] and now - seen["last"] > 1.0 or now - started > LIMIT:
-            reg.stop()
-            return False
-        return True
-
-    GLib.timeout_add(300, press)
-    GLib.timeout_add(100, check)
-    reg.start()
+    # Done once the tab is chosen and a second has passed without a word of the switch.
+    press_and_listen(key, on, ("object", "window", "focus"),
+                     lambda: seen["chosen"] and time.monotonic() - seen["last"] > 1.0)
     total = sum(counts.values())
     with open(listing, "w") as f:
         f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
@@ -279,23 +284,7 @@ def focus(key, role):
         except Exception:
             pass
 
-    reg = pyatspi.Registry
-    reg.registerEventListener(on, "focus", "object:state-changed:focused")
-    started = time.monotonic()
-
-    def press():
-        subprocess.run(["xdotool", "key", key], check=True)
-        return False
-
-    def check():
-        if told or time.monotonic() - started > LIMIT:
-            reg.stop()
-            return False
-        return True
-
-    GLib.timeout_add(300, press)
-    GLib.timeout_add(100, check)
-    reg.start()
+    press_and_listen(key, on, ("focus", "object:state-changed:focused"), lambda: bool(told))
     if not told:
         sys.exit("%s told the focus on no %s" % (key, role))
 
