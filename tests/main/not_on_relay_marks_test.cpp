@@ -224,3 +224,36 @@ TEST(NotOnRelayMarks, AWriteNotTakenMarksWhatDiffersUntilARead) {
       }
   }
 }
+
+// The red mark of a value beyond its range comes first: a timer the relay holds beyond its
+// range shows red; typed within it and written, not taken, it shows yellow; typed beyond it again
+// (differing from the relay too) red, with its range in the hint; within it yellow again.
+TEST(NotOnRelayMarks, BeyondItsRangeIsRedBeforeItIsYellow) {
+  ShellWorld w;
+  w.model().SetField(RecordId::Logic, 25, "60020");  // 3001 s, twenty to the second
+  w.ConnectAndRead();
+  ASSERT_TRUE(Done(w));
+  TForm1& f = w.f1();
+  f.PageControl1.UserSelectTab(&f.tsLogic);
+  TSpinEdit& timer = f.LogicPage().seTmrA_TimeLim;
+  const std::string beyond = "Beyond the range 1 to 3000";
+  EXPECT_EQ(timer.Text(), "3001");
+  EXPECT_EQ(timer.Color(), editors::settings::kBeyondRangeColor);
+  timer.UserType("40");
+  w.model().Misbehave.KeepsRecords = true;
+  w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+  f.LogicPage().bTxLogicControl.UserClick();
+  ASSERT_TRUE(Done(w));
+  EXPECT_EQ(timer.Color(), kNotOnRelayColor);
+  EXPECT_EQ(timer.Hint(), kHint);
+  timer.UserType("3002");
+  EXPECT_EQ(timer.Color(), editors::settings::kBeyondRangeColor);
+  EXPECT_EQ(timer.Hint(), beyond);
+  timer.UserType("41");
+  EXPECT_EQ(timer.Color(), kNotOnRelayColor);
+  EXPECT_EQ(timer.Hint(), kHint);
+  // Typed back to what the relay holds: red alone.
+  timer.UserType("3001");
+  EXPECT_EQ(timer.Color(), editors::settings::kBeyondRangeColor);
+  EXPECT_EQ(timer.Hint(), beyond);
+}
