@@ -236,6 +236,9 @@ void ShowQuietly(TControl& c, int n) {
   editors::settings::MarkSpinRange(se);
 }
 
+// The not-on-the-relay marks of the comms record's editors, after an edit of any of them.
+void ShowCommsMarks(TMainFrame& f) { editors::settings::ShowRecordMarks(f, wire::RecordId::Comms); }
+
 }  // namespace
 
 void editors::comms::ShowCommsRecord(TMainFrame& f, int protocol) {
@@ -265,14 +268,19 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       cb->OnChange = [&f, change, cb] {
         editors::settings::MarkChoice(*cb);
         change(f);
+        ShowCommsMarks(f);
       };
     if (auto* se = dynamic_cast<TSpinEdit*>(&c))
       se->OnChange = [&f, change, se] {
         change(f);
         editors::settings::MarkSpinRange(*se);
+        ShowCommsMarks(f);
       };
     else if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
-      ed->OnChange = [&f, change] { change(f); };
+      ed->OnChange = [&f, change] {
+        change(f);
+        ShowCommsMarks(f);
+      };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
   // The data block is packed from its editors only when it is written: until then an edit of one
@@ -283,6 +291,7 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       return [&f, own = std::move(own)] {
         if (own) own();
         f.Relay.Unsent.Mark(wire::RecordId::Comms);
+        ShowCommsMarks(f);
       };
     };
     TControl& c = cell.Control(f);
@@ -300,9 +309,10 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
   for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
     auto* se = cell.Control ? dynamic_cast<TSpinEdit*>(&cell.Control(f)) : nullptr;
     if (!se) continue;
-    se->OnChange = [se, change = std::move(se->OnChange)] {
+    se->OnChange = [&f, se, change = std::move(se->OnChange)] {
       if (change) change();
       editors::settings::MarkSpinRange(*se);
+      ShowCommsMarks(f);
     };
     se->OnExit = [se, exit = std::move(se->OnExit)] {
       if (exit) exit();
@@ -568,6 +578,34 @@ bool editors::comms::ModuleTypeWriteAllowed(const TMainFrame& f) {
                   "Communication Module");
 }
 
+namespace {
+// A short row's value as a write would send it and as the relay last sent it.
+bool RowDiffers(const report::ShortRow& r) {
+  return report::ShortNumber(r, wire::kSendColumn) != report::ShortNumber(r, wire::kReceivedColumn);
+}
+int SentByte(int b) {
+  long long v = 0;
+  if (FormVariableTable)
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kSendColumn, b + 1), v);
+  return static_cast<int>(v & 0xFF);
+}
+}  // namespace
+
+void editors::comms::EachCommsEditor(TMainFrame& f, const EditorDiffers& fn) {
+  if (f.Relay.Live.ExtendedRevision()) {
+    EachBlockEditor(f, fn);
+    for (const report::ShortRow& r : report::ShortRows(kCANbus))
+      for (const CanbusPair& p : kCanbusPairs)
+        if (&p.Old(f) == &r.control(f)) fn(p.Extended(f), RowDiffers(r));
+    return;
+  }
+  // Bit 7 of the protocol byte is the relay's news of its memory, not a setting.
+  const int protocol = SentByte(1) & 0x7F;
+  fn(f.StatisticsPage().cbCommsProtocol, protocol != (Received(1) & 0x7F));
+  for (const report::ShortRow& r : report::ShortRows(protocol)) fn(r.control(f), RowDiffers(r));
+}
+
 void editors::comms::ShowCommsLayout(TMainFrame& f, bool extended) {
   if (f.StatisticsPage().gbOldCommsSet.Visible() != extended) return;
   f.StatisticsPage().gbOldCommsSet.SetVisible(!extended);
@@ -608,8 +646,9 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   TComboBox& type = f.StatisticsPage().cbCommsProtocol;
   const std::string& flagged = f.CommsModulePage().labExtCommsErrFRAM.Caption();
   ShowByte(type, protocol & 0x7F);
-  if ((protocol & 0x80) && type.Hint().empty()) type.SetHint(flagged);
-  if (!(protocol & 0x80) && type.Hint() == flagged) type.SetHint("");
+  const std::string own = editors::settings::OwnHint(type.Hint());
+  if ((protocol & 0x80) && own.empty()) type.SetHint(flagged);
+  if (!(protocol & 0x80) && own == flagged) type.SetHint("");
   f.StatisticsPage().cbCommsProtocolChange();
   switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:

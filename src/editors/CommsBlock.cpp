@@ -238,6 +238,22 @@ void TCommsModulePage::UpdateExtCommsSettingInTxBuff() {
   StoreRecordByte1(protocol);
 }
 
+// The block as a write would pack it from the page, each cell against what the relay last sent.
+void editors::comms::EachBlockEditor(TMainFrame& f, const EditorDiffers& fn) {
+  if (!FormVariableTable) return;
+  const auto& rx = FormVariableTable->CommsDataBlockRx1;
+  auto tx = rx;
+  const int protocol = ShownProtocol(f);
+  fn(f.CommsModulePage().cbExtCommsSelProt, protocol != RelayModuleType());
+  for (const BlockCell& c : kLayout) {
+    if (c.Protocol != protocol) continue;
+    PackCell(f, c, tx);
+    const auto from = tx.begin() + c.FirstByte, to = from + CellWidth(c.Kind);
+    const bool differs = !std::equal(from, to, rx.begin() + c.FirstByte);
+    fn(c.Control ? c.Control(f) : RegisterCells(f, c.Kind).Grid, differs);
+  }
+}
+
 void TCommsModulePage::PackCustomPLC_RegMapInTxBuffTypeA() {
   if (!FormVariableTable) return;
   EachCell(ShownProtocol(Window()), true,
@@ -286,6 +302,7 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
   }
   StoreRecordByte1(protocol);
   if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
+  editors::settings::ShowRecordMarks(Window(), wire::RecordId::Comms);
 }
 
 void TCommsModulePage::butComsLoadDefaultBitAndWordsClick() {
@@ -303,6 +320,7 @@ void TCommsModulePage::butComsLoadDefaultBitAndWordsClick() {
   // The grids are packed into the comms record's data block when it is written: until then a
   // change of them is work of that record.
   if (changed) Window().Relay.Unsent.Mark(wire::RecordId::Comms);
+  editors::settings::ShowRecordMarks(Window(), wire::RecordId::Comms);
 }
 
 namespace {
@@ -325,6 +343,7 @@ void EditRegister(TMainFrame& f, TStringGrid& grid, TCommsSelDialog* dialog) {
   if (grid.Cell(col, row) == name) return;
   grid.SetCell(col, row, name);
   f.Relay.Unsent.Mark(wire::RecordId::Comms);
+  editors::settings::ShowRecordMarks(f, wire::RecordId::Comms);
 }
 
 }  // namespace

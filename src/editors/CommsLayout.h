@@ -4,6 +4,7 @@
 // the tests walk this one table; the register map (bytes 34 to 85) has its own rows. Below it, the
 // set-up and the read of the basic comms settings.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -129,5 +130,13 @@ std::string ModuleTypeName(int type);
 // Before a write of the comms record: where the record would give the relay another module type
 // than it has, a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);
+
+// The comms record's editors the page shows now, each with whether what it shows differs from
+// what the relay last sent (for the not-on-the-relay mark): the older module's protocol and its
+// group, or the Communication Module page's type, the CANbus editors that stand for the record and
+// the data block's editors and register grids of the type shown (CommsBlock.cpp).
+using EditorDiffers = std::function<void(TControl& editor, bool differs)>;
+void EachCommsEditor(TMainFrame& f, const EditorDiffers& fn);
+void EachBlockEditor(TMainFrame& f, const EditorDiffers& fn);
 
 }  // namespace editors::comms

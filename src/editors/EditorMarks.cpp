@@ -4,9 +4,16 @@
 // the number it has no item for) and kept so in the send column, so the page, the file, the
 // printout and the next write agree; the box shows red, as the Actual page's temperature boxes
 // show a sensor's end of range, its range in the hint. After a write the relay did not take, the
-// editors whose value the relay does not hold show yellow until a read or a write the relay takes.
+// editors whose value the relay does not hold show yellow until a read or a write the relay takes:
+// every editor of every record a write can leave off the relay, listed once from the editor tables.
 #include <climits>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
+#include "editors/CommsLayout.h"
+#include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
@@ -48,27 +55,95 @@ bool Beyond(const EditorSpec& e, const TControl& c, int& lo, int& hi) {
   return v < lo || v > hi;
 }
 
-// Whether the editor's send-column cell differs from what the relay last told it holds.
-bool DiffersFromRelay(const EditorSpec& e) {
+// Whether a send-column cell (or one bit of it) differs from what the relay last told it holds.
+bool CellDiffers(wire::RecordId grid, int row, int bit = -1) {
   if (!FormVariableTable) return false;
-  const TStringGrid& g = FormVariableTable->Grid(e.Grid);
-  const std::string sent = g.Cell(wire::kSendColumn, e.Row);
-  const std::string held = g.Cell(wire::kReceivedColumn, e.Row);
-  if (e.Byte < 0) return sent != held;
+  const TStringGrid& g = FormVariableTable->Grid(grid);
+  const std::string sent = g.Cell(wire::kSendColumn, row);
+  const std::string held = g.Cell(wire::kReceivedColumn, row);
+  if (bit < 0) return sent != held;
   int s = 0, h = 0;
   TryStrToInt(sent, s);
   TryStrToInt(held, h);
-  return ((s >> e.Bit) & 1) != ((h >> e.Bit) & 1);
+  return ((s >> bit) & 1) != ((h >> bit) & 1);
+}
+
+bool DiffersFromRelay(const EditorSpec& e) { return CellDiffers(e.Grid, e.Row, e.Byte < 0 ? -1 : e.Bit); }
+
+// One editor of a record a write can leave off the relay, and whether it shows what the relay
+// does not hold.
+struct Marked {
+  wire::RecordId Record;
+  TControl* Control;
+  bool Differs;
+};
+
+// Every editor of the records that have editors (of one record, or of all), from the program's own
+// tables: the settings, calibration, identity, statistics, description, Bluetooth, starter and
+// external module rows (with their twins on another page), the Control Logic table, and the comms
+// record's editors of the layout shown (the data block's and its register grids included).
+std::vector<Marked> MarkedEditors(TMainFrame& f, std::optional<wire::RecordId> only) {
+  std::vector<Marked> out;
+  auto wanted = [&](wire::RecordId id) { return !only || *only == id; };
+  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
+    for (const EditorSpec& e : table) {
+      if (!wanted(e.Grid)) continue;
+      const bool differs = DiffersFromRelay(e);
+      out.push_back({e.Grid, &e.Control(f), differs});
+      if (e.Twin) out.push_back({e.Grid, &e.Twin(f), differs});
+    }
+  if (wanted(wire::RecordId::Logic))
+    for (const editors::logic::LogicEditor& e : editors::logic::LogicEditors())
+      out.push_back({wire::RecordId::Logic, &e.Control(f), CellDiffers(wire::RecordId::Logic, e.Row)});
+  if (wanted(wire::RecordId::Comms))
+    editors::comms::EachCommsEditor(f, [&](TControl& c, bool differs) {
+      out.push_back({wire::RecordId::Comms, &c, differs});
+    });
+  return out;
+}
+
+// The yellow mark where the red one is not (a value beyond its range says so first). Its hint
+// says what it means, after the box's own hint where it has one (a keyboard user finds no colour).
+void MarkNotOnRelay(TControl& c, bool notOnRelay) {
+  if (c.Color() == kBeyondRangeColor) return;
+  const std::string own = OwnHint(c.Hint());
+  if (!notOnRelay && c.Color() != kNotOnRelayColor && own == c.Hint()) return;
+  c.SetColor(notOnRelay ? kNotOnRelayColor : clDefault);
+  c.SetHint(!notOnRelay ? own : own.empty() ? kNotOnRelayHint : own + "\n" + kNotOnRelayHint);
+}
+
+// Marks the editors listed as their records stand: a control two rows name (an editor and another
+// page's twin, a register grid of two columns) is marked where either differs.
+void ApplyMarks(TMainFrame& f, const std::vector<Marked>& editors) {
+  std::unordered_map<TControl*, bool> marks;
+  for (const Marked& m : editors)
+    marks[m.Control] |= (f.NotOnRelay & RecordBit(m.Record)) != 0 && m.Differs;
+  for (const Marked& m : editors) MarkNotOnRelay(*m.Control, marks[m.Control]);
 }
 
 }  // namespace
 
+std::string editors::settings::OwnHint(const std::string& hint) {
+  if (!hint.ends_with(kNotOnRelayHint)) return hint;
+  std::string own = hint.substr(0, hint.size() - std::strlen(kNotOnRelayHint));
+  if (own.ends_with('\n')) own.pop_back();
+  return own;
+}
+
 void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int hi) {
-  const std::string hint = beyond ? kBeyondHint + IntToStr(lo) + " to " + IntToStr(hi) : "";
-  box.SetColor(beyond ? kBeyondRangeColor : clDefault);
-  // The hint is the mark's own only where the box has none of its own.
-  if (box.Hint().empty() || box.Hint().starts_with(kBeyondHint) || box.Hint() == kNotOnRelayHint)
-    box.SetHint(hint);
+  if (beyond) {
+    box.SetColor(kBeyondRangeColor);
+    // The hint is the mark's own only where the box has none of its own.
+    const std::string own = OwnHint(box.Hint());
+    if (own.empty() || own.starts_with(kBeyondHint))
+      box.SetHint(kBeyondHint + IntToStr(lo) + " to " + IntToStr(hi));
+    else
+      box.SetHint(own);
+    return;
+  }
+  // Only the red mark ends here: the yellow one is its record's (ShowRecordMarks).
+  if (box.Color() == kBeyondRangeColor) box.SetColor(clDefault);
+  if (box.Hint().starts_with(kBeyondHint)) box.SetHint("");
 }
 
 void editors::settings::ShowHeld(TSpinEdit& se, long long n) {
@@ -125,24 +200,24 @@ void editors::settings::ShowMarks(TMainFrame& f, const EditorSpec& e) {
   TControl& c = e.Control(f);
   int lo = 0, hi = 0;
   const bool beyond = Beyond(e, c, lo, hi);
-  if (beyond || c.Color() == kBeyondRangeColor) MarkBeyondRange(c, beyond, lo, hi);
-  if (beyond) return;
-  const bool notOnRelay = (f.NotOnRelay & RecordBit(e.Grid)) && DiffersFromRelay(e);
-  c.SetColor(notOnRelay ? kNotOnRelayColor : clDefault);
-  // As the red mark, the yellow one says what it means where the box has no hint of its own.
-  if (c.Hint().empty() || c.Hint() == kNotOnRelayHint)
-    c.SetHint(notOnRelay ? kNotOnRelayHint : "");
+  MarkBeyondRange(c, beyond, lo, hi);
+  ShowRecordMarks(f, e.Grid);
+}
+
+void editors::settings::ShowRecordMarks(TMainFrame& f, wire::RecordId record) {
+  // Nothing of a record the last transfer left on the relay is marked.
+  if (!(f.NotOnRelay & RecordBit(record))) return;
+  ApplyMarks(f, MarkedEditors(f, record));
 }
 
 void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {
+  const std::vector<Marked> editors = MarkedEditors(f, std::nullopt);
   uint32_t differing = 0;
-  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
-    for (const EditorSpec& e : table)
-      if (DiffersFromRelay(e)) differing |= RecordBit(e.Grid);
+  for (const Marked& m : editors)
+    if (m.Differs) differing |= RecordBit(m.Record);
   // A write that stopped marks every record the relay does not hold as shown; a record it holds
   // as shown (read, or written and echoed) is marked no longer.
   if (!read && !whole) f.NotOnRelay |= differing;
   f.NotOnRelay &= differing;
-  for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()})
-    for (const EditorSpec& e : table) ShowMarks(f, e);
+  ApplyMarks(f, editors);
 }

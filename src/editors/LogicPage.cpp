@@ -36,7 +36,7 @@ TEdit& MaskBox(TMainFrame& f, int function) {
   return static_cast<TEdit&>(MaskEditor(function).Control(f));
 }
 
-void EditorChanged(TMainFrame& f, const LogicEditor& e) {
+void ValueChanged(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
   switch (e.Type) {
     case Kind::Signal: {
@@ -64,6 +64,11 @@ void EditorChanged(TMainFrame& f, const LogicEditor& e) {
       return;
     }
   }
+}
+
+void EditorChanged(TMainFrame& f, const LogicEditor& e) {
+  ValueChanged(f, e);
+  editors::settings::ShowRecordMarks(f, wire::RecordId::Logic);
 }
 
 void EditorLeft(TMainFrame& f, const LogicEditor& e) {

@@ -143,6 +143,11 @@ void MarkChoice(TComboBox& cb);
 void MarkSpinRange(TSpinEdit& se);
 // An editor's marks as its value and its record stand now (its change handler runs it).
 void ShowMarks(TMainFrame& form, const EditorSpec& e);
+// The not-on-the-relay marks of every editor of a record as it stands now: what an editor's change
+// runs, whichever page or table it is of, after its own red mark.
+void ShowRecordMarks(TMainFrame& form, wire::RecordId record);
+// A box's hint without the not-on-the-relay mark's words, which follow the box's own hint.
+std::string OwnHint(const std::string& hint);
 // The end of a transfer (TMainFrame::TransferEnded): the records the relay does not hold as shown
 // after a stopped write are marked, those it holds are not.
 void MarkTransferEnd(TMainFrame& form, bool read, bool whole);

@@ -9,6 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "report/ReportLine.h"
 #include "report/SettingsReport.h"
+#include "vartable/UnitVarTable.h"
 
 namespace report {
 
@@ -469,6 +470,12 @@ void ComposeExtended(TStringList& out, TMainFrame& f) {
 
 // Byte n (0..9) of the comms record's send column as a number.
 int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)); }
+// The same of a column of the grid: what the relay last sent, or what a write sends.
+int RecordByte(int n, int column) {
+  return FormVariableTable
+             ? CellNumber(FormVariableTable->Grid(wire::RecordId::Comms).Cell(column, n + 1))
+             : 0;
+}
 
 std::string ShortValue(const ShortRow& r) {
   const int n = ShortNumber(r);
@@ -519,8 +526,8 @@ std::span<const ShortRow> ShortRows(int protocol) {
   }
 }
 
-int ShortNumber(const ShortRow& r) {
-  const int b = RecordByte(r.byte) & 0xFF;
+int ShortNumber(const ShortRow& r, int column) {
+  const int b = RecordByte(r.byte, column) & 0xFF;
   switch (r.show) {
     case ShortShow::Low7:
       return b & 0x7F;
@@ -531,7 +538,8 @@ int ShortNumber(const ShortRow& r) {
     case ShortShow::Choice:
       return b;  // beyond the words too: shown and written as the number
     case ShortShow::Pair:
-      return static_cast<int>((RecordByte(r.byte) + 256LL * RecordByte(r.byte + 1)) & 0xFFFF);
+      return static_cast<int>((RecordByte(r.byte, column) + 256LL * RecordByte(r.byte + 1, column)) &
+                              0xFFFF);
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
+#include "wire/RecordLayouts.h"
 
 class TControl;
 class TMainFrame;
@@ -114,8 +115,9 @@ struct ShortRow {
 std::span<const ShortRow> ShortRows(int protocol);
 
 // The number a short row takes from the comms record's send column: the value it writes, or the
-// index of the word it writes (a byte that names none: that byte, written as a number).
-int ShortNumber(const ShortRow& r);
+// index of the word it writes (a byte that names none: that byte, written as a number). Of the
+// received column: what the relay last said it holds.
+int ShortNumber(const ShortRow& r, int column = wire::kSendColumn);
 
 // The value of a status box as the section writes it: its number cut to the low 8 bits (3 digits)
 // or 16 bits (5 digits), zero-padded; a text that is no whole number counts as 0, so that a box
