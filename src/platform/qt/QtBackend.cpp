@@ -50,6 +50,7 @@
 #include "platform/print/Printer.h"
 #include "platform/rtl/Paths.h"
 #include "platform/qt/QtAccessible.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScript.h"
@@ -1197,7 +1198,7 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   auto it = ctlOf_.find(watched);
   if (it == ctlOf_.end()) return false;
   TControl* c = it->second;
-  if (c->Kind() != ControlKind::Edit && c->Kind() != ControlKind::SpinEdit) return false;
+  if (!Is(c->Kind(), kTextField)) return false;
   if (type == QEvent::KeyPress) return EditKey(*c, static_cast<QKeyEvent*>(event));
   if (type == QEvent::Drop || type == QEvent::ContextMenu ||
       (type == QEvent::MouseButtonRelease &&

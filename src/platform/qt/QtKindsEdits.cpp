@@ -229,14 +229,18 @@ void SyncMonthCalendar(KindHost, Peer& p) {
   if (cal->selectedDate() != date) cal->setSelectedDate(date);
 }
 
+// A calendar's table of days is the calendar to a reader.
+QWidget* DaysOf(QWidget* w) { return w->findChild<QAbstractItemView*>(); }
+constexpr KindReader kCalendar{.naming = Naming::kOwnWords, .part = DaysOf};
+
 constexpr QtKind kRows[] = {
-    {ControlKind::Edit, kEditor | kHoldsValue, BuildEdit, SyncEdit, EditStep, EditKey, ReadEdit},
-    {ControlKind::SpinEdit, kEditor | kHoldsValue, BuildSpinEdit, SyncEdit, EditStep, EditKey,
-     ReadEdit},
+    {ControlKind::Edit, kEditor | kHoldsValue | kTextField, BuildEdit, SyncEdit, EditStep, EditKey, ReadEdit, &kQtField},
+    {ControlKind::SpinEdit, kEditor | kHoldsValue | kTextField, BuildSpinEdit, SyncEdit, EditStep, EditKey,
+     ReadEdit, &kQtField},
     {ControlKind::Memo, kFills | kDeferred | kHoldsValue, BuildMemo, SyncMemo, MemoStep, nullptr,
-     ReadMemo},
+     ReadMemo, &kQtWidgetSpeaks},
     {ControlKind::MonthCalendar, kHoldsValue, BuildMonthCalendar, SyncMonthCalendar, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, &kCalendar},
 };
 
 }  // namespace

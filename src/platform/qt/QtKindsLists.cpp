@@ -244,13 +244,31 @@ std::optional<std::string> ReadStringGrid(const TControl& c, const QString& prop
   return std::nullopt;
 }
 
+// The current cell with its column's and row's headings.
+QString GridWords(const TControl& c) {
+  const auto& g = static_cast<const TStringGrid&>(c);
+  const int col = g.Col(), row = g.Row();
+  if (col < 0 || row < 0 || col >= g.ColCount() || row >= g.RowCount()) return QString();
+  QStringList parts;
+  if (g.FixedRows > 0 && row >= g.FixedRows) parts << ToQ(g.Cell(col, 0)).trimmed();
+  if (g.FixedCols > 0 && col >= g.FixedCols) parts << ToQ(g.Cell(0, row)).trimmed();
+  parts.removeAll(QString());
+  const QString cell = ToQ(g.Cell(col, row)).trimmed();
+  parts << (cell.isEmpty() ? QStringLiteral("blank") : cell);
+  return parts.join(QStringLiteral(", "));
+}
+constexpr KindReader kGrid{.naming = Naming::kOwnWords,
+                           .role = QAccessible::Table,
+                           .value = GridWords,
+                           .saysStale = false};
+
 constexpr QtKind kRows[] = {
     {ControlKind::ComboBox, kEditor | kDeferred | kHoldsValue, BuildComboBox, SyncComboBox,
-     ComboBoxStep, nullptr, ReadComboBox},
+     ComboBoxStep, nullptr, ReadComboBox, &kQtWidgetSpeaks},
     {ControlKind::RadioGroup, kDeferred | kHoldsValue | kFilled, BuildRadioGroup, SyncRadioGroup,
-     RadioGroupStep, nullptr, ReadRadioGroup},
+     RadioGroupStep, nullptr, ReadRadioGroup, &kQtWidgetSpeaks},
     {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue, BuildStringGrid, SyncStringGrid,
-     StringGridStep, StringGridKey, ReadStringGrid},
+     StringGridStep, StringGridKey, ReadStringGrid, &kGrid},
 };
 
 }  // namespace

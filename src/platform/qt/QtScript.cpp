@@ -293,8 +293,7 @@ QString Cut(const TControl& c, int room, const char* what, const QString& widest
 QString CutNumber(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
-    if (!why.isEmpty() || (c->Kind() != ControlKind::Edit && c->Kind() != ControlKind::SpinEdit) ||
-        !SeenByUser(c))
+    if (!why.isEmpty() || !Is(c->Kind(), kTextField) || !SeenByUser(c))
       return;
     const QString widest = peers::WidestNumber(*static_cast<TCustomEdit*>(c));
     QWidget* w = backend.WidgetOf(*c);
@@ -410,10 +409,7 @@ void BringIntoView(QWidget* w) {
 QString Unreachable(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
-    const ControlKind k = c->Kind();
-    if (!why.isEmpty() ||
-        (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::RadioButton) ||
-        !SeenByUser(c))
+    if (!why.isEmpty() || !Is(c->Kind(), kPressed) || !SeenByUser(c))
       return;
     QWidget* w = backend.WidgetOf(*c);
     if (!w || !w->isVisible()) return;
