@@ -397,7 +397,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   // The current cell with its headings, as the grid's value.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value && Model()) return ValueText(*KindOf(Model()->Kind()).reader, *Model());
+    if (t == QAccessible::Value && Model())
+      return ValueText(*KindOf(Model()->Kind()).reader, *Model());
     return QAccessibleWidget::text(t);
   }
 

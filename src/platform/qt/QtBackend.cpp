@@ -933,11 +933,11 @@ bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
   TControl* c = ControlOf(w);
   Peer* p = c ? Find(c) : nullptr;
   // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
-  if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
+  if (!p || !p->focus || !p->w || Is(c->Kind(), kReadByWheel)) return false;
   const QWidget* now = QApplication::focusWidget();
   if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) {
     // A grid scrolls its own rows and hands on at their end, as a memo does.
-    if (c->Kind() != ControlKind::StringGrid) {
+    if (!Is(c->Kind(), kScrollsLines)) {
       wheelHeld_ = event;
       wheelHolder_ = c;
     }

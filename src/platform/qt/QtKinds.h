@@ -79,8 +79,10 @@ enum KindTrait : unsigned {
   kFramePart = 1u << 5,      // a window, its menu or a page: none of the shared look applies
   kFilled = 1u << 6,         // its Color fills its own background only, not its children's
   kNeverWaits = 1u << 7,     // its changes are shown even while its page is not on show
-  kTextField = 1u << 8,      // a line of text the model edits: keys, drops and clicks go to it
+  kTextField = 1u << 8,      // a TCustomEdit's line: keys, drops and clicks go to the model
   kPressed = 1u << 9,        // a button a user presses: it must be within reach on the screen
+  kScrollsLines = 1u << 10,  // the wheel scrolls its own lines and hands on at their end
+  kReadByWheel = 1u << 11,   // ... whether it has the focus or not (a log is read so)
 };
 
 // How a screen reader comes by a kind's name (KindReader::naming).
@@ -111,6 +113,7 @@ struct KindReader {
   bool readOnly = false;     // its state is shown, never set (a lamp)
   bool namedByValue = false; // unnamed otherwise, it is named by what it says (a status bar)
   bool saysStale = true;     // its value adds that it is not current, as it looks so
+  bool namesDisplays = false; // its caption names the unnamed displays it holds (a group box)
 };
 
 // The readers most kinds share.

@@ -159,13 +159,15 @@ void SyncToolButton(KindHost, Peer& p) {
 
 constexpr QtKind kRows[] = {
     {ControlKind::Label, kFilled, BuildLabel, SyncLabel, LabelStep, nullptr, nullptr, &kQtNamesIt},
-    {ControlKind::Button, kPressed, BuildButton, SyncButton, ClickStep<&TButton::UserClick>, ButtonKey,
-     nullptr, &kQtWidgetSpeaks},
-    {ControlKind::CheckBox, kHoldsValue | kFilled | kPressed, BuildTickBox<QCheckBox, &TCheckBox::UserClick>,
-     SyncCheckBox, ClickStep<&TCheckBox::UserClick>, CheckBoxKey, ReadActive<&TCheckBox::Checked>, &kQtWidgetSpeaks},
+    {ControlKind::Button, kPressed, BuildButton, SyncButton, ClickStep<&TButton::UserClick>,
+     ButtonKey, nullptr, &kQtWidgetSpeaks},
+    {ControlKind::CheckBox, kHoldsValue | kFilled | kPressed,
+     BuildTickBox<QCheckBox, &TCheckBox::UserClick>, SyncCheckBox, ClickStep<&TCheckBox::UserClick>,
+     CheckBoxKey, ReadActive<&TCheckBox::Checked>, &kQtWidgetSpeaks},
     {ControlKind::RadioButton, kHoldsValue | kFilled | kPressed,
      BuildTickBox<QRadioButton, &TRadioButton::UserClick>, SyncRadioButton,
-     ClickStep<&TRadioButton::UserClick>, nullptr, ReadActive<&TRadioButton::Checked>, &kQtWidgetSpeaks},
+     ClickStep<&TRadioButton::UserClick>, nullptr, ReadActive<&TRadioButton::Checked>,
+     &kQtWidgetSpeaks},
     {ControlKind::ToolButton, kPlacedByFrame, BuildToolButton, SyncToolButton,
      ClickStep<&TToolButton::UserClick>, nullptr, nullptr, &kQtWidgetSpeaks},
 };

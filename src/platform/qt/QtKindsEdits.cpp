@@ -234,11 +234,12 @@ QWidget* DaysOf(QWidget* w) { return w->findChild<QAbstractItemView*>(); }
 constexpr KindReader kCalendar{.naming = Naming::kOwnWords, .part = DaysOf};
 
 constexpr QtKind kRows[] = {
-    {ControlKind::Edit, kEditor | kHoldsValue | kTextField, BuildEdit, SyncEdit, EditStep, EditKey, ReadEdit, &kQtField},
-    {ControlKind::SpinEdit, kEditor | kHoldsValue | kTextField, BuildSpinEdit, SyncEdit, EditStep, EditKey,
+    {ControlKind::Edit, kEditor | kHoldsValue | kTextField, BuildEdit, SyncEdit, EditStep, EditKey,
      ReadEdit, &kQtField},
-    {ControlKind::Memo, kFills | kDeferred | kHoldsValue, BuildMemo, SyncMemo, MemoStep, nullptr,
-     ReadMemo, &kQtWidgetSpeaks},
+    {ControlKind::SpinEdit, kEditor | kHoldsValue | kTextField, BuildSpinEdit, SyncEdit, EditStep,
+     EditKey, ReadEdit, &kQtField},
+    {ControlKind::Memo, kFills | kDeferred | kHoldsValue | kScrollsLines | kReadByWheel, BuildMemo,
+     SyncMemo, MemoStep, nullptr, ReadMemo, &kQtWidgetSpeaks},
     {ControlKind::MonthCalendar, kHoldsValue, BuildMonthCalendar, SyncMonthCalendar, nullptr,
      nullptr, nullptr, &kCalendar},
 };

@@ -281,6 +281,7 @@ constexpr KindReader kStatus{.naming = Naming::kOwnWords,
                              .value = StatusWords,
                              .namedByValue = true,
                              .saysStale = false};
+constexpr KindReader kGroup{.naming = Naming::kOwnWords, .namesDisplays = true};
 constexpr KindReader kShape{.naming = Naming::kOwnWords, .role = QAccessible::Graphic};
 
 constexpr QtKind kRows[] = {
@@ -295,14 +296,18 @@ constexpr QtKind kRows[] = {
     {ControlKind::TabSheet, kPlacedByFrame | kFramePart | kNeverWaits, BuildGroupBox, SyncTabSheet,
      TabSheetStep, nullptr, ReadTabSheet, &kQtNamesIt},
     {ControlKind::GroupBox, kFills | kFilled, BuildGroupBox, SyncGroupBox, nullptr, nullptr,
-     nullptr, &kQtWidgetSpeaks},
-    {ControlKind::Panel, kFills | kFilled, BuildPanel, SyncPanel, nullptr, nullptr, nullptr, &kQtWidgetSpeaks},
-    {ControlKind::ScrollBox, kFills, BuildScrollBox, nullptr, nullptr, nullptr, nullptr, &kQtWidgetSpeaks},
-    {ControlKind::ToolBar, kPlacedByFrame, BuildToolBar, nullptr, nullptr, nullptr, nullptr, &kQtWidgetSpeaks},
+     nullptr, &kGroup},
+    {ControlKind::Panel, kFills | kFilled, BuildPanel, SyncPanel, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
+    {ControlKind::ScrollBox, kFills, BuildScrollBox, nullptr, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
+    {ControlKind::ToolBar, kPlacedByFrame, BuildToolBar, nullptr, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
     {ControlKind::StatusBar, kPlacedByFrame, BuildStatusBar, SyncStatusBar, nullptr, nullptr,
      ReadStatusBar, &kStatus},
     {ControlKind::Bevel, 0, BuildBevel, nullptr, nullptr, nullptr, nullptr, &kQtWidgetSpeaks},
-    {ControlKind::Shape, 0, BuildView<ShapeWidget>, RepaintView, nullptr, nullptr, nullptr, &kShape},
+    {ControlKind::Shape, 0, BuildView<ShapeWidget>, RepaintView, nullptr, nullptr, nullptr,
+     &kShape},
 };
 
 }  // namespace

@@ -171,7 +171,9 @@ QString GaugeWords(const TControl& c) {
   if (!g.Unit.empty()) v += QStringLiteral(" ") + ToQ(g.Unit);
   return v;
 }
-QVariant GaugeLowest(const TControl& c) { return static_cast<const TiAngularGauge&>(c).PositionMin; }
+QVariant GaugeLowest(const TControl& c) {
+  return static_cast<const TiAngularGauge&>(c).PositionMin;
+}
 QVariant GaugeHighest(const TControl& c) {
   return static_cast<const TiAngularGauge&>(c).PositionMax;
 }

@@ -267,8 +267,8 @@ constexpr QtKind kRows[] = {
      ComboBoxStep, nullptr, ReadComboBox, &kQtWidgetSpeaks},
     {ControlKind::RadioGroup, kDeferred | kHoldsValue | kFilled, BuildRadioGroup, SyncRadioGroup,
      RadioGroupStep, nullptr, ReadRadioGroup, &kQtWidgetSpeaks},
-    {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue, BuildStringGrid, SyncStringGrid,
-     StringGridStep, StringGridKey, ReadStringGrid, &kGrid},
+    {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue | kScrollsLines, BuildStringGrid,
+     SyncStringGrid, StringGridStep, StringGridKey, ReadStringGrid, &kGrid},
 };
 
 }  // namespace

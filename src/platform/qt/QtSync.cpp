@@ -228,7 +228,7 @@ void QtBackend::SyncSpokenName(Peer& p) {
   if (name.isEmpty() && reader.name) name = reader.name(c);
   if (name.isEmpty() && qobject_cast<InstrumentWidget*>(p.w.data()))
     for (const TControl* up = c.Parent(); up && name.isEmpty(); up = up->Parent())
-      if (up->Kind() == ControlKind::GroupBox) name = SpokenCaption(up->Caption());
+      if (KindOf(up->Kind()).reader->namesDisplays) name = SpokenCaption(up->Caption());
   const QString hint = ToQ(c.Hint());
   const QString description = hint == name ? QString() : hint;
   // An editable drop-down's text field is the drop-down to a screen reader, and a kind's part
