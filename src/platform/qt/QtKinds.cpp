@@ -61,6 +61,15 @@ void RepaintView(KindHost, KindHost::Peer& p) {
   TellShownChange(p.w);
 }
 
+QString CutText(const TControl& c, int room, const char* what, const QString& widest, int need) {
+  return QStringLiteral("%1 shows %2 pixels of its widest %3 \"%4\", which needs %5")
+      .arg(ToQ(c.Name()))
+      .arg(room)
+      .arg(QLatin1String(what))
+      .arg(widest)
+      .arg(need);
+}
+
 std::string Real(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
     return std::to_string(static_cast<long long>(v));

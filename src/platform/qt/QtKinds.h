@@ -158,6 +158,9 @@ struct QtKind {
   std::optional<std::string> (*read)(const TControl& c, const QString& property);
   // What a screen reader learns of it; never null (KindOf refuses a row without one).
   const KindReader* reader;
+  // Why its widget `w` cuts the text it shows (a script's look at the names on a page); empty
+  // when it cuts none. Null: it shows no text a look judges.
+  QString (*cut)(const TControl& c, QWidget* w) = nullptr;
 };
 
 // Every kind's row, in the order of the kinds.
@@ -183,6 +186,9 @@ inline bool EnabledChain(const TControl* c) {
 inline std::string Bool(bool b) { return b ? "true" : "false"; }
 // A number as a script reads it: a whole one without a fraction.
 std::string Real(double v);
+
+// Why a control cuts the widest of its texts: the room it gives against what the text needs.
+QString CutText(const TControl& c, int room, const char* what, const QString& widest, int need);
 
 // The model class that declares a member function.
 template <class M>
