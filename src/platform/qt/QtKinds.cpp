@@ -47,7 +47,7 @@ const std::vector<const QtKind*>& Rows() {
 std::span<const QtKind* const> AllKinds() { return Rows(); }
 
 const QtKind& KindOf(ControlKind k) {
-  const auto& rows = Rows();
+  const auto rows = AllKinds();
   const auto i = static_cast<size_t>(k);
   if (i >= rows.size()) {
     std::fprintf(stderr, "kind %zu has no row\n", i);

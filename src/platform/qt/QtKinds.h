@@ -1,8 +1,9 @@
 #pragma once
 // Each kind of control as one row: how its widget is built, how the widget shows the model's
-// state, what a script's steps do to it, and the traits the shared code asks about. The rows
-// stand in the file of their family (QtKinds*.cpp), each beside the functions it names; the
-// backend and the script runner only walk them. A new kind is one row and its functions there.
+// state, what a script's steps do to it, the traits the shared code asks about and what a screen
+// reader learns of it. The rows stand in the file of their family (QtKinds*.cpp), each beside the
+// functions it names; the backend, the script runner and the accessibility code only walk them. A
+// new kind is one row and its functions there.
 #include <QAccessible>
 #include <QObject>
 #include <QString>
@@ -110,10 +111,10 @@ struct KindReader {
   QString (*name)(const TControl& c) = nullptr;
   // The widget inside it a reader meets as the control itself (a calendar's table of days).
   QWidget* (*part)(QWidget* w) = nullptr;
-  bool readOnly = false;     // its state is shown, never set (a lamp)
-  bool namedByValue = false; // unnamed otherwise, it is named by what it says (a status bar)
-  bool saysStale = true;     // its value adds that it is not current, as it looks so
-  bool namesDisplays = false; // its caption names the unnamed displays it holds (a group box)
+  bool readOnly = false;       // its state is shown, never set (a lamp)
+  bool namedByValue = false;   // unnamed otherwise, it is named by what it says (a status bar)
+  bool saysStale = true;       // its value adds that it is not current, as it looks so
+  bool namesDisplays = false;  // its caption names the unnamed displays it holds (a group box)
 };
 
 // The readers most kinds share.
