@@ -18,166 +18,33 @@
 #include <vector>
 
 #include "platform/qt/QtGrid.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgets.h"
 #include "platform/ui/Instruments.h"
 
 namespace qtb {
+
+QString SpokenNumber(double v) { return QString::number(v, 'g', 6); }
+
 namespace {
 
-QString Number(double v) { return QString::number(v, 'g', 6); }
-
-QString OnOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
-QString LitDark(bool on) { return on ? QStringLiteral("lit") : QStringLiteral("dark"); }
-
-// What a kind of control is to a screen reader.
-struct KindRole {
-  ControlKind kind;
-  QAccessible::Role role;
-  bool checkable;  // its state is its value: lit or dark, on or off
-  bool numeric;    // offers its value as a number (QAccessibleValueInterface)
-};
-constexpr KindRole kRoles[] = {
-    // A lamp is a check box nobody ticks: readers present it with its state (Qt gives an
-    // indicator no role on the bus).
-    {ControlKind::Led, QAccessible::CheckBox, true, false},
-    {ControlKind::SwitchLed, QAccessible::CheckBox, true, false},
-    {ControlKind::SlideSwitch, QAccessible::CheckBox, true, false},
-    {ControlKind::ToggleSwitch, QAccessible::CheckBox, true, false},
-    {ControlKind::AngularGauge, QAccessible::Dial, false, true},
-    // A number shown: a label whose value is the number.
-    {ControlKind::AnalogDisplay, QAccessible::StaticText, false, true},
-    {ControlKind::AnalogOutput, QAccessible::StaticText, false, true},
-    {ControlKind::SwitchSlider, QAccessible::Slider, false, true},
-    {ControlKind::Plot, QAccessible::Chart, false, false},
-    {ControlKind::SpectrumDisplay, QAccessible::Chart, false, false},
-    {ControlKind::StatusBar, QAccessible::StatusBar, false, false},
-    {ControlKind::StringGrid, QAccessible::Table, false, false},
-    {ControlKind::Shape, QAccessible::Graphic, false, false},
-};
-
-const KindRole* RoleOf(const TControl* c) {
+// What a reader learns of a control's kind, where the kind's widget paints the model; null for a
+// kind Qt's own widget speaks for.
+const KindReader* RoleOf(const TControl* c) {
   if (!c) return nullptr;
-  for (const KindRole& r : kRoles)
-    if (r.kind == c->Kind()) return &r;
-  return nullptr;
+  const KindReader* r = KindOf(c->Kind()).reader;
+  return r->role != QAccessible::NoRole ? r : nullptr;
 }
 
-bool IsOn(const TControl& c) {
-  switch (c.Kind()) {
-    case ControlKind::Led:
-    case ControlKind::SwitchLed:
-      return static_cast<const TiLedRectangle&>(c).Active();
-    case ControlKind::SlideSwitch:
-    case ControlKind::ToggleSwitch:
-      return static_cast<const TiSwitch&>(c).Active();
-    default:
-      return false;
-  }
-}
+bool IsOn(const KindReader& r, const TControl& c) { return r.on && r.on(c); }
+double NumberOf(const KindReader& r, const TControl& c) { return r.number ? r.number(c) : 0; }
 
-double NumberOf(const TControl& c) {
-  switch (c.Kind()) {
-    case ControlKind::AngularGauge:
-      return static_cast<const TiAngularGauge&>(c).Position();
-    case ControlKind::AnalogDisplay:
-    case ControlKind::AnalogOutput:
-      return static_cast<const TiAnalogDisplay&>(c).Value();
-    case ControlKind::SwitchSlider:
-      return static_cast<const TiSwitchSlider&>(c).Position();
-    default:
-      return 0;
-  }
-}
-
-// The newest point of every channel shown: what the trend's right edge shows.
-QString PlotValue(const TiPlot& plot) {
-  QStringList parts;
-  for (int i = 0; i < plot.ChannelCount(); ++i) {
-    const auto& ch = plot.GetChannel(i);
-    if (!ch.Visible || ch.Points.empty()) continue;
-    const QString title = SpokenCaption(ch.Title);
-    const QString y = Number(ch.Points.back().second);
-    parts << (title.isEmpty() ? y : title + QStringLiteral(" ") + y);
-  }
-  return parts.isEmpty() ? QStringLiteral("no values") : parts.join(QStringLiteral(", "));
-}
-
-QString SpectrumValue(const TiSpectrumDisplay& s) {
-  QStringList parts;
-  for (int i = 0; i < s.BarCount(); ++i)
-    parts << QStringLiteral("%1: %2").arg(i).arg(Number(s.Bar(i)));
-  const QString unit = SpokenCaption(s.ValueAxisTitle);
-  return (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
-         parts.join(QStringLiteral(", "));
-}
-
-QString StatusValue(const TStatusBar& bar) {
-  QStringList parts;
-  if (!bar.SimpleText.empty()) parts << ToQ(bar.SimpleText).trimmed();
-  for (const TStatusPanel& panel : bar.Panels)
-    if (!panel.OwnerDraw && !ToQ(panel.Text).trimmed().isEmpty())
-      parts << ToQ(panel.Text).trimmed();
-  return parts.join(QStringLiteral(", "));
-}
-
-// The current cell with its column's and row's headings.
-QString GridValue(const TStringGrid& g) {
-  const int col = g.Col(), row = g.Row();
-  if (col < 0 || row < 0 || col >= g.ColCount() || row >= g.RowCount()) return QString();
-  QStringList parts;
-  if (g.FixedRows > 0 && row >= g.FixedRows) parts << ToQ(g.Cell(col, 0)).trimmed();
-  if (g.FixedCols > 0 && col >= g.FixedCols) parts << ToQ(g.Cell(0, row)).trimmed();
-  parts.removeAll(QString());
-  const QString cell = ToQ(g.Cell(col, row)).trimmed();
-  parts << (cell.isEmpty() ? QStringLiteral("blank") : cell);
-  return parts.join(QStringLiteral(", "));
-}
-
-QString ValueText(const TControl& c) {
-  QString v;
-  switch (c.Kind()) {
-    case ControlKind::Led:
-      v = LitDark(IsOn(c));
-      break;
-    case ControlKind::SwitchLed:
-    case ControlKind::SlideSwitch:
-    case ControlKind::ToggleSwitch:
-      v = OnOff(IsOn(c));
-      break;
-    case ControlKind::AngularGauge: {
-      const auto& g = static_cast<const TiAngularGauge&>(c);
-      v = Number(g.Position());
-      if (!g.Unit.empty()) v += QStringLiteral(" ") + ToQ(g.Unit);
-      break;
-    }
-    case ControlKind::AnalogDisplay:
-    case ControlKind::AnalogOutput: {
-      const auto& d = static_cast<const TiAnalogDisplay&>(c);
-      v = QString::number(d.Value(), 'f', std::clamp(d.Precision, 0, 9));
-      break;
-    }
-    case ControlKind::SwitchSlider: {
-      const auto& s = static_cast<const TiSwitchSlider&>(c);
-      v = SpokenCaption(s.PositionCaption(s.Position()));
-      if (v.isEmpty()) v = Number(s.Position());
-      break;
-    }
-    case ControlKind::Plot:
-      v = PlotValue(static_cast<const TiPlot&>(c));
-      break;
-    case ControlKind::SpectrumDisplay:
-      v = SpectrumValue(static_cast<const TiSpectrumDisplay&>(c));
-      break;
-    case ControlKind::StatusBar:
-      return StatusValue(static_cast<const TStatusBar&>(c));
-    case ControlKind::StringGrid:
-      return GridValue(static_cast<const TStringGrid&>(c));
-    default:
-      return QString();
-  }
+QString ValueText(const KindReader& r, const TControl& c) {
+  if (!r.value) return QString();
+  QString v = r.value(c);
   // A display no longer current says so, as it looks so.
-  if (c.Stale()) v += QStringLiteral(", not current");
+  if (r.saysStale && c.Stale()) v += QStringLiteral(", not current");
   return v;
 }
 
@@ -185,32 +52,30 @@ QString ValueText(const TControl& c) {
 // control's value or state.
 class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  ModelAccessible(QWidget* w, const KindRole& r) : QAccessibleWidget(w, r.role), kind_(r) {}
+  ModelAccessible(QWidget* w, const KindReader& r) : QAccessibleWidget(w, r.role), kind_(r) {}
 
   QString text(QAccessible::Text t) const override {
     const TControl* c = Ctl();
-    if (t == QAccessible::Value && c) return ValueText(*c);
+    if (t == QAccessible::Value && c) return ValueText(kind_, *c);
     // The bus carries no value text of a chart: its latest values are its description.
     if (t == QAccessible::Description && c && kind_.role == QAccessible::Chart)
-      return ValueText(*c);
+      return ValueText(kind_, *c);
     QString s = QAccessibleWidget::text(t);
-    // A status bar is named by what it says.
-    if (t == QAccessible::Name && s.isEmpty() && c && c->Kind() == ControlKind::StatusBar)
-      s = ValueText(*c);
+    if (t == QAccessible::Name && s.isEmpty() && c && kind_.namedByValue) s = ValueText(kind_, *c);
     return s;
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     const TControl* c = Ctl();
-    if (kind_.checkable && c) {
+    if (kind_.on && c) {
       s.checkable = true;
-      s.checked = IsOn(*c);
+      s.checked = IsOn(kind_, *c);
     }
-    if (c && c->Kind() == ControlKind::Led) s.readOnly = true;
+    if (c && kind_.readOnly) s.readOnly = true;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && kind_.numeric)
+    if (t == QAccessible::ValueInterface && kind_.number)
       return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
@@ -218,25 +83,16 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   // Displays: a screen reader reads the value; nobody sets it from there.
   QVariant currentValue() const override {
     const TControl* c = Ctl();
-    return c ? QVariant(NumberOf(*c)) : QVariant();
+    return c ? QVariant(NumberOf(kind_, *c)) : QVariant();
   }
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override {
     const TControl* c = Ctl();
-    if (!c) return {};
-    if (c->Kind() == ControlKind::AngularGauge)
-      return static_cast<const TiAngularGauge*>(c)->PositionMax;
-    if (c->Kind() == ControlKind::SwitchSlider)
-      return static_cast<const TiSwitchSlider*>(c)->PositionCount() - 1;
-    return {};
+    return c && kind_.highest ? kind_.highest(*c) : QVariant();
   }
   QVariant minimumValue() const override {
     const TControl* c = Ctl();
-    if (!c) return {};
-    if (c->Kind() == ControlKind::AngularGauge)
-      return static_cast<const TiAngularGauge*>(c)->PositionMin;
-    if (c->Kind() == ControlKind::SwitchSlider) return 0;
-    return {};
+    return c && kind_.lowest ? kind_.lowest(*c) : QVariant();
   }
   QVariant minimumStepSize() const override { return {}; }
 
@@ -245,7 +101,7 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     auto* view = dynamic_cast<ModelView*>(widget());
     return view ? view->Control() : nullptr;
   }
-  KindRole kind_;
+  const KindReader& kind_;
 };
 
 class TabsAccessible;
@@ -541,7 +397,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   // The current cell with its headings, as the grid's value.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value && Model()) return GridValue(*Model());
+    if (t == QAccessible::Value && Model())
+      return ValueText(*KindOf(Model()->Kind()).reader, *Model());
     return QAccessibleWidget::text(t);
   }
 
@@ -797,7 +654,7 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
   if (object->metaObject()->className() != className) return nullptr;
   auto* view = dynamic_cast<ModelView*>(w);
   if (!view || qobject_cast<TabStrip*>(w)) return nullptr;
-  if (const KindRole* r = RoleOf(view->Control())) return new ModelAccessible(w, *r);
+  if (const KindReader* r = RoleOf(view->Control())) return new ModelAccessible(w, *r);
   return nullptr;
 }
 
@@ -897,21 +754,21 @@ void TellShownChange(QWidget* w) {
   if (!w) return;
   auto* view = dynamic_cast<ModelView*>(w);
   const TControl* c = view ? view->Control() : nullptr;
-  const KindRole* r = RoleOf(c);
+  const KindReader* r = RoleOf(c);
   if (!r) return;
   if (auto* g = qobject_cast<GridWidget*>(w)) TellGridChange(g);
-  const QString now = ValueText(*c);
+  const QString now = ValueText(*r, *c);
   const QVariant before = w->property("vumaSpoken");
   if (before.isValid() && before.toString() == now) return;
   w->setProperty("vumaSpoken", now);
   if (!before.isValid()) return;  // the first look: nothing changed yet
-  if (r->checkable) {
+  if (r->on) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent ev(w, changed);
     QAccessible::updateAccessibility(&ev);
   }
-  if (c->Kind() == ControlKind::StatusBar) {
+  if (r->namedByValue) {
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
@@ -920,8 +777,8 @@ void TellShownChange(QWidget* w) {
     QAccessible::updateAccessibility(&ev);
   }
   // A value a reader reads as a number; the others' news went above.
-  if (r->numeric) {
-    QAccessibleValueChangeEvent ev(w, NumberOf(*c));
+  if (r->number) {
+    QAccessibleValueChangeEvent ev(w, NumberOf(*r, *c));
     QAccessible::updateAccessibility(&ev);
   }
 }

@@ -21,6 +21,9 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 // caption, no spaces around it.
 QString SpokenCaption(const std::string& caption);
 
+// A number as a reader says it: six significant digits.
+QString SpokenNumber(double v);
+
 // The widget shows another value or state now: told to whatever listens (Qt passes it on only
 // while an assistive technology listens), once per change.
 void TellShownChange(QWidget* w);

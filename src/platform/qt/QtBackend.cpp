@@ -50,6 +50,7 @@
 #include "platform/print/Printer.h"
 #include "platform/rtl/Paths.h"
 #include "platform/qt/QtAccessible.h"
+#include "platform/qt/QtKinds.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtScript.h"
@@ -932,11 +933,11 @@ bool QtBackend::WheelPassesOn(QWidget* w, QEvent* event) {
   TControl* c = ControlOf(w);
   Peer* p = c ? Find(c) : nullptr;
   // Containers, labels and displays take no focus: Qt's own way (a scroll area scrolls).
-  if (!p || !p->focus || !p->w || c->Kind() == ControlKind::Memo) return false;
+  if (!p || !p->focus || !p->w || Is(c->Kind(), kReadByWheel)) return false;
   const QWidget* now = QApplication::focusWidget();
   if (userFocus_ == p->w && now && (now == p->w || p->w->isAncestorOf(now))) {
     // A grid scrolls its own rows and hands on at their end, as a memo does.
-    if (c->Kind() != ControlKind::StringGrid) {
+    if (!Is(c->Kind(), kScrollsLines)) {
       wheelHeld_ = event;
       wheelHolder_ = c;
     }
@@ -1197,7 +1198,7 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   auto it = ctlOf_.find(watched);
   if (it == ctlOf_.end()) return false;
   TControl* c = it->second;
-  if (c->Kind() != ControlKind::Edit && c->Kind() != ControlKind::SpinEdit) return false;
+  if (!Is(c->Kind(), kTextField)) return false;
   if (type == QEvent::KeyPress) return EditKey(*c, static_cast<QKeyEvent*>(event));
   if (type == QEvent::Drop || type == QEvent::ContextMenu ||
       (type == QEvent::MouseButtonRelease &&

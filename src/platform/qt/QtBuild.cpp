@@ -356,7 +356,7 @@ void QtBackend::ApplyBounds(Peer& p) {
   // a widget's own minimum stays).
   if (c.Width >= 0) {
     // A numeric field never shows less than its largest value, whatever width it was given.
-    const bool numeric = c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::SpinEdit;
+    const bool numeric = Is(c.Kind(), kTextField);
     w->setFixedWidth(numeric ? std::max(c.Width, NumberWidth(static_cast<TCustomEdit&>(c), w))
                              : c.Width);
   } else if (before.width() >= 0) {

@@ -12,16 +12,22 @@
 
 namespace qtb {
 
-const QtKind& KindOf(ControlKind k) {
-  // By kind; every kind up to the last with a row has one, and only one.
+namespace {
+
+// By kind; every kind up to the last with a row has one, and only one, which builds its widget
+// and says what a reader learns of it.
+const std::vector<const QtKind*>& Rows() {
   static const std::vector<const QtKind*> rows = [] {
     std::vector<const QtKind*> t;
     for (auto family : {ButtonKinds(), EditKinds(), ListKinds(), FrameKinds(), InstrumentKinds()})
       for (const QtKind& row : family) {
         const auto i = static_cast<size_t>(row.kind);
         if (i >= t.size()) t.resize(i + 1);
-        if (t[i] || !row.build) {
-          std::fprintf(stderr, "kind %zu has a second row, or one that builds nothing\n", i);
+        if (t[i] || !row.build || !row.reader) {
+          std::fprintf(stderr,
+                       "kind %zu has a second row, or one that builds nothing or tells a reader "
+                       "nothing\n",
+                       i);
           std::abort();
         }
         t[i] = &row;
@@ -33,6 +39,15 @@ const QtKind& KindOf(ControlKind k) {
       }
     return t;
   }();
+  return rows;
+}
+
+}  // namespace
+
+std::span<const QtKind* const> AllKinds() { return Rows(); }
+
+const QtKind& KindOf(ControlKind k) {
+  const auto rows = AllKinds();
   const auto i = static_cast<size_t>(k);
   if (i >= rows.size()) {
     std::fprintf(stderr, "kind %zu has no row\n", i);
@@ -44,6 +59,15 @@ const QtKind& KindOf(ControlKind k) {
 void RepaintView(KindHost, KindHost::Peer& p) {
   p.w->update();
   TellShownChange(p.w);
+}
+
+QString CutText(const TControl& c, int room, const char* what, const QString& widest, int need) {
+  return QStringLiteral("%1 shows %2 pixels of its widest %3 \"%4\", which needs %5")
+      .arg(ToQ(c.Name()))
+      .arg(room)
+      .arg(QLatin1String(what))
+      .arg(widest)
+      .arg(need);
 }
 
 std::string Real(double v) {

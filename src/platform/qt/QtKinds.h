@@ -1,9 +1,13 @@
 #pragma once
 // Each kind of control as one row: how its widget is built, how the widget shows the model's
-// state, what a script's steps do to it, and the traits the shared code asks about. The rows
-// stand in the file of their family (QtKinds*.cpp), each beside the functions it names; the
-// backend and the script runner only walk them. A new kind is one row and its functions there.
+// state, what a script's steps do to it, the traits the shared code asks about and what a screen
+// reader learns of it. The rows stand in the file of their family (QtKinds*.cpp), each beside the
+// functions it names; the backend, the script runner and the accessibility code only walk them. A
+// new kind is one row and its functions there.
+#include <QAccessible>
 #include <QObject>
+#include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -76,7 +80,47 @@ enum KindTrait : unsigned {
   kFramePart = 1u << 5,      // a window, its menu or a page: none of the shared look applies
   kFilled = 1u << 6,         // its Color fills its own background only, not its children's
   kNeverWaits = 1u << 7,     // its changes are shown even while its page is not on show
+  kTextField = 1u << 8,      // a TCustomEdit's line: keys, drops and clicks go to the model
+  kPressed = 1u << 9,        // a button a user presses: it must be within reach on the screen
+  kScrollsLines = 1u << 10,  // the wheel scrolls its own lines and hands on at their end
+  kReadByWheel = 1u << 11,   // ... whether it has the focus or not (a log is read so)
 };
+
+// How a screen reader comes by a kind's name (KindReader::naming).
+enum class Naming {
+  kByQt,      // Qt names it itself: a label by its text, a window by its title, a menu by its item
+  kByLabel,   // a field: its caption is no name of it, the label beside it (or its hint) is
+  kOwnWords,  // its model's name, the label beside it, its caption, its hint, the name below
+};
+
+// What a kind is to a screen reader. A kind shown by one of Qt's own widgets leaves role at
+// NoRole: that widget speaks for itself. A kind whose widget paints the model (a ModelView) gives
+// its role and what it says of the model's state.
+struct KindReader {
+  Naming naming;
+  QAccessible::Role role = QAccessible::NoRole;
+  // Its value or state as words (without the word that it is not current); null: none.
+  QString (*value)(const TControl& c) = nullptr;
+  // Checkable: its state is its value, on or off; null: it has no such state.
+  bool (*on)(const TControl& c) = nullptr;
+  // Offers its value as a number, within the bounds given (an invalid one: none); null: not.
+  double (*number)(const TControl& c) = nullptr;
+  QVariant (*lowest)(const TControl& c) = nullptr;
+  QVariant (*highest)(const TControl& c) = nullptr;
+  // A name of its own where nothing else names it (a trend's title); null: none.
+  QString (*name)(const TControl& c) = nullptr;
+  // The widget inside it a reader meets as the control itself (a calendar's table of days).
+  QWidget* (*part)(QWidget* w) = nullptr;
+  bool readOnly = false;       // its state is shown, never set (a lamp)
+  bool namedByValue = false;   // unnamed otherwise, it is named by what it says (a status bar)
+  bool saysStale = true;       // its value adds that it is not current, as it looks so
+  bool namesDisplays = false;  // its caption names the unnamed displays it holds (a group box)
+};
+
+// The readers most kinds share.
+inline constexpr KindReader kQtNamesIt{Naming::kByQt};
+inline constexpr KindReader kQtWidgetSpeaks{Naming::kOwnWords};
+inline constexpr KindReader kQtField{Naming::kByLabel};
 
 // A script's step on a control: the user's action, or why there is none.
 struct UserStep {
@@ -113,7 +157,15 @@ struct QtKind {
   // A script's property of its own (text, active, itemindex, value and the like); nullopt where
   // it has none ("text" then reads the caption).
   std::optional<std::string> (*read)(const TControl& c, const QString& property);
+  // What a screen reader learns of it; never null (KindOf refuses a row without one).
+  const KindReader* reader;
+  // Why its widget `w` cuts the text it shows (a script's look at the names on a page); empty
+  // when it cuts none. Null: it shows no text a look judges.
+  QString (*cut)(const TControl& c, QWidget* w) = nullptr;
 };
+
+// Every kind's row, in the order of the kinds.
+std::span<const QtKind* const> AllKinds();
 
 const QtKind& KindOf(ControlKind k);
 inline bool Is(ControlKind k, unsigned trait) { return (KindOf(k).traits & trait) != 0; }
@@ -135,6 +187,9 @@ inline bool EnabledChain(const TControl* c) {
 inline std::string Bool(bool b) { return b ? "true" : "false"; }
 // A number as a script reads it: a whole one without a fraction.
 std::string Real(double v);
+
+// Why a control cuts the widest of its texts: the room it gives against what the text needs.
+QString CutText(const TControl& c, int room, const char* what, const QString& widest, int need);
 
 // The model class that declares a member function.
 template <class M>

@@ -158,16 +158,18 @@ void SyncToolButton(KindHost, Peer& p) {
 }
 
 constexpr QtKind kRows[] = {
-    {ControlKind::Label, kFilled, BuildLabel, SyncLabel, LabelStep, nullptr, nullptr},
-    {ControlKind::Button, 0, BuildButton, SyncButton, ClickStep<&TButton::UserClick>, ButtonKey,
-     nullptr},
-    {ControlKind::CheckBox, kHoldsValue | kFilled, BuildTickBox<QCheckBox, &TCheckBox::UserClick>,
-     SyncCheckBox, ClickStep<&TCheckBox::UserClick>, CheckBoxKey, ReadActive<&TCheckBox::Checked>},
-    {ControlKind::RadioButton, kHoldsValue | kFilled,
+    {ControlKind::Label, kFilled, BuildLabel, SyncLabel, LabelStep, nullptr, nullptr, &kQtNamesIt},
+    {ControlKind::Button, kPressed, BuildButton, SyncButton, ClickStep<&TButton::UserClick>,
+     ButtonKey, nullptr, &kQtWidgetSpeaks},
+    {ControlKind::CheckBox, kHoldsValue | kFilled | kPressed,
+     BuildTickBox<QCheckBox, &TCheckBox::UserClick>, SyncCheckBox, ClickStep<&TCheckBox::UserClick>,
+     CheckBoxKey, ReadActive<&TCheckBox::Checked>, &kQtWidgetSpeaks},
+    {ControlKind::RadioButton, kHoldsValue | kFilled | kPressed,
      BuildTickBox<QRadioButton, &TRadioButton::UserClick>, SyncRadioButton,
-     ClickStep<&TRadioButton::UserClick>, nullptr, ReadActive<&TRadioButton::Checked>},
+     ClickStep<&TRadioButton::UserClick>, nullptr, ReadActive<&TRadioButton::Checked>,
+     &kQtWidgetSpeaks},
     {ControlKind::ToolButton, kPlacedByFrame, BuildToolButton, SyncToolButton,
-     ClickStep<&TToolButton::UserClick>, nullptr, nullptr},
+     ClickStep<&TToolButton::UserClick>, nullptr, nullptr, &kQtWidgetSpeaks},
 };
 
 }  // namespace

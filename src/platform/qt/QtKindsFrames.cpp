@@ -266,26 +266,48 @@ QWidget* BuildBevel(KindHost h, TControl& c, QWidget* parent) {
   return f;
 }
 
+// A status bar says its texts, and is named by them where nothing else names it.
+QString StatusWords(const TControl& c) {
+  const auto& bar = static_cast<const TStatusBar&>(c);
+  QStringList parts;
+  if (!bar.SimpleText.empty()) parts << ToQ(bar.SimpleText).trimmed();
+  for (const TStatusPanel& panel : bar.Panels)
+    if (!panel.OwnerDraw && !ToQ(panel.Text).trimmed().isEmpty())
+      parts << ToQ(panel.Text).trimmed();
+  return parts.join(QStringLiteral(", "));
+}
+constexpr KindReader kStatus{.naming = Naming::kOwnWords,
+                             .role = QAccessible::StatusBar,
+                             .value = StatusWords,
+                             .namedByValue = true,
+                             .saysStale = false};
+constexpr KindReader kGroup{.naming = Naming::kOwnWords, .namesDisplays = true};
+constexpr KindReader kShape{.naming = Naming::kOwnWords, .role = QAccessible::Graphic};
+
 constexpr QtKind kRows[] = {
     {ControlKind::Form, kPlacedByFrame | kFramePart | kNeverWaits, BuildGroupBox, SyncForm, nullptr,
-     nullptr, nullptr},
+     nullptr, nullptr, &kQtNamesIt},
     {ControlKind::MainMenu, kPlacedByFrame | kFramePart | kNeverWaits, BuildGroupBox, nullptr,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, &kQtNamesIt},
     {ControlKind::MenuItem, kPlacedByFrame | kFramePart | kNeverWaits, BuildGroupBox, SyncMenuItem,
-     ClickStep<&TMenuItem::UserClick>, nullptr, ReadActive<&TMenuItem::Checked>},
+     ClickStep<&TMenuItem::UserClick>, nullptr, ReadActive<&TMenuItem::Checked>, &kQtNamesIt},
     {ControlKind::PageControl, kFills | kNeverWaits, BuildPageControl, SyncPageControl, nullptr,
-     nullptr, ReadPageControl},
+     nullptr, ReadPageControl, &kQtWidgetSpeaks},
     {ControlKind::TabSheet, kPlacedByFrame | kFramePart | kNeverWaits, BuildGroupBox, SyncTabSheet,
-     TabSheetStep, nullptr, ReadTabSheet},
+     TabSheetStep, nullptr, ReadTabSheet, &kQtNamesIt},
     {ControlKind::GroupBox, kFills | kFilled, BuildGroupBox, SyncGroupBox, nullptr, nullptr,
-     nullptr},
-    {ControlKind::Panel, kFills | kFilled, BuildPanel, SyncPanel, nullptr, nullptr, nullptr},
-    {ControlKind::ScrollBox, kFills, BuildScrollBox, nullptr, nullptr, nullptr, nullptr},
-    {ControlKind::ToolBar, kPlacedByFrame, BuildToolBar, nullptr, nullptr, nullptr, nullptr},
+     nullptr, &kGroup},
+    {ControlKind::Panel, kFills | kFilled, BuildPanel, SyncPanel, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
+    {ControlKind::ScrollBox, kFills, BuildScrollBox, nullptr, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
+    {ControlKind::ToolBar, kPlacedByFrame, BuildToolBar, nullptr, nullptr, nullptr, nullptr,
+     &kQtWidgetSpeaks},
     {ControlKind::StatusBar, kPlacedByFrame, BuildStatusBar, SyncStatusBar, nullptr, nullptr,
-     ReadStatusBar},
-    {ControlKind::Bevel, 0, BuildBevel, nullptr, nullptr, nullptr, nullptr},
-    {ControlKind::Shape, 0, BuildView<ShapeWidget>, RepaintView, nullptr, nullptr, nullptr},
+     ReadStatusBar, &kStatus},
+    {ControlKind::Bevel, 0, BuildBevel, nullptr, nullptr, nullptr, nullptr, &kQtWidgetSpeaks},
+    {ControlKind::Shape, 0, BuildView<ShapeWidget>, RepaintView, nullptr, nullptr, nullptr,
+     &kShape},
 };
 
 }  // namespace

@@ -145,31 +145,140 @@ void SyncProgressBar(KindHost, Peer& p) {
   if (pb->value() != m.Position()) pb->setValue(m.Position());
 }
 
+// What a reader learns of them.
+template <auto State>
+bool On(const TControl& c) {
+  using T = typename MemberOf<decltype(State)>::type;
+  return (static_cast<const T&>(c).*State)();
+}
+template <auto Number>
+double NumberOf(const TControl& c) {
+  using T = typename MemberOf<decltype(Number)>::type;
+  return (static_cast<const T&>(c).*Number)();
+}
+// A lamp is lit or dark, a switch (or a lamp a user switches) on or off.
+template <auto State>
+QString LitDark(const TControl& c) {
+  return On<State>(c) ? QStringLiteral("lit") : QStringLiteral("dark");
+}
+template <auto State>
+QString OnOff(const TControl& c) {
+  return On<State>(c) ? QStringLiteral("on") : QStringLiteral("off");
+}
+QString GaugeWords(const TControl& c) {
+  const auto& g = static_cast<const TiAngularGauge&>(c);
+  QString v = SpokenNumber(g.Position());
+  if (!g.Unit.empty()) v += QStringLiteral(" ") + ToQ(g.Unit);
+  return v;
+}
+QVariant GaugeLowest(const TControl& c) {
+  return static_cast<const TiAngularGauge&>(c).PositionMin;
+}
+QVariant GaugeHighest(const TControl& c) {
+  return static_cast<const TiAngularGauge&>(c).PositionMax;
+}
+QString DisplayWords(const TControl& c) {
+  const auto& d = static_cast<const TiAnalogDisplay&>(c);
+  return QString::number(d.Value(), 'f', std::clamp(d.Precision, 0, 9));
+}
+// A switch slider says the caption of its position, else its number.
+QString SwitchSliderWords(const TControl& c) {
+  const auto& s = static_cast<const TiSwitchSlider&>(c);
+  const QString v = SpokenCaption(s.PositionCaption(s.Position()));
+  return v.isEmpty() ? SpokenNumber(s.Position()) : v;
+}
+QVariant SwitchSliderLowest(const TControl&) { return 0; }
+QVariant SwitchSliderHighest(const TControl& c) {
+  return static_cast<const TiSwitchSlider&>(c).PositionCount() - 1;
+}
+// The newest point of every channel shown: what the trend's right edge shows.
+QString PlotWords(const TControl& c) {
+  const auto& plot = static_cast<const TiPlot&>(c);
+  QStringList parts;
+  for (int i = 0; i < plot.ChannelCount(); ++i) {
+    const auto& ch = plot.GetChannel(i);
+    if (!ch.Visible || ch.Points.empty()) continue;
+    const QString title = SpokenCaption(ch.Title);
+    const QString y = SpokenNumber(ch.Points.back().second);
+    parts << (title.isEmpty() ? y : title + QStringLiteral(" ") + y);
+  }
+  return parts.isEmpty() ? QStringLiteral("no values") : parts.join(QStringLiteral(", "));
+}
+QString PlotTitle(const TControl& c) { return SpokenCaption(static_cast<const TiPlot&>(c).Title); }
+QString SpectrumWords(const TControl& c) {
+  const auto& s = static_cast<const TiSpectrumDisplay&>(c);
+  QStringList parts;
+  for (int i = 0; i < s.BarCount(); ++i)
+    parts << QStringLiteral("%1: %2").arg(i).arg(SpokenNumber(s.Bar(i)));
+  const QString unit = SpokenCaption(s.ValueAxisTitle);
+  return (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
+         parts.join(QStringLiteral(", "));
+}
+
+// A lamp is a check box nobody ticks: readers present it with its state (Qt gives an indicator
+// no role on the bus).
+constexpr KindReader kLamp{.naming = Naming::kOwnWords,
+                           .role = QAccessible::CheckBox,
+                           .value = LitDark<&TiLedRectangle::Active>,
+                           .on = On<&TiLedRectangle::Active>,
+                           .readOnly = true};
+constexpr KindReader kSwitchLamp{.naming = Naming::kOwnWords,
+                                 .role = QAccessible::CheckBox,
+                                 .value = OnOff<&TiLedRectangle::Active>,
+                                 .on = On<&TiLedRectangle::Active>};
+constexpr KindReader kSwitch{.naming = Naming::kOwnWords,
+                             .role = QAccessible::CheckBox,
+                             .value = OnOff<&TiSwitch::Active>,
+                             .on = On<&TiSwitch::Active>};
+constexpr KindReader kGauge{.naming = Naming::kOwnWords,
+                            .role = QAccessible::Dial,
+                            .value = GaugeWords,
+                            .number = NumberOf<&TiAngularGauge::Position>,
+                            .lowest = GaugeLowest,
+                            .highest = GaugeHighest};
+// A number shown: a label whose value is the number.
+constexpr KindReader kDisplay{.naming = Naming::kOwnWords,
+                              .role = QAccessible::StaticText,
+                              .value = DisplayWords,
+                              .number = NumberOf<&TiAnalogDisplay::Value>};
+constexpr KindReader kSwitchSlider{.naming = Naming::kOwnWords,
+                                   .role = QAccessible::Slider,
+                                   .value = SwitchSliderWords,
+                                   .number = NumberOf<&TiSwitchSlider::Position>,
+                                   .lowest = SwitchSliderLowest,
+                                   .highest = SwitchSliderHighest};
+constexpr KindReader kPlot{.naming = Naming::kOwnWords,
+                           .role = QAccessible::Chart,
+                           .value = PlotWords,
+                           .name = PlotTitle};
+constexpr KindReader kSpectrum{
+    .naming = Naming::kOwnWords, .role = QAccessible::Chart, .value = SpectrumWords};
+
 constexpr QtKind kRows[] = {
     {ControlKind::Led, 0, BuildLed, SyncSized, nullptr, nullptr,
-     ReadActive<&TiLedRectangle::Active>},
+     ReadActive<&TiLedRectangle::Active>, &kLamp},
     {ControlKind::SwitchLed, 0, BuildSwitchLed, SyncSized, ClickStep<&TiSwitchLed::UserClick>,
-     SpaceKey<&TiSwitchLed::UserClick>, ReadActive<&TiLedRectangle::Active>},
+     SpaceKey<&TiSwitchLed::UserClick>, ReadActive<&TiLedRectangle::Active>, &kSwitchLamp},
     {ControlKind::SlideSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>,
-     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>},
+     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>, &kSwitch},
     {ControlKind::ToggleSwitch, 0, BuildSwitch, SyncSized, ClickStep<&TiSwitch::UserFlip>,
-     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>},
+     SpaceKey<&TiSwitch::UserFlip>, ReadActive<&TiSwitch::Active>, &kSwitch},
     {ControlKind::Slider, kEditor | kHoldsValue, BuildSlider, SyncSlider, SliderStep, nullptr,
-     ReadValue<&TiSlider::Position>},
+     ReadValue<&TiSlider::Position>, &kQtWidgetSpeaks},
     {ControlKind::AngularGauge, 0, BuildView<GaugeWidget>, RepaintView, nullptr, nullptr,
-     ReadValue<&TiAngularGauge::Position>},
+     ReadValue<&TiAngularGauge::Position>, &kGauge},
     {ControlKind::SwitchSlider, 0, BuildView<SwitchSliderWidget>, RepaintView, nullptr, nullptr,
-     ReadValue<&TiSwitchSlider::Position>},
+     ReadValue<&TiSwitchSlider::Position>, &kSwitchSlider},
     {ControlKind::AnalogDisplay, kEditor, BuildView<DisplayWidget>, SyncSized, nullptr, nullptr,
-     ReadDisplay},
+     ReadDisplay, &kDisplay},
     {ControlKind::AnalogOutput, kEditor, BuildView<DisplayWidget>, SyncSized, nullptr, nullptr,
-     ReadDisplay},
+     ReadDisplay, &kDisplay},
     {ControlKind::Plot, kFills | kDeferred, BuildView<PlotWidget>, RepaintView, nullptr, nullptr,
-     nullptr},
+     nullptr, &kPlot},
     {ControlKind::SpectrumDisplay, kFills | kDeferred, BuildView<SpectrumWidget>, RepaintView,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, &kSpectrum},
     {ControlKind::ProgressBar, kEditor, BuildProgressBar, SyncProgressBar, nullptr, nullptr,
-     ReadValue<&TProgressBar::Position>},
+     ReadValue<&TProgressBar::Position>, &kQtWidgetSpeaks},
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -244,13 +247,85 @@ std::optional<std::string> ReadStringGrid(const TControl& c, const QString& prop
   return std::nullopt;
 }
 
+// A drop-down list cuts its widest item: a list's text is painted into the style's edit field,
+// less a pixel on each side.
+QString ComboBoxCut(const TControl& c, QWidget* w) {
+  auto* cb = qobject_cast<QComboBox*>(w);
+  if (!cb || cb->isEditable()) return QString();
+  QString widest;
+  int need = 0;
+  for (int i = 0; i < cb->count(); ++i) {
+    const int n = cb->fontMetrics().horizontalAdvance(cb->itemText(i));
+    if (n > need) {
+      need = n;
+      widest = cb->itemText(i);
+    }
+  }
+  QStyleOptionComboBox opt;
+  opt.initFrom(cb);
+  opt.editable = false;
+  opt.frame = cb->hasFrame();
+  opt.subControls = QStyle::SC_All;
+  const int room =
+      cb->style()
+          ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb)
+          .width() -
+      2;
+  return need > room ? CutText(c, room, "item", widest, need) : QString();
+}
+
+// A grid cuts a column's text; with scroll bars it shows all its columns unscrolled, without
+// them all its cells.
+QString StringGridCut(const TControl& c, QWidget* w) {
+  auto* grid = qobject_cast<GridWidget*>(w);
+  if (grid && grid->CutColumn() >= 0)
+    return QStringLiteral("%1 cuts the text of its column %2")
+        .arg(ToQ(c.Name()))
+        .arg(grid->CutColumn());
+  if (static_cast<const TStringGrid&>(c).ScrollBars != TScrollStyle::ssNone) {
+    if (grid && grid->horizontalScrollBar()->isVisibleTo(grid->window()))
+      return QStringLiteral("%1 scrolls its columns: %2 of %3 pixels shown")
+          .arg(ToQ(c.Name()))
+          .arg(grid->viewport()->width())
+          .arg(grid->viewport()->width() + grid->horizontalScrollBar()->maximum());
+    return QString();
+  }
+  const QSize need = w->sizeHint();
+  if (w->width() < need.width() || w->height() < need.height())
+    return QStringLiteral("%1 is %2 x %3, its cells need %4 x %5")
+        .arg(ToQ(c.Name()))
+        .arg(w->width())
+        .arg(w->height())
+        .arg(need.width())
+        .arg(need.height());
+  return QString();
+}
+
+// The current cell with its column's and row's headings.
+QString GridWords(const TControl& c) {
+  const auto& g = static_cast<const TStringGrid&>(c);
+  const int col = g.Col(), row = g.Row();
+  if (col < 0 || row < 0 || col >= g.ColCount() || row >= g.RowCount()) return QString();
+  QStringList parts;
+  if (g.FixedRows > 0 && row >= g.FixedRows) parts << ToQ(g.Cell(col, 0)).trimmed();
+  if (g.FixedCols > 0 && col >= g.FixedCols) parts << ToQ(g.Cell(0, row)).trimmed();
+  parts.removeAll(QString());
+  const QString cell = ToQ(g.Cell(col, row)).trimmed();
+  parts << (cell.isEmpty() ? QStringLiteral("blank") : cell);
+  return parts.join(QStringLiteral(", "));
+}
+constexpr KindReader kGrid{.naming = Naming::kOwnWords,
+                           .role = QAccessible::Table,
+                           .value = GridWords,
+                           .saysStale = false};
+
 constexpr QtKind kRows[] = {
     {ControlKind::ComboBox, kEditor | kDeferred | kHoldsValue, BuildComboBox, SyncComboBox,
-     ComboBoxStep, nullptr, ReadComboBox},
+     ComboBoxStep, nullptr, ReadComboBox, &kQtWidgetSpeaks, ComboBoxCut},
     {ControlKind::RadioGroup, kDeferred | kHoldsValue | kFilled, BuildRadioGroup, SyncRadioGroup,
-     RadioGroupStep, nullptr, ReadRadioGroup},
-    {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue, BuildStringGrid, SyncStringGrid,
-     StringGridStep, StringGridKey, ReadStringGrid},
+     RadioGroupStep, nullptr, ReadRadioGroup, &kQtWidgetSpeaks},
+    {ControlKind::StringGrid, kFills | kDeferred | kHoldsValue | kScrollsLines, BuildStringGrid,
+     SyncStringGrid, StringGridStep, StringGridKey, ReadStringGrid, &kGrid, StringGridCut},
 };
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QDateTime>
@@ -277,24 +276,13 @@ void ForEachControl(TControl* root, const std::function<void(TControl*)>& f) {
   for (TControl* c : root->Children()) ForEachControl(c, f);
 }
 
-// Why a control cuts the widest of its texts: the room it gives against what the text needs.
-QString Cut(const TControl& c, int room, const char* what, const QString& widest, int need) {
-  return QStringLiteral("%1 shows %2 pixels of its widest %3 \"%4\", which needs %5")
-      .arg(ToQ(c.Name()))
-      .arg(room)
-      .arg(QLatin1String(what))
-      .arg(widest)
-      .arg(need);
-}
-
 // The first numeric field inside `root` that cut its widest value, or empty when none does. The
 // room is what the line edit paints its text into: inside the style's frame, its text margins and
 // its own two pixels on each side, with a pixel left for the caret.
 QString CutNumber(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
-    if (!why.isEmpty() || (c->Kind() != ControlKind::Edit && c->Kind() != ControlKind::SpinEdit) ||
-        !SeenByUser(c))
+    if (!why.isEmpty() || !Is(c->Kind(), kTextField) || !SeenByUser(c))
       return;
     const QString widest = peers::WidestNumber(*static_cast<TCustomEdit*>(c));
     QWidget* w = backend.WidgetOf(*c);
@@ -309,89 +297,19 @@ QString CutNumber(QtBackend& backend, TControl* root) {
                             .marginsRemoved(le->textMargins());
     const int room = inner.width() - 2 * 2;
     const int need = le->fontMetrics().horizontalAdvance(widest) + 1;
-    if (need > room) why = Cut(*c, room, "value", widest, need);
+    if (need > room) why = CutText(*c, room, "value", widest, need);
   });
   return why;
 }
 
-// The first drop-down list inside `root` that cuts its widest item, or grid without scroll bars
-// that cuts its cells; empty when none does. A list's text is painted into the style's edit field,
-// less a pixel on each side.
+// The first control inside `root` whose kind finds its text cut (a drop-down list its widest
+// item, a grid its cells, a read-only field its text), or empty when none does.
 QString CutName(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
-    const ControlKind k = c->Kind();
-    if (!why.isEmpty() ||
-        (k != ControlKind::ComboBox && k != ControlKind::StringGrid && k != ControlKind::Edit) ||
-        !SeenByUser(c))
-      return;
-    QWidget* w = backend.WidgetOf(*c);
-    if (!w) return;
-    if (k == ControlKind::Edit) {
-      auto* le = qobject_cast<QLineEdit*>(w);
-      if (!static_cast<TCustomEdit*>(c)->ReadOnly || !le || le->echoMode() != QLineEdit::Normal)
-        return;
-      QStyleOptionFrame frame;
-      frame.initFrom(le);
-      frame.rect = le->rect();
-      frame.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-      const int room = le->style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &frame, le)
-                           .marginsRemoved(le->textMargins())
-                           .width() -
-                       2 * 2;
-      const int need = le->fontMetrics().horizontalAdvance(le->text()) + 1;
-      if (need > room) why = Cut(*c, room, "text", le->text(), need);
-      return;
-    }
-    if (k == ControlKind::StringGrid) {
-      auto* grid = qobject_cast<GridWidget*>(w);
-      if (grid && grid->CutColumn() >= 0) {
-        why = QStringLiteral("%1 cuts the text of its column %2")
-                  .arg(ToQ(c->Name()))
-                  .arg(grid->CutColumn());
-        return;
-      }
-      if (static_cast<TStringGrid*>(c)->ScrollBars != TScrollStyle::ssNone) {
-        if (grid && grid->horizontalScrollBar()->isVisibleTo(grid->window()))
-          why = QStringLiteral("%1 scrolls its columns: %2 of %3 pixels shown")
-                    .arg(ToQ(c->Name()))
-                    .arg(grid->viewport()->width())
-                    .arg(grid->viewport()->width() + grid->horizontalScrollBar()->maximum());
-        return;
-      }
-      const QSize need = w->sizeHint();
-      if (w->width() < need.width() || w->height() < need.height())
-        why = QStringLiteral("%1 is %2 x %3, its cells need %4 x %5")
-                  .arg(ToQ(c->Name()))
-                  .arg(w->width())
-                  .arg(w->height())
-                  .arg(need.width())
-                  .arg(need.height());
-      return;
-    }
-    auto* cb = qobject_cast<QComboBox*>(w);
-    if (!cb || cb->isEditable()) return;
-    QString widest;
-    int need = 0;
-    for (int i = 0; i < cb->count(); ++i) {
-      const int n = cb->fontMetrics().horizontalAdvance(cb->itemText(i));
-      if (n > need) {
-        need = n;
-        widest = cb->itemText(i);
-      }
-    }
-    QStyleOptionComboBox opt;
-    opt.initFrom(cb);
-    opt.editable = false;
-    opt.frame = cb->hasFrame();
-    opt.subControls = QStyle::SC_All;
-    const int room =
-        cb->style()
-            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb)
-            .width() -
-        2;
-    if (need > room) why = Cut(*c, room, "item", widest, need);
+    const auto cut = KindOf(c->Kind()).cut;
+    if (!why.isEmpty() || !cut || !SeenByUser(c)) return;
+    if (QWidget* w = backend.WidgetOf(*c)) why = cut(*c, w);
   });
   return why;
 }
@@ -410,10 +328,7 @@ void BringIntoView(QWidget* w) {
 QString Unreachable(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
-    const ControlKind k = c->Kind();
-    if (!why.isEmpty() ||
-        (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::RadioButton) ||
-        !SeenByUser(c))
+    if (!why.isEmpty() || !Is(c->Kind(), kPressed) || !SeenByUser(c))
       return;
     QWidget* w = backend.WidgetOf(*c);
     if (!w || !w->isVisible()) return;

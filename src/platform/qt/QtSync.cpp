@@ -164,11 +164,9 @@ void QtBackend::SyncCommon(Peer& p) {
   const QString tip = ToQ(c.Hint());
   if (w->toolTip() != tip) w->setToolTip(tip);
   SyncSpokenName(p);
-  // An edit paints all of its rectangle, so a new text repaints the edit alone, not the group
-  // box behind it.
-  QWidget* field = c.Kind() == ControlKind::Edit       ? w
-                   : c.Kind() == ControlKind::SpinEdit ? p.focus.data()
-                                                       : nullptr;
+  // An edit's line paints all of its rectangle, so a new text repaints the line alone, not the
+  // group box behind it.
+  QWidget* field = Is(c.Kind(), kTextField) ? p.focus.data() : nullptr;
   // Colours: the background for Color, the text for the font colour; default ones restore Qt's.
   const bool back = IsSet(c.Color()), fore = IsSet(c.FontColor());
   if (back || fore) {
@@ -220,32 +218,27 @@ void QtBackend::SyncCommon(Peer& p) {
 // (an icon-only button says what it does), or for a display the group it stands in.
 void QtBackend::SyncSpokenName(Peer& p) {
   const TControl& c = *p.ctl;
-  const ControlKind k = c.Kind();
-  // Qt names these itself: a label by its text, a window by its title, a menu item by its text.
-  if (k == ControlKind::Label || k == ControlKind::Form || k == ControlKind::MenuItem ||
-      k == ControlKind::MainMenu || k == ControlKind::TabSheet)
-    return;
+  const KindReader& reader = *KindOf(c.Kind()).reader;
+  if (reader.naming == Naming::kByQt) return;
   QString name = SpokenCaption(c.AccessibleName());
   if (name.isEmpty() && p.namedBy) name = SpokenCaption(p.namedBy->Caption());
   // A field's caption is no name of it (an edit has none): its label names it.
-  if (name.isEmpty() && k != ControlKind::Edit && k != ControlKind::SpinEdit)
-    name = SpokenCaption(c.Caption());
+  if (name.isEmpty() && reader.naming != Naming::kByLabel) name = SpokenCaption(c.Caption());
   if (name.isEmpty()) name = SpokenCaption(c.Hint());
-  if (name.isEmpty() && k == ControlKind::Plot)
-    name = SpokenCaption(static_cast<const TiPlot&>(c).Title);
+  if (name.isEmpty() && reader.name) name = reader.name(c);
   if (name.isEmpty() && qobject_cast<InstrumentWidget*>(p.w.data()))
     for (const TControl* up = c.Parent(); up && name.isEmpty(); up = up->Parent())
-      if (up->Kind() == ControlKind::GroupBox) name = SpokenCaption(up->Caption());
+      if (KindOf(up->Kind()).reader->namesDisplays) name = SpokenCaption(up->Caption());
   const QString hint = ToQ(c.Hint());
   const QString description = hint == name ? QString() : hint;
-  // An editable drop-down's text field is the drop-down to a screen reader, a calendar's table of
-  // days the calendar.
+  // An editable drop-down's text field is the drop-down to a screen reader, and a kind's part
+  // that stands for it (a calendar's table of days) too.
   auto* box = qobject_cast<QComboBox*>(p.w.data());
   QWidget* editor = nullptr;
   if (box)
     editor = box->lineEdit();
-  else if (k == ControlKind::MonthCalendar)
-    editor = p.w->findChild<QAbstractItemView*>();
+  else if (reader.part)
+    editor = reader.part(p.w);
   for (QWidget* x : {p.w.data(), p.focus.data(), editor}) {
     if (!x) continue;
     if (x->accessibleName() != name) x->setAccessibleName(name);
