@@ -41,7 +41,7 @@ constexpr FileLine Factor(const char* out, const char* notFound) {
 // The supply frequency: "50" or "60", whatever its editor allows (the reader's own rule).
 constexpr FileLine SupplyFrequency(const char* out, const char* notFound) {
   FileLine f = CalNumber(out, notFound, false);
-  f.read = FileRead::Word;
+  f.read = FileRead::SupplyFrequency;
   f.length = 2;
   return f;
 }
