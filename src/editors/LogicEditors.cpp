@@ -11,23 +11,41 @@ namespace {
 
 constexpr int kNoExitCheck = INT_MIN;
 
-// Row builders, one per kind, so that each row below reads as the editor's own line.
-constexpr LogicEditor Signal(const char* name, ControlOf c, int row, int table) {
-  return {name, c, Kind::Signal, row, 3, 0, 0, 0, false, 0, table, 0, false, false, 0};
+// Row builders, one per kind, so that each row below reads as the editor's own line; a row names
+// what it sets.
+struct SignalFacts {
+  int row;    // of the logic grid
+  int table;  // signal-name table
+};
+constexpr LogicEditor Signal(const char* name, ControlOf c, SignalFacts s) {
+  return {name, c, Kind::Signal, s.row, 3, 0, 0, 0, false, 0, s.table, 0, false, false, 0};
 }
-constexpr LogicEditor Spin(const char* name, ControlOf c, int row, int digits, int min, int max,
-                           int maxLength, int initial, int exitDefault = kNoExitCheck) {
+// A spin edit; `def` is the default of the empty-box exit check, where it has one.
+struct SpinFacts {
+  int row;
+  int digits;
+  int min, max;
+  int maxLength;
+  int initial;
+  int def = kNoExitCheck;
+};
+constexpr LogicEditor Spin(const char* name, ControlOf c, SpinFacts s) {
   // clang-format off
-  return {name, c, Kind::Spin, row, digits, min, max, maxLength, false, initial, 0, 0, false,
-          exitDefault != kNoExitCheck, exitDefault == kNoExitCheck ? 0 : exitDefault};
+  return {name, c, Kind::Spin, s.row, s.digits, s.min, s.max, s.maxLength, false, s.initial, 0, 0, false,
+          s.def != kNoExitCheck, s.def == kNoExitCheck ? 0 : s.def};
   // clang-format on
 }
 // Functions 1, 4, 5 and 6 take their mask from the generator only (3 characters); 2 and 3 can
 // also be typed into (8 characters).
-constexpr LogicEditor Mask(const char* name, ControlOf c, int row, int function, bool typeable) {
+struct MaskFacts {
+  int row;
+  int function;  // logic function 1..6
+  bool typeable;
+};
+constexpr LogicEditor Mask(const char* name, ControlOf c, MaskFacts m) {
   // clang-format off
-  return {name, c, Kind::Mask, row, 3, 0, kMaskMax, typeable ? 8 : 3, false, 0, 0, function,
-          typeable, false, 0};
+  return {name, c, Kind::Mask, m.row, 3, 0, kMaskMax, m.typeable ? 8 : 3, false, 0, 0, m.function,
+          m.typeable, false, 0};
   // clang-format on
 }
 constexpr LogicEditor ButtonsOnly(LogicEditor e) {
@@ -36,75 +54,73 @@ constexpr LogicEditor ButtonsOnly(LogicEditor e) {
 }
 
 // clang-format off
-// Columns: Mask(editor, row, function, typeable); Signal(editor, row, signal-name table);
-// Spin(editor, row, digits, min, max, max length, initial[, default of the empty-box exit check]).
 const LogicEditor kEditors[] = {
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF1_Table),  1, 1, false),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputA),  2, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputB),  3, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputC),  4, 1),
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF2_Table),  5, 2, true),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputA),  6, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputB),  7, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputC),  8, 1),
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF3_Table),  9, 3, true),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputA), 10, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputB), 11, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputC), 12, 1),
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF4_Table), 13, 4, false),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputA), 14, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputB), 15, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputC), 16, 1),
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF5_Table), 17, 5, false),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputA), 18, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputB), 19, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputC), 20, 1),
-  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF6_Table), 21, 6, false),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputA), 22, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputB), 23, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputC), 24, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seTmrA_TimeLim), 25, 5,    1, 3000, 4,   1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrA_Start), 26, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrA_Reset), 27, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seTmrB_TimeLim), 28, 5,    1, 3000, 4,   1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrB_Start), 29, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrB_Reset), 30, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StartHr), 31, 3,    0,   23, 2,   0, 0),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StartMin), 32, 3,    0,   59, 2,   0, 0),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StopHr), 33, 3,    0,   23, 2,   0, 0),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StopMin), 34, 3,    0,   59, 2,   0, 0),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_1_Input), 35, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_2_Input), 36, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_3_Input), 37, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_4_Input), 38, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seCntrA_CntLimit), 39, 3,    1,  250, 3,   1, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_InputUp), 40, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_InputDn), 41, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_Reset), 42, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seCntrB_CntLimit), 43, 3,    1,  250, 3,   1, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_InputUp), 44, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_InputDn), 45, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_Reset), 46, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbPulseGen_Input), 47, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, sePG_Period), 48, 5,    1,  250, 3,   1, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, sePG_DutyCycle), 49, 3,    1,   99, 2,   1, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLatch_SetInput), 50, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLatch_ResetInput), 51, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtReset), 52, 3),
-  ButtonsOnly(Spin(NAMED_PAGE_FIELD(TLogicPage, seTC_WarnLevel), 53, 3,    0,  100, 3, 100, 85)),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_5_Input), 54, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_6_Input), 55, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_7_Input), 56, 1),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_8_Input), 57, 1),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD1_WarnHiLev), 58, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD1_WarnLoLev), 59, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD2_WarnHiLev), 60, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD2_WarnLoLev), 61, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD3_WarnHiLev), 62, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD3_WarnLoLev), 63, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD4_WarnHiLev), 64, 3,  -30,  220, 3,   0, 30),
-  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD4_WarnLoLev), 65, 3,  -30,  220, 3,   0, 30),
-  Signal(NAMED_PAGE_FIELD(TLogicPage, cbE_Stop_Input), 66, 3),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF1_Table), {.row = 1, .function = 1, .typeable = false}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputA), {.row = 2, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputB), {.row = 3, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF1_InputC), {.row = 4, .table = 1}),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF2_Table), {.row = 5, .function = 2, .typeable = true}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputA), {.row = 6, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputB), {.row = 7, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF2_InputC), {.row = 8, .table = 1}),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF3_Table), {.row = 9, .function = 3, .typeable = true}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputA), {.row = 10, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputB), {.row = 11, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF3_InputC), {.row = 12, .table = 1}),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF4_Table), {.row = 13, .function = 4, .typeable = false}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputA), {.row = 14, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputB), {.row = 15, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF4_InputC), {.row = 16, .table = 1}),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF5_Table), {.row = 17, .function = 5, .typeable = false}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputA), {.row = 18, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputB), {.row = 19, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF5_InputC), {.row = 20, .table = 1}),
+  Mask(NAMED_PAGE_FIELD(TLogicPage, ebLF6_Table), {.row = 21, .function = 6, .typeable = false}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputA), {.row = 22, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputB), {.row = 23, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLF6_InputC), {.row = 24, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seTmrA_TimeLim), {.row = 25, .digits = 5, .min = 1, .max = 3000, .maxLength = 4, .initial = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrA_Start), {.row = 26, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrA_Reset), {.row = 27, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seTmrB_TimeLim), {.row = 28, .digits = 5, .min = 1, .max = 3000, .maxLength = 4, .initial = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrB_Start), {.row = 29, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbTmrB_Reset), {.row = 30, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StartHr), {.row = 31, .digits = 3, .min = 0, .max = 23, .maxLength = 2, .initial = 0, .def = 0}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StartMin), {.row = 32, .digits = 3, .min = 0, .max = 59, .maxLength = 2, .initial = 0, .def = 0}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StopHr), {.row = 33, .digits = 3, .min = 0, .max = 23, .maxLength = 2, .initial = 0, .def = 0}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTC_StopMin), {.row = 34, .digits = 3, .min = 0, .max = 59, .maxLength = 2, .initial = 0, .def = 0}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_1_Input), {.row = 35, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_2_Input), {.row = 36, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_3_Input), {.row = 37, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbRelay_4_Input), {.row = 38, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seCntrA_CntLimit), {.row = 39, .digits = 3, .min = 1, .max = 250, .maxLength = 3, .initial = 1, .def = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_InputUp), {.row = 40, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_InputDn), {.row = 41, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrA_Reset), {.row = 42, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seCntrB_CntLimit), {.row = 43, .digits = 3, .min = 1, .max = 250, .maxLength = 3, .initial = 1, .def = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_InputUp), {.row = 44, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_InputDn), {.row = 45, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbCntrB_Reset), {.row = 46, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbPulseGen_Input), {.row = 47, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, sePG_Period), {.row = 48, .digits = 5, .min = 1, .max = 250, .maxLength = 3, .initial = 1, .def = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, sePG_DutyCycle), {.row = 49, .digits = 3, .min = 1, .max = 99, .maxLength = 2, .initial = 1, .def = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLatch_SetInput), {.row = 50, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbLatch_ResetInput), {.row = 51, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtReset), {.row = 52, .table = 3}),
+  ButtonsOnly(Spin(NAMED_PAGE_FIELD(TLogicPage, seTC_WarnLevel), {.row = 53, .digits = 3, .min = 0, .max = 100, .maxLength = 3, .initial = 100, .def = 85})),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_5_Input), {.row = 54, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_6_Input), {.row = 55, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_7_Input), {.row = 56, .table = 1}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbExtRelay_8_Input), {.row = 57, .table = 1}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD1_WarnHiLev), {.row = 58, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD1_WarnLoLev), {.row = 59, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD2_WarnHiLev), {.row = 60, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD2_WarnLoLev), {.row = 61, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD3_WarnHiLev), {.row = 62, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD3_WarnLoLev), {.row = 63, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD4_WarnHiLev), {.row = 64, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Spin(NAMED_PAGE_FIELD(TLogicPage, seRTD4_WarnLoLev), {.row = 65, .digits = 3, .min = -30, .max = 220, .maxLength = 3, .initial = 0, .def = 30}),
+  Signal(NAMED_PAGE_FIELD(TLogicPage, cbE_Stop_Input), {.row = 66, .table = 3}),
 };
 // clang-format on
 

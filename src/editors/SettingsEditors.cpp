@@ -31,35 +31,31 @@ using enum Exit;
 // rest: the Settings page's frequency editors, which edit the calibration record, and the editors
 // of the identity, statistics, description and Bluetooth records; the calibration record's are
 // its own rows too (settings/CalibrationSettingRows.h).
-// Columns: Spin(editor, row, digits, min, max, step, max length, initial, load, exit, default);
-// NumEdit(editor, row, digits, max length, exit, check min, check max, range message, key filter);
-// ComboEditor(editor, row, items, initial item, load, rule).
 constexpr EditorSpec kFrequencyEditors[] = {
   // The calibration record's frequency rows, edited here too.
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetHighFreqLimit), 8, 3, 40, 70, 1, 3,  55, Skip, Digits),
+  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetHighFreqLimit), {.field = 8, .digits = 3, .min = 40, .max = 70, .step = 1, .maxLength = 3, .initial = 55, .load = Skip, .check = Digits}),
                    Special::FreqLimit, Field<&TCalibrationPage::seHighFreqLimit>)),
-  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetLowFreqLimit),  9, 3, 40, 70, 1, 3,  45, Skip, Digits),
+  Calibration(Rule(Spin(NAMED_PAGE_FIELD(TSettingsPage, seSetLowFreqLimit), {.field = 9, .digits = 3, .min = 40, .max = 70, .step = 1, .maxLength = 3, .initial = 45, .load = Skip, .check = Digits}),
                    Special::FreqLimit, Field<&TCalibrationPage::seLowFreqLimit>)),
-  Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TSettingsPage, cbSetFreqSelector), 10, Items::Freq, 0, Skip),
+  Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TSettingsPage, cbSetFreqSelector), {.field = 10, .list = Items::Freq, .initial = 0, .load = Skip}),
                    Special::FreqSelect, Field<&TCalibrationPage::cbFreqSelector>)),
 };
 constexpr EditorSpec kOtherEditors[] = {
   // The relay's identity: model item and serial number (leading zeros as the relay sends them).
-  On(RecordId::Identity, ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbRelayModel), 1, Items::Model, 0, Item)),
-  ShowsText(On(RecordId::Identity, Loaded(NumEdit(NAMED_PAGE_FIELD(TCalibrationPage, ebSerialNumber), 2, 8, 8, RangeMessage, 0, 99999999,
-                                                  kDigitsMessage, true), Raw)), "00000000"),
+  On(RecordId::Identity, ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbRelayModel), {.field = 1, .list = Items::Model, .initial = 0, .load = Item})),
+  ShowsText(On(RecordId::Identity, Loaded(NumEdit(NAMED_PAGE_FIELD(TCalibrationPage, ebSerialNumber), {.field = 2, .digits = 8, .maxLength = 8, .check = RangeMessage, .checkMin = 0, .checkMax = 99999999, .message = kDigitsMessage, .digitKeys = true}), Raw)), "00000000"),
   // The adjustable statistics counters.
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebStartUpCntr),     1, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebTripCntr),        2, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebMotorRunHrCntr),  3, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebRelayRunHrCntr),  4, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebPwrConsume),     15, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebRealPwrConsume), 16, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
-  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebFL_RunHrCntr),   17, 5, 5, RangeMessage, 0, 65535, kCounterRange, true)),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebStartUpCntr), {.field = 1, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebTripCntr), {.field = 2, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebMotorRunHrCntr), {.field = 3, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebRelayRunHrCntr), {.field = 4, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebPwrConsume), {.field = 15, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebRealPwrConsume), {.field = 16, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
+  On(RecordId::Statistics, NumEdit(NAMED_PAGE_FIELD(TStatisticsPage, ebFL_RunHrCntr), {.field = 17, .digits = 5, .maxLength = 5, .check = RangeMessage, .checkMin = 0, .checkMax = 65535, .message = kCounterRange, .digitKeys = true})),
   // The drive description and the Bluetooth PIN.
-  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebUserName), RecordId::Desc,      1, 20),
-  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebDriveID),  RecordId::Desc,      2,  8),
-  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebPinCode),  RecordId::Bluetooth, 1,  4),
+  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebUserName), {.grid = RecordId::Desc, .field = 1, .width = 20}),
+  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebDriveID), {.grid = RecordId::Desc, .field = 2, .width = 8}),
+  TextField(NAMED_PAGE_FIELD(TStatisticsPage, ebPinCode), {.grid = RecordId::Bluetooth, .field = 1, .width = 4}),
 };
 // clang-format on
 

@@ -25,40 +25,22 @@ constexpr int kValueWidth = 20;
 constexpr std::span<const std::string_view> kNoWords{};
 constexpr const char* kDefaultPin = "5860";
 
-// The calibration record's own row of a line (settings/CalibrationSettingRows.h), read as a
-// number of 1 to its length of digits (signed: with an optional "-") within the spin edit's
-// limits, into the cell the writer's row shows.
-RowSpec CalRow(const settings::Setting& s) {
-  RowSpec r{s.report.label,
-            {},
-            s.file.cutWidth,
-            s.file.read == settings::FileRead::Signed ? RowKind::Signed : RowKind::Number,
-            s.FileLength(),
-            false,
-            0,
-            0,
-            kNoWords,
-            {s.editor.Grid, s.editor.Row},
-            s.FileDefault(),
-            s.file.number,
-            s.file.outOfRange,
-            s.file.notFound,
-            nullptr};
-  r.siteMode = s.file.siteMode;
-  r.minTrimmed = kRowWidth;
-  return r;
-}
+// The calibration record's own rows (settings/CalibrationSettingRows.h), read as a number of 1 to
+// its length of digits (signed: with an optional "-") within the spin edit's limits, into the cell
+// the writer's row shows.
+constexpr SectionShape kCalShape{.minTrimmed = kRowWidth};
 
 // In the order of the section's lines, which is the order they run; the supply frequency (a
 // word of its own, "50" or "60") has its own rule.
 const std::array<RowSpec, std::size(settings::kCalibrationSettings)> kCalRows = [] {
   std::array<RowSpec, std::size(settings::kCalibrationSettings)> rows;
   for (size_t k = 0; k < rows.size(); ++k)
-    rows[k] = CalRow(*settings::CalibrationAt(static_cast<int>(k) + 1));
+    rows[k] = RowOf(*settings::CalibrationAt(static_cast<int>(k) + 1), kCalShape);
   return rows;
 }();
 bool IsSupplyRow(size_t i) {
-  return settings::CalibrationAt(static_cast<int>(i) + 1)->file.read == settings::FileRead::Word;
+  return settings::CalibrationAt(static_cast<int>(i) + 1)->file.read ==
+         settings::FileRead::SupplyFrequency;
 }
 constexpr std::array<std::string_view, 2> kSupplyWords = {"50", "60"};  // items 0 and 1
 

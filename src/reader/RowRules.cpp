@@ -5,6 +5,9 @@
 #include "editors/CommsLayout.h"
 #include "pages/MainFrame.h"
 #include "platform/rtl/SysUtils.h"
+#include "report/StarterSections.h"
+#include "settings/RowBuilders.h"
+#include "wire/SignalNames.h"
 
 namespace reader {
 
@@ -236,6 +239,62 @@ std::optional<int> RowDefault(TMainFrame& form, const TControl& editor) {
   VisitLogicRows(visit);
   VisitStarterRows(visit);
   return found;
+}
+
+RowSpec RowOf(const settings::Setting& s, const SectionShape& section) {
+  using settings::FileRead;
+  const settings::FileLine& f = s.file;
+  const SettingValue& v = s.report.value;
+  RowSpec row{};
+  row.label = s.report.label;
+  row.cutWidth = section.cutWidth > 0 ? section.cutWidth : f.cutWidth;
+  if (section.rightLabel && s.report.side == settings::Side::Left && row.cutWidth == 0)
+    row.rightLabel = section.rightLabel(s.report.line);
+  row.maxLength = section.shownLength ? v.count : s.FileLength();
+  row.cell = {s.editor.Grid, s.editor.Row, s.editor.Bit};
+  row.defaultValue = s.FileDefault();
+  row.number = f.number;
+  row.outOfRange = f.outOfRange;
+  row.notFound = f.notFound;
+  row.stepMessage = f.step;
+  row.siteMode = f.siteMode;
+  row.minTrimmed = section.minTrimmed;
+  row.numberFirst = section.numberFirst;
+  switch (f.read) {
+    case FileRead::InRange:
+    case FileRead::AsWritten:
+      row.kind = RowKind::Number;
+      row.constLimits = true;
+      row.lo = s.editor.CheckMin;
+      row.hi = s.editor.CheckMax;
+      row.keepsText = f.read == FileRead::AsWritten;
+      break;
+    case FileRead::Step50:
+      row.kind = RowKind::Step50;
+      break;
+    case FileRead::Signed:
+      row.kind = RowKind::Signed;
+      break;
+    case FileRead::Word:
+    case FileRead::VoltageWord:
+      row.kind = RowKind::Word;
+      // The writer's words: a value table's texts, a switch's words as the box is cleared and
+      // ticked; the voltage row looks its names up itself (ReadVoltageRow).
+      if (v.table) row.words = v.table->texts;
+      if (v.words) row.words = v.words->byState;
+      break;
+    case FileRead::SignalName:
+      // A name of the selector's table, 16 characters at its location's place on the line.
+      row.kind = RowKind::Signal;
+      row.cutWidth = row.maxLength = kSignalNameWidth;
+      row.words = SignalNameTable(s.editor.List == editors::settings::Items::Signal02 ? 2 : 3);
+      row.skip = kLocationColumnOffsets[static_cast<size_t>(s.report.column)];
+      break;
+    default:
+      row.kind = RowKind::Number;
+      break;
+  }
+  return row;
 }
 
 }  // namespace reader

@@ -21,6 +21,9 @@
 
 class TControl;
 class TMainFrame;
+namespace settings {
+struct Setting;
+}
 
 namespace reader {
 
@@ -85,6 +88,21 @@ struct RowSpec {
   // Runs the editor's change handler.
   void Changed(TMainFrame& form) const;
 };
+
+// What a section of the file adds to the rows of its settings: the rows themselves are the
+// settings' own (settings/*Rows.h), and one conversion (RowOf) makes each a reader's row.
+struct SectionShape {
+  int minTrimmed = 0;        // the least trimmed length of a row's line
+  int cutWidth = 0;          // > 0: every row's cut, whatever its file line says
+  bool shownLength = false;  // a value of 1 to as many characters as the report shows
+  bool numberFirst = false;  // the row's number leads every message's placeholders
+  // The right label of a report line, where a left value's cut without a width ends.
+  std::string_view (*rightLabel)(int line) = nullptr;
+};
+
+// The reader's row of a setting: the writer's label and words, the editor's cell, characters and
+// limits, and the file line's way of reading, messages and default.
+RowSpec RowOf(const settings::Setting& s, const SectionShape& section = {});
 
 // The line and the label's 0-based position, or nothing.
 struct RowLine {

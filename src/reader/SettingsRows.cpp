@@ -24,52 +24,11 @@ using settings::FileRead;
 using settings::Setting;
 using settings::Side;
 
-// The reader's row of a setting: the writer's label, and for a left value the right label of
-// its line, where the cut ends unless the row takes a fixed width.
-RowSpec RowOf(const Setting& s) {
-  const settings::FileLine& f = s.file;
-  const SettingValue& v = s.report.value;
-  RowSpec row{};
-  row.label = s.report.label;
-  if (s.report.side == Side::Left && f.cutWidth == 0)
-    row.rightLabel = kSettingsRows[static_cast<size_t>(s.report.line - 1)].right;
-  row.cutWidth = f.cutWidth;
-  row.maxLength = s.FileLength();
-  row.cell = {s.editor.Grid, s.editor.Row, s.editor.Bit};
-  row.defaultValue = s.FileDefault();
-  row.number = f.number;
-  row.outOfRange = f.outOfRange;
-  row.notFound = f.notFound;
-  row.stepMessage = f.step;
-  switch (f.read) {
-    case FileRead::InRange:
-    case FileRead::AsWritten:
-      row.kind = RowKind::Number;
-      row.constLimits = true;
-      row.lo = s.editor.CheckMin;
-      row.hi = s.editor.CheckMax;
-      row.keepsText = f.read == FileRead::AsWritten;
-      break;
-    case FileRead::Step50:
-      row.kind = RowKind::Step50;
-      break;
-    case FileRead::Signed:
-      row.kind = RowKind::Signed;
-      break;
-    case FileRead::Word:
-    case FileRead::VoltageWord:
-      row.kind = RowKind::Word;
-      // The writer's words: a value table's texts, a switch's words as the box is cleared and
-      // ticked; the voltage row looks its names up itself (ReadVoltageRow).
-      if (v.table) row.words = v.table->texts;
-      if (v.words) row.words = v.words->byState;
-      break;
-    default:
-      row.kind = RowKind::Number;
-      break;
-  }
-  return row;
+// A left value's cut ends at the right label of its line unless its row takes a fixed width.
+std::string_view RightLabelOf(int line) {
+  return kSettingsRows[static_cast<size_t>(line - 1)].right;
 }
+constexpr SectionShape kSettingsShape{.rightLabel = RightLabelOf};
 
 // The rows in the order they are read: the left column's values line by line, then the right
 // column's; the CT ratio and the voltage selection are read by their own rules, in their place.
@@ -83,7 +42,7 @@ const std::vector<SectionRow>& SectionRows() {
     for (Side side : {Side::Left, Side::Right})
       for (int line = 1; line <= settings::kReportLines; ++line)
         if (const Setting* s = settings::ShownAt(line, side); s && s->file.read != FileRead::None)
-          out.push_back({s, RowOf(*s)});
+          out.push_back({s, RowOf(*s, kSettingsShape)});
     return out;
   }();
   return rows;
@@ -125,7 +84,7 @@ void ReadCtRatio(ReadContext& ctx) {
   const int secondaryDefault = secondarySetting.FileDefault();
   RowSpec row{};
   row.label = primarySetting.report.label;
-  row.rightLabel = kSettingsRows[static_cast<size_t>(primarySetting.report.line - 1)].right;
+  row.rightLabel = RightLabelOf(primarySetting.report.line);
   const std::optional<RowLine> line = FindRow(ctx, row);
   if (!line) {
     ctx.Log(primarySetting.file.notFound);

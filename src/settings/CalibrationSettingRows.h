@@ -41,7 +41,7 @@ constexpr FileLine Factor(const char* out, const char* notFound) {
 // The supply frequency: "50" or "60", whatever its editor allows (the reader's own rule).
 constexpr FileLine SupplyFrequency(const char* out, const char* notFound) {
   FileLine f = CalNumber(out, notFound, false);
-  f.read = FileRead::Word;
+  f.read = FileRead::SupplyFrequency;
   f.length = 2;
   return f;
 }
@@ -67,59 +67,59 @@ constexpr FileLine Offset(int input, bool pt1000) {
 inline constexpr Setting kCalibrationSettings[] = {
   // The frequency limits open at 65 and 45 Hz: what a file without the line has always given, and
   // its log line says so; the boxes have no default of their own (their exit check wants digits).
-  Row(Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seHighFreqLimit), FieldRow("Hi Freq Lim", RecordId::Calibration), 3, 40, 70, 1, 2, 55, Text, BothFreqDigits),
+  Row(Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seHighFreqLimit), {.field = FieldRow("Hi Freq Lim", RecordId::Calibration), .digits = 3, .min = 40, .max = 70, .step = 1, .maxLength = 2, .initial = 55, .load = Text, .check = BothFreqDigits}),
                        Special::FreqLimit, Field<&TSettingsPage::seSetHighFreqLimit>)),
       CalLine(9, "| Frequency high limit  |", Chars(2, 3, "Hz", kUnitAfterValue)),
       CalNumber("Calibration frequency high limit out of range %0:s setting value changed to 65.",
                 "Calibration frequency high limit not found. Setting value changed to 65.", false).OpensAt(65)),
-  Row(Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seLowFreqLimit), FieldRow("Lo Freq Lim", RecordId::Calibration), 3, 40, 70, 1, 2, 45, Text, BothFreqDigits),
+  Row(Calibration(Rule(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seLowFreqLimit), {.field = FieldRow("Lo Freq Lim", RecordId::Calibration), .digits = 3, .min = 40, .max = 70, .step = 1, .maxLength = 2, .initial = 45, .load = Text, .check = BothFreqDigits}),
                        Special::FreqLimit, Field<&TSettingsPage::seSetLowFreqLimit>)),
       CalLine(10, "| Frequency low limit   |", Chars(2, 3, "Hz", kUnitAfterValue)),
       CalNumber("Calibration frequency low limit out of range %0:s setting value changed to 45.",
                 "Calibration frequency low limit not found. Setting value changed to 45.", false).OpensAt(45)),
-  Row(Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbFreqSelector), FieldRow("Freq Sel", RecordId::Calibration), Items::FreqHz, 0, Item),
+  Row(Calibration(Rule(ComboEditor(NAMED_PAGE_FIELD(TCalibrationPage, cbFreqSelector), {.field = FieldRow("Freq Sel", RecordId::Calibration), .list = Items::FreqHz, .initial = 0, .load = Item}),
                        Special::FreqSelect, Field<&TSettingsPage::cbSetFreqSelector>)),
       CalLine(8, "| Supply frequency      |", Coded(kSupplyFrequencyTable)),
       SupplyFrequency("Calibration frequency selection out of range %0:s setting value changed to 50.",
                       "Calibration frequency selection not found. Setting value changed to 50.")),
   // The correction factors open at 100 (no correction), the value their boxes start with: what a
   // file without the line has always given; the boxes have no default of their own.
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVredCorrectFact), FieldRow("Vr Fact", RecordId::Calibration), 3, 90, 110, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVredCorrectFact), {.field = FieldRow("Vr Fact", RecordId::Calibration), .digits = 3, .min = 90, .max = 110, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(4, "| Voltage red           |"),
       Factor("Calibration V red out of range %0:s setting value changed to 100.",
              "Calibration V red not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVwhiteCorrectFact), FieldRow("Vw Fact", RecordId::Calibration), 3, 90, 110, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVwhiteCorrectFact), {.field = FieldRow("Vw Fact", RecordId::Calibration), .digits = 3, .min = 90, .max = 110, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(5, "| Voltage white         |"),
       Factor("Calibration V white out of range %0:s setting value changed to 100.",
              "Calibration V white not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVblueCorrectFact), FieldRow("Vb Fact", RecordId::Calibration), 3, 90, 110, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seVblueCorrectFact), {.field = FieldRow("Vb Fact", RecordId::Calibration), .digits = 3, .min = 90, .max = 110, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(6, "| Voltage blue          |"),
       Factor("Calibration V blue out of range %0:s setting value changed to 100.",
              "Calibration V blue not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIr_CorrectFact), FieldRow("Ir Fact", RecordId::Calibration), 3, 80, 120, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIr_CorrectFact), {.field = FieldRow("Ir Fact", RecordId::Calibration), .digits = 3, .min = 80, .max = 120, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(1, "| Current red           |"),
       Factor("Calibration I red out of range %0:s setting value changed to 100.",
              "Calibration I red not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIw_CorrectFact), FieldRow("Iw Fact", RecordId::Calibration), 3, 80, 120, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIw_CorrectFact), {.field = FieldRow("Iw Fact", RecordId::Calibration), .digits = 3, .min = 80, .max = 120, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(2, "| Current white         |"),
       Factor("Calibration I white out of range %0:s setting value changed to 100.",
              "Calibration I white not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIb_CorrectFact), FieldRow("Ib Fact", RecordId::Calibration), 3, 80, 120, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seIb_CorrectFact), {.field = FieldRow("Ib Fact", RecordId::Calibration), .digits = 3, .min = 80, .max = 120, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(3, "| Current blue          |"),
       Factor("Calibration I blue out of range %0:s setting value changed to 100.",
              "Calibration I blue not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seEarthLeakCorrectFact), FieldRow("EL Fact", RecordId::Calibration), 3, 90, 120, 1, 3, 100, Value)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seEarthLeakCorrectFact), {.field = FieldRow("EL Fact", RecordId::Calibration), .digits = 3, .min = 90, .max = 120, .step = 1, .maxLength = 3, .initial = 100, .load = Value})),
       CalLine(7, "| Earth leakage         |"),
       Factor("Calibration earth leakage out of range %0:s setting value changed to 100.",
              "Calibration earth leakage not found. Setting value changed to 100.").OpensAt(100)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT100_Offset),  FieldRow("RTD 1 PT100", RecordId::Calibration),  3, -20, 20, 1, 2, 0, Value)), CalLine(11, "| Temp 1 PT100          |"), Offset(1, false)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT1000_Offset), FieldRow("RTD 1 PT1000", RecordId::Calibration), 3, -20, 20, 1, 2, 0, Value)), CalLine(12, "| Temp 1 PT1000         |"), Offset(1, true)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT100_Offset),  FieldRow("RTD 2 PT100", RecordId::Calibration),  3, -20, 20, 1, 2, 0, Value)), CalLine(13, "| Temp 2 PT100          |"), Offset(2, false)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT1000_Offset), FieldRow("RTD 2 PT1000", RecordId::Calibration), 3, -20, 20, 1, 2, 0, Value)), CalLine(14, "| Temp 2 PT1000         |"), Offset(2, true)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT100_Offset),  FieldRow("RTD 3 PT100", RecordId::Calibration),  3, -20, 20, 1, 2, 0, Value)), CalLine(15, "| Temp 3 PT100          |"), Offset(3, false)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT1000_Offset), FieldRow("RTD 3 PT1000", RecordId::Calibration), 3, -20, 20, 1, 2, 0, Value)), CalLine(16, "| Temp 3 PT1000         |"), Offset(3, true)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT100_Offset),  FieldRow("RTD 4 PT100", RecordId::Calibration),  3, -20, 20, 1, 2, 0, Value)), CalLine(17, "| Temp 4 PT100          |"), Offset(4, false)),
-  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT1000_Offset), FieldRow("RTD 4 PT1000", RecordId::Calibration), 3, -20, 20, 1, 2, 0, Value)), CalLine(18, "| Temp 4 PT1000         |"), Offset(4, true)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT100_Offset), {.field = FieldRow("RTD 1 PT100", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(11, "| Temp 1 PT100          |"), Offset(1, false)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD1_PT1000_Offset), {.field = FieldRow("RTD 1 PT1000", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(12, "| Temp 1 PT1000         |"), Offset(1, true)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT100_Offset), {.field = FieldRow("RTD 2 PT100", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(13, "| Temp 2 PT100          |"), Offset(2, false)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD2_PT1000_Offset), {.field = FieldRow("RTD 2 PT1000", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(14, "| Temp 2 PT1000         |"), Offset(2, true)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT100_Offset), {.field = FieldRow("RTD 3 PT100", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(15, "| Temp 3 PT100          |"), Offset(3, false)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD3_PT1000_Offset), {.field = FieldRow("RTD 3 PT1000", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(16, "| Temp 3 PT1000         |"), Offset(3, true)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT100_Offset), {.field = FieldRow("RTD 4 PT100", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(17, "| Temp 4 PT100          |"), Offset(4, false)),
+  Row(Calibration(Spin(NAMED_PAGE_FIELD(TCalibrationPage, seRTD4_PT1000_Offset), {.field = FieldRow("RTD 4 PT1000", RecordId::Calibration), .digits = 3, .min = -20, .max = 20, .step = 1, .maxLength = 2, .initial = 0, .load = Value})), CalLine(18, "| Temp 4 PT1000         |"), Offset(4, true)),
 };
 // clang-format on
 

@@ -115,7 +115,11 @@ struct EditorSpec {
   bool DigitKeys;            // key filter: digits and Backspace only
 };
 
-// Row builders, one per kind, so that each row of a table reads as the editor's own line.
+// Row builders, one per kind, so that each row of a table reads as the editor's own line. A row
+// names what it sets (C++20 designated initialisers of the kind's facts), so that nobody counts
+// arguments: Spin(NAMED_PAGE_FIELD(page, control), {.field = FieldRow("..."), .digits = 3, ...}).
+// A fact without a default of its own is one every row names: leaving it out draws a warning.
+// `field` is a row of the settings record unless the row is put On another record.
 namespace build {
 
 // The settings record's row of a field, by its caption in the wire layout.
@@ -130,38 +134,69 @@ constexpr int FieldRow(const char* caption, wire::RecordId record = wire::Record
 inline constexpr const char* kControlByteFields[4] = {"Cntrl A", "Cntrl B", "Cntrl C", "Cntrl D"};
 constexpr int ControlByteRow(int byte) { return FieldRow(kControlByteFields[byte]); }
 
-constexpr EditorSpec Spin(const char* name, ControlOf c, int row, int digits, int min, int max,
-                          int step, int maxLength, int initial, Load load, Exit check = Exit::None,
-                          int def = 0) {
+// A spin edit.
+struct SpinFacts {
+  int field;
+  int digits;
+  int min, max;
+  int step;
+  int maxLength;
+  int initial;
+  Load load;
+  Exit check = Exit::None;
+  int def = 0;
+};
+constexpr EditorSpec Spin(const char* name, ControlOf c, SpinFacts s) {
   // clang-format off
-  return {name, c, Kind::Spin, wire::RecordId::Settings, row, digits, min, max, step, maxLength, false, initial,
-          nullptr, Items::None, -1, -1, Special::None, nullptr, load, check, def, 0, 0, nullptr, false};
+  return {name, c, Kind::Spin, wire::RecordId::Settings, s.field, s.digits, s.min, s.max, s.step, s.maxLength, false,
+          s.initial, nullptr, Items::None, -1, -1, Special::None, nullptr, s.load, s.check, s.def, 0, 0, nullptr,
+          false};
   // clang-format on
 }
 
-constexpr EditorSpec NumEdit(const char* name, ControlOf c, int row, int digits, int maxLength,
-                             Exit check, int checkMin, int checkMax, const char* message,
-                             bool digitKeys) {
+// A number edit: its text as a number, with its exit check's limits and message.
+struct NumEditFacts {
+  int field;
+  int digits;
+  int maxLength;
+  Exit check;
+  int checkMin, checkMax;
+  const char* message = nullptr;
+  bool digitKeys = false;
+};
+constexpr EditorSpec NumEdit(const char* name, ControlOf c, NumEditFacts n) {
   // clang-format off
-  return {name, c, Kind::NumEdit, wire::RecordId::Settings, row, digits, 0, 0, 0, maxLength, false, 0, nullptr,
-          Items::None, -1, -1, Special::None, nullptr, Load::Text, check, 0, checkMin, checkMax, message,
-          digitKeys};
+  return {name, c, Kind::NumEdit, wire::RecordId::Settings, n.field, n.digits, 0, 0, 0, n.maxLength, false, 0,
+          nullptr, Items::None, -1, -1, Special::None, nullptr, Load::Text, n.check, 0, n.checkMin, n.checkMax,
+          n.message, n.digitKeys};
   // clang-format on
 }
 
-constexpr EditorSpec ComboEditor(const char* name, ControlOf c, int row, Items list, int initial,
-                                 Load load, Special rule = Special::None) {
+// A combo box: its item list, the item shown when built (-1: none) and its load way.
+struct ComboFacts {
+  int field;
+  Items list;
+  int initial;
+  Load load;
+  Special rule = Special::None;
+};
+constexpr EditorSpec ComboEditor(const char* name, ControlOf c, ComboFacts f) {
   // clang-format off
-  return {name, c, Kind::Combo, wire::RecordId::Settings, row, 3, 0, 0, 0, 0, false, initial, nullptr, list, -1, -1,
-          rule, nullptr, load, Exit::None, 0, 0, 0, nullptr, false};
+  return {name, c, Kind::Combo, wire::RecordId::Settings, f.field, 3, 0, 0, 0, 0, false, f.initial, nullptr, f.list,
+          -1, -1, f.rule, nullptr, f.load, Exit::None, 0, 0, 0, nullptr, false};
   // clang-format on
 }
 
 // A switch: bit `bit` of control byte `byte` (0..3 = A..D).
-constexpr EditorSpec Bit(const char* name, ControlOf c, Kind kind, int byte, int bit) {
+struct BitFacts {
+  Kind kind;
+  int byte;
+  int bit;
+};
+constexpr EditorSpec Bit(const char* name, ControlOf c, BitFacts b) {
   // clang-format off
-  return {name, c, kind, wire::RecordId::Settings, ControlByteRow(byte), 3, 0, 0, 0, 0, false, -1, nullptr,
-          kind == Kind::Radio ? (byte == 1 ? Items::UcPf : Items::Relay1) : Items::None, byte, bit,
+  return {name, c, b.kind, wire::RecordId::Settings, ControlByteRow(b.byte), 3, 0, 0, 0, 0, false, -1, nullptr,
+          b.kind == Kind::Radio ? (b.byte == 1 ? Items::UcPf : Items::Relay1) : Items::None, b.byte, b.bit,
           Special::None, nullptr, Load::Skip, Exit::None, 0, 0, 0, nullptr, false};
   // clang-format on
 }
@@ -181,11 +216,15 @@ constexpr EditorSpec Loaded(EditorSpec e, Load way) {
   e.LoadWay = way;
   return e;
 }
-// A fixed-width text field of a record.
-constexpr EditorSpec TextField(const char* name, ControlOf c, wire::RecordId grid, int row,
-                               int width) {
+// A fixed-width text field of a record: `width` characters at field row `field` of `grid`.
+struct TextFacts {
+  wire::RecordId grid;
+  int field;
+  int width;
+};
+constexpr EditorSpec TextField(const char* name, ControlOf c, TextFacts t) {
   // clang-format off
-  return {name, c, Kind::Text, grid, row, width, 0, 0, 0, width, false, 0, "", Items::None, -1, -1,
+  return {name, c, Kind::Text, t.grid, t.field, t.width, 0, 0, 0, t.width, false, 0, "", Items::None, -1, -1,
           Special::None, nullptr, Load::Trimmed, Exit::None, 0, 0, 0, nullptr, false};
   // clang-format on
 }

@@ -28,16 +28,17 @@ struct ReportPlace {
 // How the file reader reads the setting back.
 enum class FileRead : uint8_t {
   None,
-  Number,       // digits within the spin edit's own limits
-  InRange,      // digits within the editor's exit check limits (CheckMin..CheckMax)
-  AsWritten,    // as InRange; the edit takes the text as the file has it
-  Step50,       // as Number, then down to a multiple of 50
-  Signed,       // as Number with an optional "-"
-  Word,         // one of the report's words for the value
-  VoltageWord,  // a voltage's report name (the reader's voltage row)
-  CtPrimary,    // the CT ratio's line, read into both CT editors
-  CtSecondary,  // (the reader's CT ratio)
-  SignalName    // a signal name of the selector's table
+  Number,          // digits within the spin edit's own limits
+  InRange,         // digits within the editor's exit check limits (CheckMin..CheckMax)
+  AsWritten,       // as InRange; the edit takes the text as the file has it
+  Step50,          // as Number, then down to a multiple of 50
+  Signed,          // as Number with an optional "-"
+  Word,            // one of the report's words for the value
+  VoltageWord,     // a voltage's report name (the reader's voltage row)
+  CtPrimary,       // the CT ratio's line, read into both CT editors
+  CtSecondary,     // (the reader's CT ratio)
+  SignalName,      // a signal name of the selector's table
+  SupplyFrequency  // "50" or "60" (the reader's own rule for the calibration record's frequency)
 };
 
 inline constexpr int kEditorDefault = INT_MIN;  // the file's default is the editor's

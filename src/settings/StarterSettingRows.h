@@ -29,17 +29,10 @@ constexpr editors::settings::EditorSpec SignalSelector(const char* name, Control
   // clang-format on
 }
 
-// A starter timer: loaded by value, with its exit check (family 1 or 2) and default.
-constexpr editors::settings::EditorSpec StarterTimer(const char* name, ControlOf c, int row,
-                                                     int digits, int min, int max, int step,
-                                                     int maxLength, int initial,
-                                                     editors::settings::Exit check, int def,
-                                                     bool buttonsOnly = false) {
-  // clang-format off
-  return {name, c, Kind::Spin, RecordId::StartConf, row, digits, min, max, step, maxLength, buttonsOnly,
-          initial, nullptr, Items::None, -1, -1, Special::None, nullptr, Value, check, def, 0, 0,
-          nullptr, false};
-  // clang-format on
+// A starter timer: a spin edit of the starter record, loaded by value, with its exit check
+// (family 1 or 2) and default.
+constexpr editors::settings::EditorSpec StarterTimer(const char* name, ControlOf c, SpinFacts s) {
+  return On(RecordId::StartConf, Spin(name, c, s));
 }
 
 inline constexpr Items T02 = Items::Signal02, T03 = Items::Signal03;
@@ -163,58 +156,58 @@ inline constexpr Setting kStarterSettings[] = {
                   "Auto stop input not found. Setting value changed to One.").OpensAt(1)),
   // Opens at 0 s, not the editor's 30: what a file opens with where the line is missing or out of
   // range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, sePreWarnTime), FieldRow("Pre Start Warn Time", RecordId::StartConf), 5, 0, 999, 1, 3, 600, EmptyDefault, 30),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, sePreWarnTime), {.field = FieldRow("Pre Start Warn Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 999, .step = 1, .maxLength = 3, .initial = 600, .load = Value, .check = EmptyDefault, .def = 30}),
       AtTimer(1, "| Pre Warning   |", Chars(3, 5, "Sec", 24)),
       Num("Pre start warning timer out of range %0:s setting value changed to 00.",
           "Pre start warning timer not found. Setting value changed to 00.").OpensAt(0)),
   // Opens at 1 s, not the editor's 2: what a file opens with where the line is missing or out of
   // range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seExecTime), FieldRow("Execution Time", RecordId::StartConf), 3, 0, 10, 1, 2, 2, EmptyDefault, 2),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seExecTime), {.field = FieldRow("Execution Time", RecordId::StartConf), .digits = 3, .min = 0, .max = 10, .step = 1, .maxLength = 2, .initial = 2, .load = Value, .check = EmptyDefault, .def = 2}),
       AtTimer(2, "| Execution     |", Chars(2, 3, "Sec", 23)),
       Num("Execution timer out of range %0:s setting value changed to 01.",
           "Execution timer not found. Setting value changed to 01.").OpensAt(1)),
   // Opens at 500 ms, not the editor's 200: what a file opens with where the line is missing or out
   // of range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFeedbackTime), FieldRow("Feedback Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 200, Multiple50, 200),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFeedbackTime), {.field = FieldRow("Feedback Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 2000, .step = 50, .maxLength = 4, .initial = 200, .load = Value, .check = Multiple50, .def = 200}),
       AtTimer(3, "| Feedback      |", Chars(2, 5, "mSec", 25)),
       Step50("Feedback timer out of range %0:s setting value changed to 0500.",
              "Feedback timer not found. Setting value changed to 0500.",
              "Feedback timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(500)),
   // Opens at 1 s, not the editor's 30: what a file opens with where the line is missing or out of
   // range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seBackSpinTime), FieldRow("Backspin Time", RecordId::StartConf), 5, 0, 999, 1, 3, 60, EmptyDefault, 30),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seBackSpinTime), {.field = FieldRow("Backspin Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 999, .step = 1, .maxLength = 3, .initial = 60, .load = Value, .check = EmptyDefault, .def = 30}),
       AtTimer(4, "| Back spin     |", Chars(3, 5, "Sec", 24)),
       Num("Back spin timer out of range %0:s setting value changed to 001.",
           "Back spin timer not found. Setting value changed to 001.").OpensAt(1)),
   // Opens at 0 ms, not the editor's 2000: what a file opens with where the line is missing or out
   // of range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seDC_BreakTime), FieldRow("DC Brake Time", RecordId::StartConf), 5, 0, 3000, 50, 0, 2000, Multiple50, 2000),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seDC_BreakTime), {.field = FieldRow("DC Brake Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 3000, .step = 50, .maxLength = 0, .initial = 2000, .load = Value, .check = Multiple50, .def = 2000}),
       AtTimer(5, "| DC Braking    |", Chars(2, 5, "mSec", 25)),
       Step50("DC braking timer out of range %0:s setting value changed to 0000.",
              "DC braking timer not found. Setting value changed to 0000.",
              "DC braking timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(0)),
   // Opens at 0 s, not the editor's 30: what a file opens with where the line is missing or out of
   // range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seRestartTime), FieldRow("Restart Time", RecordId::StartConf), 5, 0, 600, 1, 0, 0, EmptyDefault, 30),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seRestartTime), {.field = FieldRow("Restart Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 600, .step = 1, .maxLength = 0, .initial = 0, .load = Value, .check = EmptyDefault, .def = 30}),
       AtTimer(6, "| Restart       |", Chars(3, 5, "Sec", 24)),
       Num("Restart timer out of range %0:s setting value changed to 000.",
           "Restart timer not found. Setting value changed to 000.").OpensAt(0)),
   // Opens at 1 s, not the editor's 20: what a file opens with where the line is missing or out of
   // range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seStarMaxTime), FieldRow("Star Max Time", RecordId::StartConf), 3, 1, 60, 1, 3, 20, EmptyDefault, 20),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seStarMaxTime), {.field = FieldRow("Star Max Time", RecordId::StartConf), .digits = 3, .min = 1, .max = 60, .step = 1, .maxLength = 3, .initial = 20, .load = Value, .check = EmptyDefault, .def = 20}),
       AtTimer(7, "| Star Maximum  |", Chars(2, 3, "Sec", 23)),
       Num("Star maximum timer out of range %0:s setting value changed to 01.",
           "Star maximum timer not found. Setting value changed to 01.").OpensAt(1)),
   // Opens at 0 ms, not the editor's 1000: what a file opens with where the line is missing or out
   // of range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seTransitionTime), FieldRow("Transition Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 2000, Multiple50, 1000),
+  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seTransitionTime), {.field = FieldRow("Transition Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 2000, .step = 50, .maxLength = 4, .initial = 2000, .load = Value, .check = Multiple50, .def = 1000}),
       AtTimer(8, "| Transition    |", Chars(2, 5, "mSec", 25)),
       Step50("Transition timer out of range %0:s setting value changed to 0000.",
              "Transition timer not found. Setting value changed to 0000.",
              "Transition timer %0:s not a increment of 50 setting value changed to %1:0.4d.").OpensAt(0)),
   // Opens at 0 ms, not the editor's 2000: what a file opens with where the line is missing or out
   // of range.
-  Row(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFrozenContactTime), FieldRow("Unauthorization Time", RecordId::StartConf), 5, 0, 2000, 50, 4, 2000, Multiple50, 2000, true),
+  Row(ButtonsOnly(StarterTimer(NAMED_PAGE_FIELD(TStarterPage, seFrozenContactTime), {.field = FieldRow("Unauthorization Time", RecordId::StartConf), .digits = 5, .min = 0, .max = 2000, .step = 50, .maxLength = 4, .initial = 2000, .load = Value, .check = Multiple50, .def = 2000})),
       AtTimer(9, "| Unauthorized  |", Chars(2, 5, "mSec", 25)),
       Step50("Unauthorized current timer out of range %0:s setting value changed to 0000.",
              "Unauthorized current timer not found. Setting value changed to 0000.",
