@@ -72,26 +72,28 @@ constexpr CalcEdit<TSettingsPage> kPanelEdits[] = {
 };
 // clang-format on
 
-// Where a panel's controls sit, in the order the panel holds them: the "X" at the top right, the
-// title, the rows of label, field and unit, the button.
+// Where a panel's controls sit, in the order the panel holds them (the order Tab takes): the
+// title, the rows of label, field and unit, the button, and the "X" at the top right last.
 struct Place {
   int Left, Top, Width, Height;
 };
 // clang-format off
 constexpr Place kLoadPlaces[] = {
-    {316, 4, 14, 18}, {8, 6, 290, 18},                                  // X, title
+    {8, 6, 290, 18},                                                    // title
     {8, 36, 150, 20}, {160, 34, 70, 22}, {236, 36, 60, 20},             // power
     {8, 66, 150, 20}, {160, 63, 90, 24},                                // supply voltage
     {8, 96, 150, 20}, {160, 93, 90, 24},                                // relay model
     {8, 126, 322, 26},                                                  // button
+    {306, 3, 24, 22},                                                   // X
 };
 // clang-format on
 // clang-format off
 constexpr Place kCurvePlaces[] = {
-    {316, 4, 14, 18}, {8, 6, 290, 18},                                  // X, title
+    {8, 6, 290, 18},                                                    // title
     {8, 36, 150, 20}, {160, 34, 70, 22}, {236, 36, 60, 20},             // current
     {8, 66, 150, 20}, {160, 64, 70, 22}, {236, 66, 60, 20},             // time
     {8, 96, 322, 26},                                                   // button
+    {306, 3, 24, 22},                                                   // X
 };
 // clang-format on
 
@@ -100,13 +102,14 @@ struct Panel {
   TPanel TSettingsPage::*Box;
   TSpinEdit TSettingsPage::*Target;
   void (TSettingsPage::*TargetChange)();
-  void (TSettingsPage::*Open)();  // bound to a double click on the target
-  TLabel TSettingsPage::*Close;
+  void (TSettingsPage::*Open)();  // bound to a double click on the target (and so to Return)
+  TButton TSettingsPage::*Close;
   void (TSettingsPage::*CloseClick)();
   TButton TSettingsPage::*Button;
   void (TSettingsPage::*ButtonClick)();
   TLabel TSettingsPage::*Title;
   std::span<const Place> Places;
+  const char* CloseName;  // what a screen reader says of the "X"
 };
 
 // The load panels also have a power edit and the two lists.
@@ -123,21 +126,23 @@ struct CurvePanel {
   TEdit TSettingsPage::*Time;
 };
 
-// clang-format off
+constexpr const char* kCloseLoad = "Close the full load calculator";
+constexpr const char* kCloseCurve = "Close the curve class calculator";
+
 // clang-format off
 constexpr LoadPanel kLoadPanels[] = {
   {{&TSettingsPage::panelMLC, &TSettingsPage::seMLC, &TSettingsPage::seMLCChange, &TSettingsPage::seMLCDblClick, &TSettingsPage::labMLC, &TSettingsPage::labMLCClick,
-    &TSettingsPage::bCalcMLC, &TSettingsPage::bCalcMLCClick, &TSettingsPage::labPanelMLC, kLoadPlaces}, &TSettingsPage::ebPwr, &TSettingsPage::cbSV, &TSettingsPage::cbModel},
+    &TSettingsPage::bCalcMLC, &TSettingsPage::bCalcMLCClick, &TSettingsPage::labPanelMLC, kLoadPlaces, kCloseLoad}, &TSettingsPage::ebPwr, &TSettingsPage::cbSV, &TSettingsPage::cbModel},
   {{&TSettingsPage::panelMLC2, &TSettingsPage::seMLC_sec, &TSettingsPage::seMLC_secChange, &TSettingsPage::seMLC_secDblClick, &TSettingsPage::labMLC2, &TSettingsPage::labMLC2Click,
-    &TSettingsPage::bCalcMLC2, &TSettingsPage::bCalcMLC2Click, &TSettingsPage::labPanelMLC2, kLoadPlaces}, &TSettingsPage::ebPwr2, &TSettingsPage::cbSV2, &TSettingsPage::cbModel2},
+    &TSettingsPage::bCalcMLC2, &TSettingsPage::bCalcMLC2Click, &TSettingsPage::labPanelMLC2, kLoadPlaces, kCloseLoad}, &TSettingsPage::ebPwr2, &TSettingsPage::cbSV2, &TSettingsPage::cbModel2},
 };
 // clang-format on
 // clang-format off
 constexpr CurvePanel kCurvePanels[] = {
   {{&TSettingsPage::panelTCC, &TSettingsPage::seThrmlCurveSel, &TSettingsPage::seThrmlCurveSelChange, &TSettingsPage::seThrmlCurveSelDblClick, &TSettingsPage::Label345,
-    &TSettingsPage::Label345Click, &TSettingsPage::bClacTCC, &TSettingsPage::bClacTCCClick, &TSettingsPage::labPanelTCC, kCurvePlaces}, &TSettingsPage::ebILR, &TSettingsPage::ebTLR},
+    &TSettingsPage::Label345Click, &TSettingsPage::bClacTCC, &TSettingsPage::bClacTCCClick, &TSettingsPage::labPanelTCC, kCurvePlaces, kCloseCurve}, &TSettingsPage::ebILR, &TSettingsPage::ebTLR},
   {{&TSettingsPage::panelTCC2, &TSettingsPage::seThrmlCurveSel_sec, &TSettingsPage::seThrmlCurveSel_secChange, &TSettingsPage::seThrmlCurveSel_secDblClick,
-    &TSettingsPage::labTCC2, &TSettingsPage::labTCC2Click, &TSettingsPage::bClassTCC2, &TSettingsPage::bClassTCC2Click, &TSettingsPage::labPanelTCC2, kCurvePlaces}, &TSettingsPage::ebILR2, &TSettingsPage::ebTLR2},
+    &TSettingsPage::labTCC2, &TSettingsPage::labTCC2Click, &TSettingsPage::bClassTCC2, &TSettingsPage::bClassTCC2Click, &TSettingsPage::labPanelTCC2, kCurvePlaces, kCloseCurve}, &TSettingsPage::ebILR2, &TSettingsPage::ebTLR2},
 };
 // clang-format on
 // clang-format on
@@ -201,25 +206,38 @@ void ShowReading(TiAnalogDisplay& d, editors::calc::Reading r) {
   d.SetValue(r.Value);
 }
 
+// A panel closes with the keyboard back on the editor it was opened from, whichever way it closed
+// (delivered, "X", Escape); the focus moves before the panel hides, so that it never lands on
+// whatever follows the panel.
+void ClosePanel(TSettingsPage& f, const Panel& p) {
+  (f.*p.Target).SetFocus();
+  (f.*p.Box).SetVisible(false);
+}
+
 // A panel's result into its editor, limited to the editor's range. The editor's change handler is
 // called even when the shown value stays the same, so that the send column holds what is shown.
 void Deliver(TSettingsPage& f, const Panel& p, long long value) {
   TSpinEdit& se = f.*p.Target;
   se.SetValue(static_cast<int>(std::clamp<long long>(value, se.MinValue(), se.MaxValue())));
   (f.*p.TargetChange)();
-  (f.*p.Box).SetVisible(false);
+  ClosePanel(f, p);
 }
 
 void SetUpPanel(TSettingsPage& f, const Panel& p) {
   TPanel& box = f.*p.Box;
   box.SetVisible(false);
   box.SetColor(clGray);
-  for (TLabel* lab : {&(f.*p.Close), &(f.*p.Title)}) {
-    lab->SetFontColor(clWhite);
-    lab->SetFontBold(true);
-  }
+  TLabel& title = f.*p.Title;
+  title.SetFontColor(clWhite);
+  title.SetFontBold(true);
+  box.SetAccessibleName(title.Caption());
+  TButton& close = f.*p.Close;
+  close.SetFontBold(true);
+  close.SetAccessibleName(p.CloseName);
+  // Escape within the panel closes it, as the "X" does; anywhere else on the page it does not.
+  close.Cancel = true;
   (f.*p.Target).OnDblClick = [&f, open = p.Open] { (f.*open)(); };
-  (f.*p.Close).OnClick = [&f, close = p.CloseClick] { (f.*close)(); };
+  close.OnClick = [&f, click = p.CloseClick] { (f.*click)(); };
   (f.*p.Button).OnClick = [&f, click = p.ButtonClick] { (f.*click)(); };
   const auto& children = box.Children();
   for (size_t i = 0; i < children.size() && i < p.Places.size(); ++i) {
@@ -366,7 +384,7 @@ void TSettingsPage::bCalcMLCClick() { LoadPanelClick(*this, kLoadPanels[0]); }
 void TSettingsPage::bCalcMLC2Click() { LoadPanelClick(*this, kLoadPanels[1]); }
 void TSettingsPage::bClacTCCClick() { CurvePanelClick(*this, kCurvePanels[0]); }
 void TSettingsPage::bClassTCC2Click() { CurvePanelClick(*this, kCurvePanels[1]); }
-void TSettingsPage::labMLCClick() { panelMLC.SetVisible(false); }
-void TSettingsPage::Label345Click() { panelTCC.SetVisible(false); }
-void TSettingsPage::labMLC2Click() { panelMLC2.SetVisible(false); }
-void TSettingsPage::labTCC2Click() { panelTCC2.SetVisible(false); }
+void TSettingsPage::labMLCClick() { ClosePanel(*this, kLoadPanels[0].P); }
+void TSettingsPage::Label345Click() { ClosePanel(*this, kCurvePanels[0].P); }
+void TSettingsPage::labMLC2Click() { ClosePanel(*this, kLoadPanels[1].P); }
+void TSettingsPage::labTCC2Click() { ClosePanel(*this, kCurvePanels[1].P); }

@@ -36,21 +36,65 @@ class TSettingsPage {
   TEdit ebTC_ResetThreshold{&gbThermalCap, "ebTC_ResetThreshold"};
   TLabel labTC_ResetThresholdUnit{&gbThermalCap, "labTC_ResetThresholdUnit", "%"};
 
-  // -- Motor settings: high speed (or the only motor), low speed --
+  // -- Motor settings: high speed (or the only motor), low speed. Each setting's load (MLC) or
+  //    curve class panel, hidden until opened from it, follows its row: the Tab order reaches the
+  //    panel's fields right after the setting, its close button ("X") after its own button --
   TGroupBox gbHighSpeed{&Sheet, "gbHighSpeed", " High Speed Motor Setting"};
   TLabel labMLCSetting{&gbHighSpeed, "labMLCSetting", "Motor Full Load Setting"};
   TSpinEdit seMLC{&gbHighSpeed, "seMLC"};
   TLabel labMLCUnit{&gbHighSpeed, "labMLCUnit", "%"};
+  TPanel panelMLC{&gbHighSpeed, "panelMLC"};
+  TLabel labPanelMLC{&panelMLC, "labPanelMLC", "Motor Full Load Setting (MLC)"};
+  TLabel labPwr{&panelMLC, "labPwr", "Power rating of motor :"};
+  TEdit ebPwr{&panelMLC, "ebPwr"};
+  TLabel labPwrUnit{&panelMLC, "labPwrUnit", "kWatt"};
+  TLabel labSV{&panelMLC, "labSV", "Supply line voltage :"};
+  TComboBox cbSV{&panelMLC, "cbSV"};
+  TLabel labModel{&panelMLC, "labModel", "Relay model :"};
+  TComboBox cbModel{&panelMLC, "cbModel"};
+  TButton bCalcMLC{&panelMLC, "bCalcMLC", "Calculate MLC setting and return"};
+  TButton labMLC{&panelMLC, "labMLC", "X"};
   TLabel labThrmlCurveSel{&gbHighSpeed, "labThrmlCurveSel", "Thermal Curve Class Selector"};
   TSpinEdit seThrmlCurveSel{&gbHighSpeed, "seThrmlCurveSel"};
   TLabel labThrmlCurveSelUnit{&gbHighSpeed, "labThrmlCurveSelUnit", "sec"};
+  TPanel panelTCC{&gbHighSpeed, "panelTCC"};
+  TLabel labPanelTCC{&panelTCC, "labPanelTCC", "Thermal Curve Class"};
+  TLabel labILR{&panelTCC, "labILR", "Max current @ lock rotor :"};
+  TEdit ebILR{&panelTCC, "ebILR"};
+  TLabel labILRUnit{&panelTCC, "labILRUnit", "%"};
+  TLabel labTLR{&panelTCC, "labTLR", "Max time @ lock rotor :"};
+  TEdit ebTLR{&panelTCC, "ebTLR"};
+  TLabel labTLRUnit{&panelTCC, "labTLRUnit", "sec"};
+  TButton bClacTCC{&panelTCC, "bClacTCC", "Calculate curve class and return"};
+  TButton Label345{&panelTCC, "Label345", "X"};
   TGroupBox gbLowSpeed{&Sheet, "gbLowSpeed", " Low Speed Motor Setting"};
   TLabel labMLC_sec{&gbLowSpeed, "labMLC_sec", "Motor Full Load Setting"};
   TSpinEdit seMLC_sec{&gbLowSpeed, "seMLC_sec"};
   TLabel labMLC_secUnit{&gbLowSpeed, "labMLC_secUnit", "%"};
+  TPanel panelMLC2{&gbLowSpeed, "panelMLC2"};
+  TLabel labPanelMLC2{&panelMLC2, "labPanelMLC2", "Motor Full Load Setting (MLC)"};
+  TLabel labPwr2{&panelMLC2, "labPwr2", "Power rating of motor :"};
+  TEdit ebPwr2{&panelMLC2, "ebPwr2"};
+  TLabel labPwr2Unit{&panelMLC2, "labPwr2Unit", "kWatt"};
+  TLabel labSV2{&panelMLC2, "labSV2", "Supply line voltage :"};
+  TComboBox cbSV2{&panelMLC2, "cbSV2"};
+  TLabel labModel2{&panelMLC2, "labModel2", "Relay model :"};
+  TComboBox cbModel2{&panelMLC2, "cbModel2"};
+  TButton bCalcMLC2{&panelMLC2, "bCalcMLC2", "Calculate MLC setting and return"};
+  TButton labMLC2{&panelMLC2, "labMLC2", "X"};
   TLabel labThrmlCurveSel_sec{&gbLowSpeed, "labThrmlCurveSel_sec", "Thermal Curve Class Selector"};
   TSpinEdit seThrmlCurveSel_sec{&gbLowSpeed, "seThrmlCurveSel_sec"};
   TLabel labThrmlCurveSel_secUnit{&gbLowSpeed, "labThrmlCurveSel_secUnit", "sec"};
+  TPanel panelTCC2{&gbLowSpeed, "panelTCC2"};
+  TLabel labPanelTCC2{&panelTCC2, "labPanelTCC2", "Thermal Curve Class"};
+  TLabel labILR2{&panelTCC2, "labILR2", "Max current @ lock rotor :"};
+  TEdit ebILR2{&panelTCC2, "ebILR2"};
+  TLabel labILR2Unit{&panelTCC2, "labILR2Unit", "%"};
+  TLabel labTLR2{&panelTCC2, "labTLR2", "Max time @ lock rotor :"};
+  TEdit ebTLR2{&panelTCC2, "ebTLR2"};
+  TLabel labTLR2Unit{&panelTCC2, "labTLR2Unit", "sec"};
+  TButton bClassTCC2{&panelTCC2, "bClassTCC2", "Calculate curve class and return"};
+  TButton labTCC2{&panelTCC2, "labTCC2", "X"};
 
   // -- Voltage and supply frequency --
   TGroupBox gbVoltage{&Sheet, "gbVoltage", "Voltage"};
@@ -216,53 +260,8 @@ class TSettingsPage {
   TButton bTxSettings{&Sheet, "bTxSettings", "Transmit frontend settings to relay"};
   TButton bReadSetFromRelay{&Sheet, "bReadSetFromRelay", "Read settings from relay"};
 
-  // -- Settings page: the load (MLC) and curve class panels of both motor settings, hidden until
-  //    their editor is double-clicked --
-  TPanel panelMLC{&gbHighSpeed, "panelMLC"};
-  TLabel labMLC{&panelMLC, "labMLC", "X"};
-  TLabel labPanelMLC{&panelMLC, "labPanelMLC", "Motor Full Load Setting (MLC)"};
-  TLabel labPwr{&panelMLC, "labPwr", "Power rating of motor :"};
-  TEdit ebPwr{&panelMLC, "ebPwr"};
-  TLabel labPwrUnit{&panelMLC, "labPwrUnit", "kWatt"};
-  TLabel labSV{&panelMLC, "labSV", "Supply line voltage :"};
-  TComboBox cbSV{&panelMLC, "cbSV"};
-  TLabel labModel{&panelMLC, "labModel", "Relay model :"};
-  TComboBox cbModel{&panelMLC, "cbModel"};
-  TButton bCalcMLC{&panelMLC, "bCalcMLC", "Calculate MLC setting and return"};
-  TPanel panelTCC{&gbHighSpeed, "panelTCC"};
-  TLabel Label345{&panelTCC, "Label345", "X"};
-  TLabel labPanelTCC{&panelTCC, "labPanelTCC", "Thermal Curve Class"};
-  TLabel labILR{&panelTCC, "labILR", "Max current @ lock rotor :"};
-  TEdit ebILR{&panelTCC, "ebILR"};
-  TLabel labILRUnit{&panelTCC, "labILRUnit", "%"};
-  TLabel labTLR{&panelTCC, "labTLR", "Max time @ lock rotor :"};
-  TEdit ebTLR{&panelTCC, "ebTLR"};
-  TLabel labTLRUnit{&panelTCC, "labTLRUnit", "sec"};
-  TButton bClacTCC{&panelTCC, "bClacTCC", "Calculate curve class and return"};
-  TPanel panelMLC2{&gbLowSpeed, "panelMLC2"};
-  TLabel labMLC2{&panelMLC2, "labMLC2", "X"};
-  TLabel labPanelMLC2{&panelMLC2, "labPanelMLC2", "Motor Full Load Setting (MLC)"};
-  TLabel labPwr2{&panelMLC2, "labPwr2", "Power rating of motor :"};
-  TEdit ebPwr2{&panelMLC2, "ebPwr2"};
-  TLabel labPwr2Unit{&panelMLC2, "labPwr2Unit", "kWatt"};
-  TLabel labSV2{&panelMLC2, "labSV2", "Supply line voltage :"};
-  TComboBox cbSV2{&panelMLC2, "cbSV2"};
-  TLabel labModel2{&panelMLC2, "labModel2", "Relay model :"};
-  TComboBox cbModel2{&panelMLC2, "cbModel2"};
-  TButton bCalcMLC2{&panelMLC2, "bCalcMLC2", "Calculate MLC setting and return"};
-  TPanel panelTCC2{&gbLowSpeed, "panelTCC2"};
-  TLabel labTCC2{&panelTCC2, "labTCC2", "X"};
-  TLabel labPanelTCC2{&panelTCC2, "labPanelTCC2", "Thermal Curve Class"};
-  TLabel labILR2{&panelTCC2, "labILR2", "Max current @ lock rotor :"};
-  TEdit ebILR2{&panelTCC2, "ebILR2"};
-  TLabel labILR2Unit{&panelTCC2, "labILR2Unit", "%"};
-  TLabel labTLR2{&panelTCC2, "labTLR2", "Max time @ lock rotor :"};
-  TEdit ebTLR2{&panelTCC2, "ebTLR2"};
-  TLabel labTLR2Unit{&panelTCC2, "labTLR2Unit", "sec"};
-  TButton bClassTCC2{&panelTCC2, "bClassTCC2", "Calculate curve class and return"};
-
   // ---- The load and curve panels (editors/CalculatorPage.cpp) ----
-  // Opened by a double click on their editor, closed by their "X".
+  // Opened from their editor by a double click or Return; closed by their "X" or Escape.
   void SetUpPanels();
   void seMLCDblClick();
   void seMLC_secDblClick();

@@ -344,7 +344,7 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
   struct Panel {
     TSpinEdit& editor;
     TPanel& panel;
-    TLabel& close;
+    TButton& close;
   } panels[] = {
       {f.SettingsPage().seMLC, f.SettingsPage().panelMLC, f.SettingsPage().labMLC},
       {f.SettingsPage().seThrmlCurveSel, f.SettingsPage().panelTCC, f.SettingsPage().Label345},
@@ -366,11 +366,58 @@ TEST(CalculatorPanels, EachOpensOnItsEditorAndTheXClosesItWithoutComputing) {
     EXPECT_EQ(p.close.Caption(), "X");
     p.close.OnClick();
     EXPECT_FALSE(p.panel.Visible()) << p.panel.Name();
+    EXPECT_EQ(f.ActiveControl(), &p.editor) << p.panel.Name();
   }
   EXPECT_EQ(f.SettingsPage().seMLC.Value(), 100);
   EXPECT_EQ(f.SettingsPage().seThrmlCurveSel.Value(), 3);
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(2, 22), "000");
   EXPECT_TRUE(w.hb.boxes.empty());
+}
+
+// Escape is the "X" of the panel that holds the focus, and of no other: the panel closes with the
+// keyboard back on its setting, which keeps its value; elsewhere on the page Escape closes nothing.
+// The setting a panel delivers into takes the keyboard back as well.
+TEST(CalculatorPanels, EscapeClosesThePanelHoldingTheFocusAndTheSettingTakesTheKeyboardBack) {
+  EditorWorld w(false);
+  TForm1& f = w.f1();
+  TSettingsPage& s = f.SettingsPage();
+  f.PageControl1.SetActivePage(&f.tsSettings);
+  s.gbLowSpeed.SetVisible(true);  // the second motor's panels as well
+  struct Panel {
+    TSpinEdit& editor;
+    TPanel& panel;
+    TEdit& field;  // the panel's first field
+  } panels[] = {{s.seMLC, s.panelMLC, s.ebPwr},
+                {s.seThrmlCurveSel, s.panelTCC, s.ebILR},
+                {s.seMLC_sec, s.panelMLC2, s.ebPwr2},
+                {s.seThrmlCurveSel_sec, s.panelTCC2, s.ebTLR2}};
+  for (auto& p : panels) p.editor.OnDblClick();
+  s.seUnbalTripLev.UserClick();
+  EXPECT_FALSE(f.UserDialogKey(27));
+  for (auto& p : panels) EXPECT_TRUE(p.panel.Visible()) << p.panel.Name();
+
+  for (size_t i = 0; i < std::size(panels); ++i) {
+    Panel& p = panels[i];
+    SCOPED_TRACE(p.panel.Name());
+    const int before = p.editor.Value();
+    p.field.UserClick();
+    p.field.UserType("12");
+    EXPECT_TRUE(f.UserDialogKey(27));
+    EXPECT_FALSE(p.panel.Visible());
+    for (size_t j = i + 1; j < std::size(panels); ++j) EXPECT_TRUE(panels[j].panel.Visible());
+    EXPECT_EQ(f.ActiveControl(), &p.editor);
+    EXPECT_EQ(p.editor.Value(), before);
+  }
+  EXPECT_TRUE(w.hb.boxes.empty());
+
+  s.seThrmlCurveSel.OnDblClick();
+  s.ebILR.UserClick();
+  s.ebILR.UserType("600");
+  s.ebTLR.UserType("10");
+  s.bClacTCC.UserClick();
+  EXPECT_FALSE(s.panelTCC.Visible());
+  EXPECT_EQ(s.seThrmlCurveSel.Value(), 10);
+  EXPECT_EQ(f.ActiveControl(), &s.seThrmlCurveSel);
 }
 
 TEST(CalculatorPanels, ListsOfVoltagesAndModels) {

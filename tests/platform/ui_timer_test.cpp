@@ -250,4 +250,47 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
   }
 }
 
+// A panel on a page with buttons of its own (a calculator with its "X"): they take the keys only
+// while the focus is inside the panel, and there before the window's own; elsewhere the window's
+// own buttons answer, or nothing.
+class PanelWindow : public TForm {
+ public:
+  PanelWindow() : TForm("PanelWindow", "Panel") {}
+  TEdit outside{this, "outside"};
+  TPanel panel{this, "panel"};
+  TEdit inside{&panel, "inside"};
+  TButton deliver{&panel, "deliver", "Deliver"};
+  TButton close{&panel, "close", "X"};
+  TButton own{this, "own", "Cancel"};
+};
+
+TEST(Forms, APanelsButtonsTakeTheKeysOnlyFromWithinThePanel) {
+  struct Case {
+    const char* what;
+    bool inPanel, ownCancel;
+    char key;
+    const char* clicked;  // "": the key is not taken
+  } cases[] = {
+      {"Escape in the panel: its cancel button", true, true, 27, "close"},
+      {"Enter in the panel: its default button", true, false, '\r', "deliver"},
+      {"Escape outside: the window's own cancel button", false, true, 27, "own"},
+      {"Escape outside, no cancel button of the window's own: nothing", false, false, 27, ""},
+      {"Enter outside: nothing", false, false, '\r', ""},
+  };
+  for (const Case& c : cases) {
+    Env env;
+    PanelWindow w;
+    w.deliver.Default = true;
+    w.close.Cancel = true;
+    w.own.Cancel = c.ownCancel;
+    std::string clicked;
+    for (TButton* b : {&w.deliver, &w.close, &w.own})
+      b->OnClick = [&clicked, b] { clicked = b->Name(); };
+    w.Show();
+    w.UserFocus(c.inPanel ? static_cast<TControl*>(&w.inside) : &w.outside);
+    EXPECT_EQ(w.UserDialogKey(c.key), *c.clicked != 0) << c.what;
+    EXPECT_EQ(clicked, c.clicked) << c.what;
+  }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // Switch lamps and switches on the real widgets take the keyboard as buttons do: Tab reaches them
 // in their window's order, Space presses the one that has the keyboard once per press (a key held
 // down repeats, which presses nothing more), other keys press nothing, and a disabled one ignores
-// Space. A field a click opens something from opens it by Return too, and by Space where nothing
-// is typed into it.
+// Space. A field a click or a double click opens something from opens it by Return too, and by
+// Space where nothing is typed into it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +29,8 @@ struct Switches : TForm {
   // Fields a click opens something from: one only so set, one typed into as well.
   TEdit chosen{this, "chosen"};
   TEdit typed{this, "typed"};
+  // A field a double click opens something from (a setting's calculator).
+  TSpinEdit setting{this, "setting"};
 };
 
 class SwitchKeys : public ::testing::Test {
@@ -100,8 +102,9 @@ TEST_F(SwitchKeys, AFieldAClickOpensFromOpensByKeys) {
   int opened = 0;
   form.chosen.OnClick = [&] { ++opened; };
   form.typed.OnClick = [&] { ++opened; };
+  form.setting.OnDblClick = [&] { ++opened; };
   struct Case {
-    TEdit& field;
+    TCustomEdit& field;
     Qt::Key key;
     int opens;
     const char* text;  // the field's text afterwards
@@ -109,7 +112,8 @@ TEST_F(SwitchKeys, AFieldAClickOpensFromOpensByKeys) {
   const Case cases[] = {
       {form.chosen, Qt::Key_Return, 1, ""}, {form.chosen, Qt::Key_Space, 1, ""},
       {form.chosen, Qt::Key_A, 0, ""},      {form.typed, Qt::Key_Return, 1, ""},
-      {form.typed, Qt::Key_Space, 0, " "},
+      {form.typed, Qt::Key_Space, 0, " "},  {form.setting, Qt::Key_Return, 1, ""},
+      {form.setting, Qt::Key_Enter, 1, ""}, {form.setting, Qt::Key_Escape, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field.Name() + " " + QKeySequence(c.key).toString().toStdString());

@@ -1088,11 +1088,16 @@ bool QtBackend::EditKey(TControl& c, QKeyEvent* e) {
   }
   if (chars.empty() && ctrl != alt && (ctrl || alt))
     return false;  // shortcuts; Ctrl+Alt is AltGr typing
-  // A field a click opens something from (a logic mask's table generator): Return opens it too,
-  // and Space where nothing is typed into the field.
-  if (ed.OnClick && !ctrl && !alt &&
+  // A field a click or a double click opens something from (a logic mask's table generator, a
+  // setting's calculator): Return opens it too, and Space where nothing is typed into the field.
+  if ((ed.OnClick || ed.OnDblClick) && !ctrl && !alt &&
       (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && le->isReadOnly()))) {
-    UserInput(cp, [&ed] { ed.UserClick(); });
+    UserInput(cp, [&ed] {
+      if (ed.OnClick)
+        ed.UserClick();
+      else if (ed.Enabled())
+        ed.OnDblClick();
+    });
     return true;
   }
   if (c.Kind() == ControlKind::SpinEdit && (key == Qt::Key_Up || key == Qt::Key_Down)) {

@@ -123,14 +123,16 @@ TPageControl* FirstPageControl(TControl* root) {
   return nullptr;
 }
 
-TButton* ButtonFor(TControl* root, bool escape) {
-  for (TControl* c : root->Children()) {
-    if (c->Kind() == ControlKind::Button) {
+// A default or cancel button answers the keys from within the container that holds it: a window's
+// own from anywhere in the window, a panel's (a calculator on a page) only while the focus is in
+// that panel. The innermost container around the focus that holds one wins.
+TButton* ButtonFor(TForm* form, TControl* focus, bool escape) {
+  for (TControl* area = focus ? focus : form; area; area = area == form ? nullptr : area->Parent())
+    for (TControl* c : area->Children()) {
+      if (c->Kind() != ControlKind::Button) continue;
       auto* b = static_cast<TButton*>(c);
       if ((escape ? b->Cancel : b->Default) && b->Enabled() && b->Showing()) return b;
     }
-    if (TButton* inner = ButtonFor(c, escape)) return inner;
-  }
   return nullptr;
 }
 }  // namespace
@@ -150,7 +152,7 @@ bool TForm::UserPageKey(bool forward) {
 
 bool TForm::UserDialogKey(char key) {
   if (key != '\r' && key != 27) return false;
-  if (TButton* b = ButtonFor(this, key == 27)) {
+  if (TButton* b = ButtonFor(this, active_, key == 27)) {
     b->UserClick();
     return true;
   }

@@ -58,9 +58,10 @@ class TForm : public TControl {
   TControl* FindControl(const std::string& name) const;
 
   // Enter (13) or Escape (27) pressed by the user in this window, before the focused control
-  // sees it: clicks the enabled, shown default or cancel button; in a window without a default
-  // button Enter clicks the focused button. Escape in a modal window with title-bar buttons and no
-  // cancel button closes it, as its close box would. True if taken.
+  // sees it: clicks the enabled, shown default or cancel button (the window's own, or that of a
+  // panel holding the focus); in a window without a default button Enter clicks the focused
+  // button. Escape in a modal window with title-bar buttons and no cancel button closes it, as
+  // its close box would. True if taken.
   bool UserDialogKey(char key);
   // The keys that turn pages (Ctrl+Tab and Ctrl+PgDn forward, Ctrl+Shift+Tab and Ctrl+PgUp back),
   // pressed by the user in this window: they turn the pages of the page control that holds the
