@@ -110,7 +110,9 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
     ASSERT_EQ(ReadSettings({{3, c.code}}), 1);
     EXPECT_EQ(f.SettingsPage().cbVSelector.ItemIndex(), c.item);
     // A code no item shows is shown as that code, never as another voltage.
-    if (c.item < 0) EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), std::to_string(std::stoi(c.code)));
+    if (c.item < 0) {
+      EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), std::to_string(std::stoi(c.code)));
+    }
   }
 }
 
