@@ -11,8 +11,9 @@ rm -rf -- "$base"
 root="$base/VUMA wörk é"
 mkdir -p -- "$base/VUMA" "$root/e2e"
 echo "the user's own" > "$base/VUMA/keep"
-# The script's folder (its helpers and data) copied, so that @SRC@ holds the blanks too.
-cp -- "$(dirname "$script")"/* "$root/e2e/"
+# The script's folder (its helpers and data) copied, so that @SRC@ holds the blanks too; a folder
+# in it (a Python byte-code cache left by running a helper by hand) is none of the scripts'.
+find "$(dirname "$script")" -maxdepth 1 -type f -exec cp -- {} "$root/e2e/" \;
 status=0
 bash "$root/e2e/run_e2e.sh" "$program" "$relay" "$root/e2e/$(basename "$script")" "$root/out" "$check" "$@" ||
   status=$?
