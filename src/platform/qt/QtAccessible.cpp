@@ -104,22 +104,28 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   const KindReader& kind_;
 };
 
-class TabsAccessible;
-
-// One tab of the strip: a page's caption, chosen or not.
-class TabAccessible : public QAccessibleInterface {
+// A part of a widget that is no widget of its own (a tab, a grid's cell): no object, no children,
+// no text a reader may set.
+class LeafAccessible : public QAccessibleInterface {
  public:
-  TabAccessible(TabsAccessible* strip, int page) : strip_(strip), page_(page) {}
-  bool isValid() const override;
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
+};
+
+class TabsAccessible;
+
+// One tab of the strip: a page's caption, chosen or not.
+class TabAccessible : public LeafAccessible {
+ public:
+  TabAccessible(TabsAccessible* strip, int page) : strip_(strip), page_(page) {}
+  bool isValid() const override;
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QString text(QAccessible::Text t) const override;
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::PageTab; }
   QAccessible::State state() const override;
@@ -273,20 +279,14 @@ class ComboAccessible : public QAccessibleWidget {
 
 class GridAccessible;
 
-class GridItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridItemAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
  public:
   GridItemAccessible(GridAccessible* table, QAccessible::Role role, int row, int col)
       : table_(table), role_(role), row_(row), col_(col) {}
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return role_; }
   QAccessible::State state() const override;
