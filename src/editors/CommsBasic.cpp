@@ -197,13 +197,15 @@ void Put(int b, int value) {
 void Zeros(int from, int to) {
   for (int b = from; b <= to; ++b) Put(b, 0);
 }
-int Received(int b) {
+// Byte b of the comms record in one column of the variable table: what the relay last sent, or
+// what a write would send.
+int CommsByte(int b, int column) {
   long long v = 0;
   if (FormVariableTable)
-    wire::ParseDecimal(
-        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kReceivedColumn, b + 1), v);
+    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Comms).Cell(column, b + 1), v);
   return static_cast<int>(v & 0xFF);
 }
+int Received(int b) { return CommsByte(b, wire::kReceivedColumn); }
 
 int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
   return (address.Value() & 0xFF) | (bit7.ItemIndex() == 1 ? 0x80 : 0);
@@ -583,13 +585,7 @@ namespace {
 bool RowDiffers(const report::ShortRow& r) {
   return report::ShortNumber(r, wire::kSendColumn) != report::ShortNumber(r, wire::kReceivedColumn);
 }
-int SentByte(int b) {
-  long long v = 0;
-  if (FormVariableTable)
-    wire::ParseDecimal(
-        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kSendColumn, b + 1), v);
-  return static_cast<int>(v & 0xFF);
-}
+int SentByte(int b) { return CommsByte(b, wire::kSendColumn); }
 }  // namespace
 
 void editors::comms::EachCommsEditor(TMainFrame& f, const EditorDiffers& fn) {
