@@ -68,13 +68,15 @@ struct Records : TForm {
 
 }  // namespace
 
-class Accessible : public ::testing::Test {
+// A form of the test's own, shown through the Qt backend for as long as a test runs.
+template <class Form>
+class Shown : public ::testing::Test {
  protected:
-  Accessible() {
+  Shown() {
     form.Show();
     backend.FlushPending();
   }
-  ~Accessible() override {
+  ~Shown() override {
     form.Hide();
   }
   QAccessibleInterface* Of(TControl& c, bool focus = false) {
@@ -85,8 +87,11 @@ class Accessible : public ::testing::Test {
   QApplication& qt = TestApplication();
   QtBackend backend;
   TApplication app{&backend};
-  Page form;
+  Form form;
 };
+using Accessible = Shown<Page>;
+using AccessibleGrid = Shown<Records>;
+using AccessibleChart = Shown<Records>;
 
 TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
   struct Case {
@@ -251,15 +256,8 @@ TEST_F(Accessible, ArrowKeysGoRoundTheRadioButtonsChoosingEach) {
 
 // A grid reaches a reader as a table: its heading row and column as headers, each cell with its
 // text, the current cell selected; a cell read before tells its new text.
-TEST(AccessibleGrid, RowsColumnsHeadingsAndCellsThroughTheTableInterface) {
-  QApplication& qt = TestApplication();
-  (void)qt;
-  QtBackend backend;
-  TApplication app{&backend};
-  Records form;
-  form.Show();
-  backend.FlushPending();
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(backend.WidgetOf(form.grid));
+TEST_F(AccessibleGrid, RowsColumnsHeadingsAndCellsThroughTheTableInterface) {
+  QAccessibleInterface* a = Of(form.grid);
   ASSERT_TRUE(a);
   EXPECT_EQ(a->role(), QAccessible::Table);
   QAccessibleTableInterface* table = a->tableInterface();
@@ -315,19 +313,11 @@ TEST(AccessibleGrid, RowsColumnsHeadingsAndCellsThroughTheTableInterface) {
   backend.FlushPending();
   EXPECT_FALSE(last->isValid());
   EXPECT_EQ(table->rowCount(), 1);
-  form.Hide();
 }
 
 // A chart's latest values are its description: the bus carries no value text of a chart.
-TEST(AccessibleChart, TheLatestValuesAreTheDescription) {
-  QApplication& qt = TestApplication();
-  (void)qt;
-  QtBackend backend;
-  TApplication app{&backend};
-  Records form;
-  form.Show();
-  backend.FlushPending();
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(backend.WidgetOf(form.plot));
+TEST_F(AccessibleChart, TheLatestValuesAreTheDescription) {
+  QAccessibleInterface* a = Of(form.plot);
   ASSERT_TRUE(a);
   EXPECT_EQ(a->role(), QAccessible::Chart);
   EXPECT_EQ(a->text(QAccessible::Description).toStdString(), "no values");
@@ -335,5 +325,4 @@ TEST(AccessibleChart, TheLatestValuesAreTheDescription) {
   form.plot.AddDataArray(2, {85, 80.5});
   backend.FlushPending();
   EXPECT_EQ(a->text(QAccessible::Description).toStdString(), "Red 85, Blue 80.5");
-  form.Hide();
 }
