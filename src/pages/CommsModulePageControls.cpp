@@ -11,35 +11,20 @@ struct AddressBoxes {
   TSpinEdit TCommsModulePage::*Box[4];
 };
 using P = TCommsModulePage;
+// Its boxes are named after the address, V4 the most significant byte.
+#define ADDRESS(LABEL, BOXES) {&P::LABEL, {&P::BOXES##V4, &P::BOXES##V3, &P::BOXES##V2, &P::BOXES##V1}}
 constexpr AddressBoxes kAddresses[] = {
-    {&P::labExtPROFINETIP_Addr,
-     {&P::speditExtCommsPROFINET_IP_AddrV4, &P::speditExtCommsPROFINET_IP_AddrV3,
-      &P::speditExtCommsPROFINET_IP_AddrV2, &P::speditExtCommsPROFINET_IP_AddrV1}},
-    {&P::labExtPROFINETMaskAddr,
-     {&P::speditExtCommsPROFINET_MaskAddrV4, &P::speditExtCommsPROFINET_MaskAddrV3,
-      &P::speditExtCommsPROFINET_MaskAddrV2, &P::speditExtCommsPROFINET_MaskAddrV1}},
-    {&P::labExtPROFINETGateway,
-     {&P::speditExtCommsPROFINET_GatewayV4, &P::speditExtCommsPROFINET_GatewayV3,
-      &P::speditExtCommsPROFINET_GatewayV2, &P::speditExtCommsPROFINET_GatewayV1}},
-    {&P::labExtModbusTCPIP_Addr,
-     {&P::speditExtCommsModbusTCP_IP_AddrV4, &P::speditExtCommsModbusTCP_IP_AddrV3,
-      &P::speditExtCommsModbusTCP_IP_AddrV2, &P::speditExtCommsModbusTCP_IP_AddrV1}},
-    {&P::labExtModbusTCPMaskAddr,
-     {&P::speditExtCommsModbusTCP_MaskAddrV4, &P::speditExtCommsModbusTCP_MaskAddrV3,
-      &P::speditExtCommsModbusTCP_MaskAddrV2, &P::speditExtCommsModbusTCP_MaskAddrV1}},
-    {&P::labExtModbusTCPGateway,
-     {&P::speditExtCommsModbusTCP_GatewayV4, &P::speditExtCommsModbusTCP_GatewayV3,
-      &P::speditExtCommsModbusTCP_GatewayV2, &P::speditExtCommsModbusTCP_GatewayV1}},
-    {&P::labExtEtherNetIPIP_Addr,
-     {&P::speditExtCommsEtherNetIP_IP_AddrV4, &P::speditExtCommsEtherNetIP_IP_AddrV3,
-      &P::speditExtCommsEtherNetIP_IP_AddrV2, &P::speditExtCommsEtherNetIP_IP_AddrV1}},
-    {&P::labExtEtherNetIPMaskAddr,
-     {&P::speditExtCommsEtherNetIP_MaskAddrV4, &P::speditExtCommsEtherNetIP_MaskAddrV3,
-      &P::speditExtCommsEtherNetIP_MaskAddrV2, &P::speditExtCommsEtherNetIP_MaskAddrV1}},
-    {&P::labExtEtherNetIPGateway,
-     {&P::speditExtCommsEtherNetIP_GatewayV4, &P::speditExtCommsEtherNetIP_GatewayV3,
-      &P::speditExtCommsEtherNetIP_GatewayV2, &P::speditExtCommsEtherNetIP_GatewayV1}},
+    ADDRESS(labExtPROFINETIP_Addr, speditExtCommsPROFINET_IP_Addr),
+    ADDRESS(labExtPROFINETMaskAddr, speditExtCommsPROFINET_MaskAddr),
+    ADDRESS(labExtPROFINETGateway, speditExtCommsPROFINET_Gateway),
+    ADDRESS(labExtModbusTCPIP_Addr, speditExtCommsModbusTCP_IP_Addr),
+    ADDRESS(labExtModbusTCPMaskAddr, speditExtCommsModbusTCP_MaskAddr),
+    ADDRESS(labExtModbusTCPGateway, speditExtCommsModbusTCP_Gateway),
+    ADDRESS(labExtEtherNetIPIP_Addr, speditExtCommsEtherNetIP_IP_Addr),
+    ADDRESS(labExtEtherNetIPMaskAddr, speditExtCommsEtherNetIP_MaskAddr),
+    ADDRESS(labExtEtherNetIPGateway, speditExtCommsEtherNetIP_Gateway),
 };
+#undef ADDRESS
 
 }  // namespace
 

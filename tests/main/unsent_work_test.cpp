@@ -376,7 +376,7 @@ TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
     const char* name;
     const char* revision;
     TTabSheet TMainFrame::*tab;
-    std::function<TButton&(TForm1&)> button;
+    FieldOf<TButton> button;
     Records replaced;
     const char* named;
   };
@@ -384,26 +384,16 @@ TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
   using T = TMainFrame;
   // clang-format off
   const Case cases[] = {
-      {"settings", "3b", &T::tsSettings, [](TForm1& f) -> TButton& { return f.SettingsPage().bReadSetFromRelay; },
-       Of({R::Settings, R::Calibration}), "settings and calibration"},
-      {"calibration", "3b", &T::tsCalibration, [](TForm1& f) -> TButton& { return f.CalibrationPage().bRxCalibration; },
-       Of({R::Calibration}), "calibration"},
-      {"device ID", "3b", &T::tsCalibration, [](TForm1& f) -> TButton& { return f.CalibrationPage().bRxRelayID; },
-       Of({R::Identity}), "device ID"},
-      {"description", "3b", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxUserName; },
-       Of({R::Desc}), "description"},
-      {"comms", "4d", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxCommsData; },
-       Of({R::Comms}), "communication settings"},
-      {"comms, Communication Module page", "4e", &T::tabsExtendedCommsSet,
-       [](TForm1& f) -> TButton& { return f.CommsModulePage().Button2; }, Of({R::Comms}), "communication settings"},
-      {"Bluetooth", "3b", &T::tsStatistics, [](TForm1& f) -> TButton& { return f.StatisticsPage().btRxBluetooth; },
-       Of({R::Bluetooth}), "Bluetooth settings"},
-      {"external module", "3b", &T::tsExtIO, [](TForm1& f) -> TButton& { return f.ExtModulePage().Button6; },
-       Of({R::ExtMod}), "external module"},
-      {"logic", "3b", &T::tsLogic, [](TForm1& f) -> TButton& { return f.LogicPage().bRxControlLogic; },
-       Of({R::Logic}), "control logic"},
-      {"starter", "3b", &T::tsStarters, [](TForm1& f) -> TButton& { return f.StarterPage().bRxStarterConfigFromRL; },
-       Of({R::StartConf}), "starter configuration"},
+      {"settings", "3b", &T::tsSettings, &ControlAt<&TSettingsPage::bReadSetFromRelay>, Of({R::Settings, R::Calibration}), "settings and calibration"},
+      {"calibration", "3b", &T::tsCalibration, &ControlAt<&TCalibrationPage::bRxCalibration>, Of({R::Calibration}), "calibration"},
+      {"device ID", "3b", &T::tsCalibration, &ControlAt<&TCalibrationPage::bRxRelayID>, Of({R::Identity}), "device ID"},
+      {"description", "3b", &T::tsStatistics, &ControlAt<&TStatisticsPage::btRxUserName>, Of({R::Desc}), "description"},
+      {"comms", "4d", &T::tsStatistics, &ControlAt<&TStatisticsPage::btRxCommsData>, Of({R::Comms}), "communication settings"},
+      {"comms, Communication Module page", "4e", &T::tabsExtendedCommsSet, &ControlAt<&TCommsModulePage::Button2>, Of({R::Comms}), "communication settings"},
+      {"Bluetooth", "3b", &T::tsStatistics, &ControlAt<&TStatisticsPage::btRxBluetooth>, Of({R::Bluetooth}), "Bluetooth settings"},
+      {"external module", "3b", &T::tsExtIO, &ControlAt<&TExtModulePage::Button6>, Of({R::ExtMod}), "external module"},
+      {"logic", "3b", &T::tsLogic, &ControlAt<&TLogicPage::bRxControlLogic>, Of({R::Logic}), "control logic"},
+      {"starter", "3b", &T::tsStarters, &ControlAt<&TStarterPage::bRxStarterConfigFromRL>, Of({R::StartConf}), "starter configuration"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
-#include "qt/TestApplication.h"
+#include "qt/ShownForm.h"
 
 namespace {
 
@@ -68,26 +68,15 @@ struct Records : TForm {
 
 }  // namespace
 
-// A form of the test's own, shown through the Qt backend for as long as a test runs.
+// A shown form and what a reader meets of its controls.
 template <class Form>
-class Shown : public ::testing::Test {
+class Shown : public ShownForm<Form> {
  protected:
-  Shown() {
-    form.Show();
-    backend.FlushPending();
-  }
-  ~Shown() override {
-    form.Hide();
-  }
   QAccessibleInterface* Of(TControl& c, bool focus = false) {
-    QWidget* w = backend.WidgetOf(c);
+    QWidget* w = this->backend.WidgetOf(c);
     if (w && focus && w->focusProxy()) w = w->focusProxy();
     return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
   }
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  TApplication app{&backend};
-  Form form;
 };
 using Accessible = Shown<Page>;
 using AccessibleGrid = Shown<Records>;
@@ -168,29 +157,26 @@ TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
 
 // Each kind of the program's own widgets, row by row: the role a screen reader is told, whether
 // its state is its value (checkable) and whether it offers its value as a number.
-TEST(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
-  struct Kinds : TForm {
-    Kinds() : TForm("Kinds", "Kinds") {}
-    TiLedRectangle led{this, "led", "Lamp"};
-    TiSwitchLed switchLed{this, "switchLed", "Switch lamp"};
-    TiSlideSwitch slide{this, "slide"};
-    TiToggleSwitch toggle{this, "toggle"};
-    TiAngularGauge gauge{this, "gauge"};
-    TiAnalogDisplay display{this, "display"};
-    TiAnalogOutput output{this, "output"};
-    TiSwitchSlider switchSlider{this, "switchSlider", {"A", "B", "C"}};
-    TiPlot plot{this, "plot"};
-    TiSpectrumDisplay spectrum{this, "spectrum"};
-    TStatusBar status{this, "status"};
-    TShape shape{this, "shape"};
-  };
-  QApplication& qt = TestApplication();
-  (void)qt;
-  QtBackend backend;
-  TApplication app{&backend};
-  Kinds form;
-  form.Show();
-  backend.FlushPending();
+namespace {
+struct Kinds : TForm {
+  Kinds() : TForm("Kinds", "Kinds") {}
+  TiLedRectangle led{this, "led", "Lamp"};
+  TiSwitchLed switchLed{this, "switchLed", "Switch lamp"};
+  TiSlideSwitch slide{this, "slide"};
+  TiToggleSwitch toggle{this, "toggle"};
+  TiAngularGauge gauge{this, "gauge"};
+  TiAnalogDisplay display{this, "display"};
+  TiAnalogOutput output{this, "output"};
+  TiSwitchSlider switchSlider{this, "switchSlider", {"A", "B", "C"}};
+  TiPlot plot{this, "plot"};
+  TiSpectrumDisplay spectrum{this, "spectrum"};
+  TStatusBar status{this, "status"};
+  TShape shape{this, "shape"};
+};
+}  // namespace
+using AccessibleKinds = Shown<Kinds>;
+
+TEST_F(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
   struct Case {
     TControl& control;
     QAccessible::Role role;
@@ -221,7 +207,6 @@ TEST(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
     EXPECT_EQ(bool(a->state().checkable), c.checkable);
     EXPECT_EQ(a->valueInterface() != nullptr, c.numeric);
   }
-  form.Hide();
 }
 
 TEST_F(Accessible, ArrowKeysGoRoundTheRadioButtonsChoosingEach) {

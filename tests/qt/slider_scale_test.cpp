@@ -11,7 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
-#include "qt/TestApplication.h"
+#include "qt/ShownForm.h"
 
 namespace {
 
@@ -48,17 +48,7 @@ int InkSpan(const QImage& image, const QRect& area, bool rows) {
 }
 
 // The three sliders shown on the offscreen platform through the real backend.
-class SliderScale : public ::testing::Test {
- protected:
-  SliderScale() {
-    form.Show();
-    backend.FlushPending();
-  }
-  QApplication& qapp = TestApplication();  // before the backend: its widgets need the application
-  QtBackend backend;
-  TApplication app{&backend};
-  Sliders form;
-};
+using SliderScale = ShownForm<Sliders>;
 
 }  // namespace
 

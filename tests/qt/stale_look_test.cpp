@@ -17,7 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
-#include "qt/TestApplication.h"
+#include "qt/ShownForm.h"
 
 namespace {
 
@@ -95,18 +95,7 @@ bool Tinted(const QColor& c) { return c.hsvSaturation() > 40; }
 }  // namespace
 
 // The readings shown in a window of the Qt backend.
-class StaleLook : public ::testing::Test {
- protected:
-  StaleLook() {
-    form.Show();
-    backend.FlushPending();
-  }
-  ~StaleLook() override { form.Hide(); }
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  TApplication app{&backend};
-  Readings form;
-};
+using StaleLook = ShownForm<Readings>;
 
 TEST_F(StaleLook, ColouredReadingsLoseTheirColourAndTheClockGreys) {
   struct Case {

@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Instruments.h"
-#include "qt/TestApplication.h"
+#include "qt/ShownForm.h"
 
 namespace {
 
@@ -33,22 +33,14 @@ struct Switches : TForm {
   TSpinEdit setting{this, "setting"};
 };
 
-class SwitchKeys : public ::testing::Test {
+class SwitchKeys : public ShownForm<Switches> {
  protected:
   SwitchKeys() {
-    form.Show();
-    backend.FlushPending();
     QWidget* window = backend.WindowOf(form);
     window->activateWindow();
     QApplication::setActiveWindow(window);
   }
-  ~SwitchKeys() override { form.Hide(); }
   QWidget* Widget(TControl& c) { return backend.WidgetOf(c); }
-
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  TApplication app{&backend};
-  Switches form;
 };
 
 TEST_F(SwitchKeys, TabReachesEachAndSpacePressesItOnce) {

@@ -2,6 +2,8 @@
 #include "platform/qt/QtKinds.h"
 
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +70,20 @@ QString CutText(const TControl& c, int room, const char* what, const QString& wi
       .arg(QLatin1String(what))
       .arg(widest)
       .arg(need);
+}
+
+QString LineEditCut(const TControl& c, const QLineEdit& le, const char* what, const QString& text) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&le);
+  frame.rect = le.rect();
+  frame.lineWidth = le.hasFrame() ? le.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  const int room = le.style()
+                       ->subElementRect(QStyle::SE_LineEditContents, &frame, &le)
+                       .marginsRemoved(le.textMargins())
+                       .width() -
+                   2 * 2;
+  const int need = le.fontMetrics().horizontalAdvance(text) + 1;
+  return need > room ? CutText(c, room, what, text, need) : QString();
 }
 
 std::string Real(double v) {

@@ -5,6 +5,7 @@
 // functions it names; the backend, the script runner and the accessibility code only walk them. A
 // new kind is one row and its functions there.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -190,6 +191,10 @@ std::string Real(double v);
 
 // Why a control cuts the widest of its texts: the room it gives against what the text needs.
 QString CutText(const TControl& c, int room, const char* what, const QString& widest, int need);
+// Why a line edit cuts `text`, or empty when it fits. The room is what the line edit paints its
+// text into: inside the style's frame and its text margins, less its own two pixels on each
+// side, with a pixel left for the caret.
+QString LineEditCut(const TControl& c, const QLineEdit& le, const char* what, const QString& text);
 
 // The model class that declares a member function.
 template <class M>

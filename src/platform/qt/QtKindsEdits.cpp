@@ -4,8 +4,6 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -231,24 +229,12 @@ void SyncMonthCalendar(KindHost, Peer& p) {
   if (cal->selectedDate() != date) cal->setSelectedDate(date);
 }
 
-// A read-only field cuts the text it shows. The room is what the line edit paints its text into:
-// inside the style's frame and its text margins, less its own two pixels on each side, with a
-// pixel left for the caret.
+// A read-only field cuts the text it shows.
 QString EditCut(const TControl& c, QWidget* w) {
   auto* le = qobject_cast<QLineEdit*>(w);
   if (!static_cast<const TCustomEdit&>(c).ReadOnly || !le || le->echoMode() != QLineEdit::Normal)
     return QString();
-  QStyleOptionFrame frame;
-  frame.initFrom(le);
-  frame.rect = le->rect();
-  frame.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-  const int room = le->style()
-                       ->subElementRect(QStyle::SE_LineEditContents, &frame, le)
-                       .marginsRemoved(le->textMargins())
-                       .width() -
-                   2 * 2;
-  const int need = le->fontMetrics().horizontalAdvance(le->text()) + 1;
-  return need > room ? CutText(c, room, "text", le->text(), need) : QString();
+  return LineEditCut(c, *le, "text", le->text());
 }
 
 // A calendar's table of days is the calendar to a reader.

@@ -14,8 +14,6 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QDateTime>
 #include <QDir>
@@ -276,9 +274,7 @@ void ForEachControl(TControl* root, const std::function<void(TControl*)>& f) {
   for (TControl* c : root->Children()) ForEachControl(c, f);
 }
 
-// The first numeric field inside `root` that cut its widest value, or empty when none does. The
-// room is what the line edit paints its text into: inside the style's frame, its text margins and
-// its own two pixels on each side, with a pixel left for the caret.
+// The first numeric field inside `root` that cut its widest value, or empty when none does.
 QString CutNumber(QtBackend& backend, TControl* root) {
   QString why;
   ForEachControl(root, [&](TControl* c) {
@@ -287,17 +283,7 @@ QString CutNumber(QtBackend& backend, TControl* root) {
     const QString widest = peers::WidestNumber(*static_cast<TCustomEdit*>(c));
     QWidget* w = backend.WidgetOf(*c);
     auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
-    if (widest.isEmpty() || !le) return;
-    QStyleOptionFrame frame;
-    frame.initFrom(le);
-    frame.rect = le->rect();
-    frame.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect inner = le->style()
-                            ->subElementRect(QStyle::SE_LineEditContents, &frame, le)
-                            .marginsRemoved(le->textMargins());
-    const int room = inner.width() - 2 * 2;
-    const int need = le->fontMetrics().horizontalAdvance(widest) + 1;
-    if (need > room) why = CutText(*c, room, "value", widest, need);
+    if (!widest.isEmpty() && le) why = LineEditCut(*c, *le, "value", widest);
   });
   return why;
 }
