@@ -220,8 +220,9 @@ void WriteBaseAddress(TMainFrame& f, const BaseAddress& a) {
   Put(a.FirstByte + 1, (v / 256) % 256);
 }
 
-// A spin edit shows a number as it is, beyond its range too; its change handler runs.
-void ShowAs(TSpinEdit& se, int n) { se.SetText(IntToStr(n)); }
+// A relay's byte into its editor: a spin edit's number as it is, beyond its range too (its change
+// handler runs), a list's item or the number it has no item for; marked where it is beyond.
+using editors::settings::ShowHeld;
 
 void ComboByte(const TComboBox& cb, int b) {
   if (cb.ItemIndex() >= 0) Put(b, cb.ItemIndex());
@@ -230,7 +231,7 @@ void ComboByte(const TComboBox& cb, int b) {
 // A combo box's item (which raises no event), or a spin edit's text as it stands, beyond the
 // editor's range too, without its change handler; marked where it is beyond.
 void ShowQuietly(TControl& c, int n) {
-  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return editors::comms::ShowByte(*cb, n);
+  if (auto* cb = dynamic_cast<TComboBox*>(&c)) return ShowHeld(*cb, n);
   auto& se = static_cast<TSpinEdit&>(c);
   TNotifyEvent change = std::exchange(se.OnChange, nullptr);
   se.SetText(std::to_string(n));
@@ -558,8 +559,6 @@ void TCommsModulePage::speditExtComms_CANbus_SetBaseAddrExit() {
 }
 void TStatisticsPage::seModbusTimeOutExit() { Repair(Window(), &Run<&S::seModbusTimeOutExit>); }
 
-void editors::comms::ShowByte(TComboBox& cb, int n) { editors::settings::ShowHeld(cb, n); }
-
 int editors::comms::RelayModuleType() { return Received(1) & 0x7F; }
 
 std::string editors::comms::ModuleTypeName(int type) {
@@ -618,20 +617,20 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
     f.CommsModulePage().labExtCommsErrFRAM.SetVisible((protocol & 0x80) != 0);
     // A module type the program does not know shows as its number, with no group, and a write
     // sends it back as it is.
-    ShowByte(f.CommsModulePage().cbExtCommsSelProt, protocol & 0x7F);
+    ShowHeld(f.CommsModulePage().cbExtCommsSelProt, protocol & 0x7F);
     f.CommsModulePage().cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
     // relay's own values rather than whatever the editors held before.
     // The spin edits take the text, as the relay holds it even beyond their range (Value would
     // clamp it); a byte beyond a list shows as that byte.
-    ShowAs(f.CommsModulePage().speditExtComms_CANbus_Address, addr & 0x7F);
-    ShowByte(f.CommsModulePage().cbExtComms_CANbus_BaudRate, Received(2));
-    ShowByte(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel, addr >> 7);
-    ShowByte(f.CommsModulePage().cbExtComms_CANbus_IdentType, Received(3));
-    ShowAs(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr, base[0]);
-    ShowAs(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr, base[1]);
-    ShowAs(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr, base[2]);
+    ShowHeld(f.CommsModulePage().speditExtComms_CANbus_Address, addr & 0x7F);
+    ShowHeld(f.CommsModulePage().cbExtComms_CANbus_BaudRate, Received(2));
+    ShowHeld(f.CommsModulePage().cbExtComms_CANbus_StructTypeSel, addr >> 7);
+    ShowHeld(f.CommsModulePage().cbExtComms_CANbus_IdentType, Received(3));
+    ShowHeld(f.CommsModulePage().speditExtComms_CANbus_CmdBaseAddr, base[0]);
+    ShowHeld(f.CommsModulePage().speditExtComms_CANbus_ActBaseAddr, base[1]);
+    ShowHeld(f.CommsModulePage().speditExtComms_CANbus_SetBaseAddr, base[2]);
     return;
   }
   ShowCommsLayout(f, false);
@@ -641,29 +640,29 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   // protocol the list does not name shows as that number, with no group.
   TComboBox& type = f.StatisticsPage().cbCommsProtocol;
   const std::string& flagged = f.CommsModulePage().labExtCommsErrFRAM.Caption();
-  ShowByte(type, protocol & 0x7F);
+  ShowHeld(type, protocol & 0x7F);
   const std::string own = editors::settings::OwnHint(type.Hint());
   if ((protocol & 0x80) && own.empty()) type.SetHint(flagged);
   if (!(protocol & 0x80) && own == flagged) type.SetHint("");
   f.StatisticsPage().cbCommsProtocolChange();
   switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
-      ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
-      ShowByte(f.StatisticsPage().cbProfiDPGSD, addr >> 7);
+      ShowHeld(f.StatisticsPage().seCommsAddr, addr & 0x7F);
+      ShowHeld(f.StatisticsPage().cbProfiDPGSD, addr >> 7);
       break;
     case 2:
-      ShowAs(f.StatisticsPage().seCommsAddr, addr);
-      ShowByte(f.StatisticsPage().cbModbusBaudRate, Received(2));
-      ShowAs(f.StatisticsPage().seModbusTimeOut, Received(3));
+      ShowHeld(f.StatisticsPage().seCommsAddr, addr);
+      ShowHeld(f.StatisticsPage().cbModbusBaudRate, Received(2));
+      ShowHeld(f.StatisticsPage().seModbusTimeOut, Received(3));
       break;
     case 3:
-      ShowAs(f.StatisticsPage().seCommsAddr, addr & 0x7F);
-      ShowByte(f.StatisticsPage().cbCommsStrucSel, addr >> 7);
-      ShowByte(f.StatisticsPage().cbBaudRate, Received(2));
-      ShowByte(f.StatisticsPage().cbCommsIdentifierType, Received(3));
-      ShowAs(f.StatisticsPage().seCommsCommandBaseAddr, base[0]);
-      ShowAs(f.StatisticsPage().seCommsActualBaseAddr, base[1]);
-      ShowAs(f.StatisticsPage().seCommsSettingBaseAddr, base[2]);
+      ShowHeld(f.StatisticsPage().seCommsAddr, addr & 0x7F);
+      ShowHeld(f.StatisticsPage().cbCommsStrucSel, addr >> 7);
+      ShowHeld(f.StatisticsPage().cbBaudRate, Received(2));
+      ShowHeld(f.StatisticsPage().cbCommsIdentifierType, Received(3));
+      ShowHeld(f.StatisticsPage().seCommsCommandBaseAddr, base[0]);
+      ShowHeld(f.StatisticsPage().seCommsActualBaseAddr, base[1]);
+      ShowHeld(f.StatisticsPage().seCommsSettingBaseAddr, base[2]);
       break;
     default:
       break;

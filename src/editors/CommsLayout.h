@@ -123,9 +123,6 @@ void ShowCommsLayout(TMainFrame& f, bool extended);
 // The module type (byte 1 without its bit 7) the relay has, by the comms record as it last came
 // from the relay, and the name a settings file gives a type (its number where it has none).
 int RelayModuleType();
-// A list shows a byte as its item, or, for a byte it does not name, as that number (typed text, no
-// item), marked as beyond its range; a pick makes it a list again.
-void ShowByte(TComboBox& cb, int n);
 std::string ModuleTypeName(int type);
 // Before a write of the comms record: where the record would give the relay another module type
 // than it has, a yes/no box asks first; false when the user answers No.
