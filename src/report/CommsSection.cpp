@@ -397,6 +397,11 @@ std::string Dotted(TMainFrame& f, const CommsRow& r) {
   return s;
 }
 
+// A list showing a byte it names no item for (the relay's, as the page shows it): that number.
+bool ShownNumber(const TComboBox* cb, int& n) {
+  return cb && cb->ItemIndex() < 0 && TryStrToInt(cb->Text(), n);
+}
+
 std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
   if (!r.control) return {};  // the type row, sub-headers and register tables have no control
   TControl& c = r.control(f);
@@ -415,7 +420,7 @@ std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
       // A list showing a byte it names no item for writes that number, as a write sends it.
       const auto* cb = dynamic_cast<const TComboBox*>(&c);
       int n = 0;
-      if (cb && cb->ItemIndex() < 0 && TryStrToInt(cb->Text(), n)) return Digits(n, kByteDigits);
+      if (ShownNumber(cb, n)) return Digits(n, kByteDigits);
       if (r.show == Show::Choice) return Word(r.words, Item(c));
       return cb && cb->ItemIndex() >= 0 ? Trim(cb->Items[cb->ItemIndex()]) : std::string();
     }
@@ -439,22 +444,7 @@ void ComposeRegisters(TMainFrame& f, Table& table) {
   }
 }
 
-void ComposeExtended(TStringList& out, TMainFrame& f) {
-  out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
-  out.Add(ReportLineAt(2, kExtendedHead));
-  out.Add(ReportLineAt(2, kExtendedSeparator));
-  // A module type the page shows as its number (one the program has no item for) is written as
-  // that number, with no rows: a write sends it back so.
-  const TComboBox& box = f.CommsModulePage().cbExtCommsSelProt;
-  int held = 0;
-  if (box.ItemIndex() < 0 && TryStrToInt(box.Text(), held)) {
-    Table table(out, kExtendedSeparator, kExtendedBar);
-    table.Row(kTypeLabel, Digits(held, kByteDigits));
-    out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
-    return;
-  }
-  const int type = std::max(box.ItemIndex(), 0);
-  Table table(out, kExtendedSeparator, kExtendedBar);
+void ComposeExtendedRows(TMainFrame& f, Table& table, int type) {
   for (const CommsRow& r : ExtendedRows(type)) {
     if (r.show == Show::Type)
       table.Row(r.label, std::string(kTypeTexts[static_cast<size_t>(type)]));
@@ -465,13 +455,26 @@ void ComposeExtended(TStringList& out, TMainFrame& f) {
     else
       table.Row(r.label, ExtendedValue(f, r), r.unit, r.digits);
   }
+}
+
+void ComposeExtended(TStringList& out, TMainFrame& f) {
+  out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
+  out.Add(ReportLineAt(2, kExtendedHead));
+  out.Add(ReportLineAt(2, kExtendedSeparator));
+  const TComboBox& box = f.CommsModulePage().cbExtCommsSelProt;
+  Table table(out, kExtendedSeparator, kExtendedBar);
+  // A module type the page shows as its number (one the program has no item for) is written as
+  // that number, with no rows: a write sends it back so.
+  if (int held = 0; ShownNumber(&box, held))
+    table.Row(kTypeLabel, Digits(held, kByteDigits));
+  else
+    ComposeExtendedRows(f, table, std::max(box.ItemIndex(), 0));
   out.Add(ReportLineAt(2, std::string(kExtendedWidth, '-')));
 }
 
-// Byte n (0..9) of the comms record's send column as a number.
-int RecordByte(int n) { return CellNumber(SendCell(wire::RecordId::Comms, n + 1)); }
-// The same of a column of the grid: what the relay last sent, or what a write sends.
-int RecordByte(int n, int column) {
+// Byte n (0..9) of a column of the comms record as a number: what a write sends (the send column),
+// or what the relay last sent.
+int RecordByte(int n, int column = wire::kSendColumn) {
   return FormVariableTable
              ? CellNumber(FormVariableTable->Grid(wire::RecordId::Comms).Cell(column, n + 1))
              : 0;
