@@ -206,6 +206,7 @@ int CommsByte(int b, int column) {
   return static_cast<int>(v & 0xFF);
 }
 int Received(int b) { return CommsByte(b, wire::kReceivedColumn); }
+int SentByte(int b) { return CommsByte(b, wire::kSendColumn); }
 
 int AddressByte(const TSpinEdit& address, const TComboBox& bit7) {
   return (address.Value() & 0xFF) | (bit7.ItemIndex() == 1 ? 0x80 : 0);
@@ -567,11 +568,7 @@ std::string editors::comms::ModuleTypeName(int type) {
 }
 
 bool editors::comms::ModuleTypeWriteAllowed(const TMainFrame& f) {
-  long long sent = 0;
-  if (FormVariableTable)
-    wire::ParseDecimal(
-        FormVariableTable->Grid(wire::RecordId::Comms).Cell(wire::kSendColumn, 2), sent);
-  const int type = static_cast<int>(sent & 0x7F), relay = RelayModuleType();
+  const int type = SentByte(1) & 0x7F, relay = RelayModuleType();
   if (type == relay || !f.PortOpen()) return true;  // unconnected, nothing is written
   return AskYesNo("The relay's communication module is " + ModuleTypeName(relay) +
                       ", the settings to be written are for " + ModuleTypeName(type) +
@@ -584,7 +581,6 @@ namespace {
 bool RowDiffers(const report::ShortRow& r) {
   return report::ShortNumber(r, wire::kSendColumn) != report::ShortNumber(r, wire::kReceivedColumn);
 }
-int SentByte(int b) { return CommsByte(b, wire::kSendColumn); }
 }  // namespace
 
 void editors::comms::EachCommsEditor(TMainFrame& f, const EditorDiffers& fn) {
@@ -597,7 +593,7 @@ void editors::comms::EachCommsEditor(TMainFrame& f, const EditorDiffers& fn) {
   }
   // Bit 7 of the protocol byte is the relay's news of its memory, not a setting.
   const int protocol = SentByte(1) & 0x7F;
-  fn(f.StatisticsPage().cbCommsProtocol, protocol != (Received(1) & 0x7F));
+  fn(f.StatisticsPage().cbCommsProtocol, protocol != RelayModuleType());
   for (const report::ShortRow& r : report::ShortRows(protocol)) fn(r.control(f), RowDiffers(r));
 }
 
