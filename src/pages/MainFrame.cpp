@@ -120,11 +120,11 @@ TMainFrame* TMainFrame::Instance() { return g_current; }
 void TMainFrame::TellDone(const std::string& what) { StatusBar1.SetPanelText(2, what); }
 
 void TMainFrame::TellTransferEnd(const char* whole, bool read) {
-  if (FrmProgress && FrmProgress->EndedWhole())
-    TellDone(whole);
-  else
-    TellDone(read ? "Reading from the relay stopped" : "Writing to the relay stopped");
-  if (TransferEnded) TransferEnded(read, FrmProgress && FrmProgress->EndedWhole());
+  // A write of no record (the clock, the clearing commands) ends as a write does.
+  if (!read) return TellWriteEnd(whole, {});
+  const bool ended = FrmProgress && FrmProgress->EndedWhole();
+  TellDone(ended ? whole : "Reading from the relay stopped");
+  if (TransferEnded) TransferEnded(true, ended);
 }
 
 namespace {
