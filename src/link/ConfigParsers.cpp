@@ -152,10 +152,7 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (echo) {
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
     // The relay holds what was sent.
-    if (whole()) {
-      f.Unsent.Clear(id);
-      f.Written.set(static_cast<size_t>(id));
-    }
+    if (whole()) f.WriteTaken(id);
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
@@ -223,10 +220,7 @@ int RelayLink::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToP
                                    "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
       return 0;
     }
-    if (BlockToPack == 1) {  // the comms write is whole
-      Model->Unsent.Clear(RecordId::Comms);
-      Model->Written.set(static_cast<size_t>(RecordId::Comms));
-    }
+    if (BlockToPack == 1) Model->WriteTaken(RecordId::Comms);  // the comms write is whole
     return 1;
   }
   for (int i = 0; i < kBlockHalfBytes; ++i)

@@ -69,31 +69,29 @@ struct MassChoice {
   const char* text;
   const char* textExtended;
   bool communication;  // arming it also clears both comms data block pairs
-  unsigned long long writes;  // the records it writes, a bit for each wire::RecordId
+  model::UnsentWork::Records writes;  // the records it writes
 };
-
-constexpr unsigned long long Writes(wire::RecordId a) { return 1ull << static_cast<int>(a); }
 
 // clang-format off
 using wire::RecordId;
 inline constexpr MassChoice kMassChoices[] = {
     {&TFrmMassDwnSel::CBoxMassDwnSelSettings, 0, 1, 1, "Downloading settings", "Downloading settings", false,
-     Writes(RecordId::Settings)},
+     model::UnsentWork::Of({RecordId::Settings})},
     {&TFrmMassDwnSel::CBoxMassDwnSelLogic, 1, 1, 1, "Downloading logic", "Downloading logic", false,
-     Writes(RecordId::Logic)},
+     model::UnsentWork::Of({RecordId::Logic})},
     {&TFrmMassDwnSel::CBoxMassDwnSelStarter, 2, 1, 1, "Downloading starter configuration",
-     "Downloading starter configuration", false, Writes(RecordId::StartConf)},
+     "Downloading starter configuration", false, model::UnsentWork::Of({RecordId::StartConf})},
     {&TFrmMassDwnSel::CBoxMassDwnSelDesc, 3, 1, 1, "Downloading description", "Downloading description", false,
-     Writes(RecordId::Desc)},
+     model::UnsentWork::Of({RecordId::Desc})},
     {&TFrmMassDwnSel::CBoxMassDwnSelComm, 4, 1, 3, "Downloading communication",
-     "Downloading communication block 0", true, Writes(RecordId::Comms)},
+     "Downloading communication block 0", true, model::UnsentWork::Of({RecordId::Comms})},
     {&TFrmMassDwnSel::CBoxMassDwnSelExtMod, 7, 1, 1, "Downloading external module",
-     "Downloading external module", false, Writes(RecordId::ExtMod)},
+     "Downloading external module", false, model::UnsentWork::Of({RecordId::ExtMod})},
     {&TFrmMassDwnSel::CBoxMassDwnSelBluetooth, 8, 1, 1, "Downloading Bluetooth", "Downloading Bluetooth", false,
-     Writes(RecordId::Bluetooth)},
+     model::UnsentWork::Of({RecordId::Bluetooth})},
     // The device ID write, then the calibration write.
     {&TFrmMassDwnSel::CBoxMassDwnSelCal, 9, 2, 2, "Downloading device ID", "Downloading device ID", false,
-     Writes(RecordId::Identity) | Writes(RecordId::Calibration)},
+     model::UnsentWork::Of({RecordId::Identity, RecordId::Calibration})},
 };
 // clang-format on
 

@@ -51,7 +51,7 @@ void TForm1::SButWriteSetToRelayClick() {
       sel.CBoxMassDwnSelCal.SetChecked(true);
     if (choice.communication && extended) CommsModulePage().UpdateExtCommsSettingInTxBuff();
     count = static_cast<uint8_t>(count + (extended ? choice.countExtended : choice.count));
-    chosen |= model::UnsentWork::Records(choice.writes);
+    chosen |= choice.writes;
   }
   if (count == 0) return;
 

@@ -76,6 +76,12 @@ struct RelayState : LiveStatus {
   // relay's comms record once its data block has followed): what a write that stopped midway did
   // bring to the relay. The write commands clear it as they start.
   UnsentWork::Records Written;
+  // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
+  // too): it holds what the editors hold.
+  void WriteTaken(wire::RecordId id) {
+    Unsent.Clear(id);
+    Written.set(static_cast<size_t>(id));
+  }
 
   // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the
   // live values of a connected relay, and the revision of a settings file read while unconnected.

@@ -16,12 +16,6 @@ static_assert(std::size(kRecordWords) == wire::kRecordCount);
 
 }  // namespace
 
-UnsentWork::Records UnsentWork::Of(std::initializer_list<wire::RecordId> ids) {
-  Records r;
-  for (wire::RecordId id : ids) r.set(static_cast<size_t>(id));
-  return r;
-}
-
 UnsentWork::Records UnsentWork::WholeRead() {
   Records r;
   r.set();

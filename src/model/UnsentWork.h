@@ -20,7 +20,12 @@ class UnsentWork {
  public:
   using Records = std::bitset<wire::kRecordCount>;
 
-  static Records Of(std::initializer_list<wire::RecordId> ids);
+  // Constant, so that a command table can name the records a command writes.
+  static constexpr Records Of(std::initializer_list<wire::RecordId> ids) {
+    unsigned long long bits = 0;
+    for (wire::RecordId id : ids) bits |= 1ull << static_cast<int>(id);
+    return Records(bits);
+  }
   // What the full read brings back, and so what a settings file opened marks: every record but
   // the statistics, which are the relay's own counts.
   static Records WholeRead();

@@ -28,6 +28,7 @@
 #include "report/CommsSection.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
+#include "wire/Numeric.h"
 #include "wire/SignalNames.h"
 #include "wire/VoltageLists.h"
 
@@ -104,8 +105,7 @@ std::optional<std::string> WireText(RecordId id, int row, long long v) {
   long long most = 1;
   for (int i = 0; i < fl.AnswerWidth; ++i) most *= 10;
   if (w < 0 || w >= most) return std::nullopt;
-  std::string t = std::to_string(w);
-  return std::string(static_cast<size_t>(fl.AnswerWidth) - t.size(), '0') + t;
+  return wire::PadNum(w, fl.AnswerWidth);
 }
 
 std::string Shown(const TControl& c) {
@@ -201,11 +201,6 @@ std::string ReportLineOf(const std::vector<std::string>& lines, const std::strin
   return "(no line)";
 }
 
-std::string Digits(long long v, int digits) {
-  std::string t = std::to_string(v);
-  return std::string(t.size() < static_cast<size_t>(digits) ? digits - t.size() : 0, '0') + t;
-}
-
 // Where a Held's bytes live: the extended module's data block, or the comms record's bytes 0..9.
 enum class Bytes { Block, Record };
 
@@ -215,7 +210,7 @@ void PutBytes(ShellWorld& w, const Held& h, Bytes where, bool other) {
     if (where == Bytes::Block)
       w.model().CommsBlock[static_cast<size_t>(b)] = byte;
     else
-      w.model().SetField(RecordId::Comms, b + 1, Digits(byte, 3));
+      w.model().SetField(RecordId::Comms, b + 1, wire::PadNum(byte, 3));
   }
 }
 
@@ -285,7 +280,7 @@ void CheckWrite(ShellWorld& w, const std::vector<Held>& held, Bytes where,
       if (where == Bytes::Block)
         EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(b)], v) << "block byte " << b;
       else
-        EXPECT_EQ(w.model().Field(RecordId::Comms, b + 1), Digits(v, 3)) << "record byte " << b;
+        EXPECT_EQ(w.model().Field(RecordId::Comms, b + 1), wire::PadNum(v, 3)) << "record byte " << b;
     }
   }
   EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
@@ -328,7 +323,7 @@ std::vector<Held> SettingsEditorsAt(TMainFrame& f, Edge edge, bool extended) {
           if (other.Byte == e.Byte && (other.Name == (edge == kHigh ? relay1 : failSafe)) &&
               edge != kLow)
             byte &= ~(1 << other.Bit);
-        h.wire = Digits(byte, 3);
+        h.wire = wire::PadNum(byte, 3);
         h.fileBit = e.Bit;
         const auto row = FileRow(e.Grid, e.Row, e.Bit);
         h.shown = e.Type == es::Kind::Check ? (bit ? "checked" : "unchecked") : ListText(c, bit);
@@ -516,7 +511,7 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
         if (*v < 0 || *v > most) continue;
         h.marked = *v < range.lo || *v > range.hi;
         h.shown = std::to_string(*v);
-        h.fileText = Digits(*v, r.show == report::ShortShow::Pair ? 5 : 3);
+        h.fileText = wire::PadNum(*v, r.show == report::ShortShow::Pair ? 5 : 3);
         bytes[static_cast<size_t>(r.byte)] |= static_cast<int>(*v & 0xFF);
         if (r.show == report::ShortShow::Pair)
           bytes[static_cast<size_t>(r.byte) + 1] = static_cast<int>(*v >> 8);
@@ -529,7 +524,7 @@ std::vector<Held> RecordRowsAt(TMainFrame& f, int protocol, Edge edge,
         h.shown = ListText(c, *v);
         h.fileText = *v < static_cast<long long>(r.words.size())
                          ? std::string(r.words[static_cast<size_t>(*v)])
-                         : Digits(*v, 3);
+                         : wire::PadNum(*v, 3);
         bytes[static_cast<size_t>(r.byte)] = static_cast<int>(*v);
         break;
       }
@@ -550,7 +545,7 @@ TEST(BoundControls, OlderModuleCommsRowsShowMarksSaveAndWriteBackWhatTheRelayHol
       TStatisticsPage& stats = w.f1().StatisticsPage();
       // A read of the protocol gives its editors their ranges and lists; the page's read then
       // brings the values.
-      w.model().SetField(RecordId::Comms, 2, Digits(protocol, 3));
+      w.model().SetField(RecordId::Comms, 2, wire::PadNum(protocol, 3));
       w.ConnectAndRead();
       Settle(w);
       const std::vector<Held> held =
@@ -593,7 +588,7 @@ std::vector<Held> BlockCellsAt(TMainFrame& f, int protocol, Edge edge) {
         if (*v < 0 || *v > most) continue;
         h.marked = *v < range.lo || *v > range.hi;
         h.shown = std::to_string(*v);
-        h.fileText = Digits(*v, cell.Kind == editors::comms::Cell::Spin ? 3 : 5);
+        h.fileText = wire::PadNum(*v, cell.Kind == editors::comms::Cell::Spin ? 3 : 5);
         if (cell.Kind == editors::comms::Cell::Spin)
           h.block = {{cell.FirstByte, static_cast<uint8_t>(*v)}};
         else
@@ -609,7 +604,7 @@ std::vector<Held> BlockCellsAt(TMainFrame& f, int protocol, Edge edge) {
         if (row && !row->words.empty())
           h.fileText = *v < static_cast<long long>(row->words.size())
                            ? std::string(row->words[static_cast<size_t>(*v)])
-                           : Digits(*v, 3);
+                           : wire::PadNum(*v, 3);
         h.block = {{cell.FirstByte, static_cast<uint8_t>(*v)}};
         break;
       }
@@ -641,7 +636,7 @@ TEST(BoundControls, ExtendedModuleEditorsShowMarkSaveAndWriteBackWhatTheRelayHol
         ASSERT_FALSE(held.empty());
         PutBytes(w, held.front(), Bytes::Record, false);
       } else {
-        w.model().SetField(RecordId::Comms, 2, Digits(protocol, 3));
+        w.model().SetField(RecordId::Comms, 2, wire::PadNum(protocol, 3));
         held = BlockCellsAt(w.f1(), protocol, edge);
         for (const Held& h : held) PutBytes(w, h, Bytes::Block, false);
       }
@@ -650,7 +645,7 @@ TEST(BoundControls, ExtendedModuleEditorsShowMarkSaveAndWriteBackWhatTheRelayHol
       Settle(w);
       CheckShown(w, held);
       CheckWrite(w, held, where, {&w.f1().CommsModulePage().Button1});
-      EXPECT_EQ(w.model().Field(RecordId::Comms, 2), Digits(protocol, 3));
+      EXPECT_EQ(w.model().Field(RecordId::Comms, 2), wire::PadNum(protocol, 3));
       EXPECT_EQ(w.model().CommsBlock[0], protocol);
     }
 }
@@ -688,7 +683,7 @@ TEST(BoundControls, ModuleTypesTheProgramDoesNotKnowStayTheRelays) {
     ShellWorld w(true, c.revision);
     // Address 9, baud item 1, byte 3 (time-out 17, or identifier type 1).
     w.model().SetField(RecordId::Comms, 1, "009");
-    w.model().SetField(RecordId::Comms, 2, Digits(c.protocolByte, 3));
+    w.model().SetField(RecordId::Comms, 2, wire::PadNum(c.protocolByte, 3));
     w.model().SetField(RecordId::Comms, 3, "001");
     w.model().SetField(RecordId::Comms, 4, c.protocolByte == 0x83 ? "001" : "017");
     w.model().CommsBlock[0] = static_cast<uint8_t>(c.protocolByte & 0x7F);
@@ -717,7 +712,7 @@ TEST(BoundControls, ModuleTypesTheProgramDoesNotKnowStayTheRelays) {
                                                      : w.f1().StatisticsPage().bCommSettings;
     write.UserClick();
     Settle(w);
-    EXPECT_EQ(w.model().Field(RecordId::Comms, 2), Digits(c.protocolByte, 3));
+    EXPECT_EQ(w.model().Field(RecordId::Comms, 2), wire::PadNum(c.protocolByte, 3));
     if (std::string(c.revision) == "4e") {
       EXPECT_EQ(w.model().CommsBlock[0], c.protocolByte);
       EXPECT_EQ(w.model().CommsBlock[1], 33);

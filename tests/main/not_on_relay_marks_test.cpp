@@ -14,6 +14,7 @@
 #include "editors/SettingsEditors.h"
 #include "pages/CalibrationPage.h"
 #include "pages/CommsModulePage.h"
+#include "pages/ControlOf.h"
 #include "pages/ExtModulePage.h"
 #include "pages/LogicPage.h"
 #include "pages/SettingsPage.h"
@@ -68,49 +69,44 @@ struct RecordCase {
   // The user's edit; the editors it leaves differing from the relay, by name.
   std::function<void(ShellWorld&)> edit;
   std::set<std::string> marked;
-  std::function<void(TForm1&)> write;
+  HandlerOf write;
 };
-
-template <auto Handler>
-std::function<void(TForm1&)> Press() {
-  return [](TForm1& f) { ::Run<Handler>(f); };
-}
 
 // clang-format off
 const RecordCase kCases[] = {
     {"settings", RecordId::Settings, "3b", nullptr, &TMainFrame::tsSettings,
      [](ShellWorld& w) { Step(w.f1().SettingsPage().seUnbalTripLev); }, {"seUnbalTripLev"},
-     Press<&TSettingsPage::bTxSettingsClick>()},
+     &::Run<&TSettingsPage::bTxSettingsClick>},
     // The Settings page's frequency editors keep the calibration record: their twins on the
     // Calibration page show the same mark.
     {"calibration, from the Settings page", RecordId::Calibration, "3b", nullptr, &TMainFrame::tsSettings,
      [](ShellWorld& w) { Step(w.f1().SettingsPage().seSetHighFreqLimit); }, {"seSetHighFreqLimit", "seHighFreqLimit"},
-     Press<&TSettingsPage::bTxSettingsClick>()},
+     &::Run<&TSettingsPage::bTxSettingsClick>},
     {"calibration", RecordId::Calibration, "3b", nullptr, &TMainFrame::tsCalibration,
      [](ShellWorld& w) { Step(w.f1().CalibrationPage().seVredCorrectFact); }, {"seVredCorrectFact"},
-     Press<&TCalibrationPage::bTxCalibrationClick>()},
+     &::Run<&TCalibrationPage::bTxCalibrationClick>},
     {"device ID", RecordId::Identity, "3b", nullptr, &TMainFrame::tsCalibration,
      [](ShellWorld& w) { Type(w.f1().CalibrationPage().ebSerialNumber, "12345678"); }, {"ebSerialNumber"},
-     Press<&TCalibrationPage::bRelayIDClick>()},
+     &::Run<&TCalibrationPage::bRelayIDClick>},
     {"description", RecordId::Desc, "3b", nullptr, &TMainFrame::tsStatistics,
      [](ShellWorld& w) { Type(w.f1().StatisticsPage().ebDriveID, "PUMP7"); }, {"ebDriveID"},
-     Press<&TStatisticsPage::pbUserNameClick>()},
+     &::Run<&TStatisticsPage::pbUserNameClick>},
     {"Bluetooth", RecordId::Bluetooth, "3b", nullptr, &TMainFrame::tsStatistics,
      [](ShellWorld& w) { Type(w.f1().StatisticsPage().ebPinCode, "4321"); }, {"ebPinCode"},
-     Press<&TStatisticsPage::btTxBluetoothClick>()},
+     &::Run<&TStatisticsPage::btTxBluetoothClick>},
     // The counters are written from the button's edit mode: its first press opens it.
     {"statistics", RecordId::Statistics, "3b", nullptr, &TMainFrame::tsStatistics,
      [](ShellWorld& w) {
        w.f1().StatisticsPage().bTxStatistics.UserClick();
        Type(w.f1().StatisticsPage().ebTripCntr, "4711");
      }, {"ebTripCntr"},
-     Press<&TStatisticsPage::bTxStatisticsClick>()},
+     &::Run<&TStatisticsPage::bTxStatisticsClick>},
     {"starter configuration", RecordId::StartConf, "3b", nullptr, &TMainFrame::tsStarters,
      [](ShellWorld& w) { Step(w.f1().StarterPage().seExecTime); }, {"seExecTime"},
-     Press<&TStarterPage::bTxStarterConfigToRLClick>()},
+     &::Run<&TStarterPage::bTxStarterConfigToRLClick>},
     {"external module", RecordId::ExtMod, "3b", nullptr, &TMainFrame::tsExtIO,
      [](ShellWorld& w) { Step(w.f1().ExtModulePage().seDF_DelTime_8); }, {"seDF_DelTime_8"},
-     Press<&TExtModulePage::Button5Click>()},
+     &::Run<&TExtModulePage::Button5Click>},
     {"Control Logic, a timer and a signal", RecordId::Logic, "3b", nullptr, &TMainFrame::tsLogic,
      [](ShellWorld& w) {
        TLogicPage& page = w.f1().LogicPage();
@@ -118,27 +114,27 @@ const RecordCase kCases[] = {
        TComboBox& signal = static_cast<TComboBox&>(FirstSignal().Control(w.f1()));
        signal.UserPick(signal.ItemIndex() == 2 ? 3 : 2);
      }, {"seTmrA_TimeLim", FirstSignal().Name},
-     Press<&TLogicPage::bTxLogicControlClick>()},
+     &::Run<&TLogicPage::bTxLogicControlClick>},
     {"older comms record, Modbus", RecordId::Comms, "3b", "002", &TMainFrame::tsStatistics,
      [](ShellWorld& w) { Step(w.f1().StatisticsPage().seModbusTimeOut); }, {"seModbusTimeOut"},
-     Press<&TStatisticsPage::bCommSettingsClick>()},
+     &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"older comms record, its protocol", RecordId::Comms, "3b", "002", &TMainFrame::tsStatistics,
      [](ShellWorld& w) { w.f1().StatisticsPage().cbCommsProtocol.UserPick(3); },
      // The CANbus group shows the record's bytes, which the relay holds as they are.
      {"cbCommsProtocol"},
-     Press<&TStatisticsPage::bCommSettingsClick>()},
+     &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"extended comms record, its CANbus editors", RecordId::Comms, "4e", "003", &TMainFrame::tabsExtendedCommsSet,
      [](ShellWorld& w) { w.f1().CommsModulePage().cbExtComms_CANbus_BaudRate.UserPick(
                              w.f1().CommsModulePage().cbExtComms_CANbus_BaudRate.ItemIndex() == 1 ? 2 : 1); },
      {"cbExtComms_CANbus_BaudRate"},
-     Press<&TStatisticsPage::bCommSettingsClick>()},
+     &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"extended comms data block", RecordId::Comms, "4e", "002", &TMainFrame::tabsExtendedCommsSet,
      [](ShellWorld& w) {
        Step(w.f1().CommsModulePage().speditExtComms_ModbusRTU_Address);
        TComboBox& baud = w.f1().CommsModulePage().cbExtComms_ModbusRTU_BaudRate;
        baud.UserPick(baud.ItemIndex() == 1 ? 2 : 1);
      }, {"speditExtComms_ModbusRTU_Address", "cbExtComms_ModbusRTU_BaudRate"},
-     Press<&TStatisticsPage::bCommSettingsClick>()},
+     &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"extended comms register grid, through its dialog", RecordId::Comms, "4e", "002", &TMainFrame::tabsExtendedCommsSet,
      [](ShellWorld& w) {
        TStringGrid& bits = w.f1().CommsModulePage().strgridExtCommsConfigBits;
@@ -151,7 +147,7 @@ const RecordCase kCases[] = {
        });
        w.f1().CommsModulePage().strgridExtCommsConfigBitsDblClick();
      }, {"strgridExtCommsConfigBits"},
-     Press<&TStatisticsPage::bCommSettingsClick>()},
+     &::Run<&TStatisticsPage::bCommSettingsClick>},
 };
 // clang-format on
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,18 +215,15 @@ TEST(RelayValuesShown, EachRecordsEditorsAreMarkedAfterItsWriteNotTaken) {
   struct RecordCase {
     const char* name;
     TTabSheet TMainFrame::*tab;
-    std::function<TSpinEdit&(TForm1&)> editor;
+    FieldOf<TSpinEdit> editor;
     const char* write;
   };
   // clang-format off
   const RecordCase cases[] = {
-      {"settings", &TMainFrame::tsSettings, [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seUnbalTripLev; }, "bTxSettings"},
-      {"calibration, its twin on the Settings page", &TMainFrame::tsSettings,
-       [](TForm1& f) -> TSpinEdit& { return f.SettingsPage().seSetHighFreqLimit; }, "bTxSettings"},
-      {"starter configuration", &TMainFrame::tsStarters, [](TForm1& f) -> TSpinEdit& { return f.StarterPage().seExecTime; },
-       "bTxStarterConfigToRL"},
-      {"external module", &TMainFrame::tsExtIO, [](TForm1& f) -> TSpinEdit& { return f.ExtModulePage().seDF_DelTime_8; },
-       "Button5"},
+      {"settings", &TMainFrame::tsSettings, &ControlAt<&TSettingsPage::seUnbalTripLev>, "bTxSettings"},
+      {"calibration, its twin on the Settings page", &TMainFrame::tsSettings, &ControlAt<&TSettingsPage::seSetHighFreqLimit>, "bTxSettings"},
+      {"starter configuration", &TMainFrame::tsStarters, &ControlAt<&TStarterPage::seExecTime>, "bTxStarterConfigToRL"},
+      {"external module", &TMainFrame::tsExtIO, &ControlAt<&TExtModulePage::seDF_DelTime_8>, "Button5"},
   };
   // clang-format on
   for (const RecordCase& c : cases) {
