@@ -2,7 +2,6 @@
 // commands the pages' buttons start.
 #include "pages/MainFrame.h"
 
-#include <initializer_list>
 
 #include "link/RelayLink.h"
 #include "link/UnitProgress.h"
@@ -51,14 +50,9 @@ struct CommandDef {
   Flag done;              // nullptr for the clearing commands
   bool reuseShownDialog;  // called by the sequencer inside a running transfer
   Extra extra;
-  uint32_t writes = 0;  // a write: the records it writes, a bit for each wire::RecordId
+  model::UnsentWork::Records writes{};  // a write: the records it writes
 };
-
-constexpr uint32_t Writes(std::initializer_list<wire::RecordId> ids) {
-  uint32_t bits = 0;
-  for (wire::RecordId id : ids) bits |= uint32_t{1} << static_cast<int>(id);
-  return bits;
-}
+constexpr auto Writes = model::UnsentWork::Of;
 
 using F = model::RelayState;
 // clang-format off
@@ -235,8 +229,8 @@ void TMainFrame::ArmTransfer(TransferCommand cmd) {
   if (c.reuseShownDialog && FrmProgress->Visible()) return;
   Relay.Written.reset();
   FrmProgress->ShowModal();
-  if (c.writes)
-    TellWriteEnd(c.news, model::UnsentWork::Records(c.writes));
+  if (c.writes.any())
+    TellWriteEnd(c.news, c.writes);
   else
     TellTransferEnd(c.news, c.caption == kUp);
 }
