@@ -58,8 +58,18 @@ src=$(cd "$(dirname "$script")" && pwd)
 sed_text() { printf '%s' "$1" | sed -e 's/[\\&#]/\\&/g'; }
 enoent=$(perl -MPOSIX -e 'use locale; setlocale(LC_ALL, ""); $! = ENOENT; my $t = "$!";
                           binmode STDOUT, ":encoding(UTF-8)" if utf8::is_utf8($t); print $t')
-sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" -e "s#@ENOENT@#$(sed_text "$enoent")#g" \
-  "$script" > "$out/script.e2e"
+# A line "include NAME" stands for the lines of NAME, a part of the script's folder that several
+# scripts share.
+with_parts() {
+  local line
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [[ "$line" =~ ^include\ (.+)$ ]]; then cat -- "$src/${BASH_REMATCH[1]}" || exit 1
+    else printf '%s\n' "$line"; fi
+  done < "$1"
+}
+with_parts "$script" |
+  sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" -e "s#@ENOENT@#$(sed_text "$enoent")#g" \
+  > "$out/script.e2e"
 # A display server or window manager that does not come up (a machine too busy for it to start in
 # time, a display number taken meanwhile) is no failure of the program: it is stopped and started
 # anew, a few times, and if it never comes up the test says so.
