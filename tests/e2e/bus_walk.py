@@ -201,8 +201,9 @@ def verdict(folder):
         sys.exit("%d faults on the bus" % found)
 
 
-def press_and_listen(key, on, events, done):
-    """Listens with `on` to `events` while the key is pressed, until done() or the time limit."""
+def listen(on, events, done, key=None, linger=0):
+    """Listens with `on` to `events`, with `key` pressed (xdotool) once listening, until done() or
+    the time limit, and `linger` seconds after that for news that comes late."""
     reg = pyatspi.Registry
     reg.registerEventListener(on, *events)
     started = time.monotonic()
@@ -213,11 +214,15 @@ def press_and_listen(key, on, events, done):
 
     def check():
         if done() or time.monotonic() - started > LIMIT:
-            reg.stop()
+            if linger:
+                GLib.timeout_add(int(linger * 1000), lambda: reg.stop() or False)
+            else:
+                reg.stop()
             return False
         return True
 
-    GLib.timeout_add(300, press)
+    if key is not None:
+        GLib.timeout_add(300, press)
     GLib.timeout_add(100, check)
     reg.start()
 
@@ -242,8 +247,8 @@ def switch(key, tab, most, listing):
             seen["last"] = time.monotonic()
 
     # Done once the tab is chosen and a second has passed without a word of the switch.
-    press_and_listen(key, on, ("object", "window", "focus"),
-                     lambda: seen["chosen"] and time.monotonic() - seen["last"] > 1.0)
+    listen(on, ("object", "window", "focus"),
+           lambda: seen["chosen"] and time.monotonic() - seen["last"] > 1.0, key=key)
     total = sum(counts.values())
     with open(listing, "w") as f:
         f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
@@ -284,7 +289,7 @@ def focus(key, role):
         except Exception:
             pass
 
-    press_and_listen(key, on, ("focus", "object:state-changed:focused"), lambda: bool(told))
+    listen(on, ("focus", "object:state-changed:focused"), lambda: bool(told), key=key)
     if not told:
         sys.exit("%s told the focus on no %s" % (key, role))
 
@@ -304,22 +309,15 @@ def quiet(name):
         except Exception:
             pass
 
-    reg = pyatspi.Registry
-    reg.registerEventListener(on, "object:text-changed", "object:text-caret-moved",
-                              "object:property-change:accessible-value")
-    started = time.monotonic()
     seen = {"now": first}
 
-    def check():
+    def changed():
         seen["now"] = field.queryText().getText(0, -1)
-        if seen["now"] != first or time.monotonic() - started > LIMIT:
-            # The news of the change, had there been any, has come by now.
-            GLib.timeout_add(500, lambda: reg.stop() or False)
-            return False
-        return True
+        return seen["now"] != first
 
-    GLib.timeout_add(100, check)
-    reg.start()
+    # The news of the change, had there been any, has come half a second after it.
+    listen(on, ("object:text-changed", "object:text-caret-moved",
+                "object:property-change:accessible-value"), changed, linger=0.5)
     if seen["now"] == first:
         sys.exit("%r showed %r all along" % (name, first))
     if said:
