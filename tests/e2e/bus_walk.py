@@ -7,8 +7,10 @@
 #       control a user reaches has a name, which is no internal identifier; a spin button and a
 #       dial carry a value; a chart says its latest values; a table
 #       offers the table interface with its rows, columns, headings and cells (a table named by
-#       --filled holds some text). Writes what a reader gets, one line an object, to the listing,
-#       and every fault to the listing's ".faults" file.
+#       --filled is on show and holds some text). Writes what a reader gets, one line an object,
+#       to the listing, and every fault to the listing's ".faults" file.
+#   bus_walk.py verdict <folder>
+#       Fails on any fault the walks listed in <folder>, and where no walk listed anything there.
 #   bus_walk.py focus <key> <role>
 #       Presses <key> and waits for the focus to be told on an object of <role> with a name (the
 #       next cell of a grid a user moves in, say).
@@ -86,7 +88,7 @@ class Walk:
         self.lines = []
         self.faults = []
         self.filled = set(filled)
-        self.tables = 0
+        self.filled_seen = set()
 
     def fault(self, what, a, path):
         self.faults.append("%s: %s %r at %s" % (what, a.getRoleName(), a.name, path))
@@ -119,9 +121,10 @@ class Walk:
                     return line
                 texts.append(cell.name)
         line += " first cells: " + " | ".join(texts[:cols])
-        if a.name in self.filled and not any(s.strip() for s in texts):
-            self.fault("a table whose first rows say nothing", a, path)
-        self.tables += 1
+        if a.name in self.filled:
+            self.filled_seen.add(a.name)
+            if not any(s.strip() for s in texts):
+                self.fault("a table whose first rows say nothing", a, path)
         return line
 
     # Qt's own calendar is a table whose days are a table inside it.
@@ -179,6 +182,9 @@ class Walk:
 def walk(label, listing, filled):
     w = Walk(filled)
     w.visit(main_window(application()), 0, label)
+    # A table named to be filled that is not found is not checked at all.
+    w.faults += ["no table named %r on show at %s" % (n, label)
+                 for n in sorted(w.filled - w.filled_seen)]
     with open(listing, "w") as f:
         f.write("\n".join(w.lines) + "\n")
     with open(listing + ".faults", "w") as f:
@@ -190,7 +196,10 @@ def walk(label, listing, filled):
 
 def verdict(folder):
     found = 0
-    for f in sorted(glob.glob(os.path.join(folder, "*.faults"))):
+    listings = sorted(glob.glob(os.path.join(folder, "*.faults")))
+    if not listings:
+        sys.exit("no walk's listing in %s" % folder)
+    for f in listings:
         with open(f) as faults:
             lines = faults.read().splitlines()
         if lines:
