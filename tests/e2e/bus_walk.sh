@@ -8,7 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$4
-# shellcheck source=wait_for.sh
+# shellcheck source=SCRIPTDIR/wait_for.sh
 . "$here/wait_for.sh"
 
 launcher=

@@ -23,7 +23,7 @@
 set -euo pipefail
 program=$1 relay=$2 script=$3 out=$4 check=$5
 shift 5
-# shellcheck source=wait_for.sh
+# shellcheck source=SCRIPTDIR/wait_for.sh
 . "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 # The script language takes a path with blanks in double quotes: one holding a quote cannot be said.
 case "$out$script" in *'"'*) echo "a double quote in '$out' or '$script' cannot be passed to the script"; exit 2;; esac

@@ -3,7 +3,7 @@
 # maps, frames and describes it when it gets to it: on a loaded machine seconds later. A check
 # looks at the window once the window manager has taken it, and waits that long at most (times
 # VUMA_E2E_SLOW on a slow machine).
-# shellcheck source=wait_for.sh
+# shellcheck source=SCRIPTDIR/wait_for.sh
 . "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 wm_wait_seconds=30
 
