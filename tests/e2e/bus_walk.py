@@ -7,8 +7,10 @@
 #       control a user reaches has a name, which is no internal identifier; a spin button and a
 #       dial carry a value; a chart says its latest values; a table
 #       offers the table interface with its rows, columns, headings and cells (a table named by
-#       --filled holds some text). Writes what a reader gets, one line an object, to the listing,
-#       and every fault to the listing's ".faults" file.
+#       --filled is on show and holds some text). Writes what a reader gets, one line an object,
+#       to the listing, and every fault to the listing's ".faults" file.
+#   bus_walk.py verdict <folder>
+#       Fails on any fault the walks listed in <folder>, and where no walk listed anything there.
 #   bus_walk.py focus <key> <role>
 #       Presses <key> and waits for the focus to be told on an object of <role> with a name (the
 #       next cell of a grid a user moves in, say).
@@ -86,7 +88,7 @@ class Walk:
         self.lines = []
         self.faults = []
         self.filled = set(filled)
-        self.tables = 0
+        self.filled_seen = set()
 
     def fault(self, what, a, path):
         self.faults.append("%s: %s %r at %s" % (what, a.getRoleName(), a.name, path))
@@ -119,9 +121,10 @@ class Walk:
                     return line
                 texts.append(cell.name)
         line += " first cells: " + " | ".join(texts[:cols])
-        if a.name in self.filled and not any(s.strip() for s in texts):
-            self.fault("a table whose first rows say nothing", a, path)
-        self.tables += 1
+        if a.name in self.filled:
+            self.filled_seen.add(a.name)
+            if not any(s.strip() for s in texts):
+                self.fault("a table whose first rows say nothing", a, path)
         return line
 
     # Qt's own calendar is a table whose days are a table inside it.
@@ -179,6 +182,9 @@ class Walk:
 def walk(label, listing, filled):
     w = Walk(filled)
     w.visit(main_window(application()), 0, label)
+    # A table named to be filled that is not found is not checked at all.
+    w.faults += ["no table named %r on show at %s" % (n, label)
+                 for n in sorted(w.filled - w.filled_seen)]
     with open(listing, "w") as f:
         f.write("\n".join(w.lines) + "\n")
     with open(listing + ".faults", "w") as f:
@@ -190,7 +196,10 @@ def walk(label, listing, filled):
 
 def verdict(folder):
     found = 0
-    for f in sorted(glob.glob(os.path.join(folder, "*.faults"))):
+    listings = sorted(glob.glob(os.path.join(folder, "*.faults")))
+    if not listings:
+        sys.exit("no walk's listing in %s" % folder)
+    for f in listings:
         with open(f) as faults:
             lines = faults.read().splitlines()
         if lines:
@@ -201,8 +210,9 @@ def verdict(folder):
         sys.exit("%d faults on the bus" % found)
 
 
-def press_and_listen(key, on, events, done):
-    """Listens with `on` to `events` while the key is pressed, until done() or the time limit."""
+def listen(on, events, done, key=None, linger=0):
+    """Listens with `on` to `events`, with `key` pressed (xdotool) once listening, until done() or
+    the time limit, and `linger` seconds after that for news that comes late."""
     reg = pyatspi.Registry
     reg.registerEventListener(on, *events)
     started = time.monotonic()
@@ -213,11 +223,15 @@ def press_and_listen(key, on, events, done):
 
     def check():
         if done() or time.monotonic() - started > LIMIT:
-            reg.stop()
+            if linger:
+                GLib.timeout_add(int(linger * 1000), lambda: reg.stop() or False)
+            else:
+                reg.stop()
             return False
         return True
 
-    GLib.timeout_add(300, press)
+    if key is not None:
+        GLib.timeout_add(300, press)
     GLib.timeout_add(100, check)
     reg.start()
 
@@ -242,8 +256,8 @@ def switch(key, tab, most, listing):
             seen["last"] = time.monotonic()
 
     # Done once the tab is chosen and a second has passed without a word of the switch.
-    press_and_listen(key, on, ("object", "window", "focus"),
-                     lambda: seen["chosen"] and time.monotonic() - seen["last"] > 1.0)
+    listen(on, ("object", "window", "focus"),
+           lambda: seen["chosen"] and time.monotonic() - seen["last"] > 1.0, key=key)
     total = sum(counts.values())
     with open(listing, "w") as f:
         f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
@@ -284,7 +298,7 @@ def focus(key, role):
         except Exception:
             pass
 
-    press_and_listen(key, on, ("focus", "object:state-changed:focused"), lambda: bool(told))
+    listen(on, ("focus", "object:state-changed:focused"), lambda: bool(told), key=key)
     if not told:
         sys.exit("%s told the focus on no %s" % (key, role))
 
@@ -304,22 +318,15 @@ def quiet(name):
         except Exception:
             pass
 
-    reg = pyatspi.Registry
-    reg.registerEventListener(on, "object:text-changed", "object:text-caret-moved",
-                              "object:property-change:accessible-value")
-    started = time.monotonic()
     seen = {"now": first}
 
-    def check():
+    def changed():
         seen["now"] = field.queryText().getText(0, -1)
-        if seen["now"] != first or time.monotonic() - started > LIMIT:
-            # The news of the change, had there been any, has come by now.
-            GLib.timeout_add(500, lambda: reg.stop() or False)
-            return False
-        return True
+        return seen["now"] != first
 
-    GLib.timeout_add(100, check)
-    reg.start()
+    # The news of the change, had there been any, has come half a second after it.
+    listen(on, ("object:text-changed", "object:text-caret-moved",
+                "object:property-change:accessible-value"), changed, linger=0.5)
     if seen["now"] == first:
         sys.exit("%r showed %r all along" % (name, first))
     if said:

@@ -8,6 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$4
+# shellcheck source=SCRIPTDIR/wait_for.sh
+. "$here/wait_for.sh"
 
 launcher=
 for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher \
@@ -44,16 +46,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Each in a process group of its own, so that what it starts stops with it.
 setsid dbus-daemon --session --nofork --print-address=3 3> "$work/address" &
 groups+=($!)
-for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.1; done
-[ -s "$work/address" ] || { echo "dbus-daemon gave no address"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
+wait_for 10 test -s "$work/address" || { echo "dbus-daemon gave no address"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
+export DBUS_SESSION_BUS_ADDRESS
 # The session bus starts the accessibility bus's launcher when it is first asked for it.
 bus_up() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     2> /dev/null | grep -q 'string "'
 }
-for _ in $(seq 100); do bus_up && break; sleep 0.1; done
-bus_up || { echo "the accessibility bus did not start"; exit 1; }
+wait_for 10 bus_up || { echo "the accessibility bus did not start"; exit 1; }
 
 status=0
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 E2E_WM=openbox bash "$here/run_e2e.sh" "$@" || status=$?

@@ -23,9 +23,8 @@
 set -euo pipefail
 program=$1 relay=$2 script=$3 out=$4 check=$5
 shift 5
-slow=${VUMA_E2E_SLOW:-1}
-[[ "$slow" =~ ^[1-9][0-9]*$ ]] || { echo "VUMA_E2E_SLOW must be a whole number, not '$slow'"; exit 2; }
-export VUMA_E2E_SLOW=$slow
+# shellcheck source=SCRIPTDIR/wait_for.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 # The script language takes a path with blanks in double quotes: one holding a quote cannot be said.
 case "$out$script" in *'"'*) echo "a double quote in '$out' or '$script' cannot be passed to the script"; exit 2;; esac
 rm -rf -- "$out"; mkdir -p -- "$out/drive_c"
@@ -44,15 +43,6 @@ trap cleanup EXIT
 # Stopped from outside (a test's time cap): the cleanup runs all the same.
 trap 'exit 143' TERM INT HUP
 
-# Waits up to $1 seconds (times the slow factor) for the command after it to succeed. It returns
-# as soon as the command does: a bound generous for a busy machine costs nothing on an idle one.
-wait_for() {
-  local tenths=$(($1 * slow * 10))
-  shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  "$@"
-}
-
 "$relay" --dump "$out/relay-records.txt" "$@" > "$out/relay.path" 2> "$out/relay.log" &
 relay_pid=$!
 pids+=("$relay_pid")
@@ -68,8 +58,18 @@ src=$(cd "$(dirname "$script")" && pwd)
 sed_text() { printf '%s' "$1" | sed -e 's/[\\&#]/\\&/g'; }
 enoent=$(perl -MPOSIX -e 'use locale; setlocale(LC_ALL, ""); $! = ENOENT; my $t = "$!";
                           binmode STDOUT, ":encoding(UTF-8)" if utf8::is_utf8($t); print $t')
-sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" -e "s#@ENOENT@#$(sed_text "$enoent")#g" \
-  "$script" > "$out/script.e2e"
+# A line "include NAME" stands for the lines of NAME, a part of the script's folder that several
+# scripts share.
+with_parts() {
+  local line
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [[ "$line" =~ ^include\ (.+)$ ]]; then cat -- "$src/${BASH_REMATCH[1]}" || exit 1
+    else printf '%s\n' "$line"; fi
+  done < "$1"
+}
+with_parts "$script" |
+  sed -e "s#@OUT@#$(sed_text "$out")#g" -e "s#@SRC@#$(sed_text "$src")#g" -e "s#@ENOENT@#$(sed_text "$enoent")#g" \
+  > "$out/script.e2e"
 # A display server or window manager that does not come up (a machine too busy for it to start in
 # time, a display number taken meanwhile) is no failure of the program: it is stopped and started
 # anew, a few times, and if it never comes up the test says so.
@@ -80,35 +80,42 @@ display_failed() {  # WHAT LOG
   exit 1
 }
 stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+# Starts COMMAND in the background, its output to LOG, and waits up to SECONDS for UP to succeed
+# (no longer than it runs): then its process is $started; else it says so, shows LOG, stops it and
+# fails.
+up_or_ended() { "$1" || ! kill -0 "$started" 2>/dev/null; }
+start_up() {  # NAME LOG SECONDS UP COMMAND...
+  local name=$1 log=$2 seconds=$3 up=$4
+  shift 4
+  "$@" > "$log" 2>&1 &
+  started=$!
+  pids+=("$started")
+  wait_for "$seconds" up_or_ended "$up" || true
+  if kill -0 "$started" 2>/dev/null && "$up"; then return 0; fi
+  echo "$name did not come up:"; cat "$log"
+  stop_pid "$started"
+  return 1
+}
 if [ "${E2E_WM:-}" = openbox ]; then
   # A real X server and window manager: what the window manager does to the windows is tested.
-  # The server is used once it answers a client, the window manager once it names itself on the
-  # root window (it has then taken the screen).
+  # The server is used once it has named its display and answers a client, the window manager
+  # once it names itself on the root window (it has then taken the screen).
+  xvfb() { exec Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 3> "$out/display"; }
   x_up() { DISPLAY=$1 xdpyinfo >/dev/null 2>&1; }
+  xvfb_up() { test -s "$out/display" && x_up ":$(head -n1 "$out/display")"; }
   wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   up=
   for try in $(seq "$starts"); do
-    : > "$out/display"
-    exec 3> "$out/display"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 2> "$out/xvfb.log" &
-    xvfb_pid=$!
-    pids+=("$xvfb_pid")
-    exec 3>&-
-    if wait_for 30 test -s "$out/display" && wait_for 30 x_up ":$(head -n1 "$out/display")"; then
-      export DISPLAY=":$(head -n1 "$out/display")"
-      for _ in $(seq "$starts"); do
-        openbox --sm-disable > "$out/openbox.log" 2>&1 &
-        wm_pid=$!
-        pids+=("$wm_pid")
-        if wait_for 30 wm_named; then up=1; break; fi
-        echo "openbox did not take the screen:"; cat "$out/openbox.log"
-        stop_pid "$wm_pid"
-        x_up "$DISPLAY" || break  # the server itself is gone: start both anew
-      done
-      [ -z "$up" ] || break
-    else
-      echo "Xvfb did not answer (try $try):"; cat "$out/xvfb.log"
-    fi
+    : > "$out/display"  # no display number of an earlier try
+    start_up "Xvfb (try $try)" "$out/xvfb.log" 60 xvfb_up xvfb || continue
+    xvfb_pid=$started
+    DISPLAY=":$(head -n1 "$out/display")"
+    export DISPLAY
+    for _ in $(seq "$starts"); do
+      if start_up openbox "$out/openbox.log" 30 wm_named openbox --sm-disable; then up=1; break; fi
+      x_up "$DISPLAY" || break  # the server itself is gone: start both anew
+    done
+    [ -z "$up" ] || break
     stop_pid "$xvfb_pid"
   done
   [ -n "$up" ] || display_failed "Xvfb and openbox" "$out/openbox.log"
@@ -123,19 +130,14 @@ elif [ "${E2E_WM:-}" = weston ]; then
   export WAYLAND_DISPLAY=wayland-e2e
   # weston-info (weston's own client, where it ships one) connects; else its socket must be there.
   weston_up() {
-    kill -0 "$weston_pid" 2>/dev/null && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
       { ! command -v weston-info > /dev/null || weston-info > /dev/null 2>&1; }
   }
   up=
   for try in $(seq "$starts"); do
     rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
-    weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
-      --socket="$WAYLAND_DISPLAY" > "$out/weston.log" 2>&1 &
-    weston_pid=$!
-    pids+=("$weston_pid")
-    if wait_for 30 weston_up; then up=1; break; fi
-    echo "weston did not answer (try $try):"; cat "$out/weston.log"
-    stop_pid "$weston_pid"
+    if start_up "weston (try $try)" "$out/weston.log" 30 weston_up weston --backend=headless-backend.so \
+         --width="${size%x*}" --height="${size#*x}" --socket="$WAYLAND_DISPLAY"; then up=1; break; fi
   done
   [ -n "$up" ] || display_failed weston "$out/weston.log"
   platform=wayland

@@ -112,7 +112,6 @@ fail=0
 run() {  # OPTIONS...: build the program with these options, check what is reported
   local build="$root/build" label="$* ${WIN_SECTIONS:-}${WIN_LINKED:-}"
   local expected=${EXPECTED:-"src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan src/win/Setup.cpp: PickPort "}
-  local want_rc=${WANT_RC:-1}
   rm -rf "$build"
   mkdir -p "$build/CMakeFiles/lib.dir/src/lib" "$build/CMakeFiles/win.dir/src/win" "$build/CMakeFiles/prog.dir/src/app"
   for f in Lib Orphan; do
@@ -142,8 +141,8 @@ run() {  # OPTIONS...: build the program with these options, check what is repor
   local reported
   # In one collation whatever the locale, as the expected list is written.
   reported=$(grep -oE '^src/[^:]+: [A-Za-z:~]+' <<<"$out" | LC_ALL=C sort | tr '\n' ' ')
-  if [ "$rc" -ne "$want_rc" ] || [ "$reported" != "$expected" ]; then
-    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit $want_rc):"
+  if [ "$rc" -ne 1 ] || [ "$reported" != "$expected" ]; then
+    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit 1):"
     echo "$out"
     fail=1
   fi
