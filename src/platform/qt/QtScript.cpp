@@ -669,8 +669,10 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       actual = FromQ(BoxText(box));
     else if (s.property == "buttons")
       actual = FromQ(BoxButtons(box));
+    else if (s.property == "active")
+      actual = Bool(box->isActiveWindow());
     else
-      why = "a box has caption, text, buttons and visible";
+      why = "a box has caption, text, buttons, visible and active";
   } else if (TForm* f = backend_.FormNamed(FromQ(s.form)); !f) {
     if (s.property == "visible" && s.control.isEmpty())
       actual = Bool(false);
@@ -678,6 +680,10 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       why = "no form " + s.form;
   } else if (TControl* c = s.control.isEmpty() ? f : f->FindControl(FromQ(s.control)); !c) {
     why = QStringLiteral("no control %1 in %2").arg(s.control, s.form);
+  } else if (s.property == "active" && c == f) {
+    // The window has the keyboard: the window manager made it the active window.
+    const QWidget* win = backend_.WindowOf(*f);
+    actual = Bool(win && win->isActiveWindow());
   } else if (s.property == "shown" || s.property == "base") {
     // What the edit's widget shows (a masked text shows its mask), or the colour its field is
     // painted in ("#rrggbb").
