@@ -373,6 +373,30 @@ QString BoxText(const QMessageBox* box) {
   return t;
 }
 
+// Where `part` of `w` (in w's own coordinates) lies in the view of a scroll area around it that
+// does not show it as `shows` asks, the outermost such: "<what> at x,y of wxh in a view of wxh";
+// empty when every view shows it.
+QString OutOfView(const QWidget* w, const QRect& part, const QString& what,
+                  bool (*shows)(const QRect& at, const QRect& view)) {
+  QString where;
+  for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+    if (!area || !area->viewport()->isAncestorOf(w)) continue;
+    const QRect view = area->viewport()->rect();
+    const QRect at(w->mapTo(area->viewport(), part.topLeft()), part.size());
+    if (!shows(at, view))
+      where = QStringLiteral("%1 at %2,%3 of %4x%5 in a view of %6x%7")
+                  .arg(what)
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(at.width())
+                  .arg(at.height())
+                  .arg(view.width())
+                  .arg(view.height());
+  }
+  return where;
+}
+
 // The box's buttons' words, access letters and all, "|" between them: the first answer, the
 // second, Cancel (or OK alone).
 QString BoxButtons(const QMessageBox* box) {
@@ -801,22 +825,13 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     if (!now || !w || now->window() != w->window()) {
       actual = "nothing there has the keyboard";
     } else {
-      actual = "true";
-      for (const QWidget* up = now->parentWidget(); up; up = up->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
-        if (!area || !area->viewport()->isAncestorOf(now)) continue;
-        const QRect view = area->viewport()->rect();
-        const QRect at(now->mapTo(area->viewport(), QPoint(0, 0)), now->size());
-        if (at.intersected(view).size() != at.size().boundedTo(view.size()))
-          actual = FromQ(QStringLiteral("a %1 at %2,%3 of %4x%5 in a view of %6x%7")
-                             .arg(QString::fromLatin1(now->metaObject()->className()))
-                             .arg(at.x())
-                             .arg(at.y())
-                             .arg(at.width())
-                             .arg(at.height())
-                             .arg(view.width())
-                             .arg(view.height()));
-      }
+      const QString where =
+          OutOfView(now, now->rect(),
+                    QStringLiteral("a ") + QString::fromLatin1(now->metaObject()->className()),
+                    [](const QRect& at, const QRect& view) {
+                      return at.intersected(view).size() == at.size().boundedTo(view.size());
+                    });
+      actual = where.isEmpty() ? std::string("true") : FromQ(where);
     }
   } else if (s.property == "tabshown") {
     // Whether a page's tab, as drawn, shows whole in the window: inside the view of every scroll
@@ -831,21 +846,13 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     for (int i = 0; i < pc->PageCount(); ++i)
       if (pc->Page(i) == sheet) index = i;
     const QRect tab = strip->TabRect(index);
-    actual = "true";
-    if (tab.isEmpty() || !strip->isVisible()) actual = "its tab is not drawn";
-    for (QWidget* up = strip->parentWidget(); up && !tab.isEmpty(); up = up->parentWidget()) {
-      const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
-      if (!area || !area->viewport()->isAncestorOf(strip)) continue;
-      const QRect at(strip->mapTo(area->viewport(), tab.topLeft()), tab.size());
-      if (!area->viewport()->rect().contains(at))
-        actual = FromQ(QStringLiteral("its tab at %1,%2 of %3x%4 in a view of %5x%6")
-                           .arg(at.x())
-                           .arg(at.y())
-                           .arg(at.width())
-                           .arg(at.height())
-                           .arg(area->viewport()->width())
-                           .arg(area->viewport()->height()));
-    }
+    actual = tab.isEmpty() || !strip->isVisible() ? "its tab is not drawn" : "true";
+    const QString where =
+        tab.isEmpty()
+            ? QString()
+            : OutOfView(strip, tab, QStringLiteral("its tab"),
+                        [](const QRect& at, const QRect& view) { return view.contains(at); });
+    if (!where.isEmpty()) actual = FromQ(where);
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).

@@ -61,7 +61,8 @@
 //   scrolled    how far down the control (a page, a memo, a grid), else the scroll area showing
 //               it, is scrolled (its scroll bar's value)
 //   tabshown    a tab page: its tab shows whole inside every view it lies in ("true", else where)
-// The box has caption, text (line breaks as "\n") and visible (a message box is open).
+// The box has caption, text (line breaks as "\n"), buttons (their words, access letters and all,
+// "|" between them) and visible (a message box is open).
 //
 // A step on a control fails when its form is not shown, when a modal window other than its own
 // is open, or when the control cannot be seen; a step on a disabled control is logged and does

@@ -23,8 +23,20 @@ namespace {
   throw EInOutError(EInOutError::CodeFromErrno(err, true));
 }
 
-// What stands at `path` in place of a regular file, named with it (KindOf, below).
-[[noreturn]] void NotRegular(const std::string& path, mode_t mode);
+// What stands at `path` in place of a regular file, refused with its kind named, whether it was
+// to be read or replaced.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
+
+[[noreturn]] void NotRegular(const std::string& path, mode_t mode) {
+  throw EInOutError(
+      "File access denied: " + PathText(path) + " is " + KindOf(mode) + ", not a regular file", 5);
+}
 
 // ---- the temporary files alive now, removed when the program ends -------------------------
 // A fixed table, so that a signal handler may walk it: a slot is filled, then marked live; the
@@ -248,22 +260,6 @@ void DropTemp(const TempFile& t) {
 
 namespace {
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "a special file";
-}
-
-[[noreturn]] void NotRegular(const std::string& path, mode_t mode) {
-  throw EInOutError(
-      "File access denied: " + PathText(path) + " is " + KindOf(mode) + ", not a regular file", 5);
-}
-
-// The refusal of a file of kind `mode` that is to be read.
-[[noreturn]] void RefuseToRead(const std::string& path, mode_t mode) { NotRegular(path, mode); }
-
 // An open for reading that failed with `err`: the code as EInOutError::CodeFromErrno gives it; a
 // file that is not there names the path looked for.
 [[noreturn]] void ReadOpenFailed(const std::string& path, int err) {
@@ -278,7 +274,7 @@ void RequireRegularFile(const std::string& requested) {
   const std::string path = MapPath(requested);
   struct stat st {};
   if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    RefuseToRead(path, st.st_mode);
+    NotRegular(path, st.st_mode);
 }
 
 int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes) {
@@ -294,7 +290,7 @@ int OpenToRead(const std::string& path, std::optional<uintmax_t> maxBytes) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    RefuseToRead(path, st.st_mode);
+    NotRegular(path, st.st_mode);
   }
   if (maxBytes && static_cast<uintmax_t>(st.st_size) > *maxBytes) {
     ::close(fd);

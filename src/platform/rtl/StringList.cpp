@@ -9,6 +9,7 @@
 
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileErrors.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 
@@ -171,13 +172,8 @@ void TStringList::Assign(const TStringList& other) {
 }
 
 void TStringList::LoadFromFile(const std::string& path, std::optional<uintmax_t> maxBytes) {
-  std::string bytes;
-  try {
-    bytes = ReadWholeFile(MapPath(path), maxBytes);
-  } catch (EInOutError& e) {
-    e.NameFile(MapPath(path));
-    throw;
-  }
+  const std::string file = MapPath(path);
+  const std::string bytes = NamingFile(file, [&] { return ReadWholeFile(file, maxBytes); });
   auto starts = [&](const char* bom, size_t len) { return bytes.compare(0, len, bom, len) == 0; };
   TTextEncoding enc = TTextEncoding::Ansi;
   std::string text;
@@ -230,10 +226,6 @@ void TStringList::SaveToFile(const std::string& path, std::optional<unsigned> mo
       break;
     }
   }
-  try {
-    SaveWhole(MapPath(path), data, mode, links == Links::Follow);
-  } catch (EInOutError& e) {
-    e.NameFile(MapPath(path));
-    throw;
-  }
+  const std::string file = MapPath(path);
+  NamingFile(file, [&] { SaveWhole(file, data, mode, links == Links::Follow); });
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileErrors.h"
 #include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 
@@ -34,32 +35,15 @@ void TextFile::Assign(const std::string& path) {
   path_ = MapPath(path);
 }
 
-namespace {
-
-// Runs a file operation; an error on the way out names the file.
-template <class Op>
-auto Naming(const std::string& path, Op&& op) {
-  try {
-    return op();
-  } catch (EInOutError& e) {
-    e.NameFile(path);
-    throw;
-  }
-}
-
-}  // namespace
-
 void TextFile::Fail(int err, bool writing) {
   if (writing && !pending_.path.empty() && failure_ == 0) failure_ = err ? err : EIO;
-  EInOutError e(EInOutError::CodeFromErrno(err, writing));
-  e.NameFile(path_);
-  throw e;
+  RaiseFor(path_, EInOutError::CodeFromErrno(err, writing));
 }
 
 void TextFile::Reset(std::optional<uintmax_t> maxBytes) {
   CloseQuietly();
   if (path_.empty()) throw EInOutError(3);
-  const int fd = Naming(path_, [&] { return OpenToRead(path_, maxBytes); });
+  const int fd = NamingFile(path_, [&] { return OpenToRead(path_, maxBytes); });
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
     const int err = errno;
@@ -72,7 +56,7 @@ void TextFile::Reset(std::optional<uintmax_t> maxBytes) {
 void TextFile::Rewrite() {
   CloseQuietly();
   if (path_.empty()) throw EInOutError(3);
-  TempFile pending = Naming(path_, [&] { return CreateTempFor(path_); });
+  TempFile pending = NamingFile(path_, [&] { return CreateTempFor(path_); });
   std::FILE* f = ::fdopen(pending.fd, "wb");
   if (!f) {
     const int err = errno;
@@ -87,7 +71,7 @@ void TextFile::Rewrite() {
 }
 
 bool TextFile::CloseFile() {
-  if (!file_) Naming(path_, [] { throw EInOutError(103); });
+  if (!file_) RaiseFor(path_, 103);
   std::FILE* f = file_;
   const bool writing = mode_ == Mode::Output;
   file_ = nullptr;
@@ -113,24 +97,22 @@ bool TextFile::CloseFile() {
 void TextFile::Close() {
   if (!CloseFile()) return;
   const TempFile pending = std::exchange(pending_, {});
-  Naming(path_, [&] { PutInPlace(pending); });
+  NamingFile(path_, [&] { PutInPlace(pending); });
 }
 
 std::string TextFile::CloseBeside() {
   if (!CloseFile()) return path_;
   const TempFile pending = std::exchange(pending_, {});
-  return Naming(path_, [&] { return PutBeside(pending); });
+  return NamingFile(path_, [&] { return PutBeside(pending); });
 }
 
 void TextFile::CheckMode(Mode wanted) const {
-  Naming(path_, [&] {
-    if (!file_) throw EInOutError(103);
-    if (mode_ != wanted) throw EInOutError(wanted == Mode::Input ? 104 : 105);
-  });
+  if (!file_) RaiseFor(path_, 103);
+  if (mode_ != wanted) RaiseFor(path_, wanted == Mode::Input ? 104 : 105);
 }
 
 void TextFile::Flush() {
-  if (!file_) Naming(path_, [] { throw EInOutError(103); });
+  if (!file_) RaiseFor(path_, 103);
   if (mode_ == Mode::Output && std::fflush(file_) != 0) Fail(errno, true);
 }
 
