@@ -697,6 +697,20 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
       actual = Bool(box->isActiveWindow());
     else
       why = "a box has caption, text, buttons, visible and active";
+  } else if (s.form.compare("dialog", Qt::CaseInsensitive) == 0 && s.control.isEmpty()) {
+    // The innermost file, print or printer setup dialog: open, and given the keyboard by the
+    // window manager.
+    const QWidget* dialog = nullptr;
+    for (const auto& m : backend_.ModalStack())
+      if (m.kind == QtBackend::Modal::Dialog && m.widget) dialog = m.widget.data();
+    if (s.property == "visible")
+      actual = Bool(dialog != nullptr);
+    else if (!dialog)
+      why = "no dialog is open";
+    else if (s.property == "active")
+      actual = Bool(dialog->isActiveWindow());
+    else
+      why = "a dialog has visible and active";
   } else if (TForm* f = backend_.FormNamed(FromQ(s.form)); !f) {
     if (s.property == "visible" && s.control.isEmpty())
       actual = Bool(false);
