@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -698,19 +699,22 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     else
       why = "a box has caption, text, buttons, visible and active";
   } else if (s.form.compare("dialog", Qt::CaseInsensitive) == 0 && s.control.isEmpty()) {
-    // The innermost file, print or printer setup dialog: open, and given the keyboard by the
-    // window manager.
+    // The innermost file, print or printer setup dialog: open, given the keyboard by the window
+    // manager, and a file dialog's folder, as the user has moved through them.
     const QWidget* dialog = nullptr;
     for (const auto& m : backend_.ModalStack())
       if (m.kind == QtBackend::Modal::Dialog && m.widget) dialog = m.widget.data();
+    const auto* files = qobject_cast<const QFileDialog*>(dialog);
     if (s.property == "visible")
       actual = Bool(dialog != nullptr);
     else if (!dialog)
       why = "no dialog is open";
     else if (s.property == "active")
       actual = Bool(dialog->isActiveWindow());
+    else if (s.property == "folder" && files)
+      actual = FromQ(files->directory().absolutePath());
     else
-      why = "a dialog has visible and active";
+      why = "a dialog has visible, active and (a file dialog) folder";
   } else if (TForm* f = backend_.FormNamed(FromQ(s.form)); !f) {
     if (s.property == "visible" && s.control.isEmpty())
       actual = Bool(false);

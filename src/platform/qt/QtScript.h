@@ -62,7 +62,10 @@
 //               it, is scrolled (its scroll bar's value)
 //   tabshown    a tab page: its tab shows whole inside every view it lies in ("true", else where)
 // The box has caption, text (line breaks as "\n"), buttons (their words, access letters and all,
-// "|" between them) and visible (a message box is open).
+// "|" between them), visible (a message box is open) and active (the window manager gave it the
+// keyboard); a window's own "active" is the same for the window.
+// "dialog" (the innermost file, print or printer setup dialog) has visible, active (the window
+// manager gave it the keyboard) and, a file dialog, folder (the folder it is in).
 //
 // A step on a control fails when its form is not shown, when a modal window other than its own
 // is open, or when the control cannot be seen; a step on a disabled control is logged and does
