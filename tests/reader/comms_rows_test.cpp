@@ -145,8 +145,8 @@ void EditExtendedPage(CommsReaderWorld& w, int type) {
         static_cast<TComboBox&>(c.Control(f)).UserPick(0);
         break;
       case Cell::Name:
-        // Characters the key filter refuses a user come back too: the relay or a file gave them.
-        static_cast<TEdit&>(c.Control(f)).SetText("Node_" + std::to_string(type) + ".a");
+        // A name a user could type; names typing would refuse have their own cases (kept, logged).
+        static_cast<TEdit&>(c.Control(f)).SetText("node-" + std::to_string(type) + ".a");
         break;
       default: {
         const editors::comms::RegisterColumn rc = editors::comms::RegisterCells(f, c.Kind);
