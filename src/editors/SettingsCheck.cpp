@@ -112,7 +112,8 @@ void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
     } catch (const EFileTooLarge&) {
       MessageDlg(HeadsCurrentForm(FileHead(dialog.FileName))
                      ? std::string(kNeedsOlderForm)
-                     : PathText(MapPath(dialog.FileName)) + " is too large for an old VUMA settings file !",
+                     : PathText(MapPath(dialog.FileName)) +
+                           " is too large for an old VUMA settings file !",
                  TMsgDlgType::mtError);
       return;
     } catch (const EInOutError& e) {

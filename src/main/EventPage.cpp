@@ -161,8 +161,9 @@ std::string EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
   }
   // A line that could not be written took the rest of the file with it.
   if (how == TForm1::EventDownloadEnd::FileFailed && failure.empty())
-    failure = f.EventExportFile.Path().empty() ? "File I/O error"
-                                               : "File I/O error: " + PathText(f.EventExportFile.Path());
+    failure = f.EventExportFile.Path().empty()
+                  ? "File I/O error"
+                  : "File I/O error: " + PathText(f.EventExportFile.Path());
   f.ShowEventDownloadEnd(how, failure.empty() ? kept : std::string(), failure);
   return failure;
 }

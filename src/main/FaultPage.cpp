@@ -105,7 +105,8 @@ constexpr CheckLine kCheckList[] = {
 long long RelayHolds(int row) {
   long long v = 0;
   if (FormVariableTable)
-    wire::ParseDecimal(FormVariableTable->Grid(wire::RecordId::Settings).Cell(wire::kReceivedColumn, row), v);
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Settings).Cell(wire::kReceivedColumn, row), v);
   return v;
 }
 long long RelayHolds(TForm1& f, ControlOf editor) {
@@ -194,7 +195,8 @@ std::vector<std::string> TForm1::FaultExportLines() {
   }
   // The control bytes the relay sent with its settings; the check boxes' bytes follow the editors.
   for (const CheckLine& c : kCheckList) {
-    const long long byte = RelayHolds(editors::settings::ControlBytes()[static_cast<size_t>(c.byte)].Row);
+    const long long byte =
+        RelayHolds(editors::settings::ControlBytes()[static_cast<size_t>(c.byte)].Row);
     const bool set = (byte >> c.bit & 1) != 0;
     lines.push_back(c.label + std::string(1, kTab) + (set != c.inverted ? "[x]" : "[ ]"));
   }

@@ -359,8 +359,9 @@ void TTestPage::bLoadSimSeqClick() {
   try {
     file.Reset(kMaxFileBytes);
   } catch (const EFileTooLarge&) {
-    MessageDlg(PathText(MapPath(f.OpenDialogSimSeq.FileName)) + " is too large for a simulation sequence.",
-               TMsgDlgType::mtError);
+    MessageDlg(
+        PathText(MapPath(f.OpenDialogSimSeq.FileName)) + " is too large for a simulation sequence.",
+        TMsgDlgType::mtError);
     return;
   } catch (const EInOutError& e) {
     MessageDlg(e.Message() + ".", TMsgDlgType::mtError);  // it names the file and the reason
