@@ -135,10 +135,12 @@ void TCalibrationPage::bReadCalbDataClick() {
   try {
     in.LoadFromFile(OpenDialogCalb.FileName, kMaxFileBytes);
   } catch (const EFileTooLarge&) {
-    MessageDlg("Calibration file not loaded: the file is too large.", TMsgDlgType::mtError);
+    MessageDlg("Calibration file not loaded: " + PathText(MapPath(OpenDialogCalb.FileName)) +
+                   " is too large.",
+               TMsgDlgType::mtError);
     return;
-  } catch (const std::exception&) {
-    MessageDlg("I/O error or File does not exist.", TMsgDlgType::mtError);
+  } catch (const EInOutError& e) {
+    MessageDlg(e.Message() + ".", TMsgDlgType::mtError);  // it names the file and the reason
     return;
   }
   std::string text[kCalLineCount];

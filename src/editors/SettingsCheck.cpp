@@ -12,6 +12,7 @@
 #include "pages/MainFrame.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileReplace.h"
+#include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
@@ -99,25 +100,24 @@ void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
   std::vector<std::string> lines;
   {
     TextFile file;
-    bool opened = !dialog.FileName.empty();
-    if (opened) {
-      try {
-        file.Assign(dialog.FileName);
-        // A file larger than the form can be is refused unread: a line of megabytes would hold
-        // the window (and the link) while it is read and quoted.
-        file.Reset(editors::legacy::kMaxFileBytes);
-      } catch (const EFileTooLarge&) {
-        MessageDlg(HeadsCurrentForm(FileHead(dialog.FileName))
-                       ? kNeedsOlderForm
-                       : "File too large for an old VUMA settings file !",
-                   TMsgDlgType::mtError);
-        return;
-      } catch (const EInOutError&) {
-        opened = false;
-      }
+    if (dialog.FileName.empty()) {
+      MessageDlg("No file chosen.", TMsgDlgType::mtError);
+      return;
     }
-    if (!opened) {
-      MessageDlg("I/O error or File does not exist !", TMsgDlgType::mtError);
+    try {
+      file.Assign(dialog.FileName);
+      // A file larger than the form can be is refused unread: a line of megabytes would hold
+      // the window (and the link) while it is read and quoted.
+      file.Reset(editors::legacy::kMaxFileBytes);
+    } catch (const EFileTooLarge&) {
+      MessageDlg(HeadsCurrentForm(FileHead(dialog.FileName))
+                     ? std::string(kNeedsOlderForm)
+                     : PathText(MapPath(dialog.FileName)) +
+                           " is too large for an old VUMA settings file !",
+                 TMsgDlgType::mtError);
+      return;
+    } catch (const EInOutError& e) {
+      MessageDlg(e.Message() + ".", TMsgDlgType::mtError);  // it names the file and the reason
       return;
     }
     // A missing line reads as empty, which then ends the check as no number.

@@ -151,8 +151,11 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
 
   if (echo) {
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
-    // The relay holds what was sent.
-    if (whole()) f.WriteTaken(id);
+    // The relay holds what was sent (of an extended relay's comms, the record without its block).
+    if (whole())
+      f.WriteTaken(id);
+    else
+      f.CommsWritten = model::RelayState::CommsPart::Record;
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);
   }
   return 1;
@@ -220,7 +223,10 @@ int RelayLink::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToP
                                    "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
       return 0;
     }
-    if (BlockToPack == 1) Model->WriteTaken(RecordId::Comms);  // the comms write is whole
+    if (BlockToPack == 1)
+      Model->WriteTaken(RecordId::Comms);  // the comms write is whole
+    else
+      Model->CommsWritten = model::RelayState::CommsPart::FirstHalf;
     return 1;
   }
   for (int i = 0; i < kBlockHalfBytes; ++i)

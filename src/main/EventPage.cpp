@@ -73,8 +73,8 @@ void TEventPage::bEventRecDownLoadClick() {
                               "    Date     " + kTab + " Time " + kTab + "  ALARM CONDITION   " +
                               kTab + "  TRIP CONDITION    " + kTab + " RUN HRS " + kTab +
                               " Imax (%) " + kTab + " Vmin  " + kTab + "Breaker Clr (ms)");
-  } catch (const EInOutError&) {
-    MessageDlg(TForm1::FileIOError(f.SaveDialogEvents.FileName), TMsgDlgType::mtError);
+  } catch (const EInOutError& e) {
+    MessageDlg(TForm1::FileError(e.Message()), TMsgDlgType::mtError);
     iLedEventMessage.SetActive(false);
     if (f.EventExportFile.IsOpen()) {
       try {
@@ -150,7 +150,7 @@ void TEventPage::bClrQuickViewerClick() {
   sgQuickEventViewer.SetRow(1);
 }
 
-bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
+std::string EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
   std::string kept, failure;
   if (f.EventFileClose) {
     try {
@@ -160,9 +160,12 @@ bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how) {
     }
   }
   // A line that could not be written took the rest of the file with it.
-  if (how == TForm1::EventDownloadEnd::FileFailed && failure.empty()) failure = "File I/O error";
+  if (how == TForm1::EventDownloadEnd::FileFailed && failure.empty())
+    failure = f.EventExportFile.Path().empty()
+                  ? "File I/O error"
+                  : "File I/O error: " + PathText(f.EventExportFile.Path());
   f.ShowEventDownloadEnd(how, failure.empty() ? kept : std::string(), failure);
-  return failure.empty();
+  return failure;
 }
 
 // The one place a download's end is worded: on the page with the name of the file the events were

@@ -12,5 +12,5 @@ void ShowQuickEventCount(TForm1& f);
 // Ends the running download: closes its file as the end allows (a whole download takes the
 // chosen name; a cut one replaces no older file, it takes the chosen name only when no file has
 // it, else a free name beside it) and says on the page how it ended, with the name the file took
-// or why it was not written. False when the file was not written.
-bool EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how);
+// or why it was not written. Why the file was not written (naming it), or "" when it was.
+std::string EndEventDownload(TForm1& f, TForm1::EventDownloadEnd how);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/SettingsEditors.h"
 #include "link/RelayLink.h"
 #include "main/Main.h"
 #include "pages/ActualPage.h"
@@ -16,7 +17,10 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "vartable/UnitVarTable.h"
+#include "wire/Numeric.h"
 #include "wire/Requests.h"
+#include "wire/VoltageLists.h"
 
 namespace {
 
@@ -26,38 +30,38 @@ constexpr int kFaultCols = model::kFaultColumns;
 constexpr int kExportRecordLines = 60;
 constexpr char kTab = '\t';
 
-// Where a line of the settings summary takes its value from.
+// Where a line of the settings summary takes its value from: always the relay's settings record
+// as the relay last told it (a read, or the echo of a write it took), never the editors, which may
+// hold a settings file of another drive or values typed and not written.
 enum class Source {
-  SpinValue,  // the spin edit's value (its minimum when the text is no number)
-  EditText,   // the editor's text as it stands
-  Voltage,    // the text of the voltage item selected
-  ElDelay,    // the earth-leakage delay's text, only with the definite-time characteristic
-  ElMode,     // the earth-leakage characteristic by name
+  Number,   // the row's number
+  Voltage,  // the voltage selection's item text for the code
+  ElDelay,  // the earth-leakage delay, only with the definite-time characteristic
+  ElMode,   // the earth-leakage characteristic by name
 };
-using EditorOf = const TCustomEdit& (*)(const TMainFrame&);
 struct SummaryLine {
   const char* label;
   Source source;
-  EditorOf editor;
+  ControlOf editor;  // the editor whose row of the settings record the line states
 };
 template <auto Member>
-constexpr EditorOf Editor = &Field<Member, const TCustomEdit, const TMainFrame>;
+constexpr ControlOf Editor = &Field<Member>;
 // clang-format off
 const SummaryLine kSummary[] = {
-    {"Thermal Cap Curve Class (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seThrmlCurveSel>},
-    {"T Cap Reset Threshold (%): ", Source::EditText, Editor<&TSettingsPage::ebTC_ResetThreshold>},
-    {"Voltage selection (V): ", Source::Voltage, nullptr},
-    {"Volt Symmetry Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seV_SymTripLev>},
-    {"Current Unbal Trip Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seUnbalTripLev>},
-    {"Current Unbal Trip Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seUnbalTripDelay>},
-    {"Min Load Current Trip Level (%): ", Source::SpinValue, Editor<&TSettingsPage::seML_CurrentTripLev>},
-    {"Min Load Startup Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seML_SuTripDelay>},
-    {"Min Load Trip Delay (Sec): ", Source::SpinValue, Editor<&TSettingsPage::seML_TripDelay>},
-    {"Earth Leak Trip Level (mA): ", Source::EditText, Editor<&TSettingsPage::ebEL_TripLev>},
+    {"Thermal Cap Curve Class (Sec): ", Source::Number, Editor<&TSettingsPage::seThrmlCurveSel>},
+    {"T Cap Reset Threshold (%): ", Source::Number, Editor<&TSettingsPage::ebTC_ResetThreshold>},
+    {"Voltage selection (V): ", Source::Voltage, Editor<&TSettingsPage::cbVSelector>},
+    {"Volt Symmetry Level (%): ", Source::Number, Editor<&TSettingsPage::seV_SymTripLev>},
+    {"Current Unbal Trip Level (%): ", Source::Number, Editor<&TSettingsPage::seUnbalTripLev>},
+    {"Current Unbal Trip Delay (Sec): ", Source::Number, Editor<&TSettingsPage::seUnbalTripDelay>},
+    {"Min Load Current Trip Level (%): ", Source::Number, Editor<&TSettingsPage::seML_CurrentTripLev>},
+    {"Min Load Startup Delay (Sec): ", Source::Number, Editor<&TSettingsPage::seML_SuTripDelay>},
+    {"Min Load Trip Delay (Sec): ", Source::Number, Editor<&TSettingsPage::seML_TripDelay>},
+    {"Earth Leak Trip Level (mA): ", Source::Number, Editor<&TSettingsPage::ebEL_TripLev>},
     {"Earth Leak Trip Delay (mSec): ", Source::ElDelay, Editor<&TSettingsPage::seEL_TripDelay>},
-    {"Earth Leak Mode Selector : ", Source::ElMode, nullptr},
-    {"Starts / Hour Allowed : ", Source::SpinValue, Editor<&TSettingsPage::seStartsPerHrLim>},
-    {"Consec Starts Limit : ", Source::EditText, Editor<&TSettingsPage::seConsecStartsLim>},
+    {"Earth Leak Mode Selector : ", Source::ElMode, Editor<&TSettingsPage::cbEL_Selector>},
+    {"Starts / Hour Allowed : ", Source::Number, Editor<&TSettingsPage::seStartsPerHrLim>},
+    {"Consec Starts Limit : ", Source::Number, Editor<&TSettingsPage::seConsecStartsLim>},
 };
 // clang-format on
 
@@ -97,19 +101,35 @@ constexpr CheckLine kCheckList[] = {
 };
 // clang-format on
 
-std::string SummaryValue(const TForm1& f, const SummaryLine& line) {
+// A row of the settings record as the relay last told it (its received column), as a number.
+long long RelayHolds(int row) {
+  long long v = 0;
+  if (FormVariableTable)
+    wire::ParseDecimal(
+        FormVariableTable->Grid(wire::RecordId::Settings).Cell(wire::kReceivedColumn, row), v);
+  return v;
+}
+long long RelayHolds(TForm1& f, ControlOf editor) {
+  const editors::settings::EditorSpec* e = editors::settings::FindEditor(f, editor(f));
+  return e ? RelayHolds(e->Row) : 0;
+}
+
+// The earth-leakage characteristic's code: 0 is the definite-time one.
+long long ElMode(TForm1& f) { return RelayHolds(f, Editor<&TSettingsPage::cbEL_Selector>); }
+
+std::string SummaryValue(TForm1& f, const SummaryLine& line) {
+  const long long n = RelayHolds(f, line.editor);
   switch (line.source) {
-    case Source::SpinValue:
-      return IntToStr(static_cast<const TSpinEdit&>(line.editor(f)).Value());
-    case Source::EditText:
+    case Source::Number:
     case Source::ElDelay:
-      return line.editor(f).Text();
+      return wire::DecStr(n);
     case Source::Voltage:
-      return Trim(f.SettingsPage().cbVSelector.Items.Get(f.SettingsPage().cbVSelector.ItemIndex()));
-    case Source::ElMode: {
-      const int item = f.SettingsPage().cbEL_Selector.ItemIndex();
-      return item == 0 ? "Inst.Def.Time" : item == 1 ? "Inv.Def.Min.Time" : "";
-    }
+      // In the list the Settings page has for the relay; a code it has no item for as its number.
+      for (const wire::VoltageEntry& v : wire::List(f.Relay.ExtendedVoltSelEn))
+        if (v.Code == n) return Trim(v.Name);
+      return wire::DecStr(n);
+    case Source::ElMode:
+      return n == 0 ? "Inst.Def.Time" : n == 1 ? "Inv.Def.Min.Time" : wire::DecStr(n);
   }
   return std::string();
 }
@@ -170,13 +190,14 @@ std::vector<std::string> TForm1::FaultExportLines() {
   lines.push_back("RELAY SETTINGS :");
   lines.push_back("================");
   for (const SummaryLine& line : kSummary) {
-    if (line.source == Source::ElDelay && SettingsPage().cbEL_Selector.ItemIndex() != 0) continue;
+    if (line.source == Source::ElDelay && ElMode(*this) != 0) continue;
     lines.push_back(line.label + std::string(1, kTab) + SummaryValue(*this, line));
   }
-  // The control bytes the relay sent with its settings.
-  const uint8_t control[3] = {Relay.ActControl_A, Relay.ActControl_B, Relay.ActControl_C};
+  // The control bytes the relay sent with its settings; the check boxes' bytes follow the editors.
   for (const CheckLine& c : kCheckList) {
-    const bool set = (control[c.byte] >> c.bit & 1) != 0;
+    const long long byte =
+        RelayHolds(editors::settings::ControlBytes()[static_cast<size_t>(c.byte)].Row);
+    const bool set = (byte >> c.bit & 1) != 0;
     lines.push_back(c.label + std::string(1, kTab) + (set != c.inverted ? "[x]" : "[ ]"));
   }
   return lines;
@@ -192,8 +213,8 @@ void TFaultPage::bSaveFaultRecsClick() {
   // Written whole or not at all: a failed save leaves no truncated export behind.
   try {
     file.SaveToFile(f.SaveDialogFaults.FileName);
-  } catch (const EInOutError&) {
-    MessageDlg(TForm1::FileIOError(f.SaveDialogFaults.FileName), TMsgDlgType::mtError);
+  } catch (const EInOutError& e) {
+    MessageDlg(TForm1::FileError(e.Message()), TMsgDlgType::mtError);
     return;
   }
   f.TellDone("Fault records exported to " + PathText(f.SaveDialogFaults.FileName));

@@ -85,17 +85,18 @@ void ShowEventChain(TForm1& f, EventStep step) {
       ShowEventDownloadPercent(f);  // the number says how far it got, as the bar does below
       f.EventPage().pbEventDownload.SetPosition(100);
       f.EventPage().iLedEventMessage.SetActive(false);
-      if (!EndEventDownload(f, End::Stopped)) ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
+      if (const std::string why = EndEventDownload(f, End::Stopped); !why.empty())
+        ShowErrorLater(TForm1::FileError(why));
       break;
     case EventStep::Complete:
       ShowEventDownloadPercent(f);
       f.EventPage().iLedEventMessage.SetActive(false);
-      if (!EndEventDownload(f, End::Complete)) ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
+      if (const std::string why = EndEventDownload(f, End::Complete); !why.empty())
+        ShowErrorLater(TForm1::FileError(why));
       break;
     case EventStep::FileFailed:
       f.EventPage().iLedEventMessage.SetActive(false);
-      EndEventDownload(f, End::FileFailed);
-      ShowErrorLater(TForm1::FileIOError(f.EventExportFile.Path()));
+      ShowErrorLater(TForm1::FileError(EndEventDownload(f, End::FileFailed)));
       return;
   }
   (f.Relay.QuickEventViewFlag ? f.EventPage().pbQuickEventView : f.EventPage().pbEventDownload)

@@ -144,9 +144,9 @@ class TForm1 : public TMainFrame {
   // Both exports are named after that drive ID: the dialog proposes it (in the folder of the last
   // export), and the user may change it.
   void ProposeDriveIdName(TSaveDialog& dialog, const std::string& driveId);
-  // The exports' error box for a file that could not be written, naming it as the file system
-  // spells it: "File I/O error: /home/ann/PUMP 7 faults.xls."
-  static std::string FileIOError(const std::string& path);
+  // The exports' error box for a file that could not be written: the reason the file layer gave,
+  // which names the file as the file system spells it ("Disk full: /home/ann/PUMP 7 faults.xls.").
+  static std::string FileError(const std::string& reason);
 
   // -- Fault History page --
   // How many records the fault read has brought, on the page; the status bar says when all have.

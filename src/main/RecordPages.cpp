@@ -96,9 +96,8 @@ void TForm1::InitRecordPages() {
   AnalyserPage().sgCurrentLevels.ScrollBars = TScrollStyle::ssNone;
 }
 
-std::string TForm1::FileIOError(const std::string& path) {
-  if (path.empty()) return "File I/O error.";
-  return "File I/O error: " + PathText(MapPath(path)) + ".";
+std::string TForm1::FileError(const std::string& reason) {
+  return reason.empty() || reason.back() == '.' ? reason : reason + ".";
 }
 
 void TForm1::ProposeDriveIdName(TSaveDialog& dialog, const std::string& driveId) {

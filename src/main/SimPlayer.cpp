@@ -359,10 +359,12 @@ void TTestPage::bLoadSimSeqClick() {
   try {
     file.Reset(kMaxFileBytes);
   } catch (const EFileTooLarge&) {
-    MessageDlg("File too large for a simulation sequence.", TMsgDlgType::mtError);
+    MessageDlg(
+        PathText(MapPath(f.OpenDialogSimSeq.FileName)) + " is too large for a simulation sequence.",
+        TMsgDlgType::mtError);
     return;
-  } catch (const EInOutError&) {
-    MessageDlg("I/O error or File does not exist.", TMsgDlgType::mtError);
+  } catch (const EInOutError& e) {
+    MessageDlg(e.Message() + ".", TMsgDlgType::mtError);  // it names the file and the reason
     return;
   }
   // Read and checked whole before the table changes, so a read error or a file that is no

@@ -68,7 +68,7 @@ void TForm1::SButWriteSetToRelayClick() {
   p.ProgButButton.SetCaption("Cancel");
   p.ProgButButton.SetEnabled(true);
   Relay.MassDownload = true;
-  Relay.Written.reset();
+  Relay.WriteBegins();
   p.ShowModal();
   // What the relay took of what was chosen, as the user names it ("Settings, control logic and
   // calibration written to the relay"); a choice the relay has no record for (Bluetooth before its

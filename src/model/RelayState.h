@@ -76,6 +76,15 @@ struct RelayState : LiveStatus {
   // relay's comms record once its data block has followed): what a write that stopped midway did
   // bring to the relay. The write commands clear it as they start.
   UnsentWork::Records Written;
+  // How far an extended relay's comms write got while it is not whole (its record, then each half
+  // of its data block must be confirmed): a write that stops there has brought those parts.
+  enum class CommsPart : uint8_t { None, Record, FirstHalf };
+  CommsPart CommsWritten = CommsPart::None;
+  // A write command begins: nothing of it has reached the relay yet.
+  void WriteBegins() {
+    Written.reset();
+    CommsWritten = CommsPart::None;
+  }
   // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
   // too): it holds what the editors hold.
   void WriteTaken(wire::RecordId id) {

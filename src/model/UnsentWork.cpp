@@ -61,13 +61,19 @@ void UnsentWork::SetSequence(bool unsaved, const std::string& file) {
 }
 
 std::string UnsentWork::Names(Records r) {
-  std::vector<const char*> names;
+  std::vector<std::string> names;
   for (size_t i = 0; i < wire::kRecordCount; ++i)
     if (r.test(i)) names.push_back(kRecordWords[i]);
+  return Join(names);
+}
+
+std::string UnsentWork::Word(wire::RecordId id) { return kRecordWords[static_cast<size_t>(id)]; }
+
+std::string UnsentWork::Join(const std::vector<std::string>& words) {
   std::string out;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-    out += names[i];
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " and " : ", ";
+    out += words[i];
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "wire/RecordLayouts.h"
 
@@ -61,6 +62,10 @@ class UnsentWork {
   // The records of `r`, as a user names them ("settings, control logic
   // and starter configuration"); empty when none is.
   static std::string Names(Records r);
+  // The record as a user names it ("control logic").
+  static std::string Word(wire::RecordId id);
+  // Words as a list in a sentence: "a", "a and b", "a, b and c".
+  static std::string Join(const std::vector<std::string>& words);
 
   // The Test page's simulation sequence: changed in the table (typed, cut, pasted, a line
   // inserted or deleted), or held by the file `name` (opened or saved).

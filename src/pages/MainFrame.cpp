@@ -2,6 +2,8 @@
 // commands the pages' buttons start.
 #include "pages/MainFrame.h"
 
+#include <string>
+#include <vector>
 
 #include "link/RelayLink.h"
 #include "link/UnitProgress.h"
@@ -157,14 +159,39 @@ void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Recor
     TellDone(whole);
   } else {
     using model::UnsentWork;
-    const UnsentWork::Records reached = records & Relay.Written;
-    const UnsentWork::Records missed = records & ~Relay.Written;
+    // An extended relay's comms write that stopped partway: its parts that reached the relay (the
+    // first half of the data block holds the module's address) and the rest.
+    struct CommsParts {
+      const char* reached;
+      const char* missed;
+    };
+    constexpr CommsParts kPartWords[] = {
+        {nullptr, nullptr},
+        {"the communication record", "the communication module's data block"},
+        {"the communication record and the first half of the communication module's data block "
+         "(with its address)",
+         "the second half of that data block"},
+    };
+    const CommsParts& part = kPartWords[static_cast<size_t>(Relay.CommsWritten)];
+    std::vector<std::string> reached, missed;
+    for (size_t i = 0; i < wire::kRecordCount; ++i) {
+      if (!records.test(i)) continue;
+      const auto id = static_cast<wire::RecordId>(i);
+      if (Relay.Written.test(i)) {
+        reached.push_back(UnsentWork::Word(id));
+      } else if (id == wire::RecordId::Comms && part.reached) {
+        reached.push_back(part.reached);
+        missed.push_back(part.missed);
+      } else {
+        missed.push_back(UnsentWork::Word(id));
+      }
+    }
     std::string news = "Writing to the relay stopped";
-    if (reached.any()) {
-      news += ": " + UnsentWork::Names(reached) + " reached the relay";
-      if (missed.any()) news += "; " + UnsentWork::Names(missed) + " did not";
-    } else if (missed.any()) {
-      news += ": " + UnsentWork::Names(missed) + " did not reach the relay";
+    if (!reached.empty()) {
+      news += ": " + UnsentWork::Join(reached) + " reached the relay";
+      if (!missed.empty()) news += "; " + UnsentWork::Join(missed) + " did not";
+    } else if (!missed.empty()) {
+      news += ": " + UnsentWork::Join(missed) + " did not reach the relay";
     }
     TellDone(news);
   }
@@ -227,7 +254,7 @@ void TMainFrame::ArmTransfer(TransferCommand cmd) {
   Relay.*c.request = true;
   if (c.done) Relay.*c.done = false;
   if (c.reuseShownDialog && FrmProgress->Visible()) return;
-  Relay.Written.reset();
+  Relay.WriteBegins();
   FrmProgress->ShowModal();
   if (c.writes.any())
     TellWriteEnd(c.news, c.writes);

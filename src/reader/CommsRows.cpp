@@ -88,9 +88,17 @@ void ReadItemText(ReadContext& ctx, const CommsRow& r) {
   combo.SetItemIndex(r.defaultValue);
 }
 
+// Whether typing could give the name: every character one the edit's key filter lets through where
+// it stands.
+bool TypingGives(const std::string& name) {
+  for (size_t i = 0; i < name.size(); ++i)
+    if (!editors::comms::NameKeyAllowed(name[i], i == 0)) return false;
+  return true;
+}
+
 // A device or host name: any text, an empty one too, cut to as many characters as the edit holds.
 // The key filter only guides typing: a name the relay or an earlier file gave may hold capitals
-// or other characters, and it must come back as it was saved.
+// or other characters, and it must come back as it was saved; such a name is logged as kept.
 void ReadName(ReadContext& ctx, const CommsRow& r) {
   auto& edit = static_cast<TEdit&>(r.control(ctx.form));
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
@@ -101,14 +109,16 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
   }
   const size_t keep = static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15);
   const std::string name = v->substr(0, keep);
-  // A name cut is logged as an over-long drive description is: "Device name" from the row's label.
-  if (v->size() > keep) {
-    std::string what = Trim(std::string(r.label.substr(1, r.label.size() - 2)));
-    for (size_t i = 1; i < what.size(); ++i) what[i] = static_cast<char>(std::tolower(what[i]));
+  // "Device name" from the row's label.
+  std::string what = Trim(std::string(r.label.substr(1, r.label.size() - 2)));
+  for (size_t i = 1; i < what.size(); ++i) what[i] = static_cast<char>(std::tolower(what[i]));
+  // A name cut is logged as an over-long drive description is.
+  if (v->size() > keep)
     ctx.Log(Format(what + " has illegal length > " + IntToStr(static_cast<int>(keep)) +
                        " %0:s setting value changed to %1:s.",
                    {Excerpt(*v), name}));
-  }
+  if (!TypingGives(name))
+    ctx.Log(Format(what + " out of range %0:s setting value kept as read.", {Excerpt(name)}));
   edit.SetText(name);
 }
 

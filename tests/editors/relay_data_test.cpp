@@ -487,7 +487,7 @@ TEST_F(CalibrationFile, SizeLimitIsSixteenKibibytes) {
       EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 104);
     } else {
       ASSERT_EQ(w.hb.boxes.size(), 1u);
-      EXPECT_EQ(w.hb.boxes[0].text, "Calibration file not loaded: the file is too large.");
+      EXPECT_EQ(w.hb.boxes[0].text, "Calibration file not loaded: " + PathText(path) + " is too large.");
       EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 104);  // as the file before left it
     }
   }
@@ -571,7 +571,7 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
       {"larger than a calibration file can be",
        Lines({"101", "100", "100", "100", "55", "45", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}) +
            std::string(20000, ' '),
-       "Calibration file not loaded: the file is too large."},
+       "Calibration file not loaded: " + PathText(path) + " is too large."},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -589,7 +589,7 @@ TEST_F(CalibrationFile, BadFilesChangeNothing) {
   std::filesystem::remove(path);
   Load();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "I/O error or File does not exist.");
+  EXPECT_EQ(w.hb.boxes[0].text, "File not found: " + PathText(path) + ".");
 }
 
 TEST(CalibrationFileClosedPort, AsksToConnectFirst) {

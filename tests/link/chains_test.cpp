@@ -225,7 +225,7 @@ TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
             "Upload ended: file not written (medium gone), the events read are lost");
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error.");
+  EXPECT_EQ(w.hb.boxes[0].text, "medium gone.");  // the reason, as the page gives it
   // Reception goes on.
   f2.AddToCommsQue(ReqUploadRTC);
   Answer(relay.ClockRecord());

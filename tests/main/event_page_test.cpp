@@ -205,7 +205,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   f.Relay.EventCntr = 5;
   f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(blocked + "/events.xls") + ".");
+  EXPECT_EQ(w.hb.boxes[0].text, "The folder " + PathText(blocked) + " does not exist.");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.Relay.EventCntr, 1400);
@@ -336,7 +336,7 @@ TEST_F(EventRelayTest, FullDiskKeepsTheOlderFileWhole) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 60000));
   w.hb.RunFor(300);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
+  EXPECT_EQ(w.hb.boxes[0].text, "Disk full: " + PathText(path) + ".");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
   EXPECT_EQ(FilesBeside(path), 1u);  // no half-written file left beside it
 }
@@ -348,7 +348,7 @@ TEST_F(EventRelayTest, WriteProtectedFileIsRefused) {
                                          std::filesystem::perms::others_read);
   Start(5);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
+  EXPECT_EQ(w.hb.boxes[0].text, "File access denied: " + PathText(path) + ".");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   w.hb.RunFor(500);
   EXPECT_EQ(EventRequests(), 0);
@@ -449,8 +449,11 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
     EXPECT_EQ(f.StatusBar1.PanelText(2), news);
     EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
     ASSERT_EQ(w.hb.boxes.size(), c.boxes);
+    // The box says why, naming the file.
     if (c.boxes) {
-      EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(path) + ".");
+      EXPECT_EQ(w.hb.boxes[0].text, c.diskFull ? "Disk full: " + PathText(path) + "."
+                                               : "File access denied: " + PathText(path) +
+                                                     " is a named pipe, not a regular file.");
     }
     if (c.diskFull) {
       EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});

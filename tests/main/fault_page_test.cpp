@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "pages/ActualPage.h"
+#include "pages/CalibrationPage.h"
 #include "pages/EventPage.h"
 #include "pages/FaultPage.h"
 #include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
@@ -103,27 +105,58 @@ TEST_F(FaultPageTest, NewsComesWithTheLastRecord) {
   }
 }
 
+namespace {
+
+// A settings answer written out by hand, field by field, with control bytes A, B and C and the
+// earth-leakage characteristic given.
+std::string SettingsAnswer(int a, int b, int c, int elMode) {
+  char bytes[4][4];
+  std::snprintf(bytes[0], 4, "%03d", a);
+  std::snprintf(bytes[1], 4, "%03d", b);
+  std::snprintf(bytes[2], 4, "%03d", c);
+  std::snprintf(bytes[3], 4, "%03d", elMode);
+  // clang-format off
+  return std::string("*S") +
+         "040"      // thermal capacity
+         "020"      // thermal curve class 20
+         "002"      // voltage selection 2: 400 V
+         "087"      // voltage symmetry level
+         "025"      // unbalance trip level
+         "060"      // unbalance trip delay: 60 / 20 = 3 s
+         "040"      // minimum load current trip level
+         "040"      // minimum load trip delay: 2 s
+         + bytes[0] + bytes[1] +
+         "00300"    // earth-leakage trip level
+         "003"      // earth-leakage trip delay: 3 x 50 = 150 ms
+         + bytes[3] +
+         "006"      // starts per hour
+         "00240"    // minimum load start-up delay: 240 / 20 = 12 s
+         "045"      // thermal capacity reset threshold
+         + bytes[2] +
+         "003"      // consecutive starts
+         + std::string(103, '0') + "#";  // rows 19 to 51
+  // clang-format on
+}
+
+}  // namespace
+
+// The summary and the check list state the settings record as the relay sent it, whatever the
+// Settings page's editors hold since.
 TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   w.OpenIdle();
   f.Relay.Named = {"PUMP_07", "Main water pump", "00012345"};
-  f.SettingsPage().seThrmlCurveSel.SetText("abc");  // no number: the editor's minimum
-  f.SettingsPage().ebTC_ResetThreshold.SetText("45");
-  f.SettingsPage().cbVSelector.SetItemIndex(2);
-  f.SettingsPage().seV_SymTripLev.SetText("7");
-  f.SettingsPage().seUnbalTripLev.SetText("25");
-  f.SettingsPage().seUnbalTripDelay.SetText("3");
-  f.SettingsPage().seML_CurrentTripLev.SetText("40");
-  f.SettingsPage().seML_SuTripDelay.SetText("12");
-  f.SettingsPage().seML_TripDelay.SetText("2");
-  f.SettingsPage().ebEL_TripLev.SetText("0300");
-  f.SettingsPage().seEL_TripDelay.SetText("0150");
-  f.SettingsPage().cbEL_Selector.SetItemIndex(0);
-  f.SettingsPage().seStartsPerHrLim.SetText("6");
-  f.SettingsPage().seConsecStartsLim.SetText("03");
-  // The control bytes as the relay sent them.
-  f.Relay.ActControl_A = 0x81;  // minimum load, short circuit
-  f.Relay.ActControl_B = 0x04;  // power factor instead of undercurrent
-  f.Relay.ActControl_C = 0x06;  // reverse rotation, vectorial stall
+  // Minimum load and short circuit; power factor instead of undercurrent; reverse rotation and
+  // vectorial stall.
+  ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(0x81, 0x04, 0x06, 0)), 1);
+  // The editors hold other values: typed, or from a file.
+  f.SettingsPage().seThrmlCurveSel.SetText("abc");
+  f.SettingsPage().ebTC_ResetThreshold.SetText("60");
+  f.SettingsPage().cbVSelector.SetItemIndex(5);
+  f.SettingsPage().seUnbalTripLev.SetText("40");
+  f.SettingsPage().ebEL_TripLev.SetText("0900");
+  f.SettingsPage().cbEL_Selector.SetItemIndex(1);
+  f.SettingsPage().cbSCirc_Sel.SetChecked(false);
+  f.SettingsPage().cbFailSave_Sel.SetChecked(true);
 
   std::vector<std::string> lines = Export();
   ASSERT_EQ(lines.size(), 104u);
@@ -137,20 +170,20 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
       " ",
       "RELAY SETTINGS :",
       "================",
-      "Thermal Cap Curve Class (Sec): \t" + std::to_string(f.SettingsPage().seThrmlCurveSel.MinValue()),
+      "Thermal Cap Curve Class (Sec): \t20",
       "T Cap Reset Threshold (%): \t45",
       "Voltage selection (V): \t400V",
-      "Volt Symmetry Level (%): \t7",
+      "Volt Symmetry Level (%): \t87",
       "Current Unbal Trip Level (%): \t25",
       "Current Unbal Trip Delay (Sec): \t3",
       "Min Load Current Trip Level (%): \t40",
       "Min Load Startup Delay (Sec): \t12",
       "Min Load Trip Delay (Sec): \t2",
-      "Earth Leak Trip Level (mA): \t0300",
-      "Earth Leak Trip Delay (mSec): \t0150",
+      "Earth Leak Trip Level (mA): \t300",
+      "Earth Leak Trip Delay (mSec): \t150",
       "Earth Leak Mode Selector : \tInst.Def.Time",
       "Starts / Hour Allowed : \t6",
-      "Consec Starts Limit : \t03",
+      "Consec Starts Limit : \t3",
       "Minimum Load_enabled\t[x]",
       "Undervoltage_enabled\t[ ]",
       "Overvoltage_enabled\t[ ]",
@@ -175,15 +208,18 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   // clang-format on
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 67, lines.end()), tail);
 
-  // The inverse-time characteristic has no delay line; no byte set gives "[x]" only where the
-  // line is inverted.
-  f.SettingsPage().cbEL_Selector.SetItemIndex(1);
-  f.Relay.ActControl_A = f.Relay.ActControl_B = f.Relay.ActControl_C = 0;
-  lines = Export();
-  ASSERT_EQ(lines.size(), 103u);
-  EXPECT_EQ(lines[80], "Earth Leak Mode Selector : \tInv.Def.Min.Time");
-  for (size_t i = 83; i < 103; ++i)
-    EXPECT_EQ(lines[i].substr(lines[i].size() - 3), i == 93 ? "[x]" : "[ ]") << lines[i];
+  // The inverse-time characteristic has no delay line, and a code with no name is its number; no
+  // byte set gives "[x]" only where the line is inverted.
+  for (const auto& [mode, name] : {std::pair<int, const char*>{1, "Inv.Def.Min.Time"}, {7, "7"}}) {
+    SCOPED_TRACE(mode);
+    f.SettingsPage().cbEL_Selector.SetItemIndex(0);
+    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(0, 0, 0, mode)), 1);
+    lines = Export();
+    ASSERT_EQ(lines.size(), 103u);
+    EXPECT_EQ(lines[80], std::string("Earth Leak Mode Selector : \t") + name);
+    for (size_t i = 83; i < 103; ++i)
+      EXPECT_EQ(lines[i].substr(lines[i].size() - 3), i == 93 ? "[x]" : "[ ]") << lines[i];
+  }
 }
 
 // The check list states what the relay's control bytes hold, a set bit being a protection on:
@@ -215,7 +251,7 @@ TEST_F(FaultPageTest, CheckListStatesTheRelaysProtections) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.bytes));
-    f.Relay.ActControl_A = f.Relay.ActControl_B = f.Relay.ActControl_C = c.bytes;
+    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(c.bytes, c.bytes, c.bytes, 0)), 1);
     const std::vector<std::string> lines = Export();
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), c.list);
@@ -293,7 +329,7 @@ TEST_F(FaultPageTest, BothExportsProposeTheDriveIdAsTheName) {
   std::filesystem::remove(w.hb.dialogs[0].fileName);
 }
 
-// A save that fails leaves the file as it was, never a truncated export.
+// A save that fails says why and leaves the file as it was, never a truncated export.
 TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   w.OpenIdle();
   const std::string blocked = MapPath("c:\\not_a_folder");
@@ -301,7 +337,8 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   w.hb.dialogAnswers.push_back(blocked + "/faults.xls");
   f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "File I/O error: " + PathText(blocked + "/faults.xls") + ".");
+  // The reason, naming what stands in the way.
+  EXPECT_EQ(w.hb.boxes[0].text, "The folder " + PathText(blocked) + " does not exist.");
   std::filesystem::remove(blocked);
 }
 
@@ -452,4 +489,99 @@ TEST(FaultExportDrive, IsTheRelaysAfterAnotherDrivesFileIsOpened) {
   EXPECT_EQ(lines[4], "Serial Number : \t00012345");
   std::filesystem::remove_all(faults);
   std::filesystem::remove(settings);
+}
+
+// The export's protections are the relay's too: a relay holding fail safe on and short circuit
+// off, then a file of another drive with the reverse (and another unbalance level) opened. The
+// page shows the file; the export states the relay.
+TEST(FaultExportDrive, ProtectionsAreTheRelaysAfterAnotherDrivesFileIsOpened) {
+  const std::string settings = MapPath("c:\\fan_02_protections.set");
+  constexpr int kFailSafe = 0x10, kShortCircuit = 0x80;
+  // Control byte A (row 9) and the unbalance trip level (row 5), as the relay sends them.
+  auto hold = [](ShellWorld& w, int controlA, const char* unbalance) {
+    char a[4];
+    std::snprintf(a, sizeof a, "%03d", controlA);
+    w.model().SetField(wire::RecordId::Settings, 9, a);
+    w.model().SetField(wire::RecordId::Settings, 5, unbalance);
+  };
+  {
+    // The other drive, read and saved.
+    ShellWorld w;
+    hold(w, kShortCircuit, "040");
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    w.hb.dialogAnswers.push_back(settings);
+    w.f1().ExportNCSettings1Click();
+  }
+  ShellWorld w;
+  TForm1& f = w.f1();
+  hold(w, kFailSafe, "025");
+  w.ConnectAndRead();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  w.hb.dialogAnswers.push_back(settings);
+  f.ImportMMIFile1Click();
+  ASSERT_FALSE(f.SettingsPage().cbFailSave_Sel.Checked());
+  ASSERT_TRUE(f.SettingsPage().cbSCirc_Sel.Checked());
+  ASSERT_EQ(f.SettingsPage().seUnbalTripLev.Value(), 40);
+
+  const std::string faults = MapPath("c:\\protections_faults.xls");
+  w.hb.dialogAnswers.push_back(faults);
+  f.FaultPage().bSaveFaultRecs.UserClick();
+  const std::vector<std::string> lines = ReadCrLfLines(faults);
+  auto line = [&](const std::string& label) {
+    for (const std::string& l : lines)
+      if (l.rfind(label + "\t", 0) == 0) return l.substr(label.size() + 1);
+    return std::string("(no line)");
+  };
+  EXPECT_EQ(line("Fail Safe_enabled"), "[x]");
+  EXPECT_EQ(line("Short Circuit_enabled"), "[ ]");
+  EXPECT_EQ(line("Current Unbal Trip Level (%): "), "25");
+  std::filesystem::remove(faults);
+  std::filesystem::remove(settings);
+}
+
+// Who the relay is follows every read of its description and identity and every write of them the
+// relay confirmed, never a write it refused: the exports' head is the relay's.
+TEST(FaultExportDrive, TheRelaysNameFollowsReadsAndConfirmedWrites) {
+  using T = TMainFrame::TransferCommand;
+  ShellWorld w;
+  TForm1& f = w.f1();
+  w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
+  w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
+  w.model().SetField(wire::RecordId::Identity, 2, "00012345");
+  w.ConnectAndRead();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  auto named = [&] {
+    const model::RelayName& n = f.Relay.Named;
+    return Trim(n.DriveId) + "|" + Trim(n.DriveName) + "|" + n.SerialNumber;
+  };
+  EXPECT_EQ(named(), "PUMP_07|Main water pump|00012345");
+
+  // Reads of the records alone, after the relay changed.
+  w.model().SetField(wire::RecordId::Desc, 1, "Cooling fan 2       ");
+  w.model().SetField(wire::RecordId::Desc, 2, "FAN_02  ");
+  f.ArmTransfer(T::RxDesc);
+  w.model().SetField(wire::RecordId::Identity, 2, "00067890");
+  f.ArmTransfer(T::RxRelayID);
+  EXPECT_EQ(named(), "FAN_02|Cooling fan 2|00067890");
+
+  // Writes the relay confirmed.
+  f.StatisticsPage().ebDriveID.SetText("MIXER_3");
+  f.StatisticsPage().ebUserName.SetText("Mixer three");
+  f.ArmTransfer(T::TxDesc);
+  f.CalibrationPage().ebSerialNumber.SetText("00011111");
+  f.ArmTransfer(T::TxRelayID);
+  EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Device ID written to the relay");
+  EXPECT_EQ(named(), "MIXER_3|Mixer three|00011111");
+
+  // Writes the relay refused (it keeps its records) until the user stops them.
+  w.model().Misbehave.KeepsRecords = true;
+  f.StatisticsPage().ebDriveID.SetText("OTHER");
+  f.StatisticsPage().ebUserName.SetText("Another drive");
+  w.hb.After(2000, [&] { w.prog().ProgButButton.UserClick(); });
+  f.ArmTransfer(T::TxDesc);
+  f.CalibrationPage().ebSerialNumber.SetText("00022222");
+  w.hb.After(2000, [&] { w.prog().ProgButButton.UserClick(); });
+  f.ArmTransfer(T::TxRelayID);
+  EXPECT_EQ(named(), "MIXER_3|Mixer three|00011111");
 }

@@ -1,15 +1,18 @@
 // Every save of the main window aimed where no file may go: a pipe, a socket or a link to one is
-// refused with that save's own error message and stays what it was; a save into a missing folder
-// says that the folder is missing. Every read of the main window refuses what is no regular file
-// before opening it, saying what stands there, and changes nothing.
+// refused, naming the file and saying why, and stays what it was; a save into a missing folder
+// says that the folder is missing, onto a write-protected file or a full disk says so. Every read
+// of the main window refuses what is no regular file before opening it, saying what stands there,
+// and changes nothing; a missing file and one too large are named.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pages/CalibrationPage.h"
 #include "pages/EventPage.h"
@@ -17,7 +20,9 @@
 #include "pages/TestPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
+#include "support/CrLfLines.h"
 #include "support/FileFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -27,16 +32,17 @@ namespace {
 struct Save {
   const char* name;
   std::function<void(TForm1&)> run;
-  const char* message;  // the box it ends with; nullptr: the standard error box with the reason
+  bool failsLater;  // a full disk fails it only once the relay's records come
 };
 
+// Every command that writes a file; each box names the file and the reason.
 // clang-format off
 const Save kSaves[] = {
-    {"settings file", [](TForm1& f) { f.ExportNCSettings1.UserClick(); }, nullptr},
-    {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, nullptr},
-    {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, nullptr},
-    {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, "File I/O error."},
-    {"event download", [](TForm1& f) { f.EventPage().bEventRecDownLoadClick(); }, "File I/O error."},
+    {"settings file", [](TForm1& f) { f.ExportNCSettings1.UserClick(); }, false},
+    {"sequence", [](TForm1& f) { f.TestPage().bSaveSimSeq.UserClick(); }, false},
+    {"calibration", [](TForm1& f) { f.CalibrationPage().bWriteCalbDisk.UserClick(); }, false},
+    {"fault export", [](TForm1& f) { f.FaultPage().bSaveFaultRecs.UserClick(); }, false},
+    {"event download", [](TForm1& f) { f.EventPage().bEventRecDownLoadClick(); }, true},
 };
 // clang-format on
 
@@ -71,10 +77,8 @@ TEST_F(SavesTest, OnlyARegularFileIsReplaced) {
   for (const Save& s : kSaves) {
     for (const char* target : {"pipe", "link_to_pipe"}) {
       SCOPED_TRACE(std::string(s.name) + " onto " + target);
-      // The export's box names the file as chosen; the standard error box the pipe found there.
       EXPECT_EQ(Box(s.run, Path(target)),
-                s.message ? "File I/O error: " + PathText(Path(target)) + "."
-                          : "File access denied: " + PathText(Path("pipe")) + " is a named pipe, not a regular file.");
+                "File access denied: " + PathText(Path("pipe")) + " is a named pipe, not a regular file.");
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe"))));
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("link_to_pipe"))));
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
@@ -87,8 +91,7 @@ TEST_F(SavesTest, AMissingFolderIsNamed) {
   const std::string missing = Path("gone");
   for (const Save& s : kSaves) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(Box(s.run, missing + "/x.set"), s.message ? "File I/O error: " + PathText(missing + "/x.set") + "."
-                                                        : "The folder " + PathText(missing) + " does not exist.");
+    EXPECT_EQ(Box(s.run, missing + "/x.set"), "The folder " + PathText(missing) + " does not exist.");
   }
   EXPECT_TRUE(fs::is_empty(dir));
 }
@@ -111,13 +114,36 @@ TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
   for (const Save& s : kSaves) {
     for (const Target& t : targets) {
       SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
-      // Either box names the file.
-      EXPECT_EQ(Box(s.run, t.path), (s.message ? std::string("File I/O error") : std::string(t.reason)) + ": " +
-                                        PathText(t.path) + ".");
+      EXPECT_EQ(Box(s.run, t.path), std::string(t.reason) + ": " + PathText(t.path) + ".");
       EXPECT_TRUE(w.Queue().empty());
       EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
     }
+  }
+}
+
+// A save onto a write-protected file, or onto a full disk, says so and names the file; the older
+// file stays whole. (The event download's disk fills only once events come: its own tests.)
+TEST_F(SavesTest, AProtectedFileOrAFullDiskIsSaidAndNamed) {
+  const std::string target = Path("kept.out");
+  for (const Save& s : kSaves) {
+    SCOPED_TRACE(s.name);
+    { std::ofstream(target, std::ios::binary) << "old\r\n"; }
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(Box(s.run, target), "File access denied: " + PathText(target) + ".");
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    if (!s.failsLater) {
+      std::string box;
+      {
+        FileSizeLimit full(0);
+        ASSERT_TRUE(full.Set());
+        box = Box(s.run, target);
+      }
+      EXPECT_EQ(box, "Disk full: " + PathText(target) + ".");
+    }
+    EXPECT_EQ(ReadCrLfLines(target), std::vector<std::string>{"old"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+    EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   }
 }
 
@@ -126,15 +152,16 @@ namespace {
 struct Read {
   const char* name;
   std::function<void(TForm1&)> run;
-  const char* missing;  // the box for a name not there; nullptr: "File not found: <path>."
+  const char* tooLarge;  // the box for a file too large, "|" for its path; nullptr: the file error log says
 };
 
+// Every command that reads a file.
 // clang-format off
 const Read kReads[] = {
     {"settings file", [](TForm1& f) { f.ImportMMIFile1.UserClick(); }, nullptr},
-    {"settings check", [](TForm1& f) { f.VerifySettings.UserClick(); }, "I/O error or File does not exist !"},
-    {"sequence", [](TForm1& f) { f.TestPage().bLoadSimSeq.UserClick(); }, "I/O error or File does not exist."},
-    {"calibration", [](TForm1& f) { f.CalibrationPage().bReadCalbData.UserClick(); }, "I/O error or File does not exist."},
+    {"settings check", [](TForm1& f) { f.VerifySettings.UserClick(); }, "| is too large for an old VUMA settings file !"},
+    {"sequence", [](TForm1& f) { f.TestPage().bLoadSimSeq.UserClick(); }, "| is too large for a simulation sequence."},
+    {"calibration", [](TForm1& f) { f.CalibrationPage().bReadCalbData.UserClick(); }, "Calibration file not loaded: | is too large."},
 };
 // clang-format on
 
@@ -175,8 +202,18 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
     }
     SCOPED_TRACE(std::string(r.name) + " of a name not there");
     const std::string gone = Path("gone.set");
-    EXPECT_EQ(Box(r.run, gone), r.missing ? r.missing : "File not found: " + PathText(gone) + ".");
+    EXPECT_EQ(Box(r.run, gone), "File not found: " + PathText(gone) + ".");
     EXPECT_EQ(ReadState(f), before);
+    if (!r.tooLarge) continue;
+    SCOPED_TRACE(std::string(r.name) + " of a file too large");
+    const std::string large = Path("large.set");
+    { std::ofstream(large) << "1\n"; }
+    fs::resize_file(large, 1u << 20);
+    std::string box = r.tooLarge;
+    box.replace(box.find('|'), 1, PathText(large));
+    EXPECT_EQ(Box(r.run, large), box);
+    EXPECT_EQ(ReadState(f), before);
+    fs::remove(large);
   }
   EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));
 }

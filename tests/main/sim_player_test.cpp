@@ -563,15 +563,15 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
   // A missing file: the message, the table as it was.
   p.w.hb.dialogAnswers.push_back(p.Path("missing.sim"));
   p.Open();
-  EXPECT_EQ(p.Boxes(), std::vector<std::string>{"I/O error or File does not exist."});
+  EXPECT_EQ(p.Boxes(), std::vector<std::string>{"File not found: " + PathText(p.Path("missing.sim")) + "."});
   EXPECT_EQ(g.Cell(14, 20), "280");
 
   // A file larger than a sequence can be (one line of 1 MB): refused unread, the table as it was.
   std::ofstream(p.Path("huge.sim"), std::ios::binary) << std::string(1 << 20, '7');
   p.w.hb.dialogAnswers.push_back(p.Path("huge.sim"));
   p.Open();
-  EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"I/O error or File does not exist.",
-                                                 "File too large for a simulation sequence."}));
+  EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"File not found: " + PathText(p.Path("missing.sim")) + ".",
+                                                 PathText(p.Path("huge.sim")) + " is too large for a simulation sequence."}));
   EXPECT_EQ(g.Cell(1, 1), "1");
   std::filesystem::remove(p.Path("huge.sim"));
 
@@ -592,7 +592,7 @@ TEST(SimFile, ShortLongMissingAndUnconnectedFiles) {
       EXPECT_TRUE(p.Boxes().empty());
       EXPECT_EQ(g.Cell(14, 1), "v14");
     } else {
-      EXPECT_EQ(p.Boxes(), std::vector<std::string>{"File too large for a simulation sequence."});
+      EXPECT_EQ(p.Boxes(), std::vector<std::string>{PathText(p.Path("limit.sim")) + " is too large for a simulation sequence."});
       EXPECT_EQ(g.Cell(14, 1), "old");
     }
   }

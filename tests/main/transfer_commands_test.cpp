@@ -14,6 +14,7 @@
 #include "pages/SettingsPage.h"
 #include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
+#include "support/CommsWorld.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -636,4 +637,51 @@ TEST(MassDownload, EndSaysWhatReachedTheRelay) {
                    : "Device ID, settings, calibration, control logic and starter configuration written to the "
                      "relay");
   }
+}
+
+// An extended relay's comms write stopped while the relay refuses one half of its data block: the
+// end says what reached the relay down to the half (the first holds the module's address), from
+// the Download Selection and from the page's transmit alike.
+TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
+  const std::pair<const char*, std::function<void(ShellWorld&)>> starts[] = {
+      {"Download Selection",
+       [](ShellWorld& w) {
+         Choose(w, {&TFrmMassDwnSel::CBoxMassDwnSelComm});
+         w.f1().SButWriteSetToRelayClick();
+       }},
+      {"transmit", [](ShellWorld& w) { w.f1().StatisticsPage().bCommSettingsClick(); }},
+  };
+  struct Case {
+    int refusedHalf;
+    const char* news;
+    int addressHeld;  // the Modbus address the relay holds afterwards
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1, "Writing to the relay stopped: the communication record and the first half of the communication module's "
+          "data block (with its address) reached the relay; the second half of that data block did not", 17},
+      {0, "Writing to the relay stopped: the communication record reached the relay; the communication module's "
+          "data block did not", 33},
+  };
+  // clang-format on
+  for (const auto& [way, start] : starts)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way) + ", half " + std::to_string(c.refusedHalf) + " refused");
+      ShellWorld w(true, "4e");
+      TForm1& f = w.f1();
+      w.model().CommsBlock = ValidBlock(f, editors::comms::kModbusRTU);
+      w.model().CommsBlock[1] = 33;
+      const int record[10] = {137, editors::comms::kModbusRTU, 1, 0, 16, 39, 2, 1, 255, 3};
+      for (int b = 0; b < 10; ++b)
+        w.model().SetField(wire::RecordId::Comms, b + 1, wire::PadNum(record[b], 3));
+      f.Connect1Click();
+      ASSERT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Value(), 33);
+      f.CommsModulePage().speditExtComms_ModbusRTU_Address.SetValue(17);
+      w.model().Misbehave.RefusedBlockHalf = c.refusedHalf;
+      w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+      start(w);
+      EXPECT_FALSE(w.prog().Visible());
+      EXPECT_EQ(f.StatusBar1.PanelText(2), c.news);
+      EXPECT_EQ(w.model().CommsBlock[1], c.addressHeld);
+    }
 }

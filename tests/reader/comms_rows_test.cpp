@@ -145,8 +145,8 @@ void EditExtendedPage(CommsReaderWorld& w, int type) {
         static_cast<TComboBox&>(c.Control(f)).UserPick(0);
         break;
       case Cell::Name:
-        // Characters the key filter refuses a user come back too: the relay or a file gave them.
-        static_cast<TEdit&>(c.Control(f)).SetText("Node_" + std::to_string(type) + ".a");
+        // A name a user could type; names typing would refuse have their own cases (kept, logged).
+        static_cast<TEdit&>(c.Control(f)).SetText("node-" + std::to_string(type) + ".a");
         break;
       default: {
         const editors::comms::RegisterColumn rc = editors::comms::RegisterCells(f, c.Kind);
@@ -565,16 +565,33 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        [](TForm1& f) { return Text(f.CommsModulePage().speditExtComms_CANbus_Address) + "/" + Text(f.StatisticsPage().seCommsAddr); }, "126/126"},
       {"extended CANbus baud in capitals", "Rev 4e", 3, Row("| Baud Rate        |", "250 KBPS"), {},
        [](TForm1& f) { return Item(f.CommsModulePage().cbExtComms_CANbus_BaudRate); }, "1"},
-      // Names are taken as the file has them, whatever the edit's key filter lets a user type.
-      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"), {},
+      // Names are taken as the file has them, whatever the edit's key filter lets a user type; a
+      // name typing would refuse (a capital, a digit first, a blank, an underscore, "#", a letter
+      // past ASCII) is logged as kept.
+      {"name with a capital", "Rev 4e", 4, Row("| Device Name      |", "Pump07"),
+       {"Device name out of range Pump07 setting value kept as read."},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "Pump07", true},
-      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"), {},
+      {"name starting with a digit", "Rev 4e", 5, Row("| Device Name      |", "7pump"),
+       {"Device name out of range 7pump setting value kept as read."},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "7pump", true},
-      {"host name with an underscore", "Rev 4e", 6, Row("| Host Name        |", "eip_host-15chr"), {},
+      {"host name with an underscore", "Rev 4e", 6, Row("| Host Name        |", "eip_host-15chr"),
+       {"Host name out of range eip_host-15chr setting value kept as read."},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "eip_host-15chr", true},
+      {"device name with a blank", "Rev 4e", 4, Row("| Device Name      |", "pump 07"),
+       {"Device name out of range pump 07 setting value kept as read."},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "pump 07", true},
+      {"device name with an umlaut", "Rev 4e", 5, Row("| Device Name      |", "pumpe-f\xFCr-07"),
+       {"Device name out of range pumpe-f\xFCr-07 setting value kept as read."},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsModbusTCP_DeviceName); }, "pumpe-f\xFCr-07", true},
+      {"host name with a hash", "Rev 4e", 6, Row("| Host Name        |", "line#4"),
+       {"Host name out of range line#4 setting value kept as read."},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "line#4", true},
+      {"name typing gives", "Rev 4e", 4, Row("| Device Name      |", "plc-07.line"), {},
+       [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsPROFINET_DeviceName); }, "plc-07.line", true},
       // A name cut is logged, as an over-long drive description is.
       {"long name of any characters keeps 15", "Rev 4e", 6, Row("| Host Name        |", "  EIP-host_#1-of-line-4 "),
-       {"Host name has illegal length > 15 EIP-host_#1-of-line-4 setting value changed to EIP-host_#1-of-."},
+       {"Host name has illegal length > 15 EIP-host_#1-of-line-4 setting value changed to EIP-host_#1-of-.",
+        "Host name out of range EIP-host_#1-of- setting value kept as read."},
        [](TForm1& f) { return Text(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName); }, "EIP-host_#1-of-", true},
       {"long device name keeps 15", "Rev 4e", 4, Row("| Device Name      |", "abcdefghijklmnopqrst"),
        {"Device name has illegal length > 15 abcdefghijklmnopqrst setting value changed to abcdefghijklmno."},

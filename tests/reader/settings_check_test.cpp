@@ -8,6 +8,7 @@
 #include "editors/LegacyLines.h"
 #include "link/CommSetup.h"
 #include "pages/SettingsPage.h"
+#include "platform/rtl/Codepage.h"
 #include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
 #include "platform/ui/Application.h"
@@ -174,7 +175,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {"Please connect first !"}},
       {"dialog cancelled", [](CheckWorld& w) { return w.CheckFileAt(std::nullopt); }, {}},
       {"no such file", [](CheckWorld& w) { return w.CheckFileAt(DriveCRoot() + "/none.set"); },
-       {"I/O error or File does not exist !"}},
+       {"File not found: " + PathText(DriveCRoot() + "/none.set") + "."}},
       {"a line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{100, "x"}})); },
        {"'x' is not a valid integer value."}},
@@ -195,9 +196,9 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
       // characters only.
       {"one line larger than the form",
        [](CheckWorld& w) { return w.Check({std::string(editors::legacy::kMaxFileBytes, '9')}); },
-       {"File too large for an old VUMA settings file !"}},
+       {PathText(DriveCRoot() + "/check.set") + " is too large for an old VUMA settings file !"}},
       {"file of 16385 bytes", [](CheckWorld& w) { return w.Check(FilledTo(CheckFile(), 16385)); },
-       {"File too large for an old VUMA settings file !"}},
+       {PathText(DriveCRoot() + "/check.set") + " is too large for an old VUMA settings file !"}},
       // A file of the current form is no file for the check, whole or cut short.
       {"a file of the current form",
        [](CheckWorld& w) { return w.Check(w.Baseline()); },

@@ -231,6 +231,10 @@ void RelayModel::Handle(const std::string& msg) {
   }
   if (msg.size() == 133 && msg[1] == 'M' && (msg[2] == 'A' || msg[2] == 'B')) {
     int half = msg[2] == 'A' ? 0 : 1;
+    if (half == Misbehave.RefusedBlockHalf) {
+      ++Misbehave.RefusedCharAnswers;
+      return Answer(BlockRecord(half), true);
+    }
     for (int i = 0; i < 43 && !Misbehave.KeepsRecords; ++i)
       CommsBlock[static_cast<size_t>(43 * half + i)] =
           static_cast<uint8_t>(NumberAt(msg, 4 + 3 * i, 3) & 0xFF);

@@ -26,6 +26,8 @@ struct Misbehaviour {
   bool KeepsRecords = false;   // takes no write: echoes every write with the record it still holds
   bool Noise = false;          // answers every message, whatever it is, with a packet none can read
   bool SilentAfterGoodbye = false;  // falls silent once the front end has said goodbye ("*z#")
+  int RefusedBlockHalf = -1;  // takes no write of this half (0, 1) of the comms data block and
+                              // answers each with a character its parser refuses
 };
 
 class RelayModel {
