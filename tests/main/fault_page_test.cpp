@@ -187,38 +187,42 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 }
 
 // The check list states what the relay's control bytes hold, a set bit being a protection on:
-// every protection on, then every one off. The marks are those older exports gave for the same
-// bytes; the labels say what a mark means.
+// every protection on, every one off, and alternating bits with the three bytes told apart, each
+// pattern and its complement, so that each line is seen to follow its own byte and bit alone. The
+// marks are those older exports gave for the same bytes; the labels say what a mark means.
 TEST_F(FaultPageTest, CheckListStatesTheRelaysProtections) {
   w.OpenIdle();
-  struct Case {
-    uint8_t bytes;  // control bytes A, B and C alike
-    std::vector<std::string> list;
-  };
   // clang-format off
-  const Case cases[] = {
-      {0xFF, {"Minimum Load_enabled\t[x]", "Undervoltage_enabled\t[x]", "Overvoltage_enabled\t[x]",
-              "Voltage Symmetry_enabled\t[x]", "Fail Safe_enabled\t[x]", "Current Unbal_enabled\t[x]",
-              "Volt Phase Rotation_enabled\t[x]", "Short Circuit_enabled\t[x]", "Single Phase_enabled\t[x]",
-              "Run-Stall_enabled\t[x]", "Undercurrent select\t[ ]", "Power Factor select\t[x]",
-              "Earth Leakage_enabled\t[x]", "Low Pass Filter_enabled\t[x]", "Isolation Lockout_enabled\t[x]",
-              "Frequency Monitor_enabled\t[x]", "Thermal Cap Reset Thold_enabled\t[x]",
-              "Starts per Hour_enabled\t[x]", "Reverse V Phase Rotation\t[x]", "Vectorial Stall_enabled\t[x]"}},
-      {0x00, {"Minimum Load_enabled\t[ ]", "Undervoltage_enabled\t[ ]", "Overvoltage_enabled\t[ ]",
-              "Voltage Symmetry_enabled\t[ ]", "Fail Safe_enabled\t[ ]", "Current Unbal_enabled\t[ ]",
-              "Volt Phase Rotation_enabled\t[ ]", "Short Circuit_enabled\t[ ]", "Single Phase_enabled\t[ ]",
-              "Run-Stall_enabled\t[ ]", "Undercurrent select\t[x]", "Power Factor select\t[ ]",
-              "Earth Leakage_enabled\t[ ]", "Low Pass Filter_enabled\t[ ]", "Isolation Lockout_enabled\t[ ]",
-              "Frequency Monitor_enabled\t[ ]", "Thermal Cap Reset Thold_enabled\t[ ]",
-              "Starts per Hour_enabled\t[ ]", "Reverse V Phase Rotation\t[ ]", "Vectorial Stall_enabled\t[ ]"}},
-  };
+  const std::vector<std::string> labels = {
+      "Minimum Load_enabled", "Undervoltage_enabled", "Overvoltage_enabled", "Voltage Symmetry_enabled",
+      "Fail Safe_enabled", "Current Unbal_enabled", "Volt Phase Rotation_enabled", "Short Circuit_enabled",
+      "Single Phase_enabled", "Run-Stall_enabled", "Undercurrent select", "Power Factor select",
+      "Earth Leakage_enabled", "Low Pass Filter_enabled", "Isolation Lockout_enabled",
+      "Frequency Monitor_enabled", "Thermal Cap Reset Thold_enabled", "Starts per Hour_enabled",
+      "Reverse V Phase Rotation", "Vectorial Stall_enabled"};
   // clang-format on
+  struct Case {
+    uint8_t a, b, c;    // control bytes A, B and C
+    const char* marks;  // line by line, 'x' for "[x]"
+  };
+  const Case cases[] = {
+      {0xFF, 0xFF, 0xFF, "xxxxxxxxxx xxxxxxxxx"},
+      {0x00, 0x00, 0x00, "          x         "},
+      {0x55, 0xAA, 0x05, "x x x x  xx x x xx x"},
+      {0xAA, 0x55, 0x02, " x x x xx  x x x  x "},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.bytes));
-    f.Relay.ActControl_A = f.Relay.ActControl_B = f.Relay.ActControl_C = c.bytes;
+    SCOPED_TRACE(::testing::Message()
+                 << std::hex << int(c.a) << " " << int(c.b) << " " << int(c.c));
+    f.Relay.ActControl_A = c.a;
+    f.Relay.ActControl_B = c.b;
+    f.Relay.ActControl_C = c.c;
+    std::vector<std::string> list;
+    for (size_t i = 0; i < labels.size(); ++i)
+      list.push_back(labels[i] + (c.marks[i] == 'x' ? "\t[x]" : "\t[ ]"));
     const std::vector<std::string> lines = Export();
     ASSERT_GE(lines.size(), 20u);
-    EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), c.list);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), list);
   }
 }
 
