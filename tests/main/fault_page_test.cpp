@@ -14,6 +14,7 @@
 #include "pages/EventPage.h"
 #include "pages/FaultPage.h"
 #include "pages/SettingsPage.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
@@ -395,65 +396,95 @@ TEST(FaultPageRelay, RefusedRecordLeavesAVisibleGap) {
 }
 
 // The exports are headed and named with the relay their records came from: a settings file of
-// another drive opened after the read shows that drive on the pages, not in the exports.
+// another drive opened after the read shows that drive on the pages, not in the exports. The relay
+// comes to hold its drive ID and name either way, read from it or written to it and confirmed.
 TEST(FaultExportDrive, IsTheRelaysAfterAnotherDrivesFileIsOpened) {
-  ShellWorld w;
-  TForm1& f = w.f1();
-  w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
-  w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
-  w.model().SetField(wire::RecordId::Identity, 2, "00012345");
-  w.model().FaultCount = 3;
-  w.ConnectAndRead();
-  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "PUMP_07");
-  f.FaultPage().bFaultUpDate.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.Faults[2].has_value(); }, 30000));
+  struct Case {
+    const char* name;
+    bool written;    // typed on the Statistics page and written after the read
+    const char* id;  // the drive ID and name the relay holds then
+    const char* drive;
+  };
+  const Case cases[] = {
+      {"read", false, "PUMP_07", "Main water pump"},
+      {"written", true, "PUMP_08", "Spare water pump"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    TForm1& f = w.f1();
+    w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
+    w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
+    w.model().SetField(wire::RecordId::Identity, 2, "00012345");
+    w.model().FaultCount = 3;
+    w.ConnectAndRead();
+    ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "PUMP_07");
+    if (c.written) {
+      f.StatisticsPage().ebDriveID.SetText(c.id);
+      f.StatisticsPage().ebUserName.SetText(c.drive);
+      f.StatisticsPage().pbUserNameClick();
+      ASSERT_TRUE(w.hb.RunUntil(
+          [&] {
+            return Trim(w.model().Record(wire::RecordId::Desc)).find(c.id) != std::string::npos &&
+                   !w.prog().Visible();
+          },
+          30000));
+      ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), c.id);
+    }
+    f.FaultPage().bFaultUpDate.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.Faults[2].has_value(); }, 30000));
 
-  // Another drive's file: the relay's own saved with another drive ID and description.
-  const std::string settings = MapPath("c:\\fan_02.set");
-  w.hb.dialogAnswers.push_back(settings);
-  f.ExportNCSettings1Click();
-  std::vector<std::string> text = ReadCrLfLines(settings);
-  for (std::string& line : text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"PUMP_07", "FAN_02 "},
-                                   {"Main water pump", "Cooling fan 2  "}})
-      if (const size_t at = line.find(from); at != std::string::npos) line.replace(at, from.size(), to);
-  }
-  {
-    std::ofstream out(settings, std::ios::binary);
-    for (const std::string& line : text) out << line << "\r\n";
-  }
-  w.hb.dialogAnswers.push_back(settings);
-  f.ImportMMIFile1Click();
-  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "FAN_02");
+    // Another drive's file: the relay's own saved with another drive ID and description.
+    const std::string settings = MapPath("c:\\fan_02.set");
+    w.hb.dialogAnswers.push_back(settings);
+    f.ExportNCSettings1Click();
+    std::vector<std::string> text = ReadCrLfLines(settings);
+    const std::string id = c.id, drive = c.drive;
+    for (std::string& line : text) {
+      for (auto [from, to] :
+           {std::pair<std::string, std::string>{id, "FAN_02"}, {drive, "Cooling fan 2"}}) {
+        to.resize(from.size(), ' ');
+        if (const size_t at = line.find(from); at != std::string::npos)
+          line.replace(at, from.size(), to);
+      }
+    }
+    {
+      std::ofstream out(settings, std::ios::binary);
+      for (const std::string& line : text) out << line << "\r\n";
+    }
+    w.hb.dialogAnswers.push_back(settings);
+    f.ImportMMIFile1Click();
+    ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "FAN_02");
 
-  const std::string faults = MapPath("c:\\exports\\");
-  std::filesystem::create_directories(faults);
-  f.SaveDialogFaults.FileName = faults + "old.xls";
-  w.hb.dialogs.clear();
-  w.hb.dialogAnswers.push_back(std::nullopt);
-  f.FaultPage().bSaveFaultRecs.UserClick();
-  w.hb.dialogAnswers.push_back(faults + "faults.xls");
-  f.FaultPage().bSaveFaultRecs.UserClick();
-  f.SaveDialogEvents.FileName = faults + "old.xls";
-  w.hb.dialogAnswers.push_back(std::nullopt);
-  f.EventPage().bEventRecDownLoad.UserClick();
-  f.EventPage().seEventNumber.SetValue(1);
-  w.hb.dialogAnswers.push_back(faults + "events.xls");
-  f.EventPage().bEventRecDownLoad.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 30000));
-  const std::vector<std::string> events = ReadCrLfLines(faults + "events.xls");
-  ASSERT_GE(events.size(), 3u);
-  EXPECT_EQ(events[0], "Drive ID .... : PUMP_07");
-  EXPECT_EQ(events[1], "Drive Name .. : Main water pump");
-  EXPECT_EQ(events[2], "Serial Number : 00012345");
-  ASSERT_EQ(w.hb.dialogs.size(), 4u);
-  EXPECT_EQ(w.hb.dialogs[0].fileName, faults + "PUMP_07 faults.xls");
-  EXPECT_EQ(w.hb.dialogs[2].fileName, faults + "PUMP_07 events.xls");
-  const std::vector<std::string> lines = ReadCrLfLines(faults + "faults.xls");
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[2], "Drive ID .... : \tPUMP_07");
-  EXPECT_EQ(lines[3], "Drive Name .. : \tMain water pump");
-  EXPECT_EQ(lines[4], "Serial Number : \t00012345");
-  std::filesystem::remove_all(faults);
-  std::filesystem::remove(settings);
+    const std::string faults = MapPath("c:\\exports\\");
+    std::filesystem::create_directories(faults);
+    f.SaveDialogFaults.FileName = faults + "old.xls";
+    w.hb.dialogs.clear();
+    w.hb.dialogAnswers.push_back(std::nullopt);
+    f.FaultPage().bSaveFaultRecs.UserClick();
+    w.hb.dialogAnswers.push_back(faults + "faults.xls");
+    f.FaultPage().bSaveFaultRecs.UserClick();
+    f.SaveDialogEvents.FileName = faults + "old.xls";
+    w.hb.dialogAnswers.push_back(std::nullopt);
+    f.EventPage().bEventRecDownLoad.UserClick();
+    f.EventPage().seEventNumber.SetValue(1);
+    w.hb.dialogAnswers.push_back(faults + "events.xls");
+    f.EventPage().bEventRecDownLoad.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 30000));
+    const std::vector<std::string> events = ReadCrLfLines(faults + "events.xls");
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], "Drive ID .... : " + id);
+    EXPECT_EQ(events[1], "Drive Name .. : " + drive);
+    EXPECT_EQ(events[2], "Serial Number : 00012345");
+    ASSERT_EQ(w.hb.dialogs.size(), 4u);
+    EXPECT_EQ(w.hb.dialogs[0].fileName, faults + id + " faults.xls");
+    EXPECT_EQ(w.hb.dialogs[2].fileName, faults + id + " events.xls");
+    const std::vector<std::string> lines = ReadCrLfLines(faults + "faults.xls");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "Drive ID .... : \t" + id);
+    EXPECT_EQ(lines[3], "Drive Name .. : \t" + drive);
+    EXPECT_EQ(lines[4], "Serial Number : \t00012345");
+    std::filesystem::remove_all(faults);
+    std::filesystem::remove(settings);
+  }
 }
