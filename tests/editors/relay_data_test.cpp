@@ -48,6 +48,13 @@ TEST(RelayDataEditors, ActionsWriteTheirCell) {
       {"counter keeps digits only", [](TForm1& f) { f.StatisticsPage().ebFL_RunHrCntr.UserType("1x2"); }, T, 17, "00012"},
       {"pasted non-digit stores nothing", [](TForm1& f) { f.StatisticsPage().ebStartUpCntr.SetText("12a"); }, T, 1, "00000"},
       {"drive ID padded", [](TForm1& f) { f.StatisticsPage().ebDriveID.UserType("PUMP1"); }, U, 2, "PUMP1   "},
+      // Each text typed to its field's whole width on the wire: the box takes every character.
+      {"drive ID typed to its width", [](TForm1& f) { f.StatisticsPage().ebDriveID.UserType("PUMP_007"); }, U, 2, "PUMP_007"},
+      {"description typed to its width", [](TForm1& f) { f.StatisticsPage().ebUserName.UserType("PUMP STATION NORTH 7"); }, U, 1,
+       "PUMP STATION NORTH 7"},
+      {"PIN typed to its width", [](TForm1& f) { f.StatisticsPage().ebPinCode.UserType("9876"); }, J, 1, "9876"},
+      {"serial number typed to its width", [](TForm1& f) { f.CalibrationPage().ebSerialNumber.UserType("40751234"); }, I, 2,
+       "40751234"},
       {"drive ID emptied", [](TForm1& f) { f.StatisticsPage().ebDriveID.UserType("P"), f.StatisticsPage().ebDriveID.UserType(""); }, U, 2, "        "},
       {"description typed framing chars dropped", [](TForm1& f) { f.StatisticsPage().ebUserName.UserType("A#B?C"); }, U, 1,
        "ABC                 "},

@@ -62,7 +62,9 @@ struct EventPageTest : ::testing::Test {
 struct EventRelayTest : ::testing::Test {
   ShellWorld w;
   TForm1& f = w.f1();
-  std::string path = MapPath("c:\\relay_events.xls");
+  // A blank and letters beyond ASCII in the name, so every message naming the file is seen to
+  // show its letters, not the bytes that spell them on the disk.
+  std::string path = MapPath("c:\\relay \xC3\xA9v\xC3\xA9nements.xls");
   EventRelayTest() {
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -230,7 +232,7 @@ TEST_F(EventRelayTest, DownloadOf50EventsRunsToTheEnd) {
   Start(50);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 30000));
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload successful completed, saved as relay_events.xls");
+            "Upload successful completed, saved as relay \xE9v\xE9nements.xls");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_EQ(f.EventPage().pbEventDownload.Position(), 100);
   const std::vector<std::string> lines = ReadCrLfLines(path);
@@ -251,7 +253,7 @@ TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
   f.EventPage().bStopEventDownLoad.UserClick();
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload stopped, file incomplete, saved as relay_events.xls");
+            "Upload stopped, file incomplete, saved as relay \xE9v\xE9nements.xls");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   const int asked = EventRequests();
   w.hb.RunFor(2000);
@@ -262,7 +264,7 @@ TEST_F(EventRelayTest, StoppedDownloadSaysSo) {
   Start(2);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload successful completed, saved as relay_events.xls");
+            "Upload successful completed, saved as relay \xE9v\xE9nements.xls");
 }
 
 TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
@@ -273,8 +275,9 @@ TEST_F(EventRelayTest, LinkDropEndsTheDownloadAndClosesTheFile) {
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.Relay.EventMassUploadAct);
   EXPECT_TRUE(f.EventPage().labEventMess.Visible());
-  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  EXPECT_EQ(
+      f.EventPage().labEventMess.Caption(),
+      "Upload ended, communication lost: file incomplete, saved as relay \xE9v\xE9nements.xls");
   EXPECT_FALSE(f.EventExportFile.IsOpen());
   const std::vector<std::string> lines = ReadCrLfLines(path);
   EXPECT_GE(lines.size(), 5u + 9u);
@@ -290,8 +293,9 @@ TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
   w.hb.RunFor(6000);
   EXPECT_FALSE(w.f2().ComPort1.Connected());
   EXPECT_FALSE(f.Relay.EventMassUploadAct);
-  EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload ended, communication lost: file incomplete, saved as relay_events.xls");
+  EXPECT_EQ(
+      f.EventPage().labEventMess.Caption(),
+      "Upload ended, communication lost: file incomplete, saved as relay \xE9v\xE9nements.xls");
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, kNoLongerUnderstood);
   EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 59u);
@@ -308,7 +312,7 @@ TEST_F(EventRelayTest, FaultExportLeavesTheDownloadAlone) {
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 30000));
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload successful completed, saved as relay_events.xls");
+            "Upload successful completed, saved as relay \xE9v\xE9nements.xls");
   EXPECT_EQ(ReadCrLfLines(path).size(), 5u + 40u);
   EXPECT_EQ(ReadCrLfLines(faults).size(), 104u);
 }
@@ -362,7 +366,7 @@ TEST_F(EventRelayTest, WriteProtectedFileIsRefused) {
 // fetched is kept beside it under the name the end message gives, with the older file's
 // permissions.
 TEST_F(EventRelayTest, StoppedDownloadKeepsTheOlderFileAndTheCutOneBeside) {
-  const std::string kept = MapPath("c:\\relay_events (incomplete).xls");
+  const std::string kept = MapPath("c:\\relay \xC3\xA9v\xC3\xA9nements (incomplete).xls");
   std::filesystem::remove(kept);
   { std::ofstream(path, std::ios::binary) << "old\r\n"; }
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
@@ -372,7 +376,7 @@ TEST_F(EventRelayTest, StoppedDownloadKeepsTheOlderFileAndTheCutOneBeside) {
   f.EventPage().bStopEventDownLoad.UserClick();
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.EventPage().labEventMess.Visible(); }, 5000));
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
-            "Upload stopped, file incomplete, saved as relay_events (incomplete).xls");
+            "Upload stopped, file incomplete, saved as relay \xE9v\xE9nements (incomplete).xls");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
   EXPECT_GE(ReadCrLfLines(kept).size(), 5u + 9u);
   EXPECT_EQ(std::filesystem::status(kept).permissions() & std::filesystem::perms::all,
@@ -401,9 +405,9 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
        "Upload ended: file not written (Disk full), the events read are lost", 1,
        "Event records: Upload ended: | not written (Disk full), the events read are lost"},
       {"a pipe in the target's place", End::Whole, false,
-       "Upload ended: file not written (File access denied: relay_events.xls is a named pipe, not a "
+       "Upload ended: file not written (File access denied: relay \xE9v\xE9nements.xls is a named pipe, not a "
        "regular file), the events read are lost", 1,
-       "Event records: Upload ended: | not written (File access denied: relay_events.xls is a named "
+       "Event records: Upload ended: | not written (File access denied: relay \xE9v\xE9nements.xls is a named "
        "pipe, not a regular file), the events read are lost"},
       {"stopped on a full disk", End::Stop, true,
        "Upload stopped: file not written (Disk full), the events read are lost", 1,
@@ -468,7 +472,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
 // Cut short by the link, a download replaces no older file: the older file stays whole and what
 // was fetched is kept beside it, under the name the end message gives.
 TEST_F(EventRelayTest, LinkDropKeepsTheOlderFileAndTheCutOneBeside) {
-  const std::string kept = MapPath("c:\\relay_events (incomplete).xls");
+  const std::string kept = MapPath("c:\\relay \xC3\xA9v\xC3\xA9nements (incomplete).xls");
   std::filesystem::remove(kept);
   { std::ofstream(path, std::ios::binary) << "old\r\n"; }
   Start(1400);
@@ -478,7 +482,7 @@ TEST_F(EventRelayTest, LinkDropKeepsTheOlderFileAndTheCutOneBeside) {
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload ended, communication lost: file incomplete, saved as "
-            "relay_events (incomplete).xls");
+            "relay \xE9v\xE9nements (incomplete).xls");
   EXPECT_EQ(ReadCrLfLines(path), std::vector<std::string>{"old"});
   const std::vector<std::string> lines = ReadCrLfLines(kept);
   EXPECT_GE(lines.size(), 5u + 9u);

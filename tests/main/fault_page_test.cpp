@@ -223,38 +223,40 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
 }
 
 // The check list states what the relay's control bytes hold, a set bit being a protection on:
-// every protection on, then every one off. The marks are those older exports gave for the same
-// bytes; the labels say what a mark means.
+// every protection on, every one off, and alternating bits with the three bytes told apart, each
+// pattern and its complement, so that each line is seen to follow its own byte and bit alone. The
+// marks are those older exports gave for the same bytes; the labels say what a mark means.
 TEST_F(FaultPageTest, CheckListStatesTheRelaysProtections) {
   w.OpenIdle();
-  struct Case {
-    uint8_t bytes;  // control bytes A, B and C alike
-    std::vector<std::string> list;
-  };
   // clang-format off
-  const Case cases[] = {
-      {0xFF, {"Minimum Load_enabled\t[x]", "Undervoltage_enabled\t[x]", "Overvoltage_enabled\t[x]",
-              "Voltage Symmetry_enabled\t[x]", "Fail Safe_enabled\t[x]", "Current Unbal_enabled\t[x]",
-              "Volt Phase Rotation_enabled\t[x]", "Short Circuit_enabled\t[x]", "Single Phase_enabled\t[x]",
-              "Run-Stall_enabled\t[x]", "Undercurrent select\t[ ]", "Power Factor select\t[x]",
-              "Earth Leakage_enabled\t[x]", "Low Pass Filter_enabled\t[x]", "Isolation Lockout_enabled\t[x]",
-              "Frequency Monitor_enabled\t[x]", "Thermal Cap Reset Thold_enabled\t[x]",
-              "Starts per Hour_enabled\t[x]", "Reverse V Phase Rotation\t[x]", "Vectorial Stall_enabled\t[x]"}},
-      {0x00, {"Minimum Load_enabled\t[ ]", "Undervoltage_enabled\t[ ]", "Overvoltage_enabled\t[ ]",
-              "Voltage Symmetry_enabled\t[ ]", "Fail Safe_enabled\t[ ]", "Current Unbal_enabled\t[ ]",
-              "Volt Phase Rotation_enabled\t[ ]", "Short Circuit_enabled\t[ ]", "Single Phase_enabled\t[ ]",
-              "Run-Stall_enabled\t[ ]", "Undercurrent select\t[x]", "Power Factor select\t[ ]",
-              "Earth Leakage_enabled\t[ ]", "Low Pass Filter_enabled\t[ ]", "Isolation Lockout_enabled\t[ ]",
-              "Frequency Monitor_enabled\t[ ]", "Thermal Cap Reset Thold_enabled\t[ ]",
-              "Starts per Hour_enabled\t[ ]", "Reverse V Phase Rotation\t[ ]", "Vectorial Stall_enabled\t[ ]"}},
-  };
+  const std::vector<std::string> labels = {
+      "Minimum Load_enabled", "Undervoltage_enabled", "Overvoltage_enabled", "Voltage Symmetry_enabled",
+      "Fail Safe_enabled", "Current Unbal_enabled", "Volt Phase Rotation_enabled", "Short Circuit_enabled",
+      "Single Phase_enabled", "Run-Stall_enabled", "Undercurrent select", "Power Factor select",
+      "Earth Leakage_enabled", "Low Pass Filter_enabled", "Isolation Lockout_enabled",
+      "Frequency Monitor_enabled", "Thermal Cap Reset Thold_enabled", "Starts per Hour_enabled",
+      "Reverse V Phase Rotation", "Vectorial Stall_enabled"};
   // clang-format on
+  struct Case {
+    uint8_t a, b, c;    // control bytes A, B and C
+    const char* marks;  // line by line, 'x' for "[x]"
+  };
+  const Case cases[] = {
+      {0xFF, 0xFF, 0xFF, "xxxxxxxxxx xxxxxxxxx"},
+      {0x00, 0x00, 0x00, "          x         "},
+      {0x55, 0xAA, 0x05, "x x x x  xx x x xx x"},
+      {0xAA, 0x55, 0x02, " x x x xx  x x x  x "},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.bytes));
-    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(c.bytes, c.bytes, c.bytes, 0)), 1);
+    SCOPED_TRACE(::testing::Message()
+                 << std::hex << int(c.a) << " " << int(c.b) << " " << int(c.c));
+    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(c.a, c.b, c.c, 0)), 1);
+    std::vector<std::string> list;
+    for (size_t i = 0; i < labels.size(); ++i)
+      list.push_back(labels[i] + (c.marks[i] == 'x' ? "\t[x]" : "\t[ ]"));
     const std::vector<std::string> lines = Export();
     ASSERT_GE(lines.size(), 20u);
-    EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), c.list);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 20, lines.end()), list);
   }
 }
 
@@ -428,67 +430,97 @@ TEST(FaultPageRelay, RefusedRecordLeavesAVisibleGap) {
 }
 
 // The exports are headed and named with the relay their records came from: a settings file of
-// another drive opened after the read shows that drive on the pages, not in the exports.
+// another drive opened after the read shows that drive on the pages, not in the exports. The relay
+// comes to hold its drive ID and name either way, read from it or written to it and confirmed.
 TEST(FaultExportDrive, IsTheRelaysAfterAnotherDrivesFileIsOpened) {
-  ShellWorld w;
-  TForm1& f = w.f1();
-  w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
-  w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
-  w.model().SetField(wire::RecordId::Identity, 2, "00012345");
-  w.model().FaultCount = 3;
-  w.ConnectAndRead();
-  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "PUMP_07");
-  f.FaultPage().bFaultUpDate.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.Faults[2].has_value(); }, 30000));
+  struct Case {
+    const char* name;
+    bool written;    // typed on the Statistics page and written after the read
+    const char* id;  // the drive ID and name the relay holds then
+    const char* drive;
+  };
+  const Case cases[] = {
+      {"read", false, "PUMP_07", "Main water pump"},
+      {"written", true, "PUMP_08", "Spare water pump"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w;
+    TForm1& f = w.f1();
+    w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
+    w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
+    w.model().SetField(wire::RecordId::Identity, 2, "00012345");
+    w.model().FaultCount = 3;
+    w.ConnectAndRead();
+    ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "PUMP_07");
+    if (c.written) {
+      f.StatisticsPage().ebDriveID.SetText(c.id);
+      f.StatisticsPage().ebUserName.SetText(c.drive);
+      f.StatisticsPage().pbUserNameClick();
+      ASSERT_TRUE(w.hb.RunUntil(
+          [&] {
+            return Trim(w.model().Record(wire::RecordId::Desc)).find(c.id) != std::string::npos &&
+                   !w.prog().Visible();
+          },
+          30000));
+      ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), c.id);
+    }
+    f.FaultPage().bFaultUpDate.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.Faults[2].has_value(); }, 30000));
 
-  // Another drive's file: the relay's own saved with another drive ID and description.
-  const std::string settings = MapPath("c:\\fan_02.set");
-  w.hb.dialogAnswers.push_back(settings);
-  f.ExportNCSettings1Click();
-  std::vector<std::string> text = ReadCrLfLines(settings);
-  for (std::string& line : text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"PUMP_07", "FAN_02 "},
-                                   {"Main water pump", "Cooling fan 2  "}})
-      if (const size_t at = line.find(from); at != std::string::npos) line.replace(at, from.size(), to);
-  }
-  {
-    std::ofstream out(settings, std::ios::binary);
-    for (const std::string& line : text) out << line << "\r\n";
-  }
-  w.hb.dialogAnswers.push_back(settings);
-  f.ImportMMIFile1Click();
-  ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "FAN_02");
+    // Another drive's file: the relay's own saved with another drive ID and description.
+    const std::string settings = MapPath("c:\\fan_02.set");
+    w.hb.dialogAnswers.push_back(settings);
+    f.ExportNCSettings1Click();
+    std::vector<std::string> text = ReadCrLfLines(settings);
+    const std::string id = c.id, drive = c.drive;
+    for (std::string& line : text) {
+      for (auto [from, to] :
+           {std::pair<std::string, std::string>{id, "FAN_02"}, {drive, "Cooling fan 2"}}) {
+        to.resize(from.size(), ' ');
+        if (const size_t at = line.find(from); at != std::string::npos)
+          line.replace(at, from.size(), to);
+      }
+    }
+    {
+      std::ofstream out(settings, std::ios::binary);
+      for (const std::string& line : text) out << line << "\r\n";
+    }
+    w.hb.dialogAnswers.push_back(settings);
+    f.ImportMMIFile1Click();
+    ASSERT_EQ(Trim(f.ActualPage().mbDriveID.Text()), "FAN_02");
 
-  const std::string faults = MapPath("c:\\exports\\");
-  std::filesystem::create_directories(faults);
-  f.SaveDialogFaults.FileName = faults + "old.xls";
-  w.hb.dialogs.clear();
-  w.hb.dialogAnswers.push_back(std::nullopt);
-  f.FaultPage().bSaveFaultRecs.UserClick();
-  w.hb.dialogAnswers.push_back(faults + "faults.xls");
-  f.FaultPage().bSaveFaultRecs.UserClick();
-  f.SaveDialogEvents.FileName = faults + "old.xls";
-  w.hb.dialogAnswers.push_back(std::nullopt);
-  f.EventPage().bEventRecDownLoad.UserClick();
-  f.EventPage().seEventNumber.SetValue(1);
-  w.hb.dialogAnswers.push_back(faults + "events.xls");
-  f.EventPage().bEventRecDownLoad.UserClick();
-  ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 30000));
-  const std::vector<std::string> events = ReadCrLfLines(faults + "events.xls");
-  ASSERT_GE(events.size(), 3u);
-  EXPECT_EQ(events[0], "Drive ID .... : PUMP_07");
-  EXPECT_EQ(events[1], "Drive Name .. : Main water pump");
-  EXPECT_EQ(events[2], "Serial Number : 00012345");
-  ASSERT_EQ(w.hb.dialogs.size(), 4u);
-  EXPECT_EQ(w.hb.dialogs[0].fileName, faults + "PUMP_07 faults.xls");
-  EXPECT_EQ(w.hb.dialogs[2].fileName, faults + "PUMP_07 events.xls");
-  const std::vector<std::string> lines = ReadCrLfLines(faults + "faults.xls");
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[2], "Drive ID .... : \tPUMP_07");
-  EXPECT_EQ(lines[3], "Drive Name .. : \tMain water pump");
-  EXPECT_EQ(lines[4], "Serial Number : \t00012345");
-  std::filesystem::remove_all(faults);
-  std::filesystem::remove(settings);
+    const std::string faults = MapPath("c:\\exports\\");
+    std::filesystem::create_directories(faults);
+    f.SaveDialogFaults.FileName = faults + "old.xls";
+    w.hb.dialogs.clear();
+    w.hb.dialogAnswers.push_back(std::nullopt);
+    f.FaultPage().bSaveFaultRecs.UserClick();
+    w.hb.dialogAnswers.push_back(faults + "faults.xls");
+    f.FaultPage().bSaveFaultRecs.UserClick();
+    f.SaveDialogEvents.FileName = faults + "old.xls";
+    w.hb.dialogAnswers.push_back(std::nullopt);
+    f.EventPage().bEventRecDownLoad.UserClick();
+    f.EventPage().seEventNumber.SetValue(1);
+    w.hb.dialogAnswers.push_back(faults + "events.xls");
+    f.EventPage().bEventRecDownLoad.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !f.EventPage().iLedEventMessage.Active(); }, 30000));
+    const std::vector<std::string> events = ReadCrLfLines(faults + "events.xls");
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], "Drive ID .... : " + id);
+    EXPECT_EQ(events[1], "Drive Name .. : " + drive);
+    EXPECT_EQ(events[2], "Serial Number : 00012345");
+    ASSERT_EQ(w.hb.dialogs.size(), 4u);
+    EXPECT_EQ(w.hb.dialogs[0].fileName, faults + id + " faults.xls");
+    EXPECT_EQ(w.hb.dialogs[2].fileName, faults + id + " events.xls");
+    const std::vector<std::string> lines = ReadCrLfLines(faults + "faults.xls");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "Drive ID .... : \t" + id);
+    EXPECT_EQ(lines[3], "Drive Name .. : \t" + drive);
+    EXPECT_EQ(lines[4], "Serial Number : \t00012345");
+    std::filesystem::remove_all(faults);
+    std::filesystem::remove(settings);
+  }
 }
 
 // The export's protections are the relay's too: a relay holding fail safe on and short circuit

@@ -52,12 +52,14 @@ struct Case {
   const char* value;  // what that line shows of it
   const char* write;  // the button that writes the record
   const char* protocol = nullptr;  // the comms record's protocol byte the relay holds first
+  const char* within = nullptr;    // a value within the range; none: the test relay's own
 };
 
 void CheckShownAsHeld(const Case& c, const char* revision = "3b") {
   SCOPED_TRACE(std::string(c.name) + " " + c.wire);
   ShellWorld w(true, revision);
   if (c.protocol) w.model().SetField(RecordId::Comms, 2, c.protocol);
+  const std::string within = c.within ? c.within : w.model().Field(c.record, c.row);
   w.model().SetField(c.record, c.row, c.wire);
   w.ConnectAndRead();
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
@@ -79,6 +81,17 @@ void CheckShownAsHeld(const Case& c, const char* revision = "3b") {
   EXPECT_EQ(w.model().Field(c.record, c.row), c.wire);
   EXPECT_EQ(Shown(box), c.shown);
   EXPECT_TRUE(w.hb.boxes.empty());
+  // A value within the range read later ends the mark.
+  w.model().SetField(c.record, c.row, within);
+  w.f1().SButReadSetFrmRelay.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  EXPECT_NE(Shown(box), c.shown);
+  EXPECT_EQ(box.Color(), clDefault);
+  EXPECT_FALSE(box.Hint().starts_with("Beyond the range ")) << box.Hint();
+  // A list that showed the number as text is a list again.
+  if (auto* list = dynamic_cast<TComboBox*>(&box)) {
+    EXPECT_EQ(list->Style, TComboBoxStyle::csDropDownList);
+  }
 }
 
 }  // namespace
@@ -112,15 +125,16 @@ TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
       {"Modbus time-out 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "201", "201", "| Time Out", "201", "bCommSettings", "002"},
       {"Modbus time-out 0..200", &Field<&TStatisticsPage::seModbusTimeOut>, RecordId::Comms, 4, "255", "255", "| Time Out", "255", "bCommSettings", "002"},
       {"Modbus baud byte", &Field<&TStatisticsPage::cbModbusBaudRate>, RecordId::Comms, 3, "006", "6", "| Baud Rate", "006", "bCommSettings", "002"},
-      {"CANbus baud byte", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings", "003"},
+      {"CANbus baud byte", &Field<&TStatisticsPage::cbBaudRate>, RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "bCommSettings", "003", "002"},
       {"protocol byte beyond", &Field<&TStatisticsPage::cbCommsProtocol>, RecordId::Comms, 2, "004", "4", "| Comms Type", "004", "bCommSettings"},
   };
   // clang-format on
   for (const Case& c : cases) CheckShownAsHeld(c);
   // The extended relay's CANbus editors stand for the same record.
-  CheckShownAsHeld({"extended CANbus baud byte", &Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, RecordId::Comms, 3,
-                    "009", "9", "| Baud Rate", "009", "Button1", "003"},
-                   "4e");
+  CheckShownAsHeld(
+      {"extended CANbus baud byte", &Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>,
+       RecordId::Comms, 3, "009", "9", "| Baud Rate", "009", "Button1", "003", "002"},
+      "4e");
   CheckShownAsHeld({"extended CANbus address 0..126", &Field<&TCommsModulePage::speditExtComms_CANbus_Address>, RecordId::Comms, 1,
                     "127", "127", "| Address", "127", "Button1", "003"},
                    "4e");

@@ -272,6 +272,22 @@ TEST_F(AccessibleGrid, RowsColumnsHeadingsAndCellsThroughTheTableInterface) {
               form.grid.Cell(c.col + 1, 0));
     ASSERT_EQ(ci->rowHeaderCells().size(), 1);
     EXPECT_EQ(ci->rowHeaderCells()[0]->role(), QAccessible::RowHeader);
+    // Where each is drawn, which a reader's highlight and a magnifier follow: the cell within the
+    // grid, the point at its middle its own, its column's heading above it and its row's heading
+    // to its left, level with it.
+    const QRect r = cell->rect();
+    ASSERT_FALSE(r.isEmpty());
+    const QWidget* view = backend.WidgetOf(form.grid);
+    EXPECT_TRUE(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(r));
+    EXPECT_EQ(a->childAt(r.center().x(), r.center().y()), cell);
+    const QRect head = ci->columnHeaderCells()[0]->rect();
+    EXPECT_EQ(head.left(), r.left());
+    EXPECT_EQ(head.width(), r.width());
+    EXPECT_LT(head.bottom(), r.top());
+    const QRect rowHead = ci->rowHeaderCells()[0]->rect();
+    EXPECT_EQ(rowHead.top(), r.top());
+    EXPECT_EQ(rowHead.height(), r.height());
+    EXPECT_LT(rowHead.right(), r.left());
   }
   EXPECT_EQ(table->cellAt(2, 0), nullptr);
   EXPECT_EQ(table->cellAt(0, -1), nullptr);
