@@ -117,8 +117,12 @@ void TCalibrationPage::bWriteCalbDiskClick() {
       out.Add(IntToStr((this->*(*spin)).Value()));
     else if (std::holds_alternative<SerialLine>(line))
       out.Add(ebSerialNumber.Text());
-    else
-      out.Add(IntToStr(cbRelayModel.ItemIndex()));
+    else {
+      // A model the list has no item for as the relay holds it, never as "no item" (-1).
+      long long held = 0;
+      const bool past = editors::settings::ShowsHeldNumber(cbRelayModel, held);
+      out.Add(past ? IntToStr(static_cast<int>(held)) : IntToStr(cbRelayModel.ItemIndex()));
+    }
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);

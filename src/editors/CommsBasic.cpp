@@ -305,7 +305,13 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
         editors::settings::MarkChoice(*cb);
         if (own) own();
       });
-    else if (auto* ed = dynamic_cast<TCustomEdit*>(&c)) ed->OnChange = marking(std::move(ed->OnChange));
+    else if (auto* ed = dynamic_cast<TCustomEdit*>(&c))
+      ed->OnChange = marking(
+          [ed, name = cell.Kind == editors::comms::Cell::Name, own = std::move(ed->OnChange)] {
+            if (own) own();
+            // The relay's name longer than typing allows stays marked until it is shortened.
+            if (name) editors::settings::MarkLongText(*ed, ed->MaxLength);
+          });
   }
   // A spin edit of the data block that is left empty, or holding no number, is packed and saved
   // as its minimum: leaving it shows that value, so the page shows what a write or a save
@@ -377,7 +383,7 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
   page.cbExtCommsSelProt.OnChange = [&page] { page.cbExtCommsSelProtChange(); };
   for (TEdit* name : {&page.editExtCommsPROFINET_DeviceName, &page.editExtCommsModbusTCP_DeviceName,
                       &page.editExtCommsEtherNetIP_DeviceName}) {
-    name->MaxLength = 15;
+    name->MaxLength = editors::comms::kNameBytes - 1;
     name->OnKeyPress = [&page, name](char& key) {
       page.editExtCommsPROFINET_DeviceNameKeyPress(*name, key);
     };

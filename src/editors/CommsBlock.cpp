@@ -81,7 +81,8 @@ const DefaultColumn kDefaults[] = {
 #undef IP_ROWS
 #undef REGISTER_ROWS
 
-constexpr int kNameBytes = 15;  // bytes 14 to 28; byte 29 ends the name
+// What typing allows of a name: bytes 14 to 28, byte 29 ending it.
+constexpr int kTypedNameBytes = kNameBytes - 1;
 
 TCommsSelDialog* DialogOf(Cell kind) {
   if (kind == Cell::Words) return frmCommsWordSel;
@@ -127,7 +128,6 @@ void PackCell(TMainFrame& f, const BlockCell& c, std::array<uint8_t, kBlockBytes
       const std::string& name = static_cast<TEdit&>(c.Control(f)).Text();
       for (int k = 0; k < kNameBytes; ++k)
         tx[b + k] = k < static_cast<int>(name.size()) ? static_cast<uint8_t>(name[k]) : 0;
-      tx[b + kNameBytes] = 0;
       return;
     }
     case Cell::Bits0:
@@ -165,7 +165,9 @@ void UnpackCell(TMainFrame& f, const BlockCell& c, const std::array<uint8_t, kBl
       std::string name;
       for (int k = 0; k < kNameBytes; ++k)
         if (rx[b + k] != 0) name += static_cast<char>(rx[b + k]);
-      static_cast<TEdit&>(c.Control(f)).SetText(name);
+      auto& box = static_cast<TEdit&>(c.Control(f));
+      box.SetText(name);
+      editors::settings::MarkLongText(box, kTypedNameBytes);
       return;
     }
     case Cell::Bits0:

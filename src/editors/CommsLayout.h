@@ -18,6 +18,9 @@ class TStringGrid;
 namespace editors::comms {
 
 inline constexpr int kBlockBytes = 86;
+// A device or host name's bytes in the block (14 to 29): typing allows one fewer, so that a typed
+// name ends with a zero; the relay's own may fill all of them, and is kept so.
+inline constexpr int kNameBytes = 16;
 
 // Items of cbExtCommsSelProt, which is also byte 0 of the block.
 enum Protocol : int {

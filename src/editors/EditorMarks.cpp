@@ -16,6 +16,7 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
+#include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
@@ -25,6 +26,14 @@ using namespace editors::settings;
 namespace {
 
 constexpr const char* kBeyondHint = "Beyond the range ";
+constexpr const char* kHoldsHint = "The relay holds ";
+constexpr const char* kLongHint = "Longer than typing allows: ";
+
+// Whether a hint is a red mark's own words (none of the box's).
+bool MarkHint(const std::string& hint) {
+  return hint.starts_with(kBeyondHint) || hint.starts_with(kHoldsHint) ||
+         hint.starts_with(kLongHint);
+}
 constexpr const char* kNotOnRelayHint =
     "Not on the relay: the last write stopped before the relay took this value";
 
@@ -121,6 +130,57 @@ void ApplyMarks(TMainFrame& f, const std::vector<Marked>& editors) {
   for (const Marked& m : editors) MarkNotOnRelay(*m.Control, marks[m.Control]);
 }
 
+// The fail-safe interlock: relay 1 as the configurable relay turns fail-safe operation off (the
+// page refresh clears the box), so a relay that holds both has its fail-safe bit cleared by the
+// next settings write though the user changed neither. The box says so, red, after its own hint,
+// until the relay holds what the page shows; the write that clears it says so too.
+constexpr const char* kInterlockHint =
+    "The relay holds fail-safe on: with relay 1 as the configurable relay the next settings write "
+    "turns it off";
+constexpr const char* kInterlockNews =
+    "; fail-safe turned off on the relay (relay 1 is the configurable relay)";
+
+const EditorSpec* SwitchOf(ControlOf control) {
+  for (const EditorSpec& e : Editors())
+    if (e.Control == control) return &e;
+  return nullptr;
+}
+
+// Whether a switch's bit is set in a column of its control byte.
+bool BitIn(const EditorSpec& e, int column) {
+  int byte = 0;
+  TryStrToInt(FormVariableTable->Grid(e.Grid).Cell(column, e.Row), byte);
+  return (byte >> e.Bit) & 1;
+}
+
+// Whether the interlock, not the user, clears the relay's fail-safe bit on the next write.
+bool InterlockClears() {
+  const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);
+  const EditorSpec* relay1 = SwitchOf(Field<&TSettingsPage::rgMTR_Select>);
+  if (!FormVariableTable || !failSafe || !relay1) return false;
+  return BitIn(*failSafe, wire::kReceivedColumn) && !BitIn(*failSafe, wire::kSendColumn) &&
+         BitIn(*relay1, wire::kSendColumn);
+}
+
+// Marks the fail-safe box as the interlock stands; whether it was marked before.
+bool MarkInterlock(TMainFrame& f) {
+  TControl& box = f.SettingsPage().cbFailSave_Sel;
+  const bool was = box.Hint().ends_with(kInterlockHint);
+  std::string own = box.Hint();
+  if (was) {
+    own.resize(own.size() - std::strlen(kInterlockHint));
+    if (own.ends_with('\n')) own.pop_back();
+  }
+  if (InterlockClears()) {
+    box.SetColor(kBeyondRangeColor);
+    box.SetHint(own.empty() ? kInterlockHint : own + "\n" + kInterlockHint);
+  } else if (was) {
+    box.SetColor(clDefault);
+    box.SetHint(own);
+  }
+  return was;
+}
+
 }  // namespace
 
 std::string editors::settings::OwnHint(const std::string& hint) {
@@ -135,7 +195,7 @@ void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int 
     box.SetColor(kBeyondRangeColor);
     // The hint is the mark's own only where the box has none of its own.
     const std::string own = OwnHint(box.Hint());
-    if (own.empty() || own.starts_with(kBeyondHint))
+    if (own.empty() || MarkHint(own))
       box.SetHint(kBeyondHint + IntToStr(lo) + " to " + IntToStr(hi));
     else
       box.SetHint(own);
@@ -143,7 +203,32 @@ void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int 
   }
   // Only the red mark ends here: the yellow one is its record's (ShowRecordMarks).
   if (box.Color() == kBeyondRangeColor) box.SetColor(clDefault);
-  if (box.Hint().starts_with(kBeyondHint)) box.SetHint("");
+  if (MarkHint(box.Hint())) box.SetHint("");
+}
+
+void editors::settings::MarkFinerHeld(TControl& box, wire::RecordId record, int row) {
+  if (!FormVariableTable) return;
+  const TStringGrid& g = FormVariableTable->Grid(record);
+  const wire::RecordLayout& rec = wire::Layout(record);
+  const auto held = wire::FinerHeld(rec, g, row);
+  if (!held || g.Cell(wire::kSendColumn, row) != g.Cell(wire::kReceivedColumn, row)) return;
+  // The range mark's words, where it has marked the box too, follow what the relay holds.
+  const std::string range = box.Hint().starts_with(kBeyondHint) ? "; " + box.Hint() : "";
+  box.SetColor(kBeyondRangeColor);
+  const std::string own = OwnHint(box.Hint());
+  if (own.empty() || MarkHint(own))
+    box.SetHint(kHoldsHint + wire::FinerText(rec.Fields[row - 1], *held) +
+                " s, finer than this box shows; a write sends it back unless it is changed" +
+                range);
+}
+
+void editors::settings::MarkLongText(TCustomEdit& box, int most) {
+  const int length = static_cast<int>(box.Text().size());
+  if (length <= most) return MarkBeyondRange(box, false, 0, 0);
+  box.SetColor(kBeyondRangeColor);
+  const std::string own = OwnHint(box.Hint());
+  if (own.empty() || MarkHint(own))
+    box.SetHint(kLongHint + IntToStr(length) + " characters where typing allows " + IntToStr(most));
 }
 
 void editors::settings::ShowHeld(TSpinEdit& se, long long n) {
@@ -201,6 +286,8 @@ void editors::settings::ShowMarks(TMainFrame& f, const EditorSpec& e) {
   int lo = 0, hi = 0;
   const bool beyond = Beyond(e, c, lo, hi);
   MarkBeyondRange(c, beyond, lo, hi);
+  if (e.Type == Kind::Spin) MarkFinerHeld(c, e.Grid, e.Row);
+  if (e.Byte >= 0) MarkInterlock(f);
   ShowRecordMarks(f, e.Grid);
 }
 
@@ -220,4 +307,9 @@ void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {
   if (!read && !whole) f.NotOnRelay |= differing;
   f.NotOnRelay &= differing;
   ApplyMarks(f, editors);
+  // A write the relay took with the fail-safe bit the interlock cleared says so.
+  const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);
+  if (MarkInterlock(f) && !read && FormVariableTable && failSafe &&
+      !BitIn(*failSafe, wire::kReceivedColumn))
+    f.TellDone(f.StatusBar1.PanelText(2) + kInterlockNews);
 }

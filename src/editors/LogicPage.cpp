@@ -51,6 +51,7 @@ void ValueChanged(TMainFrame& f, const LogicEditor& e) {
       auto& se = static_cast<TSpinEdit&>(c);
       if (!se.Text().empty()) Store(e, se.Value());
       editors::settings::MarkSpinRange(se);
+      editors::settings::MarkFinerHeld(se, wire::RecordId::Logic, e.Row);
       return;
     }
     case Kind::Mask: {
@@ -203,6 +204,7 @@ void editors::logic::LoadLogicRecordEditors(TMainFrame& f) {
         break;
       case Kind::Spin:
         editors::settings::ShowHeld(static_cast<TSpinEdit&>(c), n);
+        editors::settings::MarkFinerHeld(c, wire::RecordId::Logic, e.Row);
         break;
       case Kind::Mask:
         editors::settings::ShowHeld(static_cast<TEdit&>(c), n, 0, kMaskMax);

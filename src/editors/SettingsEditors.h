@@ -141,6 +141,13 @@ bool ShowsHeldNumber(const TComboBox& cb, long long& n);
 void MarkChoice(TComboBox& cb);
 // A spin edit marked by its own limits as they stand (text that is no number: not marked).
 void MarkSpinRange(TSpinEdit& se);
+// A box bound to a field its received column keeps coarser than the relay holds it (10.75 s in a
+// box of whole seconds), marked while it is left as received, its hint saying what the relay
+// holds and an untouched write sends back; after its range mark, which it keeps in its hint.
+void MarkFinerHeld(TControl& box, wire::RecordId record, int row);
+// A text box holding more characters than typing allows (the relay's name at its full length):
+// marked, its hint saying so.
+void MarkLongText(TCustomEdit& box, int most);
 // An editor's marks as its value and its record stand now (its change handler runs it).
 void ShowMarks(TMainFrame& form, const EditorSpec& e);
 // The not-on-the-relay marks of every editor of a record as it stands now: what an editor's change

@@ -48,6 +48,7 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
       // As the relay holds it, even beyond the box's range (Value would clamp it): the change
       // handler keeps it in the send column and marks it.
       ShowHeld(static_cast<TSpinEdit&>(c), n);
+      MarkFinerHeld(c, e.Grid, e.Row);
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));

@@ -96,9 +96,11 @@ bool TypingGives(const std::string& name) {
   return true;
 }
 
-// A device or host name: any text, an empty one too, cut to as many characters as the edit holds.
-// The key filter only guides typing: a name the relay or an earlier file gave may hold capitals
-// or other characters, and it must come back as it was saved; such a name is logged as kept.
+// A device or host name: any text, an empty one too, cut to as many characters as the relay's
+// block holds (one more than typing allows: the relay's own name at its full length reads back as
+// it was saved). The key filter only guides typing: a name the relay or an earlier file gave may
+// hold capitals or other characters, and it must come back as it was saved; such a name is logged
+// as kept.
 void ReadName(ReadContext& ctx, const CommsRow& r) {
   auto& edit = static_cast<TEdit&>(r.control(ctx.form));
   const std::optional<std::string> v = Value(ctx, RowAt(r.label, false));
@@ -107,7 +109,7 @@ void ReadName(ReadContext& ctx, const CommsRow& r) {
     edit.SetText("");
     return;
   }
-  const size_t keep = static_cast<size_t>(edit.MaxLength > 0 ? edit.MaxLength : 15);
+  const size_t keep = static_cast<size_t>(editors::comms::kNameBytes);
   const std::string name = v->substr(0, keep);
   // "Device name" from the row's label.
   std::string what = Trim(std::string(r.label.substr(1, r.label.size() - 2)));

@@ -1,4 +1,5 @@
 #include "report/ReportLine.h"
+#include "wire/Numeric.h"
 #include "wire/Selections.h"
 
 #include <algorithm>
@@ -61,7 +62,11 @@ void AppendFramedTable(TStringList& out, std::string_view header, std::string_vi
   out.Add(ReportLineAt(2, ruler));
 }
 
-std::string ReportModelCode(int modelIndex) { return wire::RelayModelOf(modelIndex).Text; }
+std::string ReportModelCode(int modelIndex) {
+  // A code past the models as its number, as the page shows it.
+  if (modelIndex < 0 || modelIndex >= wire::kRelayModelCount) return wire::PadNum(modelIndex, 3);
+  return wire::RelayModelOf(modelIndex).Text;
+}
 
 std::string ReportDate(int year, int month, int day, char dateSeparator) {
   char buf[16];

@@ -19,9 +19,9 @@ namespace rows {
 
 using wire::RecordId;
 
-// The supply frequency as the report shows it: item 1 is 60 Hz, anything else 50 Hz.
+// The supply frequency as the report shows it: item 0 is 50 Hz, item 1 60 Hz.
 inline constexpr std::array<std::string_view, 2> kSupplyFrequencyTexts = {"50 Hz", "60 Hz"};
-inline constexpr ValueTable kSupplyFrequencyTable{kSupplyFrequencyTexts, "50 Hz", false};
+inline constexpr ValueTable kSupplyFrequencyTable{kSupplyFrequencyTexts, false};
 
 constexpr ReportPlace CalLine(int line, std::string_view label, SettingValue shown = Whole()) {
   return Left(line, label, shown);

@@ -1,6 +1,10 @@
 #include "settings/ReportValues.h"
 
-std::string_view ValueTable::Text(long long code) const {
+#include "wire/Numeric.h"
+
+std::string ValueTable::Text(long long code) const {
   if (lowByte) code &= 0xFF;
-  return code >= 0 && code < static_cast<long long>(texts.size()) ? texts[code] : fallback;
+  if (code >= 0 && code < static_cast<long long>(texts.size()))
+    return std::string(texts[static_cast<size_t>(code)]);
+  return wire::PadNum(code, 3);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "wire/Selections.h"
@@ -14,14 +15,15 @@
 
 // ---- Value tables ----
 
-// Words for a code. A code outside the texts gives the fallback; with lowByte only the low 8
-// bits of the code count, otherwise a negative code is outside.
+// Words for a code. A code outside the texts (the relay's, from newer firmware) is shown as its
+// number of three digits, so that a file holds what the relay holds and reading it back logs it
+// rather than taking a word the relay never held; with lowByte only the low 8 bits of the code
+// count, otherwise a negative code is outside.
 struct ValueTable {
   std::span<const std::string_view> texts;
-  std::string_view fallback;
   bool lowByte;
 
-  std::string_view Text(long long code) const;
+  std::string Text(long long code) const;
 };
 
 inline constexpr std::array<std::string_view, 2> kEarthLeakTypeTexts = {"INST", "IDMT"};
@@ -39,12 +41,12 @@ inline constexpr std::array<std::string_view, 12> kStarterTypeTexts = {
     "Pole change revers", "Soft starter      ", "Soft starter rever", "OCBD starter      "};
 inline constexpr const auto& kTemperatureTypeTexts = wire::kSensorTypeReportNames;
 
-inline constexpr ValueTable kEarthLeakTypeTable{kEarthLeakTypeTexts, "INST", true};
-inline constexpr ValueTable kMinLoadResetTable{kMinLoadResetTexts, "Manual", false};
-inline constexpr ValueTable kVoltageTable{kVoltageTexts, "110V", false};
-inline constexpr ValueTable kVoltageTableExtended{kVoltageTextsExtended, "110V", false};
-inline constexpr ValueTable kStarterTypeTable{kStarterTypeTexts, "Protection relay  ", false};
-inline constexpr ValueTable kTemperatureTypeTable{kTemperatureTypeTexts, "PT100 ", true};
+inline constexpr ValueTable kEarthLeakTypeTable{kEarthLeakTypeTexts, true};
+inline constexpr ValueTable kMinLoadResetTable{kMinLoadResetTexts, false};
+inline constexpr ValueTable kVoltageTable{kVoltageTexts, false};
+inline constexpr ValueTable kVoltageTableExtended{kVoltageTextsExtended, false};
+inline constexpr ValueTable kStarterTypeTable{kStarterTypeTexts, false};
+inline constexpr ValueTable kTemperatureTypeTable{kTemperatureTypeTexts, true};
 
 // ---- Switch words: the first for a set bit, the second for a clear one ----
 

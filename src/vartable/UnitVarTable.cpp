@@ -79,8 +79,8 @@ TStringGrid& TFormVariableTable::Grid(RecordId id) {
 void TFormVariableTable::FormCreate() {
   for (const auto& rec : wire::kRecords) {
     TStringGrid& g = Grid(rec.Id);
-    g.SetColCount(3);
-    g.ColWidths = {100, 60, 60};
+    g.SetColCount(4);
+    g.ColWidths = {100, 60, 60, 60};
     g.FixedCols = 1;
     g.FixedRows = 1;
     g.Editing = false;
@@ -88,6 +88,7 @@ void TFormVariableTable::FormCreate() {
     // The heading row names the two value columns; no value is ever kept in it.
     g.SetCell(wire::kReceivedColumn, 0, "Received");
     g.SetCell(wire::kSendColumn, 0, "To send");
+    g.SetCell(wire::kWireColumn, 0, "On the wire");
     g.OnCellChanged = [this, id = rec.Id](int col, int row) {
       if (col == wire::kSendColumn && row > 0 && OnSendChanged) OnSendChanged(id);
     };

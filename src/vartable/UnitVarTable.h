@@ -1,6 +1,7 @@
 #pragma once
 // The variable table: the relay's ten configuration records, one grid each, with the field's
-// caption, the value last received (column 1) and the value to send in the next write (column 2).
+// caption, the value last received (column 1), the value to send in the next write (column 2) and
+// the field's characters as they came on the wire (column 3).
 // It also keeps the buffers of the extended communication module's comms data block.
 #include <array>
 #include <cstdint>

@@ -51,8 +51,37 @@ std::string ReceiveField(const FieldLayout& f, const std::string& answer) {
 }
 
 void StoreAnswer(const RecordLayout& rec, const std::string& answer, TStringGrid& grid) {
-  for (int k = 0; k < rec.FieldCount; ++k)
-    grid.SetCell(kReceivedColumn, k + 1, ReceiveField(rec.Fields[k], answer));
+  for (int k = 0; k < rec.FieldCount; ++k) {
+    const FieldLayout& f = rec.Fields[k];
+    grid.SetCell(kReceivedColumn, k + 1, ReceiveField(f, answer));
+    grid.SetCell(kWireColumn, k + 1, Mid(answer, f.AnswerPos, f.AnswerWidth));
+  }
+}
+
+namespace {
+
+// How many of the relay's steps make one of the received column's, for a conversion that drops
+// the rest; 1 for every other.
+int StepsPerUnit(Rx r) { return r == Rx::Div20 ? 20 : 1; }
+
+}  // namespace
+
+std::optional<long long> FinerHeld(const RecordLayout& rec, const TStringGrid& grid, int row) {
+  if (row < 1 || row > rec.FieldCount) return std::nullopt;
+  const int steps = StepsPerUnit(rec.Fields[row - 1].Recv);
+  long long held = 0, shown = 0;
+  if (steps == 1 || !ParseDecimal(grid.Cell(kWireColumn, row), held) ||
+      !ParseDecimal(grid.Cell(kReceivedColumn, row), shown))
+    return std::nullopt;
+  // Only while the received column still holds what that answer gave it.
+  if (held % steps == 0 || held / steps != shown) return std::nullopt;
+  return held;
+}
+
+std::string FinerText(const FieldLayout& f, long long held) {
+  const int steps = StepsPerUnit(f.Recv);
+  const long long hundredths = held * 100 / steps;
+  return std::to_string(hundredths / 100) + "." + PadNum(hundredths % 100, 2);
 }
 
 bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string& sendText,
@@ -105,6 +134,15 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
     const FieldLayout& f = rec.Fields[k];
     if (f.WritePos == 0) continue;
     std::string value = grid.Cell(kSendColumn, k + 1), text;
+    // A value left as the relay gave it goes back at the relay's own resolution.
+    if (const auto held = FinerHeld(rec, grid, k + 1);
+        held && value == grid.Cell(kReceivedColumn, k + 1) && f.Send != Tx::NotSent) {
+      const std::string exact = PadNum(*held, f.SendWidth);
+      if (static_cast<int>(exact.size()) == f.SendWidth) {
+        parts.emplace_back(f.WritePos, exact);
+        continue;
+      }
+    }
     if (!SendField(rec, f, value, text)) {
       why = SendRefusal{f.Caption, value};
       return false;

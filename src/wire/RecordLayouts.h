@@ -5,6 +5,7 @@
 // captions and defaults come from the same rows, so each field is written down exactly once.
 // The record parsers, the message builder, the variable table and the test relay all walk these.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "wire/AnswerShapes.h"
@@ -14,9 +15,11 @@ class TStringGrid;
 namespace wire {
 
 // The variable table's grid of a record: column 1 holds what the relay last sent, column 2 what a
-// write sends (the editors keep it); row 0 heads them, row k + 1 holds field k.
+// write sends (the editors keep it), column 3 the field's characters as they came on the wire;
+// row 0 heads them, row k + 1 holds field k.
 inline constexpr int kReceivedColumn = 1;
 inline constexpr int kSendColumn = 2;
+inline constexpr int kWireColumn = 3;
 
 // Received-column conversion of a field.
 enum class Rx : uint8_t {
@@ -380,8 +383,18 @@ bool AnswerCharsOk(const RecordLayout& rec, const std::string& answer);
 // One field of an answer converted for the received column.
 std::string ReceiveField(const FieldLayout& f, const std::string& answer);
 
-// Every field of the answer into column 1 of the record's grid (nothing else changes).
+// Every field of the answer into column 1 of the record's grid, and as it came into column 3
+// (nothing else changes).
 void StoreAnswer(const RecordLayout& rec, const std::string& answer, TStringGrid& grid);
+
+// The relay's own number of a field its received column keeps coarser than the relay does (a
+// delay in 50 ms steps kept as whole seconds), where it lies between the received column's steps
+// (215, 10.75 s, kept as 10); nothing otherwise. A write of the field left as received sends this
+// number back, so that an untouched value never moves on the relay.
+std::optional<long long> FinerHeld(const RecordLayout& rec, const TStringGrid& grid, int row);
+
+// The text of such a number in the received column's unit ("10.75").
+std::string FinerText(const FieldLayout& f, long long held);
 
 // A send-column value that cannot go on the wire as it stands.
 struct SendRefusal {

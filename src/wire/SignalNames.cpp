@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "wire/Numeric.h"
+
 namespace {
 
 // clang-format off
@@ -77,8 +79,12 @@ static_assert(kTable03Names[3] == "Timer_A" && kTable03Names[28] == "! LogicFunc
 
 std::string EntryOf(std::span<const Entry> table, int code) {
   const std::size_t c = static_cast<unsigned>(code) & 0xFFu;
-  const Entry& e = c < table.size() ? table[c] : table[0];
-  return std::string(e.data(), e.size());
+  if (c < table.size()) return std::string(table[c].data(), table[c].size());
+  // A code past the names (the relay's, from newer firmware) as its number, in the names' width:
+  // never taken for the table's first name.
+  std::string number = wire::PadNum(static_cast<long long>(c), 3);
+  number.resize(kSignalNameWidth, ' ');
+  return number;
 }
 
 }  // namespace

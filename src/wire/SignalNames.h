@@ -18,7 +18,8 @@ inline constexpr int kTable02Count = 33;
 inline constexpr int kTable03Count = 60;
 
 // The 16-character entry of a code. The code is taken as one byte (its low 8 bits, as the
-// callers pass a byte); a code beyond the table gives entry 0, "Zero ('0')" padded. Never fails.
+// callers pass a byte); a code beyond the table gives its number of three digits, padded, as a
+// settings file holds a code it has no name for. Never fails.
 std::string GetTable01Str(int code);
 std::string GetTable02Str(int code);
 std::string GetTable03Str(int code);

@@ -146,6 +146,7 @@ struct Held {
   std::vector<std::pair<int, uint8_t>> block;
   std::string reportLabel;  // the comms section's row label; its value must hold fileText
   bool written = true;      // the field goes out as it came in
+  bool pastList = false;    // a code the list has no word for: the file holds its number
 };
 
 Held Bound(std::string name, ControlOf control, RecordId record = RecordId::Settings, int row = 0) {
@@ -226,10 +227,36 @@ void Settle(ShellWorld& w) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 600000));
 }
 
-// Connects and reads the relay whole; then checks every control against what the relay holds.
-void CheckShown(ShellWorld& w, const std::vector<Held>& held) {
+// Reading the saved file back: a code written as its number is refused with its row's
+// out-of-range line naming it, as any value beyond a row's range is, never taken for a word.
+struct ReadBack {
+  std::vector<std::string> file;
+  std::vector<reader::RowSpec> pastList;  // the rows of codes written as their numbers
+};
+// It sets the editors as the file gives them: checked after the write.
+void CheckReadBack(ShellWorld& w, const ReadBack& back) {
+  const std::vector<std::string>& file = back.file;
+  TStringList list;
+  for (const std::string& l : file) list.Add(l);
+  for (const reader::RowSpec& row : back.pastList) {
+    TStringList log;
+    reader::ReadContext ctx{w.f1(), list, log};
+    ctx.from = 0;
+    ctx.to = list.Count();
+    const std::string number = FileValue(w.f1(), file, row);
+    SCOPED_TRACE("read back " + number + " of " + std::string(row.label));
+    reader::ReadRow(ctx, row);
+    ASSERT_EQ(log.Count(), 1);
+    EXPECT_NE(log.Get(0).find(number), std::string::npos) << log.Get(0);
+  }
+}
+
+// Checks every control against what the relay holds (after a read); gives what a read of the
+// saved file back must log.
+ReadBack CheckShown(ShellWorld& w, const std::vector<Held>& held) {
   const std::vector<std::string> file = Compose(SettingsFileVariant());
   const std::vector<std::string> printout = Compose(PrintoutVariant());
+  std::vector<reader::RowSpec> pastList;
   for (const Held& h : held) {
     SCOPED_TRACE(h.name);
     const TControl& c = h.control(w.f1());
@@ -250,6 +277,7 @@ void CheckShown(ShellWorld& w, const std::vector<Held>& held) {
         EXPECT_EQ(FileValue(w.f1(), file, *row), h.fileText) << "file";
         EXPECT_EQ(FileValue(w.f1(), printout, *row), h.fileText) << "printout";
       }
+      if (row && h.pastList) pastList.push_back(*row);
     }
     if (!h.reportLabel.empty()) {
       const std::string line = ReportLineOf(file, h.reportLabel);
@@ -258,6 +286,7 @@ void CheckShown(ShellWorld& w, const std::vector<Held>& held) {
       EXPECT_NE(printed.find(h.fileText), std::string::npos) << "printout: " << printed;
     }
   }
+  return {file, pastList};
 }
 
 // The relay is given other values, the buttons write the page, and the relay holds its own again.
@@ -377,16 +406,20 @@ std::vector<Held> SettingsEditorsAt(TMainFrame& f, Edge edge, bool extended) {
         h.shown = !listed        ? std::to_string(*v)
                   : items.empty() ? ListText(c, item)
                                   : items[static_cast<size_t>(item)];
-        if (e.List == es::Items::Signal02 || e.List == es::Items::Signal03) {
-          // A code past the names is written as the table's first entry.
+        const bool worded =
+            row && (row->kind == reader::RowKind::Word || row->kind == reader::RowKind::Signal);
+        if (!listed && worded) {
+          // A code past the list is written as its number, never as one of the list's words.
+          h.fileText = wire::PadNum(*v, 3);
+          h.pastList = true;
+        } else if (e.List == es::Items::Signal02 || e.List == es::Items::Signal03) {
           h.fileText = Trim(e.List == es::Items::Signal02 ? GetTable02Str(static_cast<int>(*v))
                                                           : GetTable03Str(static_cast<int>(*v)));
         } else if (row && row->kind == reader::RowKind::Word && !row->words.empty() && listed) {
           h.fileText = WordOf(row, item);
         }
         // Other lists' lines name an item by words of the report's own (a voltage, a
-        // frequency), and a code past a list's words is written as the list's fallback word: the
-        // send column above carries the code.
+        // frequency): the send column above carries the code.
       } else {
         h.shown = std::to_string(*v);
         h.fileText = std::to_string(*v);
@@ -420,9 +453,11 @@ std::vector<Held> LogicEditorsAt(TMainFrame& f, Edge edge) {
         if (!v) break;
         h.marked = *v >= count;
         h.shown = ListText(e.Control(f), *v);
-        // The file names a code past the table by the table's first entry.
-        h.fileText = Trim(e.Table == 3 ? GetTable03Str(static_cast<int>(*v))
-                                       : GetTable01Str(static_cast<int>(*v)));
+        // The file names a code past the table by its number.
+        h.pastList = h.marked;
+        h.fileText = h.marked ? wire::PadNum(*v, 3)
+                              : Trim(e.Table == 3 ? GetTable03Str(static_cast<int>(*v))
+                                                  : GetTable01Str(static_cast<int>(*v)));
         break;
       }
     }
@@ -448,7 +483,10 @@ TEST(BoundControls, EveryGridEditorShowsMarksSavesAndWritesBackWhatTheRelayHolds
       for (const Held& h : held) w.model().SetField(h.record, h.row, h.wire);
       w.ConnectAndRead();
       Settle(w);
-      CheckShown(w, held);
+      const ReadBack back = CheckShown(w, held);
+      if (edge == kAbove || edge == kBelow) {
+        EXPECT_FALSE(back.pastList.empty());
+      }
       // The records the pages write; the calibration and identity editors are written only with
       // the calibration unlocked, the statistics counters only from their edit mode.
       std::vector<Held> written;
@@ -459,6 +497,7 @@ TEST(BoundControls, EveryGridEditorShowsMarksSavesAndWritesBackWhatTheRelayHolds
       CheckWrite(w, written, Bytes::Record,
                  {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl,
                   &w.f1().StarterPage().bTxStarterConfigToRL, &w.f1().ExtModulePage().Button5});
+      CheckReadBack(w, back);
     }
 }
 
@@ -793,6 +832,195 @@ TEST(BoundControls, TextTypedOverARelaysNumberGivesWayToIt) {
   EXPECT_EQ(w.model().Field(RecordId::Comms, 2), "007");
   EXPECT_EQ(w.model().CommsBlock[0], 7);
   EXPECT_TRUE(w.hb.boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Values finer than the editor shows, and names longer than typing allows ----
+
+// Every spin edit bound to a field the relay holds in finer steps than its box shows (a delay in
+// 50 ms steps in a box of whole seconds), from the editor tables and the record layouts: the box
+// shows the whole part, marked, its hint saying what the relay holds; a write that leaves it
+// untouched sends the relay's number back, and one the user changed is converted.
+struct Finer {
+  std::string name;
+  ControlOf control;
+  RecordId record;
+  int row;
+  int min, max;
+};
+
+std::vector<Finer> FinerEditors() {
+  std::vector<Finer> out;
+  auto coarse = [](RecordId id, int row) {
+    return wire::Layout(id).Fields[row - 1].Recv == wire::Rx::Div20;
+  };
+  for (std::span<const es::EditorSpec> table :
+       {es::Editors(), es::StarterEditors(), es::ExtModuleEditors()})
+    for (const es::EditorSpec& e : table)
+      if (e.Type == es::Kind::Spin && e.Byte < 0 && coarse(e.Grid, e.Row))
+        out.push_back({e.Name, e.Control, e.Grid, e.Row, e.Min, e.Max});
+  for (const el::LogicEditor& e : el::LogicEditors())
+    if (e.Type == el::Kind::Spin && coarse(RecordId::Logic, e.Row))
+      out.push_back({e.Name, e.Control, RecordId::Logic, e.Row, e.Min, e.Max});
+  return out;
+}
+
+TEST(BoundControls, ValuesFinerThanTheBoxShowsGoBackAsTheRelayHoldsThem) {
+  const std::vector<Finer> editors = FinerEditors();
+  // The five delays and timers the relay keeps in 50 ms steps.
+  ASSERT_EQ(editors.size(), 5u);
+  // In 50 ms steps: three quarters past the low end, the last step below one past the high end,
+  // and 0.95 s (below a range that starts at 1 s: marked for both).
+  const std::vector<std::function<long long(const Finer&)>> steps = {
+      [](const Finer& e) { return e.min * 20LL + 15; },
+      [](const Finer& e) { return e.max * 20LL + 19; },
+      [](const Finer&) { return 19LL; },
+  };
+  for (const auto& step : steps) {
+    ShellWorld w(true, "4e");
+    for (const Finer& e : editors) {
+      const wire::FieldLayout& fl = wire::Layout(e.record).Fields[e.row - 1];
+      w.model().SetField(e.record, e.row, wire::PadNum(step(e), fl.AnswerWidth));
+    }
+    w.ConnectAndRead();
+    Settle(w);
+    for (const Finer& e : editors) {
+      const long long held = step(e);
+      SCOPED_TRACE(e.name + " holding " + std::to_string(held));
+      const TControl& c = e.control(w.f1());
+      EXPECT_EQ(Shown(c), std::to_string(held / 20));
+      EXPECT_EQ(c.Color(), kBeyondRangeColor);
+      const std::string seconds =
+          std::to_string(held * 5 / 100) + "." + wire::PadNum(held * 5 % 100, 2) + " s";
+      EXPECT_TRUE(c.Hint().starts_with("The relay holds " + seconds)) << c.Hint();
+      if (held / 20 < e.min) {
+        EXPECT_NE(c.Hint().find("Beyond the range " + std::to_string(e.min)), std::string::npos)
+            << c.Hint();
+      }
+      w.model().SetField(e.record, e.row, OtherWire(w.model().Field(e.record, e.row)));
+    }
+    for (TButton* b : {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl}) {
+      b->UserClick();
+      Settle(w);
+    }
+    for (const Finer& e : editors) {
+      SCOPED_TRACE(e.name);
+      const wire::FieldLayout& fl = wire::Layout(e.record).Fields[e.row - 1];
+      EXPECT_EQ(w.model().Field(e.record, e.row), wire::PadNum(step(e), fl.AnswerWidth));
+      // Still what the relay holds: still marked.
+      EXPECT_EQ(e.control(w.f1()).Color(), kBeyondRangeColor);
+    }
+    EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+    // A value the user sets is the user's: unmarked, and sent in the box's own unit.
+    for (const Finer& e : editors) {
+      auto& se = static_cast<TSpinEdit&>(e.control(w.f1()));
+      se.UserSetText(std::to_string(e.max - 1));
+      EXPECT_NE(se.Color(), kBeyondRangeColor) << e.name;
+      EXPECT_FALSE(se.Hint().starts_with("The relay holds")) << e.name;
+    }
+    for (TButton* b : {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl}) {
+      b->UserClick();
+      Settle(w);
+    }
+    for (const Finer& e : editors) {
+      const wire::FieldLayout& fl = wire::Layout(e.record).Fields[e.row - 1];
+      EXPECT_EQ(w.model().Field(e.record, e.row), wire::PadNum((e.max - 1) * 20LL, fl.SendWidth))
+          << e.name;
+    }
+  }
+}
+
+// The device and host names of the extended module's IP protocols, from the data block's layout:
+// the relay's name of 16 characters with no end zero shows whole, marked, and a write sends all
+// 16 back; shortened by the user it is unmarked and goes out with its end zero.
+TEST(BoundControls, NamesAtTheRelaysFullLengthShowAndGoBackWhole) {
+  const std::string name = "abcdefghijklmnop";
+  int names = 0;
+  for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
+    if (cell.Kind != editors::comms::Cell::Name) continue;
+    ++names;
+    ShellWorld w(true, "4e");
+    SCOPED_TRACE("module type " + std::to_string(cell.Protocol));
+    w.model().SetField(RecordId::Comms, 2, wire::PadNum(cell.Protocol, 3));
+    w.model().CommsBlock[0] = static_cast<uint8_t>(cell.Protocol);
+    for (size_t k = 0; k < name.size(); ++k)
+      w.model().CommsBlock[static_cast<size_t>(cell.FirstByte) + k] = static_cast<uint8_t>(name[k]);
+    w.ConnectAndRead();
+    Settle(w);
+    auto& box = static_cast<TEdit&>(cell.Control(w.f1()));
+    EXPECT_EQ(box.Text(), name);
+    EXPECT_EQ(box.Color(), kBeyondRangeColor);
+    EXPECT_EQ(box.Hint(), "Longer than typing allows: 16 characters where typing allows 15");
+    for (size_t k = 0; k < name.size(); ++k)
+      w.model().CommsBlock[static_cast<size_t>(cell.FirstByte) + k] = 'x';
+    w.f1().CommsModulePage().Button1.UserClick();
+    Settle(w);
+    for (size_t k = 0; k < name.size(); ++k)
+      EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(cell.FirstByte) + k], name[k]) << k;
+    box.UserSetText(name.substr(0, 15));
+    EXPECT_NE(box.Color(), kBeyondRangeColor);
+    EXPECT_EQ(box.Hint(), "");
+    w.f1().CommsModulePage().Button1.UserClick();
+    Settle(w);
+    EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(cell.FirstByte) + 14], 'o');
+    EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(cell.FirstByte) + 15], 0);
+    EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+  }
+  EXPECT_EQ(names, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- What the relay's own rules change without the user ----
+
+// Relay 1 as the configurable relay turns fail-safe operation off: a relay holding both has its
+// fail-safe bit cleared by the next settings write though nobody touched it. The box says so
+// before the write (red, its hint after the box's own), the write's news says it happened, and
+// then the box is plain again; a relay whose settings agree shows nothing.
+TEST(BoundControls, TheFailSafeInterlockIsToldBeforeTheWrite) {
+  const int byteA = es::build::ControlByteRow(0), byteC = es::build::ControlByteRow(2);
+  struct Case {
+    const char* name;
+    int a, c;   // control bytes A and C the relay holds
+    bool told;  // the interlock clears fail safe on the write
+  };
+  const Case cases[] = {
+      {"fail safe with the configurable relay 1", 16, 16, true},
+      {"fail safe with the main trip relay 1", 16, 0, false},
+      {"no fail safe with the configurable relay 1", 0, 16, false},
+  };
+  const std::string ownHint = "Relay trips with loss of supply";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld w(true, "4e");
+    w.model().SetField(RecordId::Settings, byteA, wire::PadNum(c.a, 3));
+    w.model().SetField(RecordId::Settings, byteC, wire::PadNum(c.c, 3));
+    w.ConnectAndRead();
+    Settle(w);
+    TCheckBox& box = w.f1().SettingsPage().cbFailSave_Sel;
+    // The page refresh applies the interlock at its next tick.
+    ASSERT_TRUE(w.hb.RunUntil([&] { return box.Enabled() == (c.c == 0); }, 2000));
+    EXPECT_EQ(box.Color() == kBeyondRangeColor, c.told);
+    if (c.told) {
+      EXPECT_EQ(box.Hint(), ownHint +
+                                "\nThe relay holds fail-safe on: with relay 1 as the configurable "
+                                "relay the next settings write turns it off");
+    } else {
+      EXPECT_EQ(box.Hint(), ownHint);
+    }
+    w.f1().SettingsPage().bTxSettings.UserClick();
+    Settle(w);
+    const std::string news = w.f1().StatusBar1.PanelText(2);
+    EXPECT_EQ(news.find("fail-safe turned off on the relay") != std::string::npos, c.told) << news;
+    EXPECT_EQ(w.model().Field(RecordId::Settings, byteA), wire::PadNum(c.c ? 0 : c.a, 3));
+    EXPECT_NE(box.Color(), kBeyondRangeColor);
+    EXPECT_EQ(box.Hint(), ownHint);
+  }
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST(LogicSections, EachSectionsLinesForHandCheckedValues) {
   using namespace report;
   // clang-format off
   const std::vector<SectionCase> cases = {
-      {"timers: limit without its first digit, code 300 as 44, 131 as entry 0", ComposeTimers,
+      {"timers: limit without its first digit, code 300 as 44, 131 past the table as its number", ComposeTimers,
        {{25, "03000"}, {26, "045"}, {27, "000"}, {28, "00001"}, {29, "300"}, {30, "131"}},
        {" -------------------------------------------------------------",
         " |Timer   | Start          | Reset          | Limit (Sec)    |",
         " |--------|----------------|----------------|----------------|",
         " |Timer A |Timer_A         |Zero ('0')      | 3000           |",
         " |--------|----------------|----------------|----------------|",
-        " |Timer B |SystemFail_tf   |Zero ('0')      | 0001           |",
+        " |Timer B |SystemFail_tf   |131             | 0001           |",
         " -------------------------------------------------------------"}},
       {"counters: limit as its cell", ComposeCounters,
        {{39, "250"}, {40, "001"}, {41, "045"}, {42, "300"}, {43, "001"}},
@@ -134,7 +134,7 @@ TEST(LogicSections, EachSectionsLinesForHandCheckedValues) {
         " |-|-|-| |--|--|--|--|--|--| |-----|----------------|----------------|----------------|",
         " |1|0|0| |0 |1 |0 |0 |0 |0 | | T5  |Zero ('0')      |Zero ('0')      |Zero ('0')      |",
         " |-|-|-| |--|--|--|--|--|--| |-----|----------------|----------------|----------------|",
-        " |1|0|1| |1 |1 |0 |1 |0 |0 | | T6  |One ('1')       |!MainTrip       |Zero ('0')      |",
+        " |1|0|1| |1 |1 |0 |1 |0 |0 | | T6  |One ('1')       |!MainTrip       |131             |",
         " |-|-|-| |--|--|--|--|--|--| ----------------------------------------------------------",
         " |1|1|0| |1 |1 |0 |0 |0 |0 |",
         " |-|-|-| |--|--|--|--|--|--|",

@@ -70,10 +70,11 @@ TEST(ReportLine, WorkingLineStaysWithin92) {
   EXPECT_EQ(line.Text(), "d" + std::string(90, 'a'));
 }
 
+// A model past the list is its own code, never the first model's rating.
 TEST(ReportLine, ModelCode) {
-  const std::pair<int, const char*> cases[] = {{0, "005"}, {1, "010"},  {2, "050"},
-                                               {3, "100"}, {4, "300"},  {5, "005"},
-                                               {7, "005"}, {-1, "005"}, {1000000, "005"}};
+  const std::pair<int, const char*> cases[] = {{0, "005"}, {1, "010"},   {2, "050"},
+                                               {3, "100"}, {4, "300"},   {5, "005"},
+                                               {7, "007"}, {-1, "-001"}, {1000000, "1000000"}};
   for (auto [index, code] : cases) EXPECT_EQ(ReportModelCode(index), code) << index;
 }
 

@@ -105,10 +105,11 @@ TEST_F(ReportHeader, DateAndTimeFromOneReadingOfTheClock) {
   EXPECT_EQ(line.substr(0, 31), " Date : 2024/12/31 Time : 23h59");
 }
 
+// A code past the models (5 and on) is the code itself.
 TEST_F(ReportHeader, ModelCodeFromTheIdentityRecord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"000", "005"}, {"001", "010"}, {"002", "050"}, {"003", "100"}, {"004", "300"},
-      {"005", "005"}, {"007", "005"}, {"-01", "005"}, {"", "005"},    {"x1", "005"},
+      {"000", "005"}, {"001", "010"}, {"002", "050"},  {"003", "100"}, {"004", "300"},
+      {"005", "005"}, {"007", "007"}, {"-01", "-001"}, {"", "005"},    {"x1", "005"},
   };
   for (auto [cell, code] : cases) {
     SCOPED_TRACE(cell);
@@ -323,33 +324,33 @@ TEST(SettingsRows, ValueTablesSlicesAndUnits) {
       // Earth leakage trip type: low 8 bits, 1 is IDMT.
       {6, {{13, "000"}}, false, false, "INST"},
       {6, {{13, "001"}}, false, false, "IDMT"},
-      {6, {{13, "002"}}, false, false, "INST"},
+      {6, {{13, "002"}}, false, false, "002"},
       {6, {{13, "257"}}, false, false, "IDMT"},
       // Minimum load reset time.
       {10, {{20, "000"}}, false, false, "Manual"},
       {10, {{20, "001"}}, false, false, "10 Sec"},
       {10, {{20, "009"}}, false, false, "06 Hr "},
-      {10, {{20, "010"}}, false, false, "Manual"},
-      {10, {{20, "-01"}}, false, false, "Manual"},
+      {10, {{20, "010"}}, false, false, "010"},
+      {10, {{20, "-01"}}, false, false, "-001"},
       // Voltage selection by revision.
       {20, {{3, "007"}}, false, false, "1k1V"},
       {20, {{3, "007"}}, true, false, "1100V"},
       {20, {{3, "010"}}, false, false, "11kV"},
-      {20, {{3, "011"}}, false, false, "110V"},
+      {20, {{3, "011"}}, false, false, "011"},
       {20, {{3, "011"}}, true, false, "120V"},
       {20, {{3, "008"}}, true, false, "3k3 / 110V"},
       {20, {{3, "025"}}, true, false, "1050V"},
-      {20, {{3, "026"}}, true, false, "110V"},
-      {20, {{3, "-01"}}, true, false, "110V"},
+      {20, {{3, "026"}}, true, false, "026"},
+      {20, {{3, "-01"}}, true, false, "-001"},
       // Starter type: 18 characters, two cut short.
       {26, {{32, "000"}}, false, false, "Protection relay"},
       {26, {{32, "008"}}, false, false, "Pole change revers"},
       {26, {{32, "010"}}, false, false, "Soft starter rever"},
       {26, {{32, "011"}}, false, false, "OCBD starter"},
-      {26, {{32, "012"}}, false, false, "Protection relay"},
+      {26, {{32, "012"}}, false, false, "012"},
       // Temperature type: low 8 bits.
       {29, {{46, "002"}}, false, true, "PTC"},
-      {29, {{46, "004"}}, false, true, "PT100"},
+      {29, {{46, "004"}}, false, true, "004"},
       {32, {{49, "259"}}, false, true, "NTC"},
       // CT ratio: plain numbers.
       {9, {{50, "01000"}, {51, "005"}}, false, false, "1000:5"},
@@ -427,9 +428,10 @@ TEST(SettingsRows, LabelsFitTheirColumns) {
 TEST(SettingsRows, VoltageTextFollowsTheRevisionBox) {
   ReportWorld w;
   w.Setting(3, "011");
+  // Code 11 is past the older revisions' list: its number.
   const std::pair<const char*, const char*> cases[] = {
-      {"Rev 4e", "120V"}, {"Rev 5a", "120V"}, {"Rev 4d", "110V"},
-      {"Rev 00", "110V"}, {"Rev 4E", "110V"}, {"", "110V"},
+      {"Rev 4e", "120V"}, {"Rev 5a", "120V"}, {"Rev 4d", "011 "},
+      {"Rev 00", "011 "}, {"Rev 4E", "011 "}, {"", "011 "},
   };
   for (auto [box, text] : cases) {
     SCOPED_TRACE(box);

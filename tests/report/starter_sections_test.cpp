@@ -53,7 +53,7 @@ TEST_F(StarterSectionsTest, StarterInputsThreeLocationsALine) {
   Starter(9, "044");   // Remote start >>: PLC_Input_1
   Starter(15, "001");  // Auto start >>: One ('1')
   Starter(14, "028");  // Remote stop: ! LogicFunc_6
-  Starter(20, "200");  // beyond table 03: entry 0
+  Starter(20, "200");  // beyond table 03: its number
   const auto lines = Lines(ComposeStarterInputRows);
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[0], Padded(" " + std::string(68, '-')));
@@ -66,7 +66,7 @@ TEST_F(StarterSectionsTest, StarterInputsThreeLocationsALine) {
   EXPECT_EQ(lines[5],
             Padded(" | Start >       |Zero ('0')      |Zero ('0')      |Zero ('0')      |"));
   EXPECT_EQ(lines[13],
-            Padded(" | Stop          |Zero ('0')      |! LogicFunc_6   |Zero ('0')      |"));
+            Padded(" | Stop          |Zero ('0')      |! LogicFunc_6   |200             |"));
   EXPECT_EQ(lines[14], lines[0]);
 }
 

@@ -111,10 +111,13 @@ TEST(StatisticsSections, CalibrationLines) {
   EXPECT_EQ(lines[41], Padded(""));
 }
 
-TEST(StatisticsSections, FrequencySelectionOtherThanOnePrintsFifty) {
-  for (const char* cell : {"000", "002", "x"}) {
+// A selection past the list prints its code, never passed off as 50 Hz.
+TEST(StatisticsSections, FrequencySelectionPastTheListPrintsItsCode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"000", "50 Hz"}, {"001", "60 Hz"}, {"002", "002  "}, {"255", "255  "}};
+  for (auto [cell, shown] : cases) {
     ReportWorld w;
     w.Send(RecordId::Calibration, 10, cell);
-    EXPECT_EQ(SectionLines("Calibrations", 42).at(19).substr(27, 5), "50 Hz") << cell;
+    EXPECT_EQ(SectionLines("Calibrations", 42).at(19).substr(27, 5), shown) << cell;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui/Controls.h"
 #include "wire/RecordLayouts.h"
 #include "wire/Requests.h"
 
@@ -123,6 +124,53 @@ TEST(FieldConversion, DividedWritesRoundDown) {
     std::string out;
     ASSERT_TRUE(SendField(rec, rec.Fields[c.row - 1], c.send, out));
     EXPECT_EQ(out, c.sent);
+  }
+}
+
+// A delay the relay holds in 50 ms steps, kept as whole seconds in the received column, goes back
+// as the relay holds it while the send column still holds what was received; a value changed in
+// the send column is converted as usual. Positions written out by hand: the settings record's
+// unbalance trip delay at 18 both ways, the minimum load trip delay at 24 in the answer and 21 in
+// the write; the logic record's timer A at 75 both ways.
+TEST(FieldConversion, UntouchedCoarseFieldsGoBackAsTheRelayHoldsThem) {
+  struct Case {
+    RecordId id;
+    int answerAt, writeAt, width;
+    std::string held;     // as the relay sends it
+    std::string changed;  // a send-column value the user set, or "" for none
+    std::string sent;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {RecordId::Settings, 18, 18, 3, "215", "", "215"},
+      {RecordId::Settings, 18, 18, 3, "215", "011", "220"},
+      {RecordId::Settings, 18, 18, 3, "200", "", "200"},
+      {RecordId::Settings, 24, 21, 3, "019", "", "019"},
+      {RecordId::Logic, 75, 75, 5, "00619", "", "00619"},
+      {RecordId::Logic, 75, 75, 5, "00007", "", "00007"},
+      {RecordId::Logic, 75, 75, 5, "00007", "00001", "00020"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Layout(c.id).GridName) + " at " + std::to_string(c.answerAt) +
+                 " holding " + c.held);
+    const RecordLayout& rec = Layout(c.id);
+    TStringGrid grid(nullptr, "grid", 4, rec.FieldCount + 1);
+    FillGrid(rec, grid);
+    std::string answer(static_cast<size_t>(rec.AnswerLength()), '0');
+    answer.replace(static_cast<size_t>(c.answerAt - 1), static_cast<size_t>(c.width), c.held);
+    StoreAnswer(rec, answer, grid);
+    CopyReceivedToSend(grid);
+    int row = 0;
+    for (int k = 0; k < rec.FieldCount; ++k)
+      if (rec.Fields[k].AnswerPos == c.answerAt) row = k + 1;
+    ASSERT_GT(row, 0);
+    if (!c.changed.empty()) grid.SetCell(kSendColumn, row, c.changed);
+    std::string message;
+    SendRefusal why;
+    ASSERT_TRUE(BuildWrite(rec, grid, message, why)) << why.Caption;
+    EXPECT_EQ(message.substr(static_cast<size_t>(c.writeAt - 1), static_cast<size_t>(c.width)),
+              c.sent);
   }
 }
 

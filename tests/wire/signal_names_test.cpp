@@ -40,11 +40,11 @@ TEST(SignalNames, CodeToName) {
       {3, 2, "InService"},       {3, 3, "Timer_A"},          {3, 6, "! Timer_A (m/s)"},
       {3, 12, "! RTClock"},      {3, 28, "! LogicFunc_6"},   {3, 29, "DigFldInput_1"},
       {3, 44, "PLC_Input_1"},    {3, 59, "PLC_Input_16"},
-      // Beyond the table: entry 0.
-      {1, 131, "Zero ('0')"},    {2, 33, "Zero ('0')"},      {3, 60, "Zero ('0')"},
-      {3, 255, "Zero ('0')"},    {1, 255, "Zero ('0')"},
+      // Beyond the table: the code's number.
+      {1, 131, "131"},           {2, 33, "033"},             {3, 60, "060"},
+      {3, 255, "255"},           {1, 255, "255"},
       // Only the low 8 bits of a code count.
-      {1, 300, "SystemFail_tf"}, {2, 256 + 32, "PLC_Input_16"}, {1, -1, "Zero ('0')"},
+      {1, 300, "SystemFail_tf"}, {2, 256 + 32, "PLC_Input_16"}, {1, -1, "255"},
   };
   // clang-format on
   for (const StrCase& c : cases) {
@@ -83,11 +83,14 @@ TEST(SignalNames, ComboItemsAreTheNamesInCodeOrder) {
   EXPECT_TRUE(SignalComboItems(4).empty());
 }
 
-// The lookups by the names the report calls them by.
+// The lookups by the names the report calls them by; a code past a table is its number, never
+// the table's first name.
 TEST(SignalNames, Lookups) {
   EXPECT_EQ(GetTable01Str(130), Padded("!MainTrip"));
-  EXPECT_EQ(GetTable02Str(33), Padded("Zero ('0')"));
-  EXPECT_EQ(GetTable03Str(255), Padded("Zero ('0')"));
+  EXPECT_EQ(GetTable01Str(131), Padded("131"));
+  EXPECT_EQ(GetTable02Str(33), Padded("033"));
+  EXPECT_EQ(GetTable03Str(255), Padded("255"));
+  EXPECT_EQ(GetTable03Str(256 + 3), Padded("Timer_A"));
 }
 
 }  // namespace
