@@ -1,10 +1,11 @@
 // The Tab chain of every window on the Qt backend (offscreen), walked by real key events through
 // Qt's own key path: every page of the main window for an older relay and for an extended one
 // (with its "Communication Module" page), every module type on the page that shows one group per
-// type, each panel a page opens on demand, and every other window of the program. Shift+Tab walks each chain exactly backwards, and
-// Tab walks it in reading order: from one stop to the next it never goes back up without going
-// on to the right (a further column), nor back left without going on down (a further line),
-// measured on the two stops' places in the container they share (a group box read as one).
+// type, each panel a page opens on demand, and every other window of the program. Shift+Tab
+// walks each chain exactly backwards, and Tab walks it in reading order: from one stop to the
+// next it never goes back up without going on to the right (a further column), nor back left
+// without going on down (a further line), measured on the two stops' places in the container they
+// share (a group box read as one).
 #include <gtest/gtest.h>
 
 #include <QApplication>
