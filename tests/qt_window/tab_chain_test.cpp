@@ -129,6 +129,12 @@ class TabChain : public ::testing::Test {
         continue;
       const TControl* unitA = ControlOf(form, UnitIn(common, forth[i]));
       const TControl* unitB = ControlOf(form, UnitIn(common, forth[i + 1]));
+      if (unitB && unitB->Beside() && unitA != unitB) {
+        QWidget* anchor = backend.WidgetOf(*unitB->Beside());
+        if (anchor != forth[i] && !anchor->isAncestorOf(forth[i]))
+          faults += where + ": Tab reaches " + unitB->Name() + " from " + NameOf(form, forth[i]) +
+                    ", not from " + unitB->Beside()->Name() + " beside it\n";
+      }
       if ((unitA && unitA->Beside()) || (unitB && unitB->Beside())) continue;
       const QRect a = UnitIn(common, forth[i])->geometry();
       const QRect b = UnitIn(common, forth[i + 1])->geometry();
