@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFocusChain.h"
 #include "platform/qt/QtLayouts.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtText.h"
@@ -83,6 +84,14 @@ void QtBackend::BuildForm(TForm& form) {
     return false;
   };
   win->OnKey = [this, fp](QKeyEvent* e) { return DialogKey(*fp, e); };
+  // One chain, in reading order, both ways; a cancel button closes its container's part of it.
+  win->OnTab = [this, win](bool next) {
+    return TabOn(win, next, [this](const QWidget* w) {
+      const TControl* c = ControlOf(const_cast<QWidget*>(w));
+      return c && c->Kind() == ControlKind::Button && static_cast<const TButton*>(c)->Cancel &&
+             WidgetOf(*c) == w;
+    });
+  };
   // The keys that turn a tabbed window's pages, as in every tabbed program, whichever of its
   // widgets has the keyboard (a grid would take Ctrl+Tab as a Tab of its own).
   if (form.PageKeyTarget()) {

@@ -418,12 +418,25 @@ bool GridWidget::focusNextPrevChild(bool next) {
 }
 
 bool GridWidget::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == editor_ && e->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-    EndEdit(false);
-    return true;
+  if (watched != editor_ || e->type() != QEvent::KeyPress)
+    return QAbstractScrollArea::eventFilter(watched, e);
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Escape:
+      EndEdit(false);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // As in a spreadsheet: the value is kept and the next row's cell is the current one, ready
+      // for the next value typed (the key must not reach the grid, which would edit the same
+      // cell again, the value just kept selected for typing over).
+      const int col = editCol_, row = editRow_ + 1;
+      EndEdit(true);
+      if (Selectable(col, row) && OnSelect) OnSelect(col, row);
+      return true;
+    }
+    default:
+      return QAbstractScrollArea::eventFilter(watched, e);
   }
-  return QAbstractScrollArea::eventFilter(watched, e);
 }
 
 void GridWidget::BeginEdit(const QString& initial, bool replace) {

@@ -175,7 +175,10 @@ QLayoutItem* ColumnFlowLayout::takeAt(int i) {
         it = nullptr;
         bool any = false;
         for (const QLayoutItem* rest : entries_[k].item) any |= rest != nullptr;
-        if (!any) entries_.erase(entries_.begin() + long(k));
+        if (!any) {
+          entries_.erase(entries_.begin() + long(k));
+          placed_.clear();
+        }
         invalidate();
         return taken;
       }
@@ -316,10 +319,13 @@ QSize ColumnFlowLayout::FlowOnce(const QRect& area, int limit, double scale, boo
   }
   if (columnCount) *columnCount = static_cast<int>(columns.size());
 
+  if (apply) placed_.clear();
   int x = area.left() + m.left();
   int maxBottom = top;
   for (const auto& col : columns) {
     if (col.empty()) continue;
+    if (apply)
+      for (const auto& r : col) placed_.push_back(size_t(r.e - entries_.data()));
     // The widest caption, editor and unit of the column's rows; lone items span the column.
     int slotW[kSlots] = {};
     int singleW = 0;
@@ -364,6 +370,20 @@ QSize ColumnFlowLayout::FlowOnce(const QRect& area, int limit, double scale, boo
   const int width = x - colGap - area.left() + m.right();
   const int height = maxBottom - area.top() + m.bottom();
   return QSize(std::max(width, m.left() + m.right()), std::max(height, m.top() + m.bottom()));
+}
+
+std::vector<QWidget*> ColumnFlowLayout::ReadingOrder() const {
+  std::vector<QWidget*> order;
+  std::vector<bool> done(entries_.size());
+  const auto add = [&](size_t i) {
+    if (i >= entries_.size() || done[i]) return;
+    done[i] = true;
+    for (const QLayoutItem* it : entries_[i].item)
+      if (it && it->widget()) order.push_back(it->widget());
+  };
+  for (size_t i : placed_) add(i);
+  for (size_t i = 0; i < entries_.size(); ++i) add(i);
+  return order;
 }
 
 // A container of fixed height (one the model gives a height) breaks its columns at its own inner

@@ -76,6 +76,10 @@ class ColumnFlowLayout : public QLayout {
   QSize SizeAt(double scale, int limit) const;
   void setGeometry(const QRect& r) override;
   Qt::Orientations expandingDirections() const override { return {}; }
+  // Its widgets in the order it last placed them, which is the order they read in: column by
+  // column, each from top to bottom, a row's caption, editor and unit from left to right (a loose
+  // entry where it went, in an earlier column's gap); those it has not placed yet after them.
+  std::vector<QWidget*> ReadingOrder() const;
 
  private:
   static constexpr int kSlots = 3;  // caption, editor, unit
@@ -106,6 +110,7 @@ class ColumnFlowLayout : public QLayout {
     int columns;
   };
   mutable std::vector<Measured> measured_;
+  mutable std::vector<size_t> placed_;  // entries_'s indices, in the order last placed
   int columnHeight_;
   bool chosen_ = false;  // columnHeight_ set from outside: the container's height does not count
 };
@@ -117,6 +122,7 @@ class BesidePlacer : public QObject {
  public:
   explicit BesidePlacer(QWidget* floater);
   void SetAnchor(QWidget* anchor);
+  QWidget* Anchor() const { return anchor_; }
   void Place();
 
  protected:

@@ -63,6 +63,10 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+  return OnTab ? OnTab(next) : QMainWindow::focusNextPrevChild(next);
+}
+
 // Without the window manager's frame the window draws its own edge.
 void FormWindow::paintEvent(QPaintEvent* e) {
   QMainWindow::paintEvent(e);

@@ -46,12 +46,15 @@ class FormWindow : public QMainWindow {
   using QMainWindow::QMainWindow;
   std::function<bool()> OnCloseRequest;   // true: let Qt close the window itself
   std::function<bool(QKeyEvent*)> OnKey;  // a key no widget of the window took; true: taken
+  std::function<bool(bool next)> OnTab;   // Tab or Shift+Tab in any of its widgets; true: moved
   QLabel* captionStrip = nullptr;  // the caption, where the window manager draws no title bar
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // Every Tab of the window's widgets ends here: the window's own chain, in reading order.
+  bool focusNextPrevChild(bool next) override;
 };
 
 // Window managers minimize a dialog together with the window it belongs to (openbox offers the
