@@ -22,6 +22,8 @@
 #       name> is told chosen and the program has gone quiet about it: at most <most> of them may
 #       be other than the live readings' news (a value, a text, a lamp's state, a chart's values,
 #       the status bar's words, a cell's new text), and the tab's choice must come among them.
+#       Wherever the keyboard was, the last focus told is on that tab, by its name (a reader
+#       then says the page chosen).
 import glob
 import os
 import re
@@ -238,7 +240,7 @@ def listen(on, events, done, key=None, linger=0):
 
 def switch(key, tab, most, listing):
     counts = {}
-    seen = {"chosen": False, "other": 0, "last": 0.0}
+    seen = {"chosen": False, "other": 0, "last": 0.0, "focus": None}
 
     def on(ev):
         try:
@@ -251,6 +253,9 @@ def switch(key, tab, most, listing):
         chosen = ev.type.startswith("object:state-changed:selected") and ev.detail1 == 1
         if role == "page tab" and name == tab and chosen:
             seen["chosen"] = True
+        focused = ev.type.startswith("object:state-changed:focused") and ev.detail1 == 1
+        if ev.type.startswith("focus") or focused:
+            seen["focus"] = "%s %r" % (role, name)
         if not live(ev.type, role):
             seen["other"] += 1
             seen["last"] = time.monotonic()
@@ -261,11 +266,15 @@ def switch(key, tab, most, listing):
     total = sum(counts.values())
     with open(listing, "w") as f:
         f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
+        f.write("the focus last told on %s\n" % seen["focus"])
         for k, n in sorted(counts.items(), key=lambda kv: -kv[1]):
             f.write("%5d %s\n" % (n, k))
     faults = []
     if not seen["chosen"]:
         faults.append("no event told the tab %r chosen" % tab)
+    if seen["focus"] != "page tab %r" % tab:
+        faults.append("the focus was last told on %s, not on the page tab %r"
+                      % (seen["focus"] or "nothing", tab))
     if seen["other"] > most:
         faults.append("%d events beyond live readings for one page switch, more than %d"
                       % (seen["other"], most))

@@ -168,6 +168,11 @@ class TabsAccessible : public QAccessibleWidget {
       if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
     return nullptr;
   }
+  // The keyboard on the strip is on its chosen tab.
+  QAccessibleInterface* focusChild() const override {
+    const TPageControl* pc = Pages();
+    return pc && Strip()->hasFocus() ? child(pc->ActivePageIndex()) : nullptr;
+  }
 
  private:
   mutable std::vector<std::pair<QAccessible::Id, TabAccessible*>> tabs_;
@@ -203,7 +208,8 @@ QAccessible::State TabAccessible::state() const {
   s.selected = pc->ActivePage() == sheet;
   s.focusable = true;
   s.focused = s.selected && strip_->state().focused;
-  s.invisible = !sheet->TabVisible() || (strip_->Strip() && strip_->Strip()->TabRect(page_).isEmpty());
+  s.invisible =
+      !sheet->TabVisible() || (strip_->Strip() && strip_->Strip()->TabRect(page_).isEmpty());
   s.disabled = !sheet->Enabled();
   return s;
 }
@@ -268,7 +274,6 @@ class ComboAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(name);
   }
 };
-
 
 // ---- Grids: rows, columns, headings and cells through the table interface ----
 //
@@ -541,7 +546,6 @@ QList<QAccessibleInterface*> GridItemAccessible::rowHeaderCells() const {
   return {table_->Item(QAccessible::RowHeader, row_, -1)};
 }
 
-
 // ---- Spin edits: a spin button, as a spin box is ----
 //
 // The edit between the two arrow buttons is the spin button: it has the focus, the text and the
@@ -690,6 +694,17 @@ QAccessible::UpdateHandler gNext = nullptr;
 
 void FilterEvent(QAccessibleEvent* e) {
   if (Dropped(e)) return;
+  // The page tabs taking the keyboard (a Tab into them, the page keys, the focus coming back
+  // from a window) are told as their chosen tab taking it, as a tab bar's are: the strip alone
+  // is an unnamed list to a reader.
+  if (e->type() == QAccessible::Focus && e->child() < 0)
+    if (auto* strip = qobject_cast<TabStrip*>(e->object()))
+      if (const auto* pc = static_cast<const TPageControl*>(strip->Control());
+          pc && pc->ActivePageIndex() >= 0) {
+        QAccessibleEvent tab(strip, QAccessible::Focus);
+        tab.setChild(pc->ActivePageIndex());
+        return FilterEvent(&tab);
+      }
   // On to whoever handled events before (Qt's bridge to the bus when nobody did).
   if (gNext) {
     gNext(e);
@@ -787,9 +802,9 @@ namespace {
 
 // Roles a user focuses or presses, whatever focus policy their widget reports.
 constexpr QAccessible::Role kPressed[] = {
-    QAccessible::Button,     QAccessible::CheckBox,     QAccessible::RadioButton,
-    QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
-    QAccessible::Slider,     QAccessible::PageTab,      QAccessible::ButtonMenu,
+    QAccessible::Button,         QAccessible::CheckBox,     QAccessible::RadioButton,
+    QAccessible::ComboBox,       QAccessible::EditableText, QAccessible::SpinBox,
+    QAccessible::Slider,         QAccessible::PageTab,      QAccessible::ButtonMenu,
     QAccessible::ButtonDropDown, QAccessible::Table};
 // Roles that show a reading: named, and with a value.
 constexpr QAccessible::Role kReadings[] = {QAccessible::Indicator, QAccessible::Dial,
@@ -814,7 +829,8 @@ QString Describe(QAccessibleInterface* a) {
   const QString value = a->text(QAccessible::Value);
   if (!value.isEmpty()) line += QStringLiteral(" = \"%1\"").arg(value);
   const QAccessible::State st = a->state();
-  if (st.checkable) line += st.checked ? QStringLiteral(" [checked]") : QStringLiteral(" [not checked]");
+  if (st.checkable)
+    line += st.checked ? QStringLiteral(" [checked]") : QStringLiteral(" [not checked]");
   if (st.disabled) line += QStringLiteral(" [unavailable]");
   if (st.selected) line += QStringLiteral(" [selected]");
   const QString tip = a->text(QAccessible::Description);
@@ -829,7 +845,8 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
   // Scroll bars are the page's, not controls of the program's.
   if (role == QAccessible::ScrollBar) return;
   const QString name = a->text(QAccessible::Name).trimmed();
-  const bool pressed = std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
+  const bool pressed =
+      std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
   QObject* o = a->object();
   // A lamp, a gauge, a display, the trend or the spectrum, whatever role it says it has.
   const bool instrument = o && o->inherits("qtb::InstrumentWidget") &&
@@ -876,8 +893,7 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
 
 }  // namespace
 
-QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls,
-                 QString& listing) {
+QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls, QString& listing) {
   QString why;
   QSet<QString> internalNames;
   for (const QString& name : controls) internalNames.insert(name);
