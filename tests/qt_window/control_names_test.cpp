@@ -5,10 +5,14 @@
 //   keyboard from Tab (a field input simulated by Space, not only by a mouse);
 // - every control the keyboard reaches has a name a screen reader says, and no two controls of
 //   one group share one (four "Low" levels side by side cannot be told apart); every progress
-//   bar says whose progress it shows.
+//   bar says whose progress it shows;
+// - every grid, the keyboard on it, marks its current cell, and the mark follows the keys.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -21,6 +25,8 @@
 #include "main/Main.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"
+#include "pages/TestPage.h"
+#include "platform/qt/QtGrid.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -134,6 +140,59 @@ TEST_F(MainWindowKeys, EveryPressableControlTakesTabAndEveryReachedControlHasIts
   EXPECT_EQ(faults, "");
   // The walk reached the window's fields (over six hundred), not some of them.
   EXPECT_GT(reached, 500);
+}
+
+TEST_F(MainWindowKeys, EveryGridMarksItsCurrentCellWhileTheKeyboardIsOnIt) {
+  TPageControl& pages = Form1->PageControl1;
+  // The Test page's sequence table shows in its automatic view.
+  Form1->TestPage().bSimMode.UserClick();
+  QWidget* window = backend.WidgetOf(*Form1);
+  ASSERT_TRUE(window);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  // Whether the grid draws the cell (col, row) in the mark of the keyboard's place: most of what
+  // shows of it, its text aside.
+  auto marked = [](qtb::GridWidget& g, int col, int row) {
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect r = g.CellRect(col, row).intersected(image.rect());
+    const QColor mark = g.palette().color(QPalette::Active, QPalette::Highlight);
+    int in = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) in += image.pixelColor(x, y) == mark;
+    return !r.isEmpty() && in * 2 > r.width() * r.height();
+  };
+  std::vector<std::string> grids;
+  std::string faults;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    TTabSheet& page = *pages.Page(i);
+    page.SetTabVisible(true);
+    pages.SetActivePage(&page);
+    backend.FlushPending();
+    ForEach(page, [&](TControl& c) {
+      auto* g = qobject_cast<qtb::GridWidget*>(backend.WidgetOf(c));
+      if (c.Kind() != ControlKind::StringGrid || !g || !c.Showing() || !g->isVisible()) return;
+      auto& grid = static_cast<TStringGrid&>(c);
+      grids.push_back(c.Name());
+      g->setFocus(Qt::TabFocusReason);
+      backend.FlushPending();
+      const int col = grid.Col(), row = grid.Row();
+      if (!g->hasFocus() || !marked(*g, col, row)) {
+        faults += c.Name() + ": no mark on its current cell\n";
+        return;
+      }
+      // A key moves the cell and its mark, where the grid has a row below.
+      if (row + 1 >= grid.RowCount() || grid.RowSelect) return;
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(g, &down);
+      backend.FlushPending();
+      if (grid.Row() != row + 1 || !marked(*g, col, row + 1) || marked(*g, col, row))
+        faults += c.Name() + ": the mark did not follow Down\n";
+    });
+  }
+  EXPECT_EQ(faults, "");
+  // The record grids and the sequence table are among those walked.
+  for (const char* name : {"sgFaultHist", "sgQuickEventViewer", "sgSimAuto"})
+    EXPECT_NE(std::find(grids.begin(), grids.end(), name), grids.end()) << name;
 }
 
 }  // namespace

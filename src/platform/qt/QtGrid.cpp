@@ -278,7 +278,9 @@ void GridWidget::paintEvent(QPaintEvent*) {
   const int fw = FixedWidth(), fh = FixedHeight();
   const QRect view = viewport()->rect();
   const int rh = RowHeight() + kLine;
-  const bool displayOnly = DisplayOnly();
+  // A grid that only shows values marks its current cell while the keyboard is on it, so that
+  // the eye follows the keys as a reader does; left, it marks none.
+  const bool marks = !DisplayOnly() || focused;
 
   // Visible rows: the fixed ones, then the scrolled ones from the first under the fixed part.
   auto drawRow = [&](int row) {
@@ -303,7 +305,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
         p.drawLine(cell.topRight(), cell.bottomRight());
         p.setPen(fixedText);
       } else {
-        const bool current = !displayOnly && row == g.Row() && (g.RowSelect || col == g.Col()) &&
+        const bool current = marks && row == g.Row() && (g.RowSelect || col == g.Col()) &&
                              Selectable(g.Col(), g.Row());
         p.fillRect(r, current ? mark : base);
         p.setPen(line);
@@ -322,7 +324,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
     if (CellRect(0, row).top() > view.bottom()) break;
     drawRow(row);
   }
-  if (focused && !displayOnly && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
+  if (focused && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
     p.setPen(QPen(markText, 1, Qt::DotLine));
     p.drawRect(CellRect(g.Col(), g.Row()).adjusted(1, 1, -2, -2));
   }
@@ -410,6 +412,16 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
   col = std::clamp(col, g.FixedCols, std::max(g.FixedCols, g.ColCount() - 1));
   row = std::clamp(row, g.FixedRows, std::max(g.FixedRows, g.RowCount() - 1));
   if ((col != g.Col() || row != g.Row()) && Selectable(col, row) && OnSelect) OnSelect(col, row);
+}
+
+void GridWidget::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  viewport()->update();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  viewport()->update();
 }
 
 bool GridWidget::focusNextPrevChild(bool next) {

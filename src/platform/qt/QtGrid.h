@@ -32,7 +32,8 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   // The rectangle of a cell in viewport coordinates (as drawn, scrolled).
   QRect CellRect(int col, int row) const;
   // A grid nobody edits or picks from (nothing listens to its cells) only shows values: it marks
-  // no current cell, which would read like one of them. One that selects whole rows marks its
+  // no current cell, which would read like one of them, except while the keyboard is on it (the
+  // cell the keys move, a reader is told). One that selects whole rows marks its
   // current row (a sequence's running step) whoever listens.
   bool DisplayOnly() const;
   // Its cells are chosen in a window its double-click opens, which the keys open as well.
@@ -52,6 +53,9 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The current cell's mark follows the keyboard (see DisplayOnly).
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   bool focusNextPrevChild(bool next) override;
