@@ -40,6 +40,13 @@ const KindReader* RoleOf(const TControl* c) {
 bool IsOn(const KindReader& r, const TControl& c) { return r.on && r.on(c); }
 double NumberOf(const KindReader& r, const TControl& c) { return r.number ? r.number(c) : 0; }
 
+// A number with no bounds (a display) offers no value to the bus, which would say a range of 0 to
+// 0: what it shows is its description, as a chart's latest values are.
+bool Bounded(const KindReader& r) { return r.number && (r.lowest || r.highest); }
+bool ValueInDescription(const KindReader& r) {
+  return r.role == QAccessible::Chart || (r.number && !Bounded(r));
+}
+
 QString ValueText(const KindReader& r, const TControl& c) {
   if (!r.value) return QString();
   QString v = r.value(c);
@@ -58,7 +65,7 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     const TControl* c = Ctl();
     if (t == QAccessible::Value && c) return ValueText(kind_, *c);
     // The bus carries no value text of a chart: its latest values are its description.
-    if (t == QAccessible::Description && c && kind_.role == QAccessible::Chart)
+    if (t == QAccessible::Description && c && ValueInDescription(kind_))
       return ValueText(kind_, *c);
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty() && c && kind_.namedByValue) s = ValueText(kind_, *c);
@@ -75,9 +82,22 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && kind_.number)
+    if (t == QAccessible::ValueInterface && Bounded(kind_))
       return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
+  }
+  // A switch or a switch lamp is pressed from the bus as by a click (a reader's or voice
+  // control's "activate"), through the click's own path to the model.
+  QStringList actionNames() const override {
+    return Pressable() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                       : QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    auto* w = qobject_cast<ModelWidget*>(widget());
+    if (name == pressAction() && Pressable() && w && w->isEnabled())
+      emit w->clicked();
+    else
+      QAccessibleWidget::doAction(name);
   }
 
   // Displays: a screen reader reads the value; nobody sets it from there.
@@ -100,6 +120,10 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   const TControl* Ctl() const {
     auto* view = dynamic_cast<ModelView*>(widget());
     return view ? view->Control() : nullptr;
+  }
+  // What a user presses takes the keyboard (a lamp only shows its state).
+  bool Pressable() const {
+    return kind_.on && !kind_.readOnly && (widget()->focusPolicy() & Qt::TabFocus);
   }
   const KindReader& kind_;
 };
@@ -340,20 +364,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     const TStringGrid* g = Model();
     return g ? ToQ(g->Cell(col + FixedCols(), row + FixedRows())).trimmed() : QString();
   }
-  QString ColumnHeading(int col) const {
-    QStringList parts;
-    for (int r = 0; r < FixedRows(); ++r)
-      parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
-    parts.removeAll(QString());
-    return parts.join(u' ');
-  }
-  QString RowHeading(int row) const {
-    QStringList parts;
-    for (int c = 0; c < FixedCols(); ++c)
-      parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
-    parts.removeAll(QString());
-    return parts.join(u' ');
-  }
+  QString ColumnHeading(int col) const { return WidgetOfGrid()->ColumnHeading(col + FixedCols()); }
+  QString RowHeading(int row) const { return WidgetOfGrid()->RowHeading(row + FixedRows()); }
   // The current cell, in the table's rows and columns: where the keys move, marked or not.
   bool Current(int& row, int& col) const {
     const TStringGrid* g = Model();
@@ -654,6 +666,9 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     if (auto* box = qobject_cast<SpinWidget*>(w)) return new SpinFrameAccessible(box);
   if (className == QLatin1String("qtb::GridWidget"))
     if (auto* grid = qobject_cast<GridWidget*>(w)) return new GridAccessible(grid);
+  // Every window but the main one is a dialog of it, and a dialog to a reader, not a frame.
+  if (className == QLatin1String("qtb::FormWindow") && w->windowType() == Qt::Dialog)
+    return new QAccessibleWidget(w, QAccessible::Dialog);
   // Only the most derived class: a widget of the program's own is asked for by its own name.
   if (object->metaObject()->className() != className) return nullptr;
   auto* view = dynamic_cast<ModelView*>(w);
@@ -787,12 +802,12 @@ void TellShownChange(QWidget* w) {
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
-  if (r->role == QAccessible::Chart) {
+  if (ValueInDescription(*r)) {
     QAccessibleEvent ev(w, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&ev);
   }
   // A value a reader reads as a number; the others' news went above.
-  if (r->number) {
+  if (Bounded(*r)) {
     QAccessibleValueChangeEvent ev(w, NumberOf(*r, *c));
     QAccessible::updateAccessibility(&ev);
   }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
@@ -80,6 +81,22 @@ bool GridWidget::OpensByKey() const {
 bool GridWidget::DisplayOnly() const {
   return !grid_ || (!grid_->Editing && !grid_->RowSelect && !grid_->OnSelectCell &&
                     !grid_->OnDblClick && !grid_->OnClick);
+}
+
+QString GridWidget::ColumnHeading(int col) const {
+  QStringList parts;
+  for (int r = 0; grid_ && r < std::min(grid_->FixedRows, grid_->RowCount()); ++r)
+    parts << ToQ(grid_->Cell(col, r)).trimmed();
+  parts.removeAll(QString());
+  return parts.join(u' ');
+}
+
+QString GridWidget::RowHeading(int row) const {
+  QStringList parts;
+  for (int c = 0; grid_ && c < std::min(grid_->FixedCols, grid_->ColCount()); ++c)
+    parts << ToQ(grid_->Cell(c, row)).trimmed();
+  parts.removeAll(QString());
+  return parts.join(u' ');
 }
 
 int GridWidget::TopRow() const {
@@ -444,6 +461,13 @@ void GridWidget::BeginEdit(const QString& initial, bool replace) {
   editRow_ = grid_->Row();
   auto* ed = new QLineEdit(viewport());
   editor_ = ed;
+  // A reader names the field it is in by the cell's column and row, as it names the cell.
+  const QString column = ColumnHeading(editCol_), row = RowHeading(editRow_);
+  ed->setAccessibleName(
+      QStringLiteral("%1, row %2")
+          .arg(column.isEmpty() ? QStringLiteral("column %1").arg(editCol_ - grid_->FixedCols + 1)
+                                : column,
+               row.isEmpty() ? QString::number(editRow_ - grid_->FixedRows + 1) : row));
   ed->setFrame(false);
   if (grid_->MaxCellLength > 0) ed->setMaxLength(grid_->MaxCellLength);
   ed->setGeometry(CellRect(editCol_, editRow_));

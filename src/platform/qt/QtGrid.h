@@ -43,6 +43,10 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   int RowsShown() const;
   // The first column whose text is wider than the column shows, or -1.
   int CutColumn() const;
+  // The headings of a column and of a row (the fixed rows' texts above it, the fixed columns'
+  // beside it), in the grid's own numbering; empty where none is written.
+  QString ColumnHeading(int col) const;
+  QString RowHeading(int row) const;
 
   std::function<void(int col, int row)> OnSelect;  // a user's click or key on a cell
   std::function<void()> OnDblClick;
