@@ -83,20 +83,25 @@ bool GridWidget::DisplayOnly() const {
                     !grid_->OnDblClick && !grid_->OnClick);
 }
 
-QString GridWidget::ColumnHeading(int col) const {
+// A heading: the texts of the first `fixed` cells of a line (`cell(i)`), the empty ones left out.
+template <class Cell>
+static QString Heading(int fixed, Cell cell) {
   QStringList parts;
-  for (int r = 0; grid_ && r < std::min(grid_->FixedRows, grid_->RowCount()); ++r)
-    parts << ToQ(grid_->Cell(col, r)).trimmed();
+  for (int i = 0; i < fixed; ++i) parts << ToQ(cell(i)).trimmed();
   parts.removeAll(QString());
   return parts.join(u' ');
 }
 
+QString GridWidget::ColumnHeading(int col) const {
+  if (!grid_) return QString();
+  return Heading(std::min(grid_->FixedRows, grid_->RowCount()),
+                 [&](int r) { return grid_->Cell(col, r); });
+}
+
 QString GridWidget::RowHeading(int row) const {
-  QStringList parts;
-  for (int c = 0; grid_ && c < std::min(grid_->FixedCols, grid_->ColCount()); ++c)
-    parts << ToQ(grid_->Cell(c, row)).trimmed();
-  parts.removeAll(QString());
-  return parts.join(u' ');
+  if (!grid_) return QString();
+  return Heading(std::min(grid_->FixedCols, grid_->ColCount()),
+                 [&](int c) { return grid_->Cell(c, row); });
 }
 
 int GridWidget::TopRow() const {
