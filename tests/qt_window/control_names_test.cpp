@@ -150,16 +150,10 @@ TEST_F(MainWindowKeys, EveryGridMarksItsCurrentCellWhileTheKeyboardIsOnIt) {
   ASSERT_TRUE(window);
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  // Whether the grid draws the cell (col, row) in the mark of the keyboard's place: most of what
-  // shows of it, its text aside.
-  auto marked = [](qtb::GridWidget& g, int col, int row) {
+  // What shows of a cell as drawn now.
+  auto look = [](qtb::GridWidget& g, int col, int row) {
     const QImage image = g.viewport()->grab().toImage();
-    const QRect r = g.CellRect(col, row).intersected(image.rect());
-    const QColor mark = g.palette().color(QPalette::Active, QPalette::Highlight);
-    int in = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) in += image.pixelColor(x, y) == mark;
-    return !r.isEmpty() && in * 2 > r.width() * r.height();
+    return image.copy(g.CellRect(col, row).intersected(image.rect()));
   };
   std::vector<std::string> grids;
   std::string faults;
@@ -172,21 +166,24 @@ TEST_F(MainWindowKeys, EveryGridMarksItsCurrentCellWhileTheKeyboardIsOnIt) {
       auto* g = qobject_cast<qtb::GridWidget*>(backend.WidgetOf(c));
       if (c.Kind() != ControlKind::StringGrid || !g || !c.Showing() || !g->isVisible()) return;
       auto& grid = static_cast<TStringGrid&>(c);
+      if (grid.RowSelect) return;  // a running sequence's step: its own test
       grids.push_back(c.Name());
       g->setFocus(Qt::TabFocusReason);
       backend.FlushPending();
+      ASSERT_TRUE(g->hasFocus()) << c.Name();
+      // The keys move the current cell to the next one: each cell looks other as current than
+      // not (its text stays).
       const int col = grid.Col(), row = grid.Row();
-      if (!g->hasFocus() || !marked(*g, col, row)) {
-        faults += c.Name() + ": no mark on its current cell\n";
-        return;
-      }
-      // A key moves the cell and its mark, where the grid has a row below.
-      if (row + 1 >= grid.RowCount() || grid.RowSelect) return;
-      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-      QApplication::sendEvent(g, &down);
+      const bool down = row + 1 < grid.RowCount();
+      const int col2 = down ? col : col + 1, row2 = down ? row + 1 : row;
+      const QImage before = look(*g, col, row), nextBefore = look(*g, col2, row2);
+      QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(g, &key);
       backend.FlushPending();
-      if (grid.Row() != row + 1 || !marked(*g, col, row + 1) || marked(*g, col, row))
-        faults += c.Name() + ": the mark did not follow Down\n";
+      if (grid.Col() != col2 || grid.Row() != row2)
+        faults += c.Name() + ": the keys did not move its current cell\n";
+      else if (look(*g, col, row) == before || look(*g, col2, row2) == nextBefore)
+        faults += c.Name() + ": its current cell looks as the others\n";
     });
   }
   EXPECT_EQ(faults, "");

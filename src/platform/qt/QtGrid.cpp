@@ -300,9 +300,10 @@ void GridWidget::paintEvent(QPaintEvent*) {
   const int fw = FixedWidth(), fh = FixedHeight();
   const QRect view = viewport()->rect();
   const int rh = RowHeight() + kLine;
-  // A grid that only shows values marks its current cell while the keyboard is on it, so that
-  // the eye follows the keys as a reader does; left, it marks none.
-  const bool marks = !DisplayOnly() || focused;
+  // A grid that only shows values marks no cell in the selection colour (it would read as a value
+  // of its own); while the keyboard is on it, a frame shows its current cell, so that the eye
+  // follows the keys as a reader does.
+  const bool displayOnly = DisplayOnly();
 
   // Visible rows: the fixed ones, then the scrolled ones from the first under the fixed part.
   auto drawRow = [&](int row) {
@@ -327,7 +328,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
         p.drawLine(cell.topRight(), cell.bottomRight());
         p.setPen(fixedText);
       } else {
-        const bool current = marks && row == g.Row() && (g.RowSelect || col == g.Col()) &&
+        const bool current = !displayOnly && row == g.Row() && (g.RowSelect || col == g.Col()) &&
                              Selectable(g.Col(), g.Row());
         p.fillRect(r, current ? mark : base);
         p.setPen(line);
@@ -347,8 +348,14 @@ void GridWidget::paintEvent(QPaintEvent*) {
     drawRow(row);
   }
   if (focused && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
-    p.setPen(QPen(markText, 1, Qt::DotLine));
-    p.drawRect(CellRect(g.Col(), g.Row()).adjusted(1, 1, -2, -2));
+    const QRect r = CellRect(g.Col(), g.Row());
+    if (displayOnly) {
+      p.setPen(QPen(text, 2));
+      p.drawRect(r.adjusted(1, 1, -1, -1));
+    } else {
+      p.setPen(QPen(markText, 1, Qt::DotLine));
+      p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
   }
 }
 

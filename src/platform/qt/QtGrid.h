@@ -32,9 +32,9 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   // The rectangle of a cell in viewport coordinates (as drawn, scrolled).
   QRect CellRect(int col, int row) const;
   // A grid nobody edits or picks from (nothing listens to its cells) only shows values: it marks
-  // no current cell, which would read like one of them, except while the keyboard is on it (the
-  // cell the keys move, a reader is told). One that selects whole rows marks its
-  // current row (a sequence's running step) whoever listens.
+  // no current cell in the selection colour, which would read like one of them; while the
+  // keyboard is on it, a frame shows the cell the keys move (a reader is told). One that selects
+  // whole rows marks its current row (a sequence's running step) whoever listens.
   bool DisplayOnly() const;
   // Its cells are chosen in a window its double-click opens, which the keys open as well.
   bool OpensByKey() const;
