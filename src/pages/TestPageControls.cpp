@@ -13,5 +13,7 @@ TTestPage::TTestPage(TForm1& window, TTabSheet& sheet) : window_(window), Sheet(
                        {&mbSimVblue, labSimVblue.Caption()},
                        {&mbSimFrequency, labSimFrequency.Caption()},
                        {&mbSimPowerFactor, labSimPowerFactor.Caption()},
-                       {&mbSimEL, labSimEL.Caption()}});
+                       {&mbSimEL, labSimEL.Caption()},
+                       // The sequence table by its caption, above it.
+                       {&sgSimAuto, labSimAuto.Caption()}});
 }

@@ -15,6 +15,7 @@ TFrmFileDialog::TFrmFileDialog() : TForm("FrmFileDialog", "File error log") {
   MemFileTempFile.SetVisible(false);
   LblFileDiagMemoLineCounter.SetVisible(false);
   Button1.ModalResult = mrOk;
+  NameForScreenReader({{&memFileErrors, "File errors"}, {&MemFileTempFile, "Settings file lines"}});
   // It comes up after every settings file read, as the read ends.
   BuildAhead = true;
 }

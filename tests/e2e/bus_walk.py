@@ -17,11 +17,20 @@
 #   bus_walk.py quiet <name>
 #       The focused field named <name> changes its text (a clock ticking) and tells a reader
 #       nothing of it: a value the program changes is read when the user asks.
+#   bus_walk.py dialog <caption> <listing file>
+#       The program's window named <caption>, on show, is a dialog to a reader (never a frame, as
+#       a main window is), and it is walked as a page is (its controls named, ...).
+#   bus_walk.py press <label> [<name>]
+#       Every switch on show (a check box a user can focus, lamps left out) offers a press action,
+#       as a reader's or voice control's "activate" asks for; with <name>, the switch of that name
+#       is pressed by it (the script then checks what the press did).
 #   bus_walk.py switch <key> <tab name> <most> <listing file>
 #       Presses <key> (xdotool) and counts the events the program sends until the tab named <tab
 #       name> is told chosen and the program has gone quiet about it: at most <most> of them may
 #       be other than the live readings' news (a value, a text, a lamp's state, a chart's values,
 #       the status bar's words, a cell's new text), and the tab's choice must come among them.
+#       Wherever the keyboard was, the last focus told is on that tab, by its name (a reader
+#       then says the page chosen).
 import glob
 import os
 import re
@@ -167,6 +176,11 @@ class Walk:
                 self.fault("a control named by an internal identifier", a, path)
         if role in ("spin button", "dial", "slider") and "Value" not in ifs:
             self.fault("no value", a, path)
+        if "Value" in ifs:
+            v = a.queryValue()
+            if v.minimumValue >= v.maximumValue:
+                self.fault("a value within a range of nothing (%s to %s)"
+                           % (v.minimumValue, v.maximumValue), a, path)
         if role == "chart" and not a.description.strip():
             self.fault("a chart without its values", a, path)
         if role == "table" and ("Table" in interfaces(a) or not self.holds_table(a, 3)):
@@ -179,9 +193,24 @@ class Walk:
                 self.visit(c, depth + 1, here)
 
 
-def walk(label, listing, filled):
+def dialog_window(caption):
+    app = application()
+    end = time.monotonic() + LIMIT
+    while time.monotonic() < end:
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == caption and "showing" in states(w):
+                return w
+        time.sleep(0.1)
+    sys.exit("no window %r on show on the accessibility bus" % caption)
+
+
+def walk(label, listing, filled, window=None):
     w = Walk(filled)
-    w.visit(main_window(application()), 0, label)
+    top = window if window is not None else main_window(application())
+    if window is not None and top.getRoleName() != "dialog":
+        w.fault("a dialog that is no dialog to a reader", top, label)
+    w.visit(top, 0, label)
     # A table named to be filled that is not found is not checked at all.
     w.faults += ["no table named %r on show at %s" % (n, label)
                  for n in sorted(w.filled - w.filled_seen)]
@@ -238,7 +267,7 @@ def listen(on, events, done, key=None, linger=0):
 
 def switch(key, tab, most, listing):
     counts = {}
-    seen = {"chosen": False, "other": 0, "last": 0.0}
+    seen = {"chosen": False, "other": 0, "last": 0.0, "focus": None}
 
     def on(ev):
         try:
@@ -251,6 +280,9 @@ def switch(key, tab, most, listing):
         chosen = ev.type.startswith("object:state-changed:selected") and ev.detail1 == 1
         if role == "page tab" and name == tab and chosen:
             seen["chosen"] = True
+        focused = ev.type.startswith("object:state-changed:focused") and ev.detail1 == 1
+        if ev.type.startswith("focus") or focused:
+            seen["focus"] = "%s %r" % (role, name)
         if not live(ev.type, role):
             seen["other"] += 1
             seen["last"] = time.monotonic()
@@ -261,11 +293,15 @@ def switch(key, tab, most, listing):
     total = sum(counts.values())
     with open(listing, "w") as f:
         f.write("%d events, %d of them other than live readings' news\n" % (total, seen["other"]))
+        f.write("the focus last told on %s\n" % seen["focus"])
         for k, n in sorted(counts.items(), key=lambda kv: -kv[1]):
             f.write("%5d %s\n" % (n, k))
     faults = []
     if not seen["chosen"]:
         faults.append("no event told the tab %r chosen" % tab)
+    if seen["focus"] != "page tab %r" % tab:
+        faults.append("the focus was last told on %s, not on the page tab %r"
+                      % (seen["focus"] or "nothing", tab))
     if seen["other"] > most:
         faults.append("%d events beyond live readings for one page switch, more than %d"
                       % (seen["other"], most))
@@ -301,6 +337,40 @@ def focus(key, role):
     listen(on, ("focus", "object:state-changed:focused"), lambda: bool(told), key=key)
     if not told:
         sys.exit("%s told the focus on no %s" % (key, role))
+
+
+def press(label, name=None):
+    window = main_window(application())
+    switches = []
+
+    def collect(a, depth=0):
+        st = states(a)
+        if "showing" not in st or depth > 40:
+            return
+        if a.getRoleName() == "check box" and "focusable" in st and "sensitive" in st:
+            switches.append(a)
+        if a.getRoleName() == "table":
+            return
+        for i in range(a.childCount):
+            c = a.getChildAtIndex(i)
+            if c is not None:
+                collect(c, depth + 1)
+
+    collect(window)
+    if name is not None:
+        switches = [a for a in switches if a.name == name]
+    if not switches:
+        sys.exit("%s: no switch %son show" % (label, "%r " % name if name else ""))
+    faults = []
+    for a in switches:
+        actions = a.queryAction() if "Action" in interfaces(a) else None
+        names = [actions.getName(i).lower() for i in range(actions.nActions)] if actions else []
+        if "press" not in names:
+            faults.append("%r offers no press action (only %s)" % (a.name, names or "none"))
+        elif name is not None:
+            actions.doAction(names.index("press"))
+    if faults:
+        sys.exit("%s:\n%s" % (label, "\n".join("  " + x for x in faults)))
 
 
 def quiet(name):
@@ -341,6 +411,10 @@ if __name__ == "__main__":
         walk(args[1], args[2], filled)
     elif len(args) == 3 and args[0] == "focus":
         focus(args[1], args[2])
+    elif len(args) == 3 and args[0] == "dialog":
+        walk("dialog " + args[1], args[2], [], dialog_window(args[1]))
+    elif len(args) in (2, 3) and args[0] == "press":
+        press(*args[1:])
     elif len(args) == 2 and args[0] == "quiet":
         quiet(args[1])
     elif len(args) == 2 and args[0] == "verdict":

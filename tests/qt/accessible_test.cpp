@@ -30,6 +30,11 @@ struct Page : TForm {
     pick.SetAccessibleName("Sensor type");
     pick.SetItems({"PT100", "PT1000"});
     pick.SetItemIndex(0);
+    // Placed as the pages place them: in the group box itself.
+    supply.SetBounds(8, 200, 180, 60);
+    supplyPick.SetBounds(8, 20, 120, 24);
+    supplyPick.SetItems({"400 V", "525 V"});
+    supplyPick.SetHint("Beyond the range 0 to 1");
   }
   TToolBar bar{this, "bar"};
   TToolButton open{&bar, "SButOpenFile"};
@@ -40,6 +45,10 @@ struct Page : TForm {
   TSpinEdit curve{&thermal, "seCurve", 5, 40, 10};
   TLabel curveUnit{&thermal, "labCurveUnit", "sec"};
   TComboBox pick{&thermal, "cbPick"};
+  // A list alone in its group, named by the group's title (its setting), marked as holding a
+  // code beyond its items.
+  TGroupBox supply{this, "gbSupply", " Supply Voltage "};
+  TComboBox supplyPick{&supply, "cbSupply"};
   TGroupBox mode{this, "gbMode", " Mode "};
   TRadioButton local{&mode, "rbLocal", "Local"};
   TRadioButton remote{&mode, "rbRemote", "Remote"};
@@ -93,6 +102,7 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
       {form.used, QAccessible::EditableText, "Thermal Capacity Used (%)"},
       {form.curve, QAccessible::SpinBox, "Thermal Curve"},
       {form.pick, QAccessible::ComboBox, "Sensor type"},
+      {form.supplyPick, QAccessible::ComboBox, "Supply Voltage"},
       {form.local, QAccessible::RadioButton, "Local"},
       {form.remote, QAccessible::RadioButton, "Remote"},
   };
@@ -103,6 +113,9 @@ TEST_F(Accessible, ControlsAreNamedByTheirOwnLabelsAndTheirHints) {
     EXPECT_EQ(a->role(), c.role);
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
   }
+  // A mark a field shows in its hint is its description, not its name.
+  EXPECT_EQ(Of(form.supplyPick)->text(QAccessible::Description).toStdString(),
+            "Beyond the range 0 to 1");
   // The picture-only button's tool tip says the same; the labels are their fields' buddies.
   EXPECT_EQ(backend.WidgetOf(form.open)->toolTip().toStdString(), form.open.Hint());
   auto* curveLabel = qobject_cast<QLabel*>(backend.WidgetOf(form.curveLabel));
@@ -156,7 +169,9 @@ TEST_F(Accessible, ALampAndAGaugeSayTheirNameAndValue) {
 }
 
 // Each kind of the program's own widgets, row by row: the role a screen reader is told, whether
-// its state is its value (checkable) and whether it offers its value as a number.
+// its state is its value (checkable), whether it offers its value as a number within a range (a
+// number without bounds, a display's, is its description instead: the bus would say a range of
+// 0 to 0), and whether its press action presses it as a click does.
 namespace {
 struct Kinds : TForm {
   Kinds() : TForm("Kinds", "Kinds") {}
@@ -182,21 +197,26 @@ TEST_F(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
     QAccessible::Role role;
     bool checkable;
     bool numeric;
+    bool described;  // its value is its description
+    bool pressed;
   };
   const Case cases[] = {
-      {form.led, QAccessible::CheckBox, true, false},
-      {form.switchLed, QAccessible::CheckBox, true, false},
-      {form.slide, QAccessible::CheckBox, true, false},
-      {form.toggle, QAccessible::CheckBox, true, false},
-      {form.gauge, QAccessible::Dial, false, true},
-      {form.display, QAccessible::StaticText, false, true},
-      {form.output, QAccessible::StaticText, false, true},
-      {form.switchSlider, QAccessible::Slider, false, true},
-      {form.plot, QAccessible::Chart, false, false},
-      {form.spectrum, QAccessible::Chart, false, false},
-      {form.status, QAccessible::StatusBar, false, false},
-      {form.shape, QAccessible::Graphic, false, false},
+      {form.led, QAccessible::CheckBox, true, false, false, false},
+      {form.switchLed, QAccessible::CheckBox, true, false, false, true},
+      {form.slide, QAccessible::CheckBox, true, false, false, true},
+      {form.toggle, QAccessible::CheckBox, true, false, false, true},
+      {form.gauge, QAccessible::Dial, false, true, false, false},
+      {form.display, QAccessible::StaticText, false, false, true, false},
+      {form.output, QAccessible::StaticText, false, false, true, false},
+      {form.switchSlider, QAccessible::Slider, false, true, false, false},
+      {form.plot, QAccessible::Chart, false, false, true, false},
+      {form.spectrum, QAccessible::Chart, false, false, true, false},
+      {form.status, QAccessible::StatusBar, false, false, false, false},
+      {form.shape, QAccessible::Graphic, false, false, false, false},
   };
+  form.display.SetValue(12.5);
+  form.output.SetValue(3);
+  backend.FlushPending();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control.Name());
     QWidget* w = backend.WidgetOf(c.control);
@@ -206,6 +226,20 @@ TEST_F(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
     EXPECT_EQ(a->role(), c.role);
     EXPECT_EQ(bool(a->state().checkable), c.checkable);
     EXPECT_EQ(a->valueInterface() != nullptr, c.numeric);
+    if (a->valueInterface())
+      EXPECT_LT(a->valueInterface()->minimumValue().toDouble(),
+                a->valueInterface()->maximumValue().toDouble());
+    if (c.described)
+      EXPECT_EQ(a->text(QAccessible::Description), a->text(QAccessible::Value));
+    const bool offered = a->actionInterface() &&
+                         a->actionInterface()->actionNames().contains(
+                             QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(offered, c.pressed);
+    if (!offered) continue;
+    const bool before = a->state().checked;
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    backend.FlushPending();
+    EXPECT_NE(bool(a->state().checked), before) << "pressed from the bus, it stayed as it was";
   }
 }
 

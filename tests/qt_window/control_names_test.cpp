@@ -5,10 +5,14 @@
 //   keyboard from Tab (a field input simulated by Space, not only by a mouse);
 // - every control the keyboard reaches has a name a screen reader says, and no two controls of
 //   one group share one (four "Low" levels side by side cannot be told apart); every progress
-//   bar says whose progress it shows.
+//   bar says whose progress it shows;
+// - every grid, the keyboard on it, marks its current cell, and the mark follows the keys.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -21,6 +25,8 @@
 #include "main/Main.h"
 #include "pages/CommsModulePage.h"
 #include "pages/StatisticsPage.h"
+#include "pages/TestPage.h"
+#include "platform/qt/QtGrid.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -134,6 +140,56 @@ TEST_F(MainWindowKeys, EveryPressableControlTakesTabAndEveryReachedControlHasIts
   EXPECT_EQ(faults, "");
   // The walk reached the window's fields (over six hundred), not some of them.
   EXPECT_GT(reached, 500);
+}
+
+TEST_F(MainWindowKeys, EveryGridMarksItsCurrentCellWhileTheKeyboardIsOnIt) {
+  TPageControl& pages = Form1->PageControl1;
+  // The Test page's sequence table shows in its automatic view.
+  Form1->TestPage().bSimMode.UserClick();
+  QWidget* window = backend.WidgetOf(*Form1);
+  ASSERT_TRUE(window);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  // What shows of a cell as drawn now.
+  auto look = [](qtb::GridWidget& g, int col, int row) {
+    const QImage image = g.viewport()->grab().toImage();
+    return image.copy(g.CellRect(col, row).intersected(image.rect()));
+  };
+  std::vector<std::string> grids;
+  std::string faults;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    TTabSheet& page = *pages.Page(i);
+    page.SetTabVisible(true);
+    pages.SetActivePage(&page);
+    backend.FlushPending();
+    ForEach(page, [&](TControl& c) {
+      auto* g = qobject_cast<qtb::GridWidget*>(backend.WidgetOf(c));
+      if (c.Kind() != ControlKind::StringGrid || !g || !c.Showing() || !g->isVisible()) return;
+      auto& grid = static_cast<TStringGrid&>(c);
+      if (grid.RowSelect) return;  // a running sequence's step: its own test
+      grids.push_back(c.Name());
+      g->setFocus(Qt::TabFocusReason);
+      backend.FlushPending();
+      ASSERT_TRUE(g->hasFocus()) << c.Name();
+      // The keys move the current cell to the next one: each cell looks other as current than
+      // not (its text stays).
+      const int col = grid.Col(), row = grid.Row();
+      const bool down = row + 1 < grid.RowCount();
+      const int col2 = down ? col : col + 1, row2 = down ? row + 1 : row;
+      const QImage before = look(*g, col, row), nextBefore = look(*g, col2, row2);
+      QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(g, &key);
+      backend.FlushPending();
+      if (grid.Col() != col2 || grid.Row() != row2)
+        faults += c.Name() + ": the keys did not move its current cell\n";
+      else if (look(*g, col, row) == before || look(*g, col2, row2) == nextBefore)
+        faults += c.Name() + ": its current cell looks as the others\n";
+    });
+  }
+  EXPECT_EQ(faults, "");
+  // The record grids and the sequence table are among those walked.
+  for (const char* name : {"sgFaultHist", "sgQuickEventViewer", "sgSimAuto"})
+    EXPECT_NE(std::find(grids.begin(), grids.end(), name), grids.end()) << name;
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ const KindReader* RoleOf(const TControl* c) {
 bool IsOn(const KindReader& r, const TControl& c) { return r.on && r.on(c); }
 double NumberOf(const KindReader& r, const TControl& c) { return r.number ? r.number(c) : 0; }
 
+// A number with no bounds (a display) offers no value to the bus, which would say a range of 0 to
+// 0: what it shows is its description, as a chart's latest values are.
+bool Bounded(const KindReader& r) { return r.number && (r.lowest || r.highest); }
+bool ValueInDescription(const KindReader& r) {
+  return r.role == QAccessible::Chart || (r.number && !Bounded(r));
+}
+
 QString ValueText(const KindReader& r, const TControl& c) {
   if (!r.value) return QString();
   QString v = r.value(c);
@@ -58,7 +65,7 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     const TControl* c = Ctl();
     if (t == QAccessible::Value && c) return ValueText(kind_, *c);
     // The bus carries no value text of a chart: its latest values are its description.
-    if (t == QAccessible::Description && c && kind_.role == QAccessible::Chart)
+    if (t == QAccessible::Description && c && ValueInDescription(kind_))
       return ValueText(kind_, *c);
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty() && c && kind_.namedByValue) s = ValueText(kind_, *c);
@@ -75,9 +82,22 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface && kind_.number)
+    if (t == QAccessible::ValueInterface && Bounded(kind_))
       return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
+  }
+  // A switch or a switch lamp is pressed from the bus as by a click (a reader's or voice
+  // control's "activate"), through the click's own path to the model.
+  QStringList actionNames() const override {
+    return Pressable() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                       : QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    auto* w = qobject_cast<ModelWidget*>(widget());
+    if (name == pressAction() && Pressable() && w && w->isEnabled())
+      emit w->clicked();
+    else
+      QAccessibleWidget::doAction(name);
   }
 
   // Displays: a screen reader reads the value; nobody sets it from there.
@@ -100,6 +120,10 @@ class ModelAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   const TControl* Ctl() const {
     auto* view = dynamic_cast<ModelView*>(widget());
     return view ? view->Control() : nullptr;
+  }
+  // What a user presses takes the keyboard (a lamp only shows its state).
+  bool Pressable() const {
+    return kind_.on && !kind_.readOnly && (widget()->focusPolicy() & Qt::TabFocus);
   }
   const KindReader& kind_;
 };
@@ -168,6 +192,11 @@ class TabsAccessible : public QAccessibleWidget {
       if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
     return nullptr;
   }
+  // The keyboard on the strip is on its chosen tab.
+  QAccessibleInterface* focusChild() const override {
+    const TPageControl* pc = Pages();
+    return pc && Strip()->hasFocus() ? child(pc->ActivePageIndex()) : nullptr;
+  }
 
  private:
   mutable std::vector<std::pair<QAccessible::Id, TabAccessible*>> tabs_;
@@ -203,7 +232,8 @@ QAccessible::State TabAccessible::state() const {
   s.selected = pc->ActivePage() == sheet;
   s.focusable = true;
   s.focused = s.selected && strip_->state().focused;
-  s.invisible = !sheet->TabVisible() || (strip_->Strip() && strip_->Strip()->TabRect(page_).isEmpty());
+  s.invisible =
+      !sheet->TabVisible() || (strip_->Strip() && strip_->Strip()->TabRect(page_).isEmpty());
   s.disabled = !sheet->Enabled();
   return s;
 }
@@ -268,7 +298,6 @@ class ComboAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(name);
   }
 };
-
 
 // ---- Grids: rows, columns, headings and cells through the table interface ----
 //
@@ -335,20 +364,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     const TStringGrid* g = Model();
     return g ? ToQ(g->Cell(col + FixedCols(), row + FixedRows())).trimmed() : QString();
   }
-  QString ColumnHeading(int col) const {
-    QStringList parts;
-    for (int r = 0; r < FixedRows(); ++r)
-      parts << ToQ(Model()->Cell(col + FixedCols(), r)).trimmed();
-    parts.removeAll(QString());
-    return parts.join(u' ');
-  }
-  QString RowHeading(int row) const {
-    QStringList parts;
-    for (int c = 0; c < FixedCols(); ++c)
-      parts << ToQ(Model()->Cell(c, row + FixedRows())).trimmed();
-    parts.removeAll(QString());
-    return parts.join(u' ');
-  }
+  QString ColumnHeading(int col) const { return WidgetOfGrid()->ColumnHeading(col + FixedCols()); }
+  QString RowHeading(int row) const { return WidgetOfGrid()->RowHeading(row + FixedRows()); }
   // The current cell, in the table's rows and columns: where the keys move, marked or not.
   bool Current(int& row, int& col) const {
     const TStringGrid* g = Model();
@@ -541,7 +558,6 @@ QList<QAccessibleInterface*> GridItemAccessible::rowHeaderCells() const {
   return {table_->Item(QAccessible::RowHeader, row_, -1)};
 }
 
-
 // ---- Spin edits: a spin button, as a spin box is ----
 //
 // The edit between the two arrow buttons is the spin button: it has the focus, the text and the
@@ -650,6 +666,9 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     if (auto* box = qobject_cast<SpinWidget*>(w)) return new SpinFrameAccessible(box);
   if (className == QLatin1String("qtb::GridWidget"))
     if (auto* grid = qobject_cast<GridWidget*>(w)) return new GridAccessible(grid);
+  // Every window but the main one is a dialog of it, and a dialog to a reader, not a frame.
+  if (className == QLatin1String("qtb::FormWindow") && w->windowType() == Qt::Dialog)
+    return new QAccessibleWidget(w, QAccessible::Dialog);
   // Only the most derived class: a widget of the program's own is asked for by its own name.
   if (object->metaObject()->className() != className) return nullptr;
   auto* view = dynamic_cast<ModelView*>(w);
@@ -690,6 +709,17 @@ QAccessible::UpdateHandler gNext = nullptr;
 
 void FilterEvent(QAccessibleEvent* e) {
   if (Dropped(e)) return;
+  // The page tabs taking the keyboard (a Tab into them, the page keys, the focus coming back
+  // from a window) are told as their chosen tab taking it, as a tab bar's are: the strip alone
+  // is an unnamed list to a reader.
+  if (e->type() == QAccessible::Focus && e->child() < 0)
+    if (auto* strip = qobject_cast<TabStrip*>(e->object()))
+      if (const auto* pc = static_cast<const TPageControl*>(strip->Control());
+          pc && pc->ActivePageIndex() >= 0) {
+        QAccessibleEvent tab(strip, QAccessible::Focus);
+        tab.setChild(pc->ActivePageIndex());
+        return FilterEvent(&tab);
+      }
   // On to whoever handled events before (Qt's bridge to the bus when nobody did).
   if (gNext) {
     gNext(e);
@@ -772,12 +802,12 @@ void TellShownChange(QWidget* w) {
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
-  if (r->role == QAccessible::Chart) {
+  if (ValueInDescription(*r)) {
     QAccessibleEvent ev(w, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&ev);
   }
   // A value a reader reads as a number; the others' news went above.
-  if (r->number) {
+  if (Bounded(*r)) {
     QAccessibleValueChangeEvent ev(w, NumberOf(*r, *c));
     QAccessible::updateAccessibility(&ev);
   }
@@ -787,9 +817,9 @@ namespace {
 
 // Roles a user focuses or presses, whatever focus policy their widget reports.
 constexpr QAccessible::Role kPressed[] = {
-    QAccessible::Button,     QAccessible::CheckBox,     QAccessible::RadioButton,
-    QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
-    QAccessible::Slider,     QAccessible::PageTab,      QAccessible::ButtonMenu,
+    QAccessible::Button,         QAccessible::CheckBox,     QAccessible::RadioButton,
+    QAccessible::ComboBox,       QAccessible::EditableText, QAccessible::SpinBox,
+    QAccessible::Slider,         QAccessible::PageTab,      QAccessible::ButtonMenu,
     QAccessible::ButtonDropDown, QAccessible::Table};
 // Roles that show a reading: named, and with a value.
 constexpr QAccessible::Role kReadings[] = {QAccessible::Indicator, QAccessible::Dial,
@@ -814,7 +844,8 @@ QString Describe(QAccessibleInterface* a) {
   const QString value = a->text(QAccessible::Value);
   if (!value.isEmpty()) line += QStringLiteral(" = \"%1\"").arg(value);
   const QAccessible::State st = a->state();
-  if (st.checkable) line += st.checked ? QStringLiteral(" [checked]") : QStringLiteral(" [not checked]");
+  if (st.checkable)
+    line += st.checked ? QStringLiteral(" [checked]") : QStringLiteral(" [not checked]");
   if (st.disabled) line += QStringLiteral(" [unavailable]");
   if (st.selected) line += QStringLiteral(" [selected]");
   const QString tip = a->text(QAccessible::Description);
@@ -829,7 +860,8 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
   // Scroll bars are the page's, not controls of the program's.
   if (role == QAccessible::ScrollBar) return;
   const QString name = a->text(QAccessible::Name).trimmed();
-  const bool pressed = std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
+  const bool pressed =
+      std::find(std::begin(kPressed), std::end(kPressed), role) != std::end(kPressed);
   QObject* o = a->object();
   // A lamp, a gauge, a display, the trend or the spectrum, whatever role it says it has.
   const bool instrument = o && o->inherits("qtb::InstrumentWidget") &&
@@ -876,8 +908,7 @@ void Walk(QAccessibleInterface* a, const QHash<const QObject*, QString>& control
 
 }  // namespace
 
-QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls,
-                 QString& listing) {
+QString Unspoken(QWidget* root, const QHash<const QObject*, QString>& controls, QString& listing) {
   QString why;
   QSet<QString> internalNames;
   for (const QString& name : controls) internalNames.insert(name);

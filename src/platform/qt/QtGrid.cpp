@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
@@ -80,6 +81,27 @@ bool GridWidget::OpensByKey() const {
 bool GridWidget::DisplayOnly() const {
   return !grid_ || (!grid_->Editing && !grid_->RowSelect && !grid_->OnSelectCell &&
                     !grid_->OnDblClick && !grid_->OnClick);
+}
+
+// A heading: the texts of the first `fixed` cells of a line (`cell(i)`), the empty ones left out.
+template <class Cell>
+static QString Heading(int fixed, Cell cell) {
+  QStringList parts;
+  for (int i = 0; i < fixed; ++i) parts << ToQ(cell(i)).trimmed();
+  parts.removeAll(QString());
+  return parts.join(u' ');
+}
+
+QString GridWidget::ColumnHeading(int col) const {
+  if (!grid_) return QString();
+  return Heading(std::min(grid_->FixedRows, grid_->RowCount()),
+                 [&](int r) { return grid_->Cell(col, r); });
+}
+
+QString GridWidget::RowHeading(int row) const {
+  if (!grid_) return QString();
+  return Heading(std::min(grid_->FixedCols, grid_->ColCount()),
+                 [&](int c) { return grid_->Cell(c, row); });
 }
 
 int GridWidget::TopRow() const {
@@ -278,6 +300,9 @@ void GridWidget::paintEvent(QPaintEvent*) {
   const int fw = FixedWidth(), fh = FixedHeight();
   const QRect view = viewport()->rect();
   const int rh = RowHeight() + kLine;
+  // A grid that only shows values marks no cell in the selection colour (it would read as a value
+  // of its own); while the keyboard is on it, a frame shows its current cell, so that the eye
+  // follows the keys as a reader does.
   const bool displayOnly = DisplayOnly();
 
   // Visible rows: the fixed ones, then the scrolled ones from the first under the fixed part.
@@ -322,9 +347,15 @@ void GridWidget::paintEvent(QPaintEvent*) {
     if (CellRect(0, row).top() > view.bottom()) break;
     drawRow(row);
   }
-  if (focused && !displayOnly && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
-    p.setPen(QPen(markText, 1, Qt::DotLine));
-    p.drawRect(CellRect(g.Col(), g.Row()).adjusted(1, 1, -2, -2));
+  if (focused && !editor_ && Selectable(g.Col(), g.Row()) && !g.RowSelect) {
+    const QRect r = CellRect(g.Col(), g.Row());
+    if (displayOnly) {
+      p.setPen(QPen(text, 2));
+      p.drawRect(r.adjusted(1, 1, -1, -1));
+    } else {
+      p.setPen(QPen(markText, 1, Qt::DotLine));
+      p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
   }
 }
 
@@ -412,6 +443,16 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
   if ((col != g.Col() || row != g.Row()) && Selectable(col, row) && OnSelect) OnSelect(col, row);
 }
 
+void GridWidget::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  viewport()->update();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  viewport()->update();
+}
+
 bool GridWidget::focusNextPrevChild(bool next) {
   EndEdit(true);
   return QAbstractScrollArea::focusNextPrevChild(next);
@@ -445,6 +486,13 @@ void GridWidget::BeginEdit(const QString& initial, bool replace) {
   editRow_ = grid_->Row();
   auto* ed = new QLineEdit(viewport());
   editor_ = ed;
+  // A reader names the field it is in by the cell's column and row, as it names the cell.
+  const QString column = ColumnHeading(editCol_), row = RowHeading(editRow_);
+  ed->setAccessibleName(
+      QStringLiteral("%1, row %2")
+          .arg(column.isEmpty() ? QStringLiteral("column %1").arg(editCol_ - grid_->FixedCols + 1)
+                                : column,
+               row.isEmpty() ? QString::number(editRow_ - grid_->FixedRows + 1) : row));
   ed->setFrame(false);
   if (grid_->MaxCellLength > 0) ed->setMaxLength(grid_->MaxCellLength);
   ed->setGeometry(CellRect(editCol_, editRow_));

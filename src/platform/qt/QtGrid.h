@@ -32,8 +32,9 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   // The rectangle of a cell in viewport coordinates (as drawn, scrolled).
   QRect CellRect(int col, int row) const;
   // A grid nobody edits or picks from (nothing listens to its cells) only shows values: it marks
-  // no current cell, which would read like one of them. One that selects whole rows marks its
-  // current row (a sequence's running step) whoever listens.
+  // no current cell in the selection colour, which would read like one of them; while the
+  // keyboard is on it, a frame shows the cell the keys move (a reader is told). One that selects
+  // whole rows marks its current row (a sequence's running step) whoever listens.
   bool DisplayOnly() const;
   // Its cells are chosen in a window its double-click opens, which the keys open as well.
   bool OpensByKey() const;
@@ -42,6 +43,10 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   int RowsShown() const;
   // The first column whose text is wider than the column shows, or -1.
   int CutColumn() const;
+  // The headings of a column and of a row (the fixed rows' texts above it, the fixed columns'
+  // beside it), in the grid's own numbering; empty where none is written.
+  QString ColumnHeading(int col) const;
+  QString RowHeading(int row) const;
 
   std::function<void(int col, int row)> OnSelect;  // a user's click or key on a cell
   std::function<void()> OnDblClick;
@@ -52,6 +57,9 @@ class GridWidget : public QAbstractScrollArea, public ModelView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The current cell's mark follows the keyboard (see DisplayOnly).
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   bool focusNextPrevChild(bool next) override;

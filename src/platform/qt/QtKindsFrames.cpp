@@ -101,6 +101,10 @@ void SyncPageControl(KindHost h, Peer& p) {
   auto* pages = static_cast<PagesWidget*>(p.w.data());
   const int active = m.ActivePageIndex();
   if (active >= 0 && active < pages->Stack()->count() && pages->Stack()->currentIndex() != active) {
+    // The page tabs took the keyboard (the page keys pressed inside a page): it goes to them
+    // before the page it was in hides, else Qt would hand it to the new page's first field for
+    // a moment, and a reader would hear that field rather than the chosen tab.
+    if (TForm* form = m.Form(); form && form->ActiveControl() == &m) h.SyncFocus(*form);
     // A reader is told the page and the tab, not each widget shown, hidden or built.
     QuietPageSwitch quiet(pages->Stack());
     h.BuildPage(*m.Page(active));
