@@ -89,8 +89,9 @@ bool GoOn(TForm1& f, int answer) {
 
 bool TForm1::MayReplace(Replacer id, model::UnsentWork::Records records, const std::string& file) {
   const ReplacerRow& row = RowOf(id);
-  records &= row.records;
   const model::UnsentWork& work = Relay.Unsent;
+  records &= row.records;
+  if (!row.overFileWork) records &= work.Unsaved();
   if (!work.Any(records)) return true;
   const Records typed = records & work.Unsaved();
   const Records filed = records & work.Held() & ~work.Unsaved();

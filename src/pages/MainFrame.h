@@ -164,6 +164,10 @@ class TMainFrame : public TForm {
     const char* does;                    // what it does to the editors; %0:s the file's name
     const char* goOn;                    // the answer that replaces them
     const char* then;                    // what "Save first" goes on with
+    // Whether it asks over work a file holds too: a read does (the relay lacks what it
+    // replaces); an open or Load Defaults loses nothing a file keeps, and asks over typed work
+    // alone.
+    bool overFileWork;
   };
   static std::span<const ReplacerRow> Replacers();
   static const ReplacerRow& RowOf(Replacer id) { return Replacers()[static_cast<size_t>(id)]; }
