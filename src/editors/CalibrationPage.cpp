@@ -54,6 +54,10 @@ const CalField kCalLines[] = {
 };
 // clang-format on
 constexpr int kCalLineCount = static_cast<int>(std::size(kCalLines));
+// The records whose editors the file's lines are: the calibration and the device ID.
+model::UnsentWork::Records CalibrationFileRecords() {
+  return TMainFrame::RowOf(TMainFrame::Replacer::CalibrationFile).records;
+}
 // A calibration file is refused unread above this size, far more than its lines of numbers take.
 constexpr uintmax_t kMaxFileBytes = 16 * 1024;
 
@@ -126,6 +130,9 @@ void TCalibrationPage::bWriteCalbDiskClick() {
   }
   // A failure to write ends the command in the standard error box; an earlier file stays whole.
   out.SaveToFile(SaveDialogCalb.FileName);
+  // The file holds the work it wrote: the program's end has nothing of it to lose.
+  Window().Relay.Unsent.SavedTo(CalibrationFileRecords(), PathText(SaveDialogCalb.FileName),
+                                model::UnsentWork::FileKind::Calibration);
   Window().TellDone("Calibration saved to " + PathText(SaveDialogCalb.FileName));
 }
 
@@ -161,8 +168,14 @@ void TCalibrationPage::bReadCalbDataClick() {
         TMsgDlgType::mtError);
     return;
   }
+  // Cancel leaves the editors and their work as they were.
+  const std::string name = PathText(MapPath(OpenDialogCalb.FileName));
+  if (!Window().MayReplace(TMainFrame::Replacer::CalibrationFile, CalibrationFileRecords(), name))
+    return;
   // Each editor through its value setter and then its change handler, so that the send column
-  // follows the file.
+  // follows the file; the file holds what it brought.
+  model::UnsentWork& work = Window().Relay.Unsent;
+  work.FileReaching(CalibrationFileRecords());
   for (int i = 0; i < kCalLineCount; ++i) {
     const CalLine& line = kCalLines[i].line;
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {
@@ -177,6 +190,7 @@ void TCalibrationPage::bReadCalbDataClick() {
       cbRelayModelChange();
     }
   }
+  work.FileOpened(name, model::UnsentWork::FileKind::Calibration);
 }
 
 void TCalibrationPage::cbRelayModelChange() {

@@ -308,20 +308,29 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
 }
 
 void TCommsModulePage::butComsLoadDefaultBitAndWordsClick() {
+  // Each default register beside its cell; only a cell that changes replaces anything.
+  auto eachDefault = [this](const auto& visit) {
+    for (const DefaultColumn& d : kDefaults) {
+      const TCommsSelDialog* dialog = DialogOf(d.Kind);
+      const RegisterColumn rc = RegisterCells(Window(), d.Kind);
+      for (int i = 0; i < CellWidth(d.Kind); ++i)
+        if (d.Lines[i] >= 0)
+          visit(rc.Grid, rc.Col, rc.FirstRow + i, dialog ? dialog->NameOf(d.Lines[i]) : "");
+    }
+  };
   bool changed = false;
-  for (const DefaultColumn& d : kDefaults) {
-    const TCommsSelDialog* dialog = DialogOf(d.Kind);
-    const RegisterColumn rc = RegisterCells(Window(), d.Kind);
-    for (int i = 0; i < CellWidth(d.Kind); ++i)
-      if (d.Lines[i] >= 0) {
-        const std::string name = dialog ? dialog->NameOf(d.Lines[i]) : "";
-        changed |= rc.Grid.Cell(rc.Col, rc.FirstRow + i) != name;
-        rc.Grid.SetCell(rc.Col, rc.FirstRow + i, name);
-      }
-  }
+  eachDefault([&changed](TStringGrid& g, int col, int row, const std::string& name) {
+    changed |= g.Cell(col, row) != name;
+  });
+  if (!changed) return;
+  if (!Window().MayReplace(TMainFrame::Replacer::LoadDefaults,
+                           model::UnsentWork::Of({wire::RecordId::Comms})))
+    return;
+  eachDefault(
+      [](TStringGrid& g, int col, int row, const std::string& name) { g.SetCell(col, row, name); });
   // The grids are packed into the comms record's data block when it is written: until then a
   // change of them is work of that record.
-  if (changed) Window().Relay.Unsent.Mark(wire::RecordId::Comms);
+  Window().Relay.Unsent.Mark(wire::RecordId::Comms);
   editors::settings::ShowRecordMarks(Window(), wire::RecordId::Comms);
 }
 

@@ -54,12 +54,11 @@ void TForm1::Connect1Click() {
     DropLink(LinkDrop::Command);
     return;
   }
-  // The connect's full read replaces every editor. Without that read the window would not know
+  // The connect's full read replaces every editor, and the statistics poll after it the
+  // statistics. Without that read the window would not know
   // the relay it talks to (revision, product, the records the pages show), so a user who keeps
   // the work keeps the port closed too.
-  if (!MayReadOver(model::UnsentWork::WholeRead(),
-                   "Connecting reads the relay's values over them."))
-    return;
+  if (!MayReplace(Replacer::Connect, model::UnsentWork::All())) return;
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.

@@ -101,12 +101,8 @@ class TForm1 : public TMainFrame {
   static constexpr int64_t kConnectReadPatienceMs = 10000;
 
   // ---- The editors' work on neither the relay nor a file (Unsent; main/UnsentQuestions.cpp) ----
-  // Before a read replaces `records`: true when none of them holds such work, or when the user
-  // has saved it or chosen to read over it; `reading` says what the read does ("Connecting
-  // reads the relay's values over it.").
-  bool MayReadOver(model::UnsentWork::Records records, const char* reading);
-  static constexpr const char* kReadReplaces =
-      "Reading from the relay replaces them with the relay's values.";
+  bool MayReplace(Replacer id, model::UnsentWork::Records records,
+                  const std::string& file = {}) override;
   // Before the program ends (File > Exit, F12, the window closed): true when no work would be
   // lost, or when the user has saved it or chosen to discard it.
   bool MayEnd();

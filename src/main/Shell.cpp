@@ -287,7 +287,7 @@ void TForm1::BindCommands() {
             // A read or write with the port closed would end at once with nothing sent: it is
             // refused as every command that needs the relay is.
             if ((write || reads.any()) && !PortOpenOrSay()) return;
-            if (PortOpen() && !MayReadOver(reads, kReadReplaces)) return;
+            if (PortOpen() && !MayReplace(Replacer::PageRead, reads)) return;
             h(*this);
           },
           c.takesEditorValues);

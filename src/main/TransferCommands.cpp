@@ -17,7 +17,7 @@ using namespace transfers;
 // The full read from the tool bar: as after connecting, but the user may cancel it.
 void TForm1::SButReadSetFrmRelayClick() {
   if (!FrmProgress) return;
-  if (!MayReadOver(model::UnsentWork::WholeRead(), kReadReplaces)) return;
+  if (!MayReplace(Replacer::FullRead, model::UnsentWork::WholeRead())) return;
   ClearReadFlags(*this);
   Relay.UploadAll = true;
   Relay.UploadDevID = true;

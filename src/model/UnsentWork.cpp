@@ -16,33 +16,29 @@ static_assert(std::size(kRecordWords) == wire::kRecordCount);
 
 }  // namespace
 
-UnsentWork::Records UnsentWork::WholeRead() {
-  Records r;
-  r.set();
-  r.reset(static_cast<size_t>(wire::RecordId::Statistics));
-  return r;
-}
-
-void UnsentWork::FileOpened(const std::string& name) {
+void UnsentWork::FileOpened(const std::string& name, FileKind kind) {
   const Records opened = opening_;
   if (opened.none()) return;
-  file_ = name;
-  fileSaved_ = false;
-  fromFile_ = opened;
+  for (size_t i = 0; i < wire::kRecordCount; ++i)
+    if (opened.test(i)) sources_[i] = {kind, name, false};
   Set(offRelay_, unsaved_ & ~opened, {});
 }
 
 void UnsentWork::Clear(wire::RecordId id) {
   const Records r = Of({id});
-  fromFile_ &= ~r;
+  sources_[static_cast<size_t>(id)] = {};
   Set(offRelay_ & ~r, unsaved_ & ~r, opening_);
 }
 
 void UnsentWork::Saved(const std::string& name) {
-  fromFile_.set();
-  file_ = name;
-  fileSaved_ = true;
+  sources_.fill({FileKind::Settings, name, true});
   Set({}, {}, {});
+}
+
+void UnsentWork::SavedTo(Records r, const std::string& name, FileKind kind) {
+  for (size_t i = 0; i < wire::kRecordCount; ++i)
+    if (r.test(i)) sources_[i] = {kind, name, true};
+  Set(offRelay_, unsaved_ & ~r, opening_);
 }
 
 void UnsentWork::Set(Records offRelay, Records unsaved, Records opening) {

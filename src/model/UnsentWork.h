@@ -4,10 +4,15 @@
 //   send) or a settings file opened marks a record; a read of the record or a write the relay
 //   confirmed clears it. A transmit writes one record (two for the settings), so it clears only
 //   what it wrote.
-// - in no file: what the program's end would lose. An edit marks a record; a settings file opened
-//   holds what it brought, a save holds everything, and the relay holds a record read or written.
+// - in no file: what the program's end would lose. An edit marks a record; a file opened (a
+//   settings or a calibration file) holds what it brought, a save holds what it wrote (a settings
+//   file everything), and the relay holds a record read or written.
+// Each record remembers the file it was last opened from or saved to, so that a question can say
+// where its work came from.
 // Beside the records, the Test page's simulation sequence, which only a file ever holds.
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -27,24 +32,40 @@ class UnsentWork {
     for (wire::RecordId id : ids) bits |= 1ull << static_cast<int>(id);
     return Records(bits);
   }
-  // What the full read brings back, and so what a settings file opened marks: every record but
-  // the statistics, which are the relay's own counts.
-  static Records WholeRead();
+  // What the tool bar's full read brings back: every record but the statistics, which the
+  // relay's own counts replace whenever their page is not in its edit mode.
+  static constexpr Records WholeRead() {
+    return Records(kAllBits & ~(1ull << static_cast<int>(wire::RecordId::Statistics)));
+  }
+  // Every record: what a connect replaces (its full read, then the statistics poll).
+  static constexpr Records All() { return Records(kAllBits); }
+
+  // The files that hold editors' work.
+  enum class FileKind : uint8_t { Settings, Calibration };
+  // Where a record's editors were last filled from or saved to.
+  struct Source {
+    FileKind kind = FileKind::Settings;
+    std::string name;    // "" when no file
+    bool saved = false;  // saved to rather than opened from
+    bool operator==(const Source&) const = default;
+  };
 
   // A user's change: on neither the relay nor a file.
   void Mark(wire::RecordId id) { Mark(Of({id})); }
   void Mark(Records r) { Set(offRelay_ | r, unsaved_ | r, opening_); }
-  // A settings file reaching the editors: not on the relay, and (once FileOpened says which file)
-  // in that file, whatever the editors' change handlers marked while it was read.
+  // A file reaching the editors: not on the relay, and (once FileOpened says which file) in that
+  // file, whatever the editors' change handlers marked while it was read.
   void FileReaching(Records r) { Set(offRelay_ | r, unsaved_, opening_ | r); }
   // The file of FileReaching, read to its end. A line it refused leaves a default or the value
   // before in its editor, named in the file error log: nothing the user typed, so it is no work
   // that the program's end would lose.
-  void FileOpened(const std::string& name);
+  void FileOpened(const std::string& name, FileKind kind = FileKind::Settings);
   // The relay holds the record now (read, or a write it confirmed).
   void Clear(wire::RecordId id);
-  // A save to the file `name`: everything the editors hold is in that file.
+  // A save to the settings file `name`: everything the editors hold is in that file.
   void Saved(const std::string& name);
+  // A save of the editors of `r` alone to the file `name`: in that file, still not on the relay.
+  void SavedTo(Records r, const std::string& name, FileKind kind);
 
   // Not on the relay.
   bool Any() const { return offRelay_.any(); }
@@ -52,10 +73,8 @@ class UnsentWork {
   Records Held() const { return offRelay_; }
   // In no file (nor on the relay): what the title's marker and the question at the end tell.
   Records Unsaved() const { return unsaved_; }
-  // The settings file the editors of `r` were last filled from, or "" when none of them was.
-  std::string FileOf(Records r) const { return (fromFile_ & r).any() ? file_ : std::string(); }
-  // Whether that file was the last one saved rather than opened.
-  bool FileSaved() const { return fileSaved_; }
+  // The file the editors of the record were last filled from or saved to.
+  const Source& SourceOf(wire::RecordId id) const { return sources_[static_cast<size_t>(id)]; }
   // Whether anything the program would lose at its end is held: records or the sequence.
   bool AnyToLose() const { return unsaved_.any() || sequenceUnsaved_; }
 
@@ -83,13 +102,12 @@ class UnsentWork {
   std::function<void()> OnChanged;
 
  private:
+  static constexpr unsigned long long kAllBits = (1ull << wire::kRecordCount) - 1;
   void Set(Records offRelay, Records unsaved, Records opening);
   void SetSequence(bool unsaved, const std::string& file);
   Records offRelay_, unsaved_;
-  Records opening_;   // the records a settings file being read reaches
-  Records fromFile_;  // the records whose editors were last filled from or saved to file_
-  std::string file_;
-  bool fileSaved_ = false;
+  Records opening_;  // the records a file being read reaches
+  std::array<Source, wire::kRecordCount> sources_;
   bool sequenceUnsaved_ = false;
   std::string sequenceFile_;
   bool sequenceSaved_ = false;

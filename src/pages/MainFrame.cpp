@@ -146,6 +146,38 @@ constexpr EraseQuestion kEraseQuestions[] = {
 
 }  // namespace
 
+namespace {
+using R = wire::RecordId;
+using Work = model::UnsentWork;
+using Rp = TMainFrame::Replacer;
+// clang-format off
+constexpr TMainFrame::ReplacerRow kReplacers[] = {
+    {Rp::Connect, Work::All(),
+     "Connecting reads the relay's values over them.", "&Read over it", "reads", true},
+    {Rp::FullRead, Work::WholeRead(),
+     "Reading from the relay replaces them with the relay's values.", "&Read over it", "reads", true},
+    {Rp::PageRead, Work::WholeRead(),
+     "Reading from the relay replaces them with the relay's values.", "&Read over it", "reads", true},
+    // A settings file holds the statistics for the printed record only; the device ID's serial
+    // number and model are read from it in site mode alone.
+    {Rp::SettingsFile, Work::WholeRead(),
+     "Opening the settings file \"%0:s\" replaces them with the file's values.", "&Open over it", "opens the file", false},
+    {Rp::CalibrationFile, Work::Of({R::Identity, R::Calibration}),
+     "Reading the calibration file \"%0:s\" replaces them with the file's values.", "&Open over it", "opens the file", false},
+    {Rp::LoadDefaults, Work::Of({R::Comms}),
+     "Load Defaults replaces the register grids with their defaults.", "&Load Defaults", "loads them", false},
+};
+// clang-format on
+constexpr bool ReplacersInOrder() {
+  for (size_t i = 0; i < std::size(kReplacers); ++i)
+    if (static_cast<size_t>(kReplacers[i].id) != i) return false;
+  return true;
+}
+static_assert(ReplacersInOrder());
+}  // namespace
+
+std::span<const TMainFrame::ReplacerRow> TMainFrame::Replacers() { return kReplacers; }
+
 bool TMainFrame::MayErase(TransferCommand cmd) {
   if (!PortOpen()) return true;
   for (const EraseQuestion& q : kEraseQuestions)

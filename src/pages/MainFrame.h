@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -146,6 +147,35 @@ class TMainFrame : public TForm {
   // Cancel the default: true when the user chose to go on, or when `cmd` erases nothing or no
   // relay is connected to take it.
   bool MayErase(TransferCommand cmd);
+
+  // ---- Commands that replace what the editors show: each asks first over work the relay does
+  // not hold (main/UnsentQuestions.cpp) ----
+  enum class Replacer : uint8_t {
+    Connect,          // its full read, then the statistics poll
+    FullRead,         // the tool bar's read
+    PageRead,         // a page's read button: the records its row of the buttons' table names
+    SettingsFile,     // "Open disc file": the records the file's sections bring
+    CalibrationFile,  // "Read calibration data from disk"
+    LoadDefaults,     // the register grids' "Load Defaults"
+  };
+  struct ReplacerRow {
+    Replacer id;
+    model::UnsentWork::Records records;  // the most it replaces
+    const char* does;                    // what it does to the editors; %0:s the file's name
+    const char* goOn;                    // the answer that replaces them
+    const char* then;                    // what "Save first" goes on with
+    // Whether it asks over work a file holds too: a read does (the relay lacks what it
+    // replaces); an open or Load Defaults loses nothing a file keeps, and asks over typed work
+    // alone.
+    bool overFileWork;
+  };
+  static std::span<const ReplacerRow> Replacers();
+  static const ReplacerRow& RowOf(Replacer id) { return Replacers()[static_cast<size_t>(id)]; }
+  // Before `id` replaces the editors of `records` (no more than its row names): true when none of
+  // them holds work the relay does not hold, or when the user has saved it or chosen to go on.
+  // `file` is the file an open reads.
+  virtual bool MayReplace(Replacer id, model::UnsentWork::Records records,
+                          const std::string& file = {}) = 0;
 
   // ---- Pages, in tab order ----
   TPageControl PageControl1{this, "PageControl1"};

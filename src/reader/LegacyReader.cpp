@@ -149,7 +149,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     }
   }
 
-  f.Relay.Unsent.FileReaching(model::UnsentWork::WholeRead());
+  f.Relay.Unsent.FileReaching(kLegacyRecords);
   ControlBytes bytes{};
   for (size_t i = 0; i < lines.size(); ++i) {
     const LegacyLine& line = lines[i];

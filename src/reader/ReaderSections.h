@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "model/UnsentWork.h"
 #include "report/ReportSections.h"
 
 namespace reader {
@@ -21,6 +22,8 @@ struct ReaderSectionEntry {
   void (*read)(ReadContext& ctx);
   // Run instead of read when the section is missing; none: nothing beyond the log line.
   void (*missing)(ReadContext& ctx);
+  // The records whose editors its rows (or its missing hook) set.
+  model::UnsentWork::Records records;
 };
 
 extern const std::array<ReaderSectionEntry, kReportSectionCount> kReaderSections;

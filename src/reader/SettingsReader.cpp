@@ -104,6 +104,34 @@ std::array<int, kReportSectionCount> FindSections(const TStringList& lines) {
   return index;
 }
 
+namespace {
+
+// Whether the section's title stands where its rows can be read: before the title that bounds
+// its range, and not on the file's last two lines.
+bool SectionFound(const std::array<int, kReportSectionCount>& index, const ReaderSectionEntry& e,
+                  int count) {
+  const int bound = e.boundBy ? index[static_cast<size_t>(*e.boundBy)] : count - 2;
+  const int at = index[static_cast<size_t>(e.id)];
+  return !(at == count - 2 || at == 0 || at >= bound);
+}
+
+}  // namespace
+
+model::UnsentWork::Records RecordsReached(const TMainFrame& form, const TStringList& lines) {
+  const int count = lines.Count();
+  if (count == editors::legacy::kLineCount) return kLegacyRecords;
+  if (count < kMinReportLines || count > kMaxFileLines) return {};
+  const std::array<int, kReportSectionCount> index = FindSections(lines);
+  model::UnsentWork::Records r;
+  for (const ReaderSectionEntry& section : kReaderSections)
+    if (section.missingMessage && (section.missing || SectionFound(index, section, count)))
+      r |= section.records;
+  // The identity rows: the drive's ID and description always, the relay's own in site mode.
+  r |= model::UnsentWork::Of({wire::RecordId::Desc});
+  if (form.SiteModeActive) r |= model::UnsentWork::Of({wire::RecordId::Identity});
+  return r;
+}
+
 int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& log) {
   ReadContext ctx{form, lines, log};
   const int count = lines.Count();
@@ -115,7 +143,7 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
     return ctx.logged;
   }
   if (!AcceptHeader(ctx)) return ctx.logged;
-  form.Relay.Unsent.FileReaching(model::UnsentWork::WholeRead());
+  form.Relay.Unsent.FileReaching(RecordsReached(form, lines));
 
   const std::array<int, kReportSectionCount> index = FindSections(lines);
   for (int at : index)
@@ -126,7 +154,7 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
     if (!section.missingMessage) continue;
     const int bound = section.boundBy ? titleLine(*section.boundBy) : count - 2;
     const int at = titleLine(section.id);
-    if (at == count - 2 || at == 0 || at >= bound) {
+    if (!SectionFound(index, section, count)) {
       ctx.Log(section.missingMessage);
       if (section.missing) section.missing(ctx);
       continue;
@@ -196,10 +224,12 @@ void reader::ReadSettingsFile(TMainFrame& f, TOpenDialog& dialog) {
   // the line list keep what they had.
   TStringList loaded;
   loaded.LoadFromFile(dialog.FileName, reader::kMaxFileBytes);
+  const std::string name = PathText(dialog.FileName);
+  // Cancel leaves the editors, their work and the line list as they were.
+  if (!f.MayReplace(TMainFrame::Replacer::SettingsFile, reader::RecordsReached(f, loaded), name))
+    return;
   lines.Assign(loaded);
   FrmFileDialog->LblFileDiagMemoLineCounter.SetCaption(IntToStr(lines.Count()));
-
-  const std::string name = PathText(dialog.FileName);
   const int logged = reader::ReadSettingsLines(f, lines, log);
   // What reached the editors is in this file now.
   f.Relay.Unsent.FileOpened(name);

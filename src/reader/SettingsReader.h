@@ -33,6 +33,16 @@ std::array<int, kReportSectionCount> FindSections(const TStringList& lines);
 // returns the number of lines logged.
 int ReadLegacyLines(ReadContext& ctx);
 
+// The records a file of the older form reaches: its lines are editors of these alone.
+inline constexpr model::UnsentWork::Records kLegacyRecords =
+    model::UnsentWork::Of({wire::RecordId::Settings, wire::RecordId::Logic,
+                           wire::RecordId::StartConf, wire::RecordId::Comms});
+
+// The records whose editors reading the loaded lines would set: those of every section found
+// (and of a missing section that still sets its editors), and of the identity rows read in the
+// mode the program is in. The statistics are written for the record only and never read.
+model::UnsentWork::Records RecordsReached(const TMainFrame& form, const TStringList& lines);
+
 // Reads the loaded lines into the editors; returns the number of lines logged.
 int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& log);
 

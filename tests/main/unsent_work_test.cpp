@@ -22,6 +22,9 @@
 #include "pages/StatisticsPage.h"
 #include "pages/TestPage.h"
 #include "platform/rtl/Codepage.h"
+#include "platform/rtl/SysUtils.h"
+#include "vartable/UnitVarTable.h"
+#include "support/OpenOver.h"
 #include "support/ShellWorld.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +66,9 @@ struct Program {
     TypeUnbalance("30");
     return Path("motor.set");
   }
+  // Opened over whatever the editors hold, the question over their work answered to go on.
   void Open(const std::string& path) {
+    AnswerOpenOver(w.hb, f.Relay.Unsent);
     w.hb.dialogAnswers.push_back(path);
     f.ImportMMIFile1.UserClick();
   }
@@ -200,7 +205,8 @@ TEST(UnsentWork, AFileOpenedIsWorkWhetherItsValuesDifferOrNot) {
   // The file the editors were saved to: the same values, and still what the relay would lose,
   // but in a file: no marker in the title.
   p.Open(p.Path("again.set"));
-  EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead());
+  // All it brings: outside site mode the relay's serial number and model stay as they were.
+  EXPECT_EQ(f.Relay.Unsent.Held(), model::UnsentWork::WholeRead() & ~Of({RecordId::Identity}));
   EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
   EXPECT_EQ(f.Caption(), kTitle);
 
@@ -249,9 +255,10 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
 
     const auto q = t.Questions();
     ASSERT_EQ(q.size(), 1u);
+    // Outside site mode a file brings no device ID.
     const std::string others =
-        "device ID, calibration, external module, description, Bluetooth settings, control "
-        "logic, starter configuration and communication settings";
+        "calibration, external module, description, Bluetooth settings, control logic, starter "
+        "configuration and communication settings";
     if (c.typedAfter) {
       EXPECT_EQ(q[0].text, "Changes to settings made since the settings file \"" + PathText(file) +
                                "\" was opened are neither on the relay nor in a file.\n"
@@ -263,12 +270,14 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
       EXPECT_EQ(q[0].buttons,
                 (std::vector<std::string>{"&Save first", "&Read over it", "&Cancel"}));
     } else {
-      EXPECT_EQ(q[0].text, "The editors hold device ID, settings, calibration, external module, "
-                           "description, Bluetooth settings, control logic, starter configuration "
-                           "and communication settings from the settings file \"" +
-                               PathText(file) + "\", which the relay does not hold.\n"
-                               "Connecting reads the relay's values over them.\n"
-                               "The file keeps its values.");
+      EXPECT_EQ(q[0].text,
+                "The editors hold settings, calibration, external module, "
+                "description, Bluetooth settings, control logic, starter configuration "
+                "and communication settings from the settings file \"" +
+                    PathText(file) +
+                    "\", which the relay does not hold.\n"
+                    "Connecting reads the relay's values over them.\n"
+                    "The file keeps its values.");
       EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Read over it", "&Cancel"}));
     }
     EXPECT_EQ(t.w.f2().ComPort1.Connected(), c.connected);
@@ -572,6 +581,7 @@ TEST(UnsentWork, ARegisterChosenThroughItsDialogIsAskedAboutAtExit) {
   // "Load Defaults" changes the grids as a user's choice does: over grids holding them already it
   // changes nothing and marks nothing.
   TCommsModulePage& page = f.CommsModulePage();
+  w.hb.boxAnswers.push_back(mrNo);  // asked over the register chosen: load them over it
   page.butComsLoadDefaultBitAndWordsClick();
   f.Relay.Unsent.Saved("held.set");  // as a save leaves it
   page.butComsLoadDefaultBitAndWordsClick();
@@ -581,4 +591,222 @@ TEST(UnsentWork, ARegisterChosenThroughItsDialogIsAskedAboutAtExit) {
       for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, r, "");
   page.butComsLoadDefaultBitAndWordsClick();
   EXPECT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Comms}));
+}
+
+namespace {
+
+// What every editor would send, record by record, and the register grids: what a command that
+// replaces editors changes.
+std::vector<std::string> SendColumns(TForm1& f) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < wire::kRecordCount; ++i) {
+    TStringGrid& g = FormVariableTable->Grid(static_cast<RecordId>(i));
+    for (int r = 1; r < g.RowCount(); ++r) out.push_back(g.Cell(wire::kSendColumn, r));
+  }
+  for (TStringGrid* g : {&f.CommsModulePage().strgridExtCommsConfigBits,
+                         &f.CommsModulePage().strgridExtCommsConfigWords})
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int c = 0; c < g->ColCount(); ++c) out.push_back(g->Cell(c, r));
+  return out;
+}
+
+}  // namespace
+
+// Every command that replaces what the editors show, against every kind of work (each record,
+// the statistics included): over a record it replaces it asks, naming that record alone, and
+// Cancel replaces nothing and sends nothing; over a record it leaves alone it asks nothing. The
+// pages' read buttons are walked button by button above.
+TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
+  using Rp = TMainFrame::Replacer;
+  for (const TMainFrame::ReplacerRow& row : TMainFrame::Replacers()) {
+    if (row.id == Rp::PageRead) continue;
+    for (size_t k = 0; k < wire::kRecordCount; ++k) {
+      const RecordId kind = static_cast<RecordId>(k);
+      const Records work = Of({kind});
+      SCOPED_TRACE(std::string(row.does) + " over " + model::UnsentWork::Names(work));
+      Program p;
+      ShellWorld& w = p.w;
+      TForm1& f = p.f;
+      f.SiteModeActive = true;  // a settings file then brings the device ID too
+      w.ConnectAndRead();
+      ASSERT_TRUE(w.f2().ComPort1.Connected());
+      // The files the opens read, written first: a save holds what it writes.
+      w.hb.dialogAnswers.push_back(p.Path("open.set"));
+      f.ExportNCSettings1.UserClick();
+      w.hb.dialogAnswers.push_back(p.Path("open.cal"));
+      f.CalibrationPage().bWriteCalbDiskClick();
+      std::function<void()> run;
+      std::string file;
+      switch (row.id) {
+        case Rp::Connect:
+          f.Connect1.UserClick();  // disconnects
+          run = [&] { f.Connect1.UserClick(); };
+          break;
+        case Rp::FullRead:
+          run = [&] { f.SButReadSetFrmRelay.UserClick(); };
+          break;
+        case Rp::SettingsFile:
+          file = PathText(p.Path("open.set"));
+          run = [&] { p.Open(p.Path("open.set")); };
+          break;
+        case Rp::CalibrationFile:
+          file = PathText(p.Path("open.cal"));
+          run = [&] {
+            w.hb.dialogAnswers.push_back(p.Path("open.cal"));
+            f.CalibrationPage().bReadCalbData.UserClick();
+          };
+          break;
+        case Rp::LoadDefaults:
+          f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 1, "");  // not the default
+          run = [&] { f.CommsModulePage().butComsLoadDefaultBitAndWords.UserClick(); };
+          break;
+        case Rp::PageRead:
+          break;
+      }
+      f.Relay.Unsent.Mark(kind);  // as an edit of the record marks it
+      w.hb.boxes.clear();
+      const std::vector<std::string> before = SendColumns(f);
+      const size_t sent = w.line.written.size();
+      w.hb.boxAnswers.push_back(mrCancel);
+      run();
+      if (!(row.records & work).any()) {
+        EXPECT_TRUE(p.Questions().empty());
+        continue;
+      }
+      const auto q = p.Questions();
+      ASSERT_EQ(q.size(), 1u);
+      const std::string goOn = std::string(row.goOn).substr(1);
+      // Made since the last file saved that holds the record.
+      const std::string since = (Of({RecordId::Identity, RecordId::Calibration}) & work).any()
+                                    ? "the calibration file \"" + PathText(p.Path("open.cal"))
+                                    : "the settings file \"" + PathText(p.Path("open.set"));
+      EXPECT_EQ(q[0].text, "Changes to " + model::UnsentWork::Names(work) + " made since " + since +
+                               "\" was saved are neither on the relay nor in a file.\n" +
+                               Format(row.does, {file}) +
+                               "\nSave first writes every editor to a settings file, then " +
+                               row.then + "; " + goOn + " loses the changes.");
+      EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Save first", row.goOn, "&Cancel"}));
+      EXPECT_EQ(f.Relay.Unsent.Held(), work);
+      EXPECT_EQ(f.Relay.Unsent.Unsaved(), work);
+      EXPECT_EQ(SendColumns(f), before);
+      EXPECT_TRUE(w.ChainRequests(sent).empty());
+      if (row.id == Rp::Connect) {
+        EXPECT_FALSE(w.f2().ComPort1.Connected());
+      }
+    }
+  }
+}
+
+// Each question says where each record's work came from: records a file brought name that file
+// (the one that brought them, not a later one that did not), work typed names none, and a value
+// no file holds is never said to be kept by one. The statistics, which the connect's poll
+// replaces, are work of their own.
+TEST(UnsentWork, QuestionsNameWhereEachRecordsWorkCameFrom) {
+  Program p;
+  ShellWorld& w = p.w;
+  TForm1& f = p.f;
+  const std::string first = p.FileWith25();
+  // A second file without the communication module section: it brings no communication settings.
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(first, std::ios::binary);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  const std::string second = p.Path("no_comms.set");
+  {
+    std::ofstream out(second, std::ios::binary);
+    bool gone = false;  // the section's title line alone
+    for (const std::string& l : lines) {
+      const bool title = !gone && l.find("Communication Module") != std::string::npos;
+      gone = gone || title;
+      out << (title ? std::string(l.size(), 'x') : l) << "\n";
+    }
+  }
+  p.Open(first);
+  w.hb.After(10, [] { FrmFileDialog->Close(); });  // the log names the missing section
+  p.Open(second);
+  // The Trip Counter typed on the statistics page, after the files.
+  f.PageControl1.UserSelectTab(&f.tsStatistics);
+  f.StatisticsPage().ebTripCntr.UserType("5");
+  ASSERT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Statistics}));
+  w.hb.boxes.clear();
+  w.hb.boxAnswers.push_back(mrCancel);
+  f.Connect1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 1u);
+  EXPECT_EQ(p.Questions()[0].text,
+            "Changes to statistics made since the settings file \"" + PathText(first) +
+                "\" was saved are neither on the relay nor in a file.\n"
+                "The editors hold settings, calibration, external module, description, Bluetooth "
+                "settings, control logic and starter configuration from the settings file \"" +
+                PathText(second) + "\" and communication settings from the settings file \"" +
+                PathText(first) +
+                "\", which the relay does not hold.\nConnecting reads the relay's values over "
+                "them.\nSave first writes every editor to a settings file, then reads; Read over "
+                "it loses the changes.");
+  EXPECT_FALSE(w.f2().ComPort1.Connected());
+
+  // A value typed after the second file and the statistics after the first file's save, which the
+  // second file did not bring: each its source.
+  p.TypeUnbalance("27");
+  w.hb.boxAnswers.push_back(mrCancel);
+  f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 2u);
+  EXPECT_EQ(p.Questions()[1].text,
+            "Changes to settings made since the settings file \"" + PathText(second) +
+                "\" was opened, and to statistics made since the settings file \"" +
+                PathText(first) +
+                "\" was saved, are in no file and not on the relay.\nSave writes every editor to a "
+                "settings file before the program ends; "
+                "Discard ends it without the changes.");
+}
+
+// "Write calibration data to disk" holds what it wrote: the program's end has nothing to ask
+// about it, and a change after it names that file; "Read calibration data from disk" asks first
+// and brings work a file holds, named by that file.
+TEST(UnsentWork, TheCalibrationFileHoldsWhatItWroteAndBrings) {
+  Program p;
+  ShellWorld& w = p.w;
+  TForm1& f = p.f;
+  w.ConnectAndRead();
+  f.SiteModeActive = true;
+  TCalibrationPage& cal = f.CalibrationPage();
+  cal.seVredCorrectFact.UserType("105");
+  ASSERT_EQ(f.Relay.Unsent.Unsaved(), Of({RecordId::Calibration}));
+  const std::string file = p.Path("relay.cal");
+  w.hb.dialogAnswers.push_back(file);
+  cal.bWriteCalbDisk.UserClick();
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  EXPECT_EQ(f.Caption(), kTitle);
+
+  cal.seVredCorrectFact.UserType("106");
+  w.hb.boxes.clear();
+  w.hb.boxAnswers.push_back(mrCancel);
+  f.Exit1.UserClick();
+  ASSERT_EQ(p.Questions().size(), 1u);
+  EXPECT_EQ(p.Questions()[0].text,
+            "Changes to calibration made since the calibration file \"" + PathText(file) +
+                "\" was saved are in no file and not on the relay.\nSave writes every editor to "
+                "a settings file before the program ends; Discard ends it without the changes.");
+
+  // Read back over the change: asked, Cancel keeps it; read over it, the file holds what it
+  // brought, which the relay does not.
+  w.hb.boxAnswers.push_back(mrCancel);
+  w.hb.dialogAnswers.push_back(file);
+  cal.bReadCalbData.UserClick();
+  ASSERT_EQ(p.Questions().size(), 2u);
+  EXPECT_EQ(cal.seVredCorrectFact.Value(), 106);
+  w.hb.boxAnswers.push_back(mrNo);
+  w.hb.dialogAnswers.push_back(file);
+  cal.bReadCalbData.UserClick();
+  EXPECT_EQ(cal.seVredCorrectFact.Value(), 105);
+  EXPECT_EQ(f.Relay.Unsent.Unsaved(), Records());
+  EXPECT_EQ(f.Relay.Unsent.Held(), Of({RecordId::Identity, RecordId::Calibration}));
+  w.hb.boxAnswers.push_back(mrCancel);
+  f.SButReadSetFrmRelay.UserClick();
+  ASSERT_EQ(p.Questions().size(), 4u);
+  EXPECT_EQ(p.Questions()[3].text,
+            "The editors hold device ID and calibration from the calibration file \"" +
+                PathText(file) +
+                "\", which the relay does not hold.\nReading from the relay replaces them with "
+                "the relay's values.\nThe file keeps its values.");
 }

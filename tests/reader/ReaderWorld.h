@@ -16,6 +16,7 @@
 #include "reader/ReaderSections.h"
 #include "report/SettingsReport.h"
 #include "support/EditorWorld.h"
+#include "support/OpenOver.h"
 #include "support/RelayRevision.h"
 
 struct ReaderWorld : EditorWorld {
@@ -182,6 +183,7 @@ struct ReaderWorld : EditorWorld {
     return ReadFile(FilePath());
   }
   std::vector<std::string> ReadFile(const std::string& path) {
+    AnswerOpenOver(hb, f1().Relay.Unsent);
     hb.dialogAnswers.push_back(path);
     f1().ImportMMIFile1Click();
     return FrmFileDialog->memFileErrors.Lines.Lines();

@@ -151,6 +151,13 @@ TEST(RowCells, EveryLineTheWriterWritesIsReadBackIntoItsCell) {
     ++written;
     EXPECT_EQ(w.Read(file), MissingSectionLines());
     EXPECT_EQ(Send(w), stepped) << "the file's line of " << e.name << " is read back";
+    // The open counts the record of every cell it set as the file's work, which the relay lacks.
+    for (const auto& [cell, value] : stepped) {
+      if (before.at(cell) != value) {
+        EXPECT_TRUE(f.Relay.Unsent.Held().test(static_cast<size_t>(cell.first)))
+            << "record " << cell.first << " of " << e.name;
+      }
+    }
     w.Read(baseline);
   }
   EXPECT_GT(written, 150);
