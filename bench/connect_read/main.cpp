@@ -103,8 +103,8 @@ Result Run(const char* revision) {
       completeUs = now;
   };
   // After every packet: which done flags the parsers set.
-  auto packet = link.ComDataPacket1.OnPacket;
-  link.ComDataPacket1.OnPacket = [&, packet](const std::string& p) {
+  auto packet = link.Framer().OnPacket;
+  link.Framer().OnPacket = [&, packet](const std::string& p) {
     packet(p);
     for (const Watch& s : watches)
       if (f.Relay.*s.request && f.Relay.*s.done && times[s.code].done < 0)

@@ -10,6 +10,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSerial.h"
+#include "platform/qt/script/ScriptRunner.h"
 #include "platform/serial/Serial.h"
 #include "platform/ui/Application.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication qapp(argc, argv);
   QtBackend backend;
+  backend.SetDriver(qtb::ScriptRunner::FromEnvironment(backend));
   SetSerialDeviceFactory(qtb::QtSerialFactory());
   Printer().SetDevice(std::make_shared<qtb::QtPrintDevice>());
   {

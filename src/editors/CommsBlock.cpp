@@ -1,7 +1,8 @@
-// The Communication Module page: the comms data block's layout as one table, packing the page
-// into the block before a write, unpacking a read into the page, the register map through the
-// two selection dialogs, "Load Defaults", the protocol switch and the name key filter.
+// The Communication Module page: the comms data block's cells (from the comms section's rows),
+// packing the page into the block before a write, unpacking a read into the page, the register map
+// through the two selection dialogs, "Load Defaults", the protocol switch and the name key filter.
 #include <algorithm>
+#include <vector>
 
 #include "editors/CommsLayout.h"
 #include "editors/SettingsEditors.h"
@@ -13,49 +14,38 @@
 #include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Application.h"
+#include "report/CommsSection.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
 namespace editors::comms {
 namespace {
 
-// The rows every IP protocol shares: assignment, address, mask, gateway (leftmost number first)
-// and the device or host name.
-#define IP_ROWS(P, X)                                                                 \
-  {P, 1, Cell::Item, Field<&TCommsModulePage::comboxExtComms##X##_IP_Type>},          \
-      {P, 2, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV4>},    \
-      {P, 3, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV3>},    \
-      {P, 4, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV2>},    \
-      {P, 5, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV1>},    \
-      {P, 6, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV4>},   \
-      {P, 7, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV3>},   \
-      {P, 8, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV2>},   \
-      {P, 9, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV1>},   \
-      {P, 10, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV4>},   \
-      {P, 11, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV3>},   \
-      {P, 12, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV2>},   \
-      {P, 13, Cell::Spin, Field<&TCommsModulePage::speditExtComms##X##_GatewayV1>}, { \
-    P, 14, Cell::Name, Field<&TCommsModulePage::editExtComms##X##_DeviceName>         \
+// The block's cells, from the comms section's rows of every module type: each value's byte, kind
+// and editor are written there once; an address is a byte for each of its four editors, and the
+// register tables have their bytes in their own rows.
+std::vector<BlockCell> CellsOfRows() {
+  std::vector<BlockCell> cells;
+  for (int p = 0; p < kProtocolCount; ++p) {
+    const auto protocol = static_cast<int8_t>(p);
+    for (const report::CommsRow& r : report::ExtendedRows(p)) {
+      if (r.show == report::Show::Registers)
+        for (const report::RegisterTable& t : report::RegisterTables())
+          cells.push_back({protocol, static_cast<uint8_t>(t.byte), t.kind, nullptr});
+      if (r.byte < 0) continue;
+      cells.push_back({protocol, static_cast<uint8_t>(r.byte), report::BlockKindOf(r), r.control});
+      if (r.show == report::Show::Address)
+        for (size_t i = 0; i < r.rest.size(); ++i)
+          cells.push_back({protocol, static_cast<uint8_t>(r.byte + 1 + i), Cell::Spin, r.rest[i]});
+    }
   }
+  return cells;
+}
 
-#define REGISTER_ROWS(P) \
-  {P, 34, Cell::Bits0, nullptr}, {P, 50, Cell::Bits1, nullptr}, { P, 66, Cell::Words, nullptr }
-
-// clang-format off
-const BlockCell kLayout[] = {
-    {kProfibusDP, 1, Cell::Spin, Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>},
-    {kModbusRTU, 1, Cell::Spin, Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>},
-    {kModbusRTU, 2, Cell::Item, Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>},
-    {kModbusRTU, 3, Cell::Word, Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>},
-    REGISTER_ROWS(kModbusRTU),
-    IP_ROWS(kPROFINET, PROFINET),
-    IP_ROWS(kModbusTCP, ModbusTCP),
-    {kModbusTCP, 30, Cell::Word, Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>},
-    REGISTER_ROWS(kModbusTCP),
-    IP_ROWS(kEtherNetIP, EtherNetIP),
-    REGISTER_ROWS(kEtherNetIP),
-};
-// clang-format on
+const std::vector<BlockCell>& Cells() {
+  static const std::vector<BlockCell> cells = CellsOfRows();
+  return cells;
+}
 
 // clang-format off
 const ProtocolGroups kGroups[kProtocolCount] = {
@@ -77,9 +67,6 @@ const DefaultColumn kDefaults[] = {
     {Cell::Words, {0, 1, 2, 26, 6, 12, 10, 16, 18, 20, 17, 21, 22, 23, 24, 34, 35, 36, 37, 47}},
 };
 // clang-format on
-
-#undef IP_ROWS
-#undef REGISTER_ROWS
 
 // What typing allows of a name: bytes 14 to 28, byte 29 ending it.
 constexpr int kTypedNameBytes = kNameBytes - 1;
@@ -192,27 +179,25 @@ int ShownProtocol(TMainFrame& f) {
 }
 
 void EachCell(int protocol, bool registers, const std::function<void(const BlockCell&)>& fn) {
-  for (const BlockCell& c : kLayout)
+  for (const BlockCell& c : Cells())
     if (c.Protocol == protocol && IsRegister(c.Kind) == registers) fn(c);
 }
 
 }  // namespace
 
-std::span<const BlockCell> BlockLayout() { return kLayout; }
+std::span<const BlockCell> BlockLayout() { return Cells(); }
 
 bool IsRegister(Cell kind) {
   return kind == Cell::Bits0 || kind == Cell::Bits1 || kind == Cell::Words;
 }
 
 RegisterColumn RegisterCells(TMainFrame& f, Cell kind) {
-  switch (kind) {
-    case Cell::Bits0:
-      return {f.CommsModulePage().strgridExtCommsConfigBits, 1, 1};
-    case Cell::Bits1:
-      return {f.CommsModulePage().strgridExtCommsConfigBits, 2, 1};
-    default:
-      return {f.CommsModulePage().strgridExtCommsConfigWords, 1, 0};
-  }
+  const report::RegisterTable* table = &report::RegisterTables().back();
+  for (const report::RegisterTable& t : report::RegisterTables())
+    if (t.kind == kind) table = &t;
+  TCommsModulePage& page = f.CommsModulePage();
+  return {table->Words() ? page.strgridExtCommsConfigWords : page.strgridExtCommsConfigBits,
+          table->column, table->firstRow};
 }
 
 const ProtocolGroups& GroupsOf(int protocol) {
@@ -247,7 +232,7 @@ void editors::comms::EachBlockEditor(TMainFrame& f, const EditorDiffers& fn) {
   auto tx = rx;
   const int protocol = ShownProtocol(f);
   fn(f.CommsModulePage().cbExtCommsSelProt, protocol != RelayModuleType());
-  for (const BlockCell& c : kLayout) {
+  for (const BlockCell& c : Cells()) {
     if (c.Protocol != protocol) continue;
     PackCell(f, c, tx);
     const auto from = tx.begin() + c.FirstByte, to = from + CellWidth(c.Kind);

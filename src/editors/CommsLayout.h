@@ -1,7 +1,7 @@
 #pragma once
 // The comms data block of the extended communication module: which byte of the 86 each protocol
-// keeps and which editor of the Communication Module page it comes from. Packing, unpacking and
-// the tests walk this one table; the register map (bytes 34 to 85) has its own rows. Below it, the
+// keeps and which editor of the Communication Module page it comes from, as the comms section's
+// rows say it. Packing, unpacking and the tests walk the cells derived from them. Below it, the
 // set-up and the read of the basic comms settings.
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pages/ControlOf.h"
+#include "wire/CommsBlock.h"
 
 class TComboBox;
 class TControl;
@@ -17,7 +18,7 @@ class TStringGrid;
 
 namespace editors::comms {
 
-inline constexpr int kBlockBytes = 86;
+inline constexpr int kBlockBytes = wire::kBlockBytes;
 // A device or host name's bytes in the block (14 to 29): typing allows one fewer, so that a typed
 // name ends with a zero; the relay's own may fill all of them, and is kept so.
 inline constexpr int kNameBytes = 16;
@@ -34,15 +35,7 @@ enum Protocol : int {
   kProtocolCount
 };
 
-enum class Cell : uint8_t {
-  Spin,   // a spin edit's value, one byte
-  Word,   // a spin edit's value, two bytes, high byte first
-  Item,   // a combo box's item index
-  Name,   // an edit's text, one byte per character up to 15, zero bytes after it; byte 29 is 0
-  Bits0,  // the "Config Bits 0" column of the bit grid, 16 codes
-  Bits1,  // the "Config Bits 1" column, 16 codes
-  Words,  // the word grid, 20 codes
-};
+using Cell = wire::BlockKind;
 
 struct BlockCell {
   int8_t Protocol;
@@ -51,25 +44,12 @@ struct BlockCell {
   ControlOf Control;  // nullptr for the register map rows
 };
 
-// In packing order within each protocol.
+// Every cell of the block, by protocol: derived from the comms section's rows of each module
+// type (report::ExtendedRows), where each value's byte and editor are written once.
 std::span<const BlockCell> BlockLayout();
 
 // How many bytes a row covers.
-constexpr int CellWidth(Cell c) {
-  switch (c) {
-    case Cell::Word:
-      return 2;
-    case Cell::Name:
-      return 16;
-    case Cell::Bits0:
-    case Cell::Bits1:
-      return 16;
-    case Cell::Words:
-      return 20;
-    default:
-      return 1;
-  }
-}
+constexpr int CellWidth(Cell c) { return wire::BlockCellWidth(c); }
 
 // The grid and column of a register row, and the row of its first code.
 struct RegisterColumn {

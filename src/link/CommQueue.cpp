@@ -8,26 +8,20 @@
 
 using namespace wire;
 
-namespace {
-
 // Moves the earliest time the awaited answer can be whole up to now, so the next tick looks for
 // it (QuietTicksAwaiting) and the line does not wake the program meanwhile (LooksOnTick): for a
 // few ticks past those the answer needs after its request has left. A quiet tick run late looked
 // for nothing.
-void LookAgainOnNextTick(RelayLink& f) {
+void RelayLink::LookAgainOnNextTick() {
   constexpr int64_t kLookAgainTicks = 3;
   const int64_t now = Scheduler::Instance().NowUs();
-  if (Scheduler::Instance().CatchingUp() || !f.AwaitingReply || f.ReplyTimeOutLeft == 0 ||
-      now < f.ReplyDueUs || f.ComDataPacket1.Holding())
+  if (Scheduler::Instance().CatchingUp() || !AwaitingReply || ReplyTimeOutLeft == 0 ||
+      now < ReplyDueUs || ComDataPacket1.Holding())
     return;
-  const int64_t tick = f.TickUs();
-  const int64_t needed =
-      (WireTimeUs(static_cast<size_t>(f.AwaitedAnswerLength())) + tick - 1) / tick;
-  if (RelayLink::kReplyTimeOutTicks - f.ReplyTimeOutLeft <= needed + kLookAgainTicks)
-    f.ReplyDueUs = now;
+  const int64_t tick = TickUs();
+  const int64_t needed = (WireTimeUs(static_cast<size_t>(AwaitedAnswerLength())) + tick - 1) / tick;
+  if (kReplyTimeOutTicks - ReplyTimeOutLeft <= needed + kLookAgainTicks) ReplyDueUs = now;
 }
-
-}  // namespace
 
 uint8_t RelayLink::HeadRequest() const {
   return CommsQueSpaceLeft < kQueueSlots ? CommsQue[CommsQueHead] : 0;
@@ -84,8 +78,14 @@ void RelayLink::OpenPort() {
   AddToCommsQue(ReqUploadActual);
 }
 
+void RelayLink::AwaitAnswer(uint8_t request) {
+  ReplyTimeOutLeft = kReplyTimeOutTicks;
+  AwaitingReply = true;
+  WrittenRequest = request;
+}
+
 void RelayLink::WatchForFirstAnswer() {
-  CommsTimeOutCntr = kFirstAnswerTicks;
+  RewindWatchdog(kFirstAnswerTicks);
   AnswerAccepted = false;
   UnacceptedAtUs = -1;
   LateAtUs = -1;
@@ -146,9 +146,7 @@ void RelayLink::TmrCommsSystemTimer() {
       }
     }
     if (!TXBuffer.empty()) {
-      ReplyTimeOutLeft = kReplyTimeOutTicks;
-      AwaitingReply = true;
-      WrittenRequest = built;
+      AwaitAnswer(built);
       // No answer to it can be whole before its own characters have crossed the line; one to an
       // earlier request that timed out may come at any moment.
       const int answerLength = AwaitedAnswerLength();
@@ -195,5 +193,5 @@ void RelayLink::TmrCommsSystemTimer() {
   // 4. This tick could have found the answer and did not: the next few ticks look again, which
   // costs less than letting the line wake the program when it comes; an answer later than that
   // wakes it.
-  LookAgainOnNextTick(*this);
+  LookAgainOnNextTick();
 }

@@ -17,7 +17,7 @@ TForm2::TForm2(RelayLink& link)
   Resizable = false;
   bCommSettingOk.Default = true;
   ComComboBox1.Style = TComboBoxStyle::csDropDownList;
-  ComComboBox1.ComPort = &link_.ComPort1;
+  ComComboBox1.ComPort = &link_.Port();
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
@@ -29,7 +29,7 @@ TForm2::TForm2(RelayLink& link)
   bCommSettingOk.OnClick = [this] { bCommSettingOkClick(); };
 
   // What the link has to say goes to the progress dialog, and its errors to a box.
-  link_.OnTransferNote = [](RelayLink::TransferNote note, const std::string& text) {
+  link_.TellTransferNotesTo([](RelayLink::TransferNote note, const std::string& text) {
     if (!FrmProgress) return;
     TFrmProgress& p = *FrmProgress;
     p.ProgLabProgDesc.SetCaption(text);
@@ -45,8 +45,8 @@ TForm2::TForm2(RelayLink& link)
       case RelayLink::TransferNote::EchoDiffers:
         break;
     }
-  };
-  link_.OnError = ShowErrorLater;
+  });
+  link_.TellErrorsTo(ShowErrorLater);
 }
 
 void TForm2::FormCreate() {
@@ -55,7 +55,7 @@ void TForm2::FormCreate() {
     ComComboBox1.ListPorts();
     if (ComComboBox1.Items.Count() > 0) {
       ComComboBox1.SetItemIndex(0);
-      link_.ComPort1.SetPort(ComComboBox1.Items[0]);
+      link_.Port().SetPort(ComComboBox1.Items[0]);
     }
   } catch (const std::exception&) {
     if (Application) Application->MessageBox("No ports active", "Error");
@@ -80,7 +80,7 @@ void TForm2::ListPortsAndSelect(bool reportEmpty) {
   }
   ComComboBox1.SetItemIndex(index);
   // Selecting by program does not reach the port, so the name is applied here.
-  link_.ComPort1.SetPort(ComComboBox1.Items[index]);
+  link_.Port().SetPort(ComComboBox1.Items[index]);
 }
 
 void TForm2::FormShow() { ListPortsAndSelect(true); }

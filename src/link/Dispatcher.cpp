@@ -173,7 +173,7 @@ void RelayLink::Understood() {
   AnswerAccepted = true;
   UnacceptedAtUs = -1;
   LateAtUs = -1;
-  CommsTimeOutCntr = kWatchdogTicks;
+  RewindWatchdog(kWatchdogTicks);
 }
 
 bool RelayLink::LateAnswerTo(const std::string& packet) const {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "link/RelayListener.h"
 #include "model/RelayState.h"
@@ -36,54 +37,48 @@ class RelayLink {
   RelayLink(const RelayLink&) = delete;
   RelayLink& operator=(const RelayLink&) = delete;
 
-  // The relay model the parsers fill and the request flags live in. Without one every answer is
-  // refused.
-  model::RelayState* Model = nullptr;
-
-  TTimer TmrCommsSystem;  // the 10 ms link timer
-  TComDataPacket ComDataPacket1;
-  TComPort ComPort1;
-
-  // ---- Link state ----
   static constexpr int kQueueSlots = 30;
   static constexpr uint16_t kReplyTimeOutTicks = 20;  // an awaited answer is given up after 200 ms
   static constexpr uint16_t kFirstAnswerTicks = 200;  // the watchdog on connecting: 2 s
   static constexpr uint16_t kWatchdogTicks = 500;     // reloaded by every answer accepted: 5 s
-  uint8_t CommsQueSpaceLeft = kQueueSlots;
-  uint16_t CommsTimeOutCntr = 0;  // link watchdog, counted down every tick
-  uint16_t ReplyTimeOutLeft = 0;  // ticks left before the awaited answer is given up
-  // What the relay said while the watchdog ran: whether an answer was understood since connecting
-  // (accepted, or a write's echo of other values), and when the last packet came that was not,
-  // since the last one that was (-1: none).
-  bool AnswerAccepted = false;
-  int64_t UnacceptedAtUs = -1;
-  // When the last packet came, since the last answer understood, that was a well-formed answer to
-  // a request whose await had timed out (-1: none); and the requests that timed out since
-  // connecting, by code: answers to their repeats may still come after the first was taken.
-  int64_t LateAtUs = -1;
-  std::bitset<64> GivenUp;
-  // Left by the parser that refused a write's echo (the dispatcher clears it before each answer):
-  // the answer was understood, only its values differ from what was sent.
-  struct EchoDifference {
-    std::string Record;  // as the user knows it: "settings"
-    std::string Field;   // the first that differs: its row caption
-  };
-  std::optional<EchoDifference> EchoDiffers;
-  // The ring of waiting request codes (0 marks a free slot), its head and tail.
-  std::array<uint8_t, kQueueSlots> CommsQue{};
-  uint8_t CommsQueHead = 0;
-  uint8_t CommsQueTail = 0;
-  std::string TXBuffer;        // the message built for the head request
-  bool AwaitingReply = false;  // written, and neither answered nor timed out since
-  uint8_t WrittenRequest = 0;  // the request whose message was written last
-  // The earliest moment the awaited answer can be whole: its length in line time after the request
-  // has crossed the line. A tick that looked for it in vain moves it up to that tick, so that the
-  // next few ticks look again.
-  int64_t ReplyDueUs = 0;
-  // An await ended without its answer, which may still come: until an answer is taken, the next
-  // one is looked for from the first tick on.
-  bool LateAnswerPossible = false;
-  uint8_t FaultReadCount = 0;  // records read in the current pass of the fault chain
+
+  // ---- Set once at start-up ----
+  // The relay model the parsers fill and the request flags live in. Without one every answer is
+  // refused.
+  void SetModel(model::RelayState* model) { Model = model; }
+  model::RelayState* RelayModel() const { return Model; }
+  // The window above: what came, and what the link asks. Without one nothing is told, every
+  // question is answered no, and a clock write or simulation message is not built. Returns the
+  // listener it had.
+  std::unique_ptr<RelayListener> SetListener(std::unique_ptr<RelayListener> listener) {
+    std::swap(Listener, listener);
+    return listener;
+  }
+  bool Listened() const { return Listener != nullptr; }
+  template <class... Params, class... Args>
+  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
+    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
+  }
+  bool Ask(bool (RelayListener::*question)()) { return Listener && (Listener.get()->*question)(); }
+
+  // ---- What the user is shown: set by the comms setup window ----
+  // A step of the transfer the progress dialog shows, with the dialog's text: a clear request
+  // sent (the transfer is done), a write refused before it went out (the transfer ends), a write
+  // whose echo differs sent again (the transfer goes on).
+  enum class TransferNote : uint8_t { Cleared, WriteRefused, EchoDiffers };
+  using TransferNotes = std::function<void(TransferNote, const std::string& text)>;
+  void TellTransferNotesTo(TransferNotes fn) { OnTransferNote = std::move(fn); }
+  // An error for the user, to be shown once the handler running now has returned: no box may
+  // open (and no nested loop run) inside the link timer or the receive dispatcher.
+  using Errors = std::function<void(const std::string& text)>;
+  void TellErrorsTo(Errors fn) { OnError = std::move(fn); }
+
+  // ---- Its parts: the serial port, the packet framer on it, the 10 ms link timer ----
+  TComPort& Port() { return ComPort1; }
+  const TComPort& Port() const { return ComPort1; }
+  TComDataPacket& Framer() { return ComDataPacket1; }
+  const TComDataPacket& Framer() const { return ComDataPacket1; }
+  TTimer& Timer() { return TmrCommsSystem; }
 
   // ---- Request queue and link timer ----
   // Free slots left, or -1 when full, -2 for a code outside 1..41, -3 when already waiting.
@@ -96,27 +91,71 @@ class RelayLink {
   void DropTransferRequests();
   // Empties the link and queues request 1 (it opens nothing).
   void OpenPort();
+  // The code at the head of the queue, 0 when it is empty.
+  uint8_t HeadRequest() const;
+  // How many more requests the queue takes.
+  int QueueSpaceLeft() const { return CommsQueSpaceLeft; }
+  // The waiting requests, head first.
+  std::vector<uint8_t> QueuedRequests() const {
+    std::vector<uint8_t> q;
+    for (int i = 0; i < kQueueSlots - CommsQueSpaceLeft; ++i)
+      q.push_back(CommsQue[static_cast<size_t>((CommsQueHead + i) % kQueueSlots)]);
+    return q;
+  }
+  void TmrCommsSystemTimer();
+  // The link timer's period in microseconds.
+  int64_t TickUs() const;
+
+  // ---- The watchdog: ticks left until the relay counts as gone ----
   // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet (nothing of
   // an earlier connect counts).
   void WatchForFirstAnswer();
+  // The relay counts as there for `ticks` more ticks of the link timer.
+  void RewindWatchdog(uint16_t ticks) { CommsTimeOutCntr = ticks; }
+  // The link is dropped: the watchdog stops, run out.
+  void StopWatchdog() { CommsTimeOutCntr = 0; }
+  uint16_t WatchdogTicksLeft() const { return CommsTimeOutCntr; }
+  bool WatchdogRanOut() const { return CommsTimeOutCntr == 0; }
+  // An answer the link understood: the relay is there, and the watchdog starts again.
+  void Understood();
+  // Whether an answer was understood since connecting.
+  bool AnswerUnderstood() const { return AnswerAccepted; }
   // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
   // relay was understood for a while and still talks but no longer is; it fell silent after
   // answers that were understood; or its answers, well formed, came after their time-out.
   enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost, Late };
   Silence WhySilent() const;
-  void TmrCommsSystemTimer();
-  // The link timer's period in microseconds.
-  int64_t TickUs() const;
+
+  // ---- The message written and its answer ----
+  // The message of `request` is out: its answer is awaited, the reply time-out starts anew.
+  void AwaitAnswer(uint8_t request);
+  // The message built for the head request (empty: none).
+  const std::string& Message() const { return TXBuffer; }
+  // Written, and neither answered nor timed out since.
+  bool AwaitingAnswer() const { return AwaitingReply; }
+  // The request whose message was written last.
+  uint8_t LastWritten() const { return WrittenRequest; }
+  // Ticks left before the awaited answer is given up.
+  uint16_t ReplyTicksLeft() const { return ReplyTimeOutLeft; }
+  // An await ended without its answer, which may still come.
+  bool AnswerMayComeLate() const { return LateAnswerPossible; }
   // The length of the answer to the request written last; 0 while an answer to an earlier one,
   // given up, may still come instead.
   int AwaitedAnswerLength() const;
   // How many of the coming ticks, the first due at `firstUs`, only count the reply time-out down.
   unsigned QuietTicksAwaiting(int64_t firstUs) const;
-  // The code at the head of the queue, 0 when it is empty.
-  uint8_t HeadRequest() const;
+  // What the last answer to a write said where its echo differs from what was sent (the
+  // dispatcher forgets it before each answer).
+  struct EchoDifference {
+    std::string Record;  // as the user knows it: "settings"
+    std::string Field;   // the first that differs: its row caption
+  };
+  const std::optional<EchoDifference>& LastEchoDifference() const { return EchoDiffers; }
+  // Records read in the current pass of the fault chain.
+  uint8_t FaultRecordsRead() const { return FaultReadCount; }
 
   // ---- Message builder ----
-  // Builds the head request's message into TXBuffer and returns its length (0: nothing to send).
+  // Builds the head request's message and returns its length (0: nothing to send).
   int PackTXBuffer();
 
   // ---- Receive dispatcher ----
@@ -143,29 +182,7 @@ class RelayLink {
   int PackCommsStatData(const std::string& Buffer);
   int PackCommsExtStatData(const std::string& Buffer);
 
-  // ---- The window above: what came, and what the link asks ----
-  // Set once at start-up, with Model. Without one nothing is told, every question is answered no,
-  // and a clock write or simulation message is not built.
-  std::unique_ptr<RelayListener> Listener;
-  template <class... Params, class... Args>
-  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
-    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
-  }
-  bool Ask(bool (RelayListener::*question)()) { return Listener && (Listener.get()->*question)(); }
-
-  // ---- What the user is shown: set by the comms setup window ----
-  // A step of the transfer the progress dialog shows, with the dialog's text: a clear request
-  // sent (the transfer is done), a write refused before it went out (the transfer ends), a write
-  // whose echo differs sent again (the transfer goes on).
-  enum class TransferNote : uint8_t { Cleared, WriteRefused, EchoDiffers };
-  std::function<void(TransferNote, const std::string& text)> OnTransferNote;
-  // An error for the user, to be shown once the handler running now has returned: no box may
-  // open (and no nested loop run) inside the link timer or the receive dispatcher.
-  std::function<void(const std::string& text)> OnError;
-
  private:
-  // An answer the link understood: the relay is there, and the watchdog starts again.
-  void Understood();
   // The packet has the shape of an answer to a request whose await timed out.
   bool LateAnswerTo(const std::string& packet) const;
   bool BuildRecordWrite(const wire::RequestInfo& r);
@@ -184,4 +201,47 @@ class RelayLink {
   void MarkSkippedFaults(int last);
   void ContinueEventChain();
   void EndEventDownloadAfterFileError();
+  // This tick could have found the answer and did not: the next few ticks look again.
+  void LookAgainOnNextTick();
+
+  model::RelayState* Model = nullptr;
+  std::unique_ptr<RelayListener> Listener;
+  TransferNotes OnTransferNote;
+  Errors OnError;
+
+  TTimer TmrCommsSystem;  // the 10 ms link timer
+  TComDataPacket ComDataPacket1;
+  TComPort ComPort1;
+
+  uint8_t CommsQueSpaceLeft = kQueueSlots;
+  uint16_t CommsTimeOutCntr = 0;  // link watchdog, counted down every tick
+  uint16_t ReplyTimeOutLeft = 0;  // ticks left before the awaited answer is given up
+  // What the relay said while the watchdog ran: whether an answer was understood since connecting
+  // (accepted, or a write's echo of other values), and when the last packet came that was not,
+  // since the last one that was (-1: none).
+  bool AnswerAccepted = false;
+  int64_t UnacceptedAtUs = -1;
+  // When the last packet came, since the last answer understood, that was a well-formed answer to
+  // a request whose await had timed out (-1: none); and the requests that timed out since
+  // connecting, by code: answers to their repeats may still come after the first was taken.
+  int64_t LateAtUs = -1;
+  std::bitset<64> GivenUp;
+  // Left by the parser that refused a write's echo (the dispatcher clears it before each answer):
+  // the answer was understood, only its values differ from what was sent.
+  std::optional<EchoDifference> EchoDiffers;
+  // The ring of waiting request codes (0 marks a free slot), its head and tail.
+  std::array<uint8_t, kQueueSlots> CommsQue{};
+  uint8_t CommsQueHead = 0;
+  uint8_t CommsQueTail = 0;
+  std::string TXBuffer;        // the message built for the head request
+  bool AwaitingReply = false;  // written, and neither answered nor timed out since
+  uint8_t WrittenRequest = 0;  // the request whose message was written last
+  // The earliest moment the awaited answer can be whole: its length in line time after the request
+  // has crossed the line. A tick that looked for it in vain moves it up to that tick, so that the
+  // next few ticks look again.
+  int64_t ReplyDueUs = 0;
+  // An await ended without its answer, which may still come: until an answer is taken, the next
+  // one is looked for from the first tick on.
+  bool LateAnswerPossible = false;
+  uint8_t FaultReadCount = 0;  // records read in the current pass of the fault chain
 };

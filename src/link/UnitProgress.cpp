@@ -52,7 +52,7 @@ void TFrmProgress::ProgButButtonClick() {
   ProgTmrCloseAuto.SetEnabled(false);
   endedWhole_ =
       ProgButButton.Caption() == "Ok" || ProgBarDisProg.Position() == ProgBarDisProg.Max();
-  if (link_ && link_->Model) link_->Model->CancelTransfers();
+  if (link_ && link_->RelayModel()) link_->RelayModel()->CancelTransfers();
   // The clock and statistics pages leave their edit modes.
   if (TransferCancelled) TransferCancelled();
   // The cancelled transfer's requests leave the queue, or a relay refusing their answer would

@@ -29,15 +29,15 @@ void TellLater(const std::string& text) {
 std::string WatchdogMessage(const RelayLink& link) {
   switch (link.WhySilent()) {
     case RelayLink::Silence::NoAnswer:
-      return "No answer came on " + link.ComPort1.Port() +
+      return "No answer came on " + link.Port().Port() +
              ". Check the cable and the relay's power, or choose another port under Options > "
              "Communication (F5).";
     case RelayLink::Silence::NotUnderstood:
-      return "Answers came on " + link.ComPort1.Port() + ", but none could be understood.";
+      return "Answers came on " + link.Port().Port() + ", but none could be understood.";
     case RelayLink::Silence::NoLongerUnderstood:
-      return "Answers on " + link.ComPort1.Port() + " were understood for a while, then no longer.";
+      return "Answers on " + link.Port().Port() + " were understood for a while, then no longer.";
     case RelayLink::Silence::Late:
-      return "Answers on " + link.ComPort1.Port() + " came after the time-out.";
+      return "Answers on " + link.Port().Port() + " came after the time-out.";
     case RelayLink::Silence::Lost:
       break;
   }
@@ -62,9 +62,9 @@ void TForm1::Connect1Click() {
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.
-  link.ComPort1.Open();
+  link.Port().Open();
   Connect1.SetCaption("&Disconnect");
-  StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Connected.");
+  StatusBar1.SetPanelText(0, link.Port().Port() + " Connected.");
   ActivityWidth = 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
   PageControl1.SetActivePage(&tsActual);
@@ -114,25 +114,25 @@ void TForm1::DropLink(LinkDrop why) {
   if (PortOpen() &&
       (why == LinkDrop::Command || why == LinkDrop::Watchdog || why == LinkDrop::Closing)) {
     try {
-      link.ComPort1.WriteStr(kSimulationOff);
+      link.Port().WriteStr(kSimulationOff);
     } catch (const std::exception&) {
       portFailed = true;
     }
   }
   try {
-    link.ComPort1.Close();  // closed even when the device reports an error
+    link.Port().Close();  // closed even when the device reports an error
   } catch (const std::exception&) {
     portFailed = true;
   }
 
   Connect1.SetCaption("&Connect");
-  StatusBar1.SetPanelText(0, link.ComPort1.Port() + " Disconnected.");
+  StatusBar1.SetPanelText(0, link.Port().Port() + " Disconnected.");
   // The next link's relay passes for the product served until its first answer names one.
   if (why == LinkDrop::ProductCheck) {
     Relay.Live.ProductId = model::kSupportedProduct;
     ActualPage().LabelProdID.SetCaption(std::to_string(Relay.Live.ProductId));
   }
-  link.CommsTimeOutCntr = 0;
+  link.StopWatchdog();
   ClearTransferFlags();
   if (FrmProgress && FrmProgress->Visible()) FrmProgress->Close();
   link.OpenPort();

@@ -198,8 +198,8 @@ class MainWindowListener final : public RelayListener {
 
 void ConnectRelayLink(TForm1& f, RelayLink& link) {
   f.UseLink(link);
-  link.Model = &f.Relay;
-  link.Listener = std::make_unique<MainWindowListener>(f);
+  link.SetModel(&f.Relay);
+  link.SetListener(std::make_unique<MainWindowListener>(f));
   if (FrmProgress)
     FrmProgress->TransferCancelled = [&f] {
       f.EndClockEditMode();

@@ -549,7 +549,7 @@ bool TForm1::TmrSystemIdle() {
   if (!Link()) return true;
   const RelayLink& link = *Link();
   if (PortOpen()) return false;
-  if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) return false;
+  if (link.WatchdogRanOut() && FrmProgress && FrmProgress->Visible()) return false;
   if (Frm1MMenUnlockFrontend.Enabled() != FrontendLocked) return false;
   if (!ShowPortState(*this, false, false)) return false;
   if (Relay.UploadAll || Relay.MassDownload) return false;
@@ -568,10 +568,10 @@ void TForm1::TmrSystemTimer() {
   RelayLink& link = *Link();
 
   // 1. Link watchdog.
-  if (PortOpen() && link.CommsTimeOutCntr == 0) DropLink(LinkDrop::Watchdog);
+  if (PortOpen() && link.WatchdogRanOut()) DropLink(LinkDrop::Watchdog);
 
   // 2. No link, no transfer: a dialog still shown is closed.
-  if (link.CommsTimeOutCntr == 0 && FrmProgress && FrmProgress->Visible()) FrmProgress->Close();
+  if (link.WatchdogRanOut() && FrmProgress && FrmProgress->Visible()) FrmProgress->Close();
 
   // 3.
   Frm1MMenUnlockFrontend.SetEnabled(FrontendLocked);

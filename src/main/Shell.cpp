@@ -237,7 +237,7 @@ void TForm1::InitShell() {
   // Ticks that would find nothing to do are passed over; they come back on their own phase.
   TmrSystem.Idle = [this] { return TmrSystemIdle(); };
   Timer1.Idle = [this] {
-    return !PortOpen() || Link()->CommsTimeOutCntr == 0;
+    return !PortOpen() || Link()->WatchdogRanOut();
   };
 
   PageControl1.OnChange = [this] { PageControl1Change(); };
@@ -416,7 +416,7 @@ void TForm1::tsSettingsShow() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!PortOpen() || Link()->CommsTimeOutCntr == 0) return;
+  if (!PortOpen() || Link()->WatchdogRanOut()) return;
   ActivityWidth = ActivityWidth < 100 ? ActivityWidth + kActivityStep : 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
 }

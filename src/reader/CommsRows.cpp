@@ -205,9 +205,9 @@ void ReadRegisters(ReadContext& ctx) {
     while (end < std::min(to, ctx.Count()) && !isBoundary(ctx.Line(end))) ++end;
     ctx.from = header + 1;
     ctx.to = end;
-    TStringGrid& grid = t.words ? ctx.form.CommsModulePage().strgridExtCommsConfigWords
+    TStringGrid& grid = t.Words() ? ctx.form.CommsModulePage().strgridExtCommsConfigWords
                                 : ctx.form.CommsModulePage().strgridExtCommsConfigBits;
-    for (int n = 0; n < t.rows; ++n) {
+    for (int n = 0; n < t.Rows(); ++n) {
       const std::string label = Format(t.rowLabel, {n});
       if (const std::optional<std::string> v = Value(ctx, RowAt(label, false)))
         grid.SetCell(t.column, t.firstRow + n, *v);

@@ -84,12 +84,14 @@ constexpr CommsRow Number(std::string_view label, ControlOf c, int digits, std::
           .unit = unit,
           .bad = bad};
 }
-// A spin edit the row sets without a handler.
-constexpr CommsRow Spin(std::string_view label, ControlOf c, int digits, std::string_view unit,
-                        int def, const char* bad, const char* missing) {
+// A spin edit the row sets without a handler, its value at `byte` of the data block: a byte (3
+// digits) or a word (5).
+constexpr CommsRow Spin(std::string_view label, int byte, ControlOf c, int digits,
+                        std::string_view unit, int def, const char* bad, const char* missing) {
   return {.label = label,
           .show = Show::Spin,
           .control = c,
+          .byte = byte,
           .digits = digits,
           .unit = unit,
           .defaultValue = def,
@@ -118,22 +120,27 @@ constexpr CommsRow CanChoice(std::string_view label, ControlOf c,
           .missing = missing,
           .narrow = true};
 }
-constexpr CommsRow IpType(ControlOf c) {
+constexpr CommsRow IpType(int byte, ControlOf c) {
   return {.label = "| IP Assignment    |",
           .show = Show::ItemText,
           .control = c,
+          .byte = byte,
           .bad = "IP assignment not in selection table.",
           .missing = "Could not find IP assignment."};
 }
-constexpr CommsRow Name(std::string_view label, ControlOf c) {
-  return {
-      .label = label, .show = Show::Name, .control = c, .missing = "Could not find device name."};
+constexpr CommsRow Name(std::string_view label, int byte, ControlOf c) {
+  return {.label = label,
+          .show = Show::Name,
+          .control = c,
+          .byte = byte,
+          .missing = "Could not find device name."};
 }
-constexpr CommsRow Address(std::string_view label, ControlOf v4, ControlOf v3, ControlOf v2,
-                           ControlOf v1, const char* bad, const char* missing) {
+constexpr CommsRow Address(std::string_view label, int byte, ControlOf v4, ControlOf v3,
+                           ControlOf v2, ControlOf v1, const char* bad, const char* missing) {
   return {.label = label,
           .show = Show::Address,
           .control = v4,
+          .byte = byte,
           .bad = bad,
           .missing = missing,
           .rest = {v3, v2, v1}};
@@ -153,19 +160,19 @@ constexpr CommsRow Registers() { return {{}, Show::Registers}; }
 
 // The IP settings every Ethernet type starts with, after its type row.
 #define IP_ROWS(X, NAME_LABEL)                                                                  \
-  IpType(Field<&TCommsModulePage::comboxExtComms##X##_IP_Type>),                                \
-      Name(NAME_LABEL, Field<&TCommsModulePage::editExtComms##X##_DeviceName>),                 \
-      Address("| IP Address       |", Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV4>,  \
+  IpType(1, Field<&TCommsModulePage::comboxExtComms##X##_IP_Type>),                                \
+      Name(NAME_LABEL, 14, Field<&TCommsModulePage::editExtComms##X##_DeviceName>),                 \
+      Address("| IP Address       |", 2, Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV4>,  \
               Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV3>,                          \
               Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV2>,                          \
               Field<&TCommsModulePage::speditExtComms##X##_IP_AddrV1>,                          \
               "IP address could not be retrieved.", "Could not find IP address."),              \
-      Address("| IP Mask          |", Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV4>, \
+      Address("| IP Mask          |", 6, Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV4>, \
               Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV3>,                         \
               Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV2>,                         \
               Field<&TCommsModulePage::speditExtComms##X##_MaskAddrV1>,                         \
               "Mask address could not be retrieved.", "Could not find mask address."),          \
-      Address("| Default Gateway  |", Field<&TCommsModulePage::speditExtComms##X##_GatewayV4>,  \
+      Address("| Default Gateway  |", 10, Field<&TCommsModulePage::speditExtComms##X##_GatewayV4>,  \
               Field<&TCommsModulePage::speditExtComms##X##_GatewayV3>,                          \
               Field<&TCommsModulePage::speditExtComms##X##_GatewayV2>,                          \
               Field<&TCommsModulePage::speditExtComms##X##_GatewayV1>,                          \
@@ -176,7 +183,7 @@ const CommsRow kNoneRows[] = {Type()};
 // clang-format off
 const CommsRow kProfibusRows[] = {
     Type(),
-    Spin("| Address          |", Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, kByteDigits, {}, 126, kProfibusAddressBad,
+    Spin("| Address          |", 1, Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, kByteDigits, {}, 126, kProfibusAddressBad,
          kProfibusAddressMissing),
     Heading(kStatisticHeader),
     Status("| Comms Revision   |", Field<&TCommsModulePage::mbExtProfiDPCommsModStat_7>),
@@ -193,11 +200,11 @@ const CommsRow kProfibusRows[] = {
 // clang-format off
 const CommsRow kModbusRtuRows[] = {
     Type(),
-    Spin("| Address          |", Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, kByteDigits, {}, 1, kModbusAddressBad,
+    Spin("| Address          |", 1, Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, kByteDigits, {}, 1, kModbusAddressBad,
          kModbusAddressMissing),
     {.label = "| Baud Rate (bps)  |", .show = Show::ItemText, .control = Field<&TCommsModulePage::cbExtComms_ModbusRTU_BaudRate>,
-     .defaultValue = 3, .bad = kModbusBaudBad, .missing = kModbusBaudMissing},
-    Spin("| Time Out         |", Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, kWordDigits, "Sec", 0, kTimeOutBad,
+     .byte = 2, .defaultValue = 3, .bad = kModbusBaudBad, .missing = kModbusBaudMissing},
+    Spin("| Time Out         |", 3, Field<&TCommsModulePage::speditExtComms_ModbusRTU_TimeOut>, kWordDigits, "Sec", 0, kTimeOutBad,
          kTimeOutMissing),
     Registers(),
     Heading(kStatisticHeader),
@@ -250,7 +257,7 @@ const CommsRow kProfinetRows[] = {
 const CommsRow kModbusTcpRows[] = {
     Type(),
     IP_ROWS(ModbusTCP, "| Device Name      |"),
-    Spin("| Time Out         |", Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>, kWordDigits, "Sec", 0, kTimeOutBad,
+    Spin("| Time Out         |", 30, Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>, kWordDigits, "Sec", 0, kTimeOutBad,
          kTimeOutMissing),
     Registers(),
     Heading(kStatisticHeader),
@@ -285,11 +292,11 @@ static_assert(std::size(kExtendedRows) == kTypeTexts.size());
 
 // clang-format off
 const RegisterTable kRegisterTables[] = {
-    {kBits0Header, "| Bit %0:0.2d           |", 16, 1, 1, false, "Could not find configuration bits 0.",
+    {kBits0Header, "| Bit %0:0.2d           |", wire::BlockKind::Bits0, 34, 1, 1, "Could not find configuration bits 0.",
      "Could not find configuration bits 0, bit %0:0.2d."},
-    {kBits1Header, "| Bit %0:0.2d           |", 16, 2, 1, false, "Could not find configuration bits 1.",
+    {kBits1Header, "| Bit %0:0.2d           |", wire::BlockKind::Bits1, 50, 2, 1, "Could not find configuration bits 1.",
      "Could not find configuration bits 1, bit %0:0.2d."},
-    {kWordsHeader, "| Word %0:0.2d          |", 20, 1, 0, true, "Could not find configuration words.",
+    {kWordsHeader, "| Word %0:0.2d          |", wire::BlockKind::Words, 66, 1, 0, "Could not find configuration words.",
      "Could not find configuration words, word %0:0.2d."},
 };
 // clang-format on
@@ -437,9 +444,9 @@ std::string ExtendedValue(TMainFrame& f, const CommsRow& r) {
 void ComposeRegisters(TMainFrame& f, Table& table) {
   for (const RegisterTable& t : kRegisterTables) {
     table.Heading(t.header);
-    TStringGrid& grid = t.words ? f.CommsModulePage().strgridExtCommsConfigWords
+    TStringGrid& grid = t.Words() ? f.CommsModulePage().strgridExtCommsConfigWords
                                 : f.CommsModulePage().strgridExtCommsConfigBits;
-    for (int n = 0; n < t.rows; ++n)
+    for (int n = 0; n < t.Rows(); ++n)
       table.Row(Format(t.rowLabel, {n}), Trim(grid.Cell(t.column, t.firstRow + n)));
   }
 }
@@ -512,6 +519,20 @@ std::span<const CommsRow> ExtendedRows(int type) {
   return type >= 0 && type < static_cast<int>(std::size(kExtendedRows))
              ? kExtendedRows[type]
              : std::span<const CommsRow>();
+}
+
+wire::BlockKind BlockKindOf(const CommsRow& r) {
+  switch (r.show) {
+    case Show::Spin:
+      return r.digits == kWordDigits ? wire::BlockKind::Word : wire::BlockKind::Spin;
+    case Show::ItemText:
+    case Show::Choice:
+      return wire::BlockKind::Item;
+    case Show::Name:
+      return wire::BlockKind::Name;
+    default:
+      return wire::BlockKind::Spin;
+  }
 }
 
 std::span<const RegisterTable> RegisterTables() { return kRegisterTables; }

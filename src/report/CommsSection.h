@@ -11,6 +11,7 @@
 
 #include "pages/ControlOf.h"
 #include "platform/rtl/StringList.h"
+#include "wire/CommsBlock.h"
 #include "wire/RecordLayouts.h"
 
 class TControl;
@@ -59,13 +60,17 @@ enum class Show : uint8_t {
 
 // A row names the editor that keeps its value; what follows a read into it (a CANbus editor's
 // twin in the older module's group, the change handler) is the comms editors' own
-// (editors::comms::EditorSetFromFile).
+// (editors::comms::EditorSetFromFile). A value of the extended module's data block names its byte
+// there too: the editors pack and unpack the block from these rows (editors::comms::BlockLayout).
 struct CommsRow {
   std::string_view label;
   Show show;
   ControlOf control = nullptr;  // Address: the leftmost of the four
-  int digits = 0;               // Spin, Number: 3 or 5; the reader's digits and kept characters
-  std::string_view unit = {};   // one blank after the value
+  // The data block's byte the value is kept in (its first; an address one byte each, leftmost
+  // first); -1: the value is not in the block.
+  int byte = -1;
+  int digits = 0;              // Spin, Number: 3 or 5; the reader's digits and kept characters
+  std::string_view unit = {};  // one blank after the value
   std::span<const std::string_view> words = {};
   // The reader's side: what a bad or missing value gives and logs.
   int defaultValue = 0;
@@ -78,15 +83,23 @@ struct CommsRow {
 // The rows of a module type in the extended layout, its type row first; empty for no type.
 std::span<const CommsRow> ExtendedRows(int type);
 
-// The register tables: their sub-header, the label of row NN, their grid cells.
+// The kind of the data block's cell a row's value is kept in (a row with a byte): a spin edit of
+// 3 digits a byte, of 5 a word, a list its item, a name its characters; an address is a byte each.
+wire::BlockKind BlockKindOf(const CommsRow& r);
+
+// The register tables: their sub-header, the label of row NN, their cells of the data block (one
+// code a row) and of the grids.
 struct RegisterTable {
   std::string_view header;
   const char* rowLabel;  // a format with the row number: "| Bit %0:0.2d           |"
-  int rows;
+  wire::BlockKind kind;  // Bits0, Bits1 or Words: its rows, and the grid it is shown in
+  int byte;              // the data block's byte of row 00
   int column, firstRow;  // grid cells: column, row of row 00
-  bool words;            // the word grid, else the bit grid
   const char* missing;   // the table's sub-header is not there
   const char* rowMissing;
+
+  constexpr int Rows() const { return wire::BlockCellWidth(kind); }
+  constexpr bool Words() const { return kind == wire::BlockKind::Words; }  // else the bit grid
 };
 std::span<const RegisterTable> RegisterTables();
 

@@ -2,11 +2,14 @@
 // The request codes and the shape of every answer the relay sends: its exact length, "*", one or
 // two type letters, "#", and the requests whose answer it is. The dispatcher's shape check, the
 // request table, the record layouts and the parsers all take an answer's letters and length from
-// here; no other place states them.
+// here; no other place states them. A configuration record's answer is as long as its fields
+// make it (RecordFields.h).
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
+
+#include "wire/RecordFields.h"
 
 namespace wire {
 
@@ -93,17 +96,17 @@ struct AnswerShape {
 inline constexpr AnswerShape kAnswerShapes[] = {
     {102, "A", {ReqUploadActual, 0, 0}, ParserId::ActualData},
     {60, "a", {ReqUploadActualStatus, 0, 0}, ParserId::ActualStatusData},
-    {16, "I", {ReqUploadDevID, ReqDownloadRelayID, 0}, ParserId::RelayIDData},
-    {164, "S", {ReqUploadSettings, ReqDownloadSetting, 0}, ParserId::SettingData},
+    {AnswerLengthOf(kIdentityFields), "I", {ReqUploadDevID, ReqDownloadRelayID, 0}, ParserId::RelayIDData},
+    {AnswerLengthOf(kSettingsFields), "S", {ReqUploadSettings, ReqDownloadSetting, 0}, ParserId::SettingData},
     {21, "R", {ReqUploadRTC, ReqDownloadRTC, 0}, ParserId::RTCData},
-    {57, "C", {ReqUploadCalibration, ReqDownloadCal, 0}, ParserId::CalibrationData},
-    {88, "T", {ReqUploadStat, ReqDownloadStat, 0}, ParserId::StatisticalData},
-    {27, "O", {ReqUploadExtModSet, ReqDownloadExtMod, 0}, ParserId::ExtModSetData},
-    {31, "U", {ReqUploadDesc, ReqDownloadDesc, 0}, ParserId::DescData},
-    {7, "J", {ReqUploadBluetooth, ReqDownloadBluetooth, 0}, ParserId::BluetoothData},
-    {207, "W", {ReqUploadLogic, ReqDownloadLogic, 0}, ParserId::LogicData},
-    {99, "Q", {ReqUploadStartConf, ReqDownloadStartConf, 0}, ParserId::StartConfData},
-    {33, "M", {ReqUploadComms, ReqDownloadComm, 0}, ParserId::CommsData},
+    {AnswerLengthOf(kCalibrationFields), "C", {ReqUploadCalibration, ReqDownloadCal, 0}, ParserId::CalibrationData},
+    {AnswerLengthOf(kStatisticsFields), "T", {ReqUploadStat, ReqDownloadStat, 0}, ParserId::StatisticalData},
+    {AnswerLengthOf(kExtModFields), "O", {ReqUploadExtModSet, ReqDownloadExtMod, 0}, ParserId::ExtModSetData},
+    {AnswerLengthOf(kDescFields), "U", {ReqUploadDesc, ReqDownloadDesc, 0}, ParserId::DescData},
+    {AnswerLengthOf(kBluetoothFields), "J", {ReqUploadBluetooth, ReqDownloadBluetooth, 0}, ParserId::BluetoothData},
+    {AnswerLengthOf(kLogicFields), "W", {ReqUploadLogic, ReqDownloadLogic, 0}, ParserId::LogicData},
+    {AnswerLengthOf(kStartConfFields), "Q", {ReqUploadStartConf, ReqDownloadStartConf, 0}, ParserId::StartConfData},
+    {AnswerLengthOf(kCommsFields), "M", {ReqUploadComms, ReqDownloadComm, 0}, ParserId::CommsData},
     {133, "mA", {ReqUploadCommsExtBlock0, ReqDownloadCommExtBlock0, 0}, ParserId::CommsExtBlock0},
     {133, "mB", {ReqUploadCommsExtBlock1, ReqDownloadCommExtBlock1, 0}, ParserId::CommsExtBlock1},
     {38, "N", {ReqUploadCommsStat, 0, 0}, ParserId::CommsStatData},

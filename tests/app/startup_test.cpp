@@ -79,15 +79,15 @@ TEST(StartUp, HandsItsLinkToTheWindowsThatUseIt) {
   StartedProgram p;
   RelayLink& link = *p.link;
   EXPECT_EQ(Form1->Link(), &link);
-  EXPECT_EQ(link.Model, &Form1->Relay);
-  ASSERT_NE(link.Listener, nullptr);
+  EXPECT_EQ(link.RelayModel(), &Form1->Relay);
+  ASSERT_TRUE(link.Listened());
 
   Form1->Relay.UploadSettings = true;
   link.AddToCommsQue(wire::ReqUploadActual);
   link.AddToCommsQue(wire::ReqUploadSettings);
   FrmProgress->ProgButButtonClick();
   EXPECT_FALSE(Form1->Relay.UploadSettings);
-  EXPECT_EQ(link.CommsQueSpaceLeft, RelayLink::kQueueSlots - 1);
+  EXPECT_EQ(link.QueueSpaceLeft(), RelayLink::kQueueSlots - 1);
   EXPECT_EQ(link.HeadRequest(), wire::ReqUploadActual);
 }
 
@@ -102,7 +102,7 @@ TEST(StartUp, TheSequencerTicksBeforeTheLinkAtTheSameInstant) {
     t.QuietTicks = nullptr;
     t.OnTimer = [&, name] { ticks.emplace_back(p.hb.NowMs(), name); };
   };
-  record(p.link->TmrCommsSystem, "link");
+  record(p.link->Timer(), "link");
   record(Form1->TmrSystem, "sequencer");
   p.hb.RunFor(100);
   ASSERT_GE(ticks.size(), 2u);
@@ -114,15 +114,15 @@ TEST(StartUp, WithNoSerialPortsCompletesSilentlyAndKeepsCom1) {
   StartedProgram p;
   EXPECT_TRUE(p.hb.boxes.empty());
   EXPECT_EQ(Form2->ComComboBox1.Items.Count(), 0);
-  EXPECT_EQ(p.link->ComPort1.Port(), "COM1");
-  EXPECT_FALSE(p.link->ComPort1.Connected());
+  EXPECT_EQ(p.link->Port().Port(), "COM1");
+  EXPECT_FALSE(p.link->Port().Connected());
 }
 
 TEST(StartUp, NoTimerRunsBeforeTheLoop) {
   StartedProgram p;
   // Creation ran no handler of any timer: the link timer has not counted anything yet.
   EXPECT_EQ(p.hb.NowMs(), 0);
-  EXPECT_EQ(p.link->ReplyTimeOutLeft, 0);
+  EXPECT_EQ(p.link->ReplyTicksLeft(), 0);
 }
 
 // The link tells the main window what came from the moment start-up returns: no part of the window

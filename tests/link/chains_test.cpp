@@ -21,12 +21,7 @@ struct ChainFixture : ::testing::Test {
 
   // The head request answered with `packet`, as the dispatcher sees it.
   void Answer(const std::string& packet) { f2.ComDataPacket1Packet(packet); }
-  std::vector<uint8_t> Queue() const {
-    std::vector<uint8_t> q;
-    for (int i = 0; i < 30 - f2.CommsQueSpaceLeft; ++i)
-      q.push_back(f2.CommsQue[(f2.CommsQueHead + i) % 30]);
-    return q;
-  }
+  std::vector<uint8_t> Queue() const { return f2.QueuedRequests(); }
 };
 
 }  // namespace
@@ -36,20 +31,20 @@ TEST_F(ChainFixture, FaultChainReadsDownToRecordOne) {
   Answer(relay.FaultRecord(20));
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 36);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
-  EXPECT_EQ(f2.FaultReadCount, 2);
+  EXPECT_EQ(f2.FaultRecordsRead(), 2);
   for (int n = 19; n >= 11; --n) Answer(relay.FaultRecord(n));
-  EXPECT_EQ(f2.FaultReadCount, 11);
+  EXPECT_EQ(f2.FaultRecordsRead(), 11);
   // Record 1 after only a few records in this pass: start over from the first record.
   Answer(relay.FaultRecord(1));
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
-  EXPECT_EQ(f2.FaultReadCount, 0);
+  EXPECT_EQ(f2.FaultRecordsRead(), 0);
 }
 
 TEST_F(ChainFixture, FaultChainEndsAfterAFullPass) {
   f2.AddToCommsQue(ReqFirstFault);
   for (int n = 35; n >= 1; --n) Answer(relay.FaultRecord(n));
   EXPECT_TRUE(Queue().empty());
-  EXPECT_EQ(f2.FaultReadCount, 35);
+  EXPECT_EQ(f2.FaultRecordsRead(), 35);
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 35), "  35");
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 1), "  1");
 }
@@ -137,7 +132,7 @@ TEST_F(ChainFixture, RefusedEventIsAskedForAgain) {
   EXPECT_EQ(f1.Relay.EventCntr, 1000);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   f2.PackTXBuffer();
-  EXPECT_EQ(f2.TXBuffer, "*?>#*?E00400#*?<#");
+  EXPECT_EQ(f2.Message(), "*?>#*?E00400#*?<#");
   Answer(relay.EventRecord(400));
   EXPECT_EQ(f1.Relay.EventCntr, 1001);
 }
@@ -175,7 +170,7 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
   f2.AddToCommsQue(ReqEvent);
   for (int number = 200; number >= 1; --number) {
     f2.PackTXBuffer();
-    ASSERT_EQ(f2.TXBuffer.substr(7, 5), PadNum(number, 5));
+    ASSERT_EQ(f2.Message().substr(7, 5), PadNum(number, 5));
     Answer(relay.EventRecord(number));
   }
   EXPECT_TRUE(Queue().empty());
@@ -198,9 +193,9 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   f1.EventPage().iLedEventMessage.SetActive(true);
   f1.Relay.EventCntr = 100;
   f2.AddToCommsQue(ReqEvent);
-  f2.AwaitingReply = true;
+  f2.AwaitAnswer(ReqEvent);
   Answer(relay.EventRecord(1300));
-  EXPECT_FALSE(f2.AwaitingReply);
+  EXPECT_FALSE(f2.AwaitingAnswer());
   EXPECT_TRUE(Queue().empty());  // not asked for again
   EXPECT_FALSE(f1.Relay.EventMassUploadAct);
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());

@@ -21,15 +21,14 @@ namespace {
 void Await(RelayLink& f, uint8_t head) {
   f.ResetCommsQue();
   f.AddToCommsQue(head);
-  f.AwaitingReply = true;
-  f.WrittenRequest = head;
-  f.CommsTimeOutCntr = 7;
+  f.AwaitAnswer(head);
+  f.RewindWatchdog(7);
 }
 
 // The answer was taken: the link is free for the next write.
-bool Taken(const RelayLink& f) { return !f.AwaitingReply; }
+bool Taken(const RelayLink& f) { return !f.AwaitingAnswer(); }
 // It was accepted as well: only that rewinds the watchdog.
-bool Rewound(const RelayLink& f) { return f.CommsTimeOutCntr == RelayLink::kWatchdogTicks; }
+bool Rewound(const RelayLink& f) { return f.WatchdogTicksLeft() == RelayLink::kWatchdogTicks; }
 
 // A valid answer of every shape, as the test relay sends it.
 std::string AnswerFor(ParserId p) {
@@ -129,9 +128,9 @@ TEST(Dispatcher, MalformedPacketsAreDropped) {
   }
   // An empty queue takes nothing.
   f.ResetCommsQue();
-  f.AwaitingReply = true;
+  f.AwaitAnswer(ReqUploadDesc);
   f.ComDataPacket1Packet(good);
-  EXPECT_TRUE(f.AwaitingReply);
+  EXPECT_TRUE(f.AwaitingAnswer());
   // 60 characters with "a" while 17 waits, and with "E" while 2 waits.
   Await(f, ReqEvent);
   f.ComDataPacket1Packet(AnswerFor(ParserId::ActualStatusData));
@@ -192,11 +191,13 @@ TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
       SCOPED_TRACE(std::string(c.name) + ", head " + std::to_string(head));
       const bool takes = head == ReqUploadCalibration || c.writeTakes;
       w.f1().Relay.CalibrationUploaded = w.f1().Relay.CalDownloaded = false;
-      Await(f, head);
-      f.AwaitingReply = c.awaiting;
-      f.WrittenRequest = head == ReqDownloadCal ? c.written : head;
+      // Queued, and written or not, as the case says.
+      f.ResetCommsQue();
+      f.AddToCommsQue(head);
+      f.RewindWatchdog(7);
+      if (c.awaiting) f.AwaitAnswer(head == ReqDownloadCal ? c.written : head);
       f.ComDataPacket1Packet(record);
-      EXPECT_EQ(f.CommsTimeOutCntr == 500, takes);
+      EXPECT_EQ(f.WatchdogTicksLeft() == 500, takes);
       EXPECT_EQ(f.HeadRequest(), takes ? 0 : head);
       EXPECT_EQ(w.f1().Relay.CalibrationUploaded || w.f1().Relay.CalDownloaded, takes);
     }
@@ -229,7 +230,7 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
     f.ComDataPacket1Packet(c.packet);
     EXPECT_TRUE(Taken(f)) << int(c.head);
     // A relay that answers only what is refused is not heard as there: the watchdog runs on.
-    EXPECT_EQ(f.CommsTimeOutCntr, 7) << int(c.head);
+    EXPECT_EQ(f.WatchdogTicksLeft(), 7) << int(c.head);
     EXPECT_EQ(f.HeadRequest(), c.head);
     EXPECT_FALSE(w.f1().Relay.SettingsUploaded || w.f1().Relay.DescUploaded ||
                  w.f1().Relay.CommsExtBlock1Uploaded);
@@ -310,13 +311,13 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     EXPECT_EQ(Rewound(f), c.understood);
     EXPECT_EQ(f.HeadRequest(), c.understood && !c.record ? 0 : c.head);
     if (!c.record) {
-      EXPECT_FALSE(f.EchoDiffers);
+      EXPECT_FALSE(f.LastEchoDifference());
       EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading");
       continue;
     }
-    ASSERT_TRUE(f.EchoDiffers);
-    EXPECT_EQ(f.EchoDiffers->Record, c.record);
-    EXPECT_EQ(f.EchoDiffers->Field, c.field);
+    ASSERT_TRUE(f.LastEchoDifference());
+    EXPECT_EQ(f.LastEchoDifference()->Record, c.record);
+    EXPECT_EQ(f.LastEchoDifference()->Field, c.field);
     EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(),
               std::string("The relay answers with other values than were sent\n(") + c.record +
                   ", first \"" + c.field + "\"). Sending again; Cancel stops.");

@@ -98,7 +98,7 @@ TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
   int sentBefore = CountSent("*W");
   EXPECT_GT(sentBefore, 5);  // repeated on every answer
   // Each echo, understood though its values differ, shows the relay is there.
-  EXPECT_GT(f2.CommsTimeOutCntr, 400);
+  EXPECT_GT(f2.WatchdogTicksLeft(), 400);
   w.prog().ProgButButton.Click();
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
 }
@@ -131,7 +131,7 @@ TEST_F(EndToEnd, CancelEndsATransferWhoseAnswerIsAlwaysRefused) {
     w.hb.RunFor(500);
     EXPECT_EQ(CountSent(c.message), sentAtCancel);
     EXPECT_GE(CountSent("*?R#"), 1);
-    EXPECT_GT(f2.CommsTimeOutCntr, 0);
+    EXPECT_GT(f2.WatchdogTicksLeft(), 0);
     w.line.written.clear();
   }
 }
@@ -154,10 +154,10 @@ TEST_F(EndToEnd, SilentRelayGetsTheHeadEvery200ms) {
   EXPECT_EQ(CountSent("*?R#"), 0);  // the queue behind it waits
   w.hb.RunFor(1000);
   EXPECT_EQ(CountSent("*?A#"), 10);
-  EXPECT_EQ(f2.CommsTimeOutCntr, 0);  // 2 s after connecting without an answer
+  EXPECT_EQ(f2.WatchdogTicksLeft(), 0);  // 2 s after connecting without an answer
   relay.Misbehave.Silent = false;
   ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
-  EXPECT_GT(f2.CommsTimeOutCntr, 400);  // rewound by the answers
+  EXPECT_GT(f2.WatchdogTicksLeft(), 400);  // rewound by the answers
 }
 
 TEST_F(EndToEnd, LateSplitAndGarbledDeliveries) {
@@ -234,18 +234,18 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
 TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
   w.line.QueuedWrites = true;
   int ticksSending = 0, countedWhileSending = 0;
-  auto tick = f2.TmrCommsSystem.OnTimer;
-  f2.TmrCommsSystem.OnTimer = [&] {
+  auto tick = f2.Timer().OnTimer;
+  f2.Timer().OnTimer = [&] {
     tick();
-    if (f2.AwaitingReply && f2.ComPort1.Sending()) {
+    if (f2.AwaitingAnswer() && f2.Port().Sending()) {
       ++ticksSending;
-      if (f2.ReplyTimeOutLeft != RelayLink::kReplyTimeOutTicks) ++countedWhileSending;
+      if (f2.ReplyTicksLeft() != RelayLink::kReplyTimeOutTicks) ++countedWhileSending;
     }
   };
   f1.Relay.DownloadLogic = true;
   f2.AddToCommsQue(ReqDownloadLogic);
   ASSERT_TRUE(Until([&] { return f1.Relay.LogicDownloaded; }, 3000));
-  f2.TmrCommsSystem.OnTimer = tick;
+  f2.Timer().OnTimer = tick;
   ASSERT_EQ(CountSent("*W"), 1);
   const std::string& message = w.Written().front();
   // Long enough that counting its wire time against the time-out leaves too little for the echo.

@@ -72,7 +72,7 @@ TEST(DispatcherFuzzCorpus, AnswerSeedsAreAcceptedAsTheirKind) {
   LinkWorld w(false);
   RelayLink& f = w.f2();
   w.f1().EventFileWriteLn = [](const std::string&) {};
-  const auto dispatch = f.ComDataPacket1.OnPacket;
+  const auto dispatch = f.Framer().OnPacket;
   std::set<ParserId> kinds;
   for (const AnswerSeed& seed : kAnswerSeeds) {
     SCOPED_TRACE(seed.File);
@@ -83,25 +83,26 @@ TEST(DispatcherFuzzCorpus, AnswerSeedsAreAcceptedAsTheirKind) {
 
     // Each packet the framer cuts is the answer to the next request of the seed's list.
     size_t packets = 0, accepted = 0;
-    f.ComDataPacket1.OnPacket = [&](const std::string& packet) {
+    f.Framer().OnPacket = [&](const std::string& packet) {
       f.ResetCommsQue();
       if (packets < seed.Heads.size()) f.AddToCommsQue(seed.Heads[packets]);
       ++packets;
+      const std::vector<uint8_t> asked = f.QueuedRequests();
       f.ComDataPacket1Packet(packet);
       // Only an accepted answer retires its request.
-      if (f.CommsQueHead == 1) ++accepted;
+      if (!asked.empty() && f.QueuedRequests() != asked) ++accepted;
     };
-    f.ComDataPacket1.Reset();
-    f.ComDataPacket1.Feed(data.substr(2));
+    f.Framer().Reset();
+    f.Framer().Feed(data.substr(2));
     EXPECT_EQ(packets, seed.Heads.size());
     EXPECT_EQ(accepted, seed.Heads.size());
-    EXPECT_EQ(f.ComDataPacket1.Pending(), "");
+    EXPECT_EQ(f.Framer().Pending(), "");
 
     for (uint8_t head : seed.Heads)
       for (const AnswerShape& shape : kAnswerShapes)
         if (std::count(std::begin(shape.Heads), std::end(shape.Heads), head))
           kinds.insert(shape.Parser);
   }
-  f.ComDataPacket1.OnPacket = dispatch;
+  f.Framer().OnPacket = dispatch;
   EXPECT_EQ(kinds.size(), std::size(kAnswerShapes));
 }

@@ -41,8 +41,8 @@ struct LiveProgram : ::testing::Test {
     // The test makes the polls itself, as the system timer would.
     Form1->TmrSystem.SetEnabled(false);
     Form1->Timer1.SetEnabled(false);
-    link->ComPort1.Open();
-    link->CommsTimeOutCntr = 200;
+    link->Port().Open();
+    link->WatchForFirstAnswer();
   }
   void TearDown() override {
     SetPortLister(nullptr);

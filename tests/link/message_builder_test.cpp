@@ -20,7 +20,7 @@ std::string BuildFor(LinkWorld& w, uint8_t code) {
   w.f2().ResetCommsQue();
   w.f2().AddToCommsQue(code);
   w.f2().PackTXBuffer();
-  return w.f2().TXBuffer;
+  return w.f2().Message();
 }
 
 void SetSend(RecordId id, int row, const std::string& text) {
@@ -198,11 +198,9 @@ TEST(MessageBuilder, EveryRequestMessage) {
 TEST(MessageBuilder, EmptyQueueOrBadHeadBuildsNothing) {
   LinkWorld w(false);
   EXPECT_EQ(w.f2().PackTXBuffer(), 0);
-  EXPECT_TRUE(w.f2().TXBuffer.empty());
-  // A code outside 1..41 cannot be queued, but a damaged slot must not be sent either.
-  w.f2().CommsQue[0] = 42;
-  w.f2().CommsQueSpaceLeft = 29;
-  w.f2().CommsQueTail = 1;
+  EXPECT_TRUE(w.f2().Message().empty());
+  // A code outside 1..41 cannot be queued, so nothing is sent for it.
+  EXPECT_EQ(w.f2().AddToCommsQue(42), -2);
   EXPECT_EQ(w.f2().PackTXBuffer(), 0);
 }
 

@@ -125,7 +125,7 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
   // The transfer's requests leave the queue; the poll stays.
   EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
-  EXPECT_EQ(w.f2().CommsQueSpaceLeft, RelayLink::kQueueSlots - 1);
+  EXPECT_EQ(w.f2().QueueSpaceLeft(), RelayLink::kQueueSlots - 1);
 }
 
 // A close armed for a finished transfer never closes the next one: the button and a new showing

@@ -54,7 +54,7 @@ TEST(CommsQueue, AddAndRemoveResults) {
   EXPECT_EQ(f.AddToCommsQue(31), -1);
   EXPECT_EQ(f.AddToCommsQue(0), -1);
   EXPECT_EQ(f.AddToCommsQue(1), -1);
-  EXPECT_EQ(f.CommsQueSpaceLeft, 0);
+  EXPECT_EQ(f.QueueSpaceLeft(), 0);
 }
 
 TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
@@ -67,16 +67,15 @@ TEST(CommsQueue, WrapsAroundAndStaysFirstInFirstOut) {
       EXPECT_EQ(f.HeadRequest(), 1 + (i + round) % 41);
       EXPECT_EQ(f.RemFromCommsQue(), 0);
     }
-    EXPECT_EQ(f.CommsQueHead, 0);
-    EXPECT_EQ(f.CommsQueTail, 0);
-    EXPECT_EQ(f.CommsQueSpaceLeft, 30);
+    EXPECT_TRUE(f.QueuedRequests().empty());
+    EXPECT_EQ(f.QueueSpaceLeft(), 30);
     EXPECT_EQ(f.HeadRequest(), 0);
   }
   // Part-way round: head and tail past slot 29 wrap to the start.
   for (int i = 0; i < 25; ++i) f.AddToCommsQue(static_cast<uint8_t>(i + 1));
   for (int i = 0; i < 25; ++i) f.RemFromCommsQue();
   for (int i = 0; i < 10; ++i) f.AddToCommsQue(static_cast<uint8_t>(i + 1));
-  EXPECT_EQ(f.CommsQueTail, 5);
+  EXPECT_EQ(f.QueuedRequests(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(f.HeadRequest(), 1);
   EXPECT_EQ(f.AddToCommsQue(10), -3);
 }
@@ -86,20 +85,21 @@ TEST(CommsQueue, OpenPortAndResetEmptyTheLink) {
   RelayLink& f = w.f2();
   f.AddToCommsQue(5);
   f.AddToCommsQue(7);
-  f.TXBuffer = "*?R#";
-  f.AwaitingReply = true;
-  f.ReplyTimeOutLeft = 12;
-  f.CommsTimeOutCntr = 300;
+  // The head's message built and out, its answer awaited.
+  ASSERT_GT(f.PackTXBuffer(), 0);
+  f.AwaitAnswer(f.HeadRequest());
+  f.RewindWatchdog(300);
+  const uint16_t replyTicks = f.ReplyTicksLeft();
   f.OpenPort();
   EXPECT_EQ(f.HeadRequest(), ReqUploadActual);
-  EXPECT_EQ(f.CommsQueSpaceLeft, 29);
-  EXPECT_TRUE(f.TXBuffer.empty());
-  EXPECT_FALSE(f.AwaitingReply);
-  EXPECT_EQ(f.ReplyTimeOutLeft, 12);  // the countdowns are not the queue's business
-  EXPECT_EQ(f.CommsTimeOutCntr, 300);
+  EXPECT_EQ(f.QueueSpaceLeft(), 29);
+  EXPECT_TRUE(f.Message().empty());
+  EXPECT_FALSE(f.AwaitingAnswer());
+  EXPECT_EQ(f.ReplyTicksLeft(), replyTicks);  // the countdowns are not the queue's business
+  EXPECT_EQ(f.WatchdogTicksLeft(), 300);
   f.ResetCommsQue();
   EXPECT_EQ(f.HeadRequest(), 0);
-  EXPECT_EQ(f.CommsQueSpaceLeft, 30);
+  EXPECT_EQ(f.QueueSpaceLeft(), 30);
 }
 
 TEST(LinkTimer, UnansweredRequestRepeatsEvery20Ticks) {
@@ -109,8 +109,8 @@ TEST(LinkTimer, UnansweredRequestRepeatsEvery20Ticks) {
   w.f2().AddToCommsQue(ReqUploadSettings);
   w.hb.RunFor(10);  // the first tick writes
   ASSERT_EQ(peer.sent.size(), 1u);
-  EXPECT_TRUE(w.f2().AwaitingReply);
-  EXPECT_EQ(w.f2().ReplyTimeOutLeft, 19);  // the writing tick already counted once
+  EXPECT_TRUE(w.f2().AwaitingAnswer());
+  EXPECT_EQ(w.f2().ReplyTicksLeft(), 19);  // the writing tick already counted once
   w.hb.RunFor(1000);
   ASSERT_EQ(peer.sent.size(), 6u);
   for (size_t i = 0; i < peer.sent.size(); ++i) {
@@ -122,18 +122,19 @@ TEST(LinkTimer, UnansweredRequestRepeatsEvery20Ticks) {
 
 TEST(LinkTimer, WatchdogCountsDownOncePerTickAndStopsAtZero) {
   LinkWorld w(false);
-  w.f2().CommsTimeOutCntr = 5;
-  w.f2().ReplyTimeOutLeft = 3;
+  w.f2().RewindWatchdog(5);
+  w.f2().AwaitAnswer(ReqUploadRTC);  // its reply time-out: 20 ticks
   w.hb.RunFor(30);
-  EXPECT_EQ(w.f2().CommsTimeOutCntr, 2);
-  EXPECT_EQ(w.f2().ReplyTimeOutLeft, 0);
-  w.hb.RunFor(100);
-  EXPECT_EQ(w.f2().CommsTimeOutCntr, 0);
+  EXPECT_EQ(w.f2().WatchdogTicksLeft(), 2);
+  EXPECT_EQ(w.f2().ReplyTicksLeft(), 17);
+  w.hb.RunFor(200);
+  EXPECT_EQ(w.f2().WatchdogTicksLeft(), 0);
+  EXPECT_EQ(w.f2().ReplyTicksLeft(), 0);
   w.Connect();  // 200 ticks: 2 s
   w.hb.RunFor(1990);
-  EXPECT_EQ(w.f2().CommsTimeOutCntr, 1);
+  EXPECT_EQ(w.f2().WatchdogTicksLeft(), 1);
   w.hb.RunFor(10);
-  EXPECT_EQ(w.f2().CommsTimeOutCntr, 0);
+  EXPECT_EQ(w.f2().WatchdogTicksLeft(), 0);
 }
 
 TEST(LinkTimer, AnswerFreesTheLinkForTheNextTick) {
@@ -145,8 +146,8 @@ TEST(LinkTimer, AnswerFreesTheLinkForTheNextTick) {
   w.hb.RunFor(10);
   ASSERT_EQ(peer.sent.size(), 1u);
   w.f2().ComDataPacket1Packet("*R024001031023059058#");
-  EXPECT_FALSE(w.f2().AwaitingReply);
-  EXPECT_EQ(w.f2().CommsTimeOutCntr, 500);
+  EXPECT_FALSE(w.f2().AwaitingAnswer());
+  EXPECT_EQ(w.f2().WatchdogTicksLeft(), 500);
   w.hb.RunFor(10);
   ASSERT_EQ(peer.sent.size(), 2u);
   EXPECT_EQ(peer.sent[1].msg, "*?I#");
@@ -212,7 +213,7 @@ TEST(LinkTimer, ClosedPortWritesNothingAndKeepsTheQueue) {
   w.f2().AddToCommsQue(ReqClearFaults);
   w.hb.RunFor(500);
   EXPECT_TRUE(w.Written().empty());
-  EXPECT_EQ(w.f2().CommsQueSpaceLeft, 28);
+  EXPECT_EQ(w.f2().QueueSpaceLeft(), 28);
   EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
 }
 
@@ -227,9 +228,9 @@ TEST(LinkTimer, FailedWriteClosesThePort) {
     w.f2().AddToCommsQue(ReqUploadActual);
     w.f2().AddToCommsQue(ReqUploadRTC);
     w.hb.RunFor(10);
-    EXPECT_FALSE(w.f2().ComPort1.Connected());
-    EXPECT_EQ(w.f2().CommsTimeOutCntr, 0);
-    EXPECT_EQ(w.f2().CommsQueSpaceLeft, 29);
+    EXPECT_FALSE(w.f2().Port().Connected());
+    EXPECT_EQ(w.f2().WatchdogTicksLeft(), 0);
+    EXPECT_EQ(w.f2().QueueSpaceLeft(), 29);
     EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].caption, "Error");

@@ -30,7 +30,7 @@ struct LinkAlone : ::testing::Test {
     app.emplace(&hb);
     app->CreateForm(FormVariableTable);
     relay.emplace();
-    relay->Model = &m;
+    relay->SetModel(&m);
     heard = &Overhear(*relay);
   }
   ~LinkAlone() override {
@@ -46,22 +46,15 @@ struct LinkAlone : ::testing::Test {
   void Await(uint8_t head) {
     link().ResetCommsQue();
     link().AddToCommsQue(head);
-    link().AwaitingReply = true;
-    link().WrittenRequest = head;
-    link().CommsTimeOutCntr = 7;
+    link().AwaitAnswer(head);
+    link().RewindWatchdog(7);
   }
   void Answer(const std::string& packet) { link().ComDataPacket1Packet(packet); }
   // The answer was taken: the link is free for the next write.
-  bool Taken() { return !link().AwaitingReply; }
+  bool Taken() { return !link().AwaitingAnswer(); }
   // It was accepted as well: only that rewinds the watchdog.
-  bool Rewound() { return link().CommsTimeOutCntr == RelayLink::kWatchdogTicks; }
-  std::vector<uint8_t> Queue() {
-    std::vector<uint8_t> q;
-    for (int i = 0; i < RelayLink::kQueueSlots - link().CommsQueSpaceLeft; ++i)
-      q.push_back(
-          link().CommsQue[static_cast<size_t>((link().CommsQueHead + i) % RelayLink::kQueueSlots)]);
-    return q;
-  }
+  bool Rewound() { return link().WatchdogTicksLeft() == RelayLink::kWatchdogTicks; }
+  std::vector<uint8_t> Queue() { return link().QueuedRequests(); }
   // Column 1 (received) and column 2 (to send) of a record's row.
   static std::string Received(wire::RecordId id, int row) {
     return FormVariableTable->Grid(id).Cell(1, row);

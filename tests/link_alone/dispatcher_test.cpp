@@ -34,8 +34,8 @@ struct Dispatcher : LinkAlone {
 TEST_F(Dispatcher, TakesOnlyTheAnswerToTheHeadRequest) {
   Await(ReqUploadRTC);
   Answer(kIdentity);  // well formed, but not what the head request asked for
-  EXPECT_TRUE(link().AwaitingReply);
-  EXPECT_EQ(link().CommsTimeOutCntr, 7);
+  EXPECT_TRUE(link().AwaitingAnswer());
+  EXPECT_EQ(link().WatchdogTicksLeft(), 7);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadRTC});
   Answer(kClock);
   EXPECT_TRUE(Taken());
@@ -88,17 +88,17 @@ TEST_F(Dispatcher, ErrorsStayInsideAndAreReportedAfterwards) {
 TEST_F(Dispatcher, FaultChain) {
   Await(ReqFirstFault);
   Answer(Fault(20));
-  EXPECT_EQ(link().FaultReadCount, 2);
+  EXPECT_EQ(link().FaultRecordsRead(), 2);
   EXPECT_EQ(m.FaultReadPosition, 36);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
   for (int n = 19; n >= 11; --n) Answer(Fault(n));
-  EXPECT_EQ(link().FaultReadCount, 11);
+  EXPECT_EQ(link().FaultRecordsRead(), 11);
   Answer(Fault(1));
-  EXPECT_EQ(link().FaultReadCount, 0);
+  EXPECT_EQ(link().FaultRecordsRead(), 0);
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
 
   for (int n = 35; n >= 1; --n) Answer(Fault(n));
-  EXPECT_EQ(link().FaultReadCount, 35);
+  EXPECT_EQ(link().FaultRecordsRead(), 35);
   EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(m.FaultReadPosition, 55);
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(m.Faults[static_cast<size_t>(n - 1)]->Number, n);
@@ -159,7 +159,7 @@ TEST_F(Dispatcher, RefusedEventAndFailingFile) {
   EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   EXPECT_TRUE(steps.empty());
   link().PackTXBuffer();
-  EXPECT_EQ(link().TXBuffer, "*?>#*?E00400#*?<#");
+  EXPECT_EQ(link().Message(), "*?>#*?E00400#*?<#");
 
   heard->during = [](const std::string& call) {
     if (call == "EventRead") throw std::runtime_error("disk full");

@@ -37,15 +37,15 @@ struct LinkOnLine : LinkAlone {
 
   LinkOnLine() {
     SetSerialDeviceFactory(line.Factory({"COM1"}));
-    link().OnTransferNote = [this](RelayLink::TransferNote n, const std::string& text) {
+    link().TellTransferNotesTo([this](RelayLink::TransferNote n, const std::string& text) {
       notes.emplace_back(n, text);
-    };
-    link().OnError = [this](const std::string& text) { errors.push_back(text); };
-    link().ComPort1.Open();
-    link().CommsTimeOutCntr = RelayLink::kFirstAnswerTicks;
+    });
+    link().TellErrorsTo([this](const std::string& text) { errors.push_back(text); });
+    link().Port().Open();
+    link().WatchForFirstAnswer();
   }
   ~LinkOnLine() override {
-    link().ComPort1.Close();
+    link().Port().Close();
     SetSerialDeviceFactory(nullptr);
   }
 };
@@ -81,8 +81,8 @@ TEST_F(LinkOnLine, RequestOutAnswerToTheListener) {
     EXPECT_EQ(peer.got, std::vector<std::string>{c.message});
     EXPECT_EQ(heard->heard, c.told);
     EXPECT_TRUE(Queue().empty());
-    EXPECT_FALSE(link().AwaitingReply);
-    EXPECT_TRUE(link().AnswerAccepted);
+    EXPECT_FALSE(link().AwaitingAnswer());
+    EXPECT_TRUE(link().AnswerUnderstood());
   }
   // What the last answers carried is in the model.
   EXPECT_EQ(m.Clock.Year, 23);

@@ -115,11 +115,11 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   link().ResetCommsQue();
   link().AddToCommsQue(ReqDownloadRTC);
   link().PackTXBuffer();
-  EXPECT_EQ(link().TXBuffer, "*R024001031023059#");
+  EXPECT_EQ(link().Message(), "*R024001031023059#");
   link().ResetCommsQue();
   link().AddToCommsQue(ReqSimulation);
   link().PackTXBuffer();
-  EXPECT_EQ(link().TXBuffer, "*z#");
+  EXPECT_EQ(link().Message(), "*z#");
   EXPECT_EQ(heard->heard, (std::vector<std::string>{"ClockToWrite", "SimulationToWrite"}));
   Note();
 
@@ -127,19 +127,19 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   heard->heard.clear();
   InMemorySerialLine line{hb.clock};
   SetSerialDeviceFactory(line.Factory({"COM1"}));
-  link().ComPort1.Open();
-  EXPECT_TRUE(link().ComPort1.Connected());
+  link().Port().Open();
+  EXPECT_TRUE(link().Port().Connected());
   line.FailWrites = true;
   link().ResetCommsQue();
   link().AddToCommsQue(ReqUploadActual);
-  link().TmrCommsSystem.SetEnabled(true);
+  link().Timer().SetEnabled(true);
   hb.RunFor(10);
   EXPECT_EQ(heard->heard, std::vector<std::string>{"PortFailed"});
   EXPECT_TRUE(hb.boxes.empty());
-  EXPECT_TRUE(link().ComPort1.Connected());
+  EXPECT_TRUE(link().Port().Connected());
   Note();
-  link().ComPort1.Close();
-  EXPECT_FALSE(link().ComPort1.Connected());
+  link().Port().Close();
+  EXPECT_FALSE(link().Port().Connected());
   SetSerialDeviceFactory(nullptr);
 
   EXPECT_EQ(reached, kEveryCall);

@@ -111,7 +111,7 @@ TEST_F(LinkAlone, StatisticsAnswerIsAReadWhileItsPageIsHidden) {
   EXPECT_EQ(ToSend(RecordId::Statistics, 23), "00023");
   EXPECT_EQ(heard->Count("LoadStatisticsEditors"), 1);
   EXPECT_EQ(heard->Count("StatisticsPageShown"), 2);
-  link().Listener.reset();  // nobody to ask: the page counts as hidden
+  link().SetListener(nullptr);  // nobody to ask: the page counts as hidden
   std::string later = kStatistics;
   later.replace(later.size() - 6, 5, "00024");
   ASSERT_EQ(link().PackStatisticalData(later), 1);
@@ -397,7 +397,7 @@ TEST_F(LinkAlone, CommsWorkIsDoneOnlyWithTheSecondHalfOfItsBlock) {
 
 // Without a model there is nowhere to put an answer: every parser refuses.
 TEST_F(LinkAlone, WithoutAModelEveryAnswerIsRefused) {
-  link().Model = nullptr;
+  link().SetModel(nullptr);
   EXPECT_EQ(link().PackRelayIDData(kIdentity), 0);
   EXPECT_EQ(link().PackActualData(kActual), 0);
   EXPECT_EQ(link().PackRTCData(kClock), 0);

@@ -40,7 +40,7 @@ TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
   EXPECT_EQ(w.hb.boxes[0].text, kNoAnswer);
   EXPECT_GE(w.hb.boxes[0].atMs, 2000);
   EXPECT_LE(w.hb.boxes[0].atMs, 2110);
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
   EXPECT_FALSE(w.prog().Visible());
   EXPECT_EQ(f.Connect1.Caption(), "&Connect");
   EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
@@ -54,7 +54,7 @@ TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
 TEST(Connect, PortThatCannotOpenChangesNothing) {
   ShellWorld w(false);
   TForm1& f = w.f1();
-  w.f2().ComPort1.SetPort("COM7");
+  w.f2().Port().SetPort("COM7");
   EXPECT_THROW(f.Connect1Click(), EComPort);
   EXPECT_EQ(f.Connect1.Caption(), "&Connect");
   EXPECT_EQ(f.StatusBar1.PanelText(0), "");
@@ -109,7 +109,7 @@ TEST(Connect, FullReadOrderForEachRevisionClass) {
     // The dialog closed by itself; the link starts over from the live values poll.
     EXPECT_FALSE(w.prog().Visible());
     EXPECT_EQ(w.Queue().front(), ReqUploadActual);
-    EXPECT_TRUE(w.f2().ComPort1.Connected());
+    EXPECT_TRUE(w.f2().Port().Connected());
     EXPECT_EQ(w.f1().ActualPage().mbSW_Rev.Text(), std::string("Rev ") + c.revision);
   }
 }
@@ -123,7 +123,7 @@ TEST(Connect, ProductOtherThanFourIsDroppedAtOnce) {
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
   EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
   EXPECT_LE(w.hb.boxes[0].atMs, 300);
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
   EXPECT_EQ(w.f1().Connect1.Caption(), "&Connect");
   EXPECT_EQ(w.f1().ActualPage().LabelProdID.Caption(), "4");
   EXPECT_EQ(w.CountWritten("*z#"), 0);
@@ -136,7 +136,7 @@ TEST(Connect, ClosingTheProgramSaysGoodbyeOnlyWhileConnected) {
     if (connected) w.OpenIdle();
     w.f1().Close();
     EXPECT_EQ(w.CountWritten("*z#"), connected ? 1 : 0);
-    EXPECT_FALSE(w.f2().ComPort1.Connected());
+    EXPECT_FALSE(w.f2().Port().Connected());
     w.hb.RunFor(100);
     EXPECT_TRUE(w.hb.boxes.empty());
   }
@@ -209,14 +209,14 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     w.hb.BoxDwellMs = 500;
     size_t written = w.line.written.size();
     f.LogicPage().bRxControlLogicClick();  // returns once the drop has closed its dialog
-    EXPECT_FALSE(link.ComPort1.Connected());
+    EXPECT_FALSE(link.Port().Connected());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_FALSE(f.SimFlag);
     EXPECT_EQ(f.TestPage().bSimTestStart.Caption(), "Start Simulation");
     EXPECT_FALSE(f.Relay.UploadLogic);
     EXPECT_FALSE(w.prog().Visible());
-    EXPECT_EQ(link.CommsTimeOutCntr, 0);
+    EXPECT_EQ(link.WatchdogTicksLeft(), 0);
     EXPECT_EQ(w.Queue(), std::vector<int>{ReqUploadActual});
     EXPECT_FALSE(f.DroppingLink);
     int goodbyes = static_cast<int>(std::count(w.line.written.begin() + static_cast<long>(written),
@@ -240,10 +240,10 @@ TEST(Disconnect, ADropInsideADropDoesNothing) {
   w.line.FailWrites = true;
   f.DroppingLink = true;
   f.DropLink(TForm1::LinkDrop::Watchdog);
-  EXPECT_TRUE(w.f2().ComPort1.Connected());
+  EXPECT_TRUE(w.f2().Port().Connected());
   f.DroppingLink = false;
   f.DropLink(TForm1::LinkDrop::Watchdog);
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
   w.hb.RunFor(10);
   ASSERT_EQ(w.hb.boxes.size(), 2u);
   EXPECT_EQ(w.hb.boxes[0].text, kLinkLost);
@@ -287,12 +287,12 @@ TEST(Connect, WatchdogSaysWhatItHeard) {
     }
     const int64_t from = c.fromConnecting ? 0 : w.hb.NowMs();
     if (!c.fromConnecting) {
-      ASSERT_TRUE(w.f2().ComPort1.Connected());
+      ASSERT_TRUE(w.f2().Port().Connected());
       EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Uploading complete");
       misbehave();
     }
     w.hb.RunFor(6000);
-    EXPECT_FALSE(w.f2().ComPort1.Connected());
+    EXPECT_FALSE(w.f2().Port().Connected());
     EXPECT_FALSE(w.prog().Visible());
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, c.box);
@@ -311,7 +311,7 @@ TEST(Connect, WatchdogTellsOfAnswersThatCameAfterTheTimeOut) {
   ShellWorld w(true);
   w.hb.ModalLimitMs = 60000;
   w.f1().Connect1Click();
-  ASSERT_TRUE(w.f2().ComPort1.Connected());
+  ASSERT_TRUE(w.f2().Port().Connected());
   int64_t freeUs = 0;
   int late = 0;
   w.model().OnAnswer = [&](const std::string& answer) {
@@ -321,7 +321,7 @@ TEST(Connect, WatchdogTellsOfAnswersThatCameAfterTheTimeOut) {
     freeUs += WireTimeUs(answer.size());
     ++late;
   };
-  ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().ComPort1.Connected(); }, 60000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().Port().Connected(); }, 60000));
   w.hb.RunFor(10);
   EXPECT_GT(late, 20);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
@@ -358,7 +358,7 @@ TEST(Connect, TheNextConnectIsToldOfItsOwnRelayAlone) {
       relay.Silent = r == Relay::AnsweringThenSilent;
       if (r == Relay::AnsweringThenRefusing) relay.RefusedCharAnswers = 1000000;
       w.hb.RunFor(6000);
-      EXPECT_FALSE(w.f2().ComPort1.Connected());
+      EXPECT_FALSE(w.f2().Port().Connected());
       return w.hb.boxes.size() == 1 ? w.hb.boxes[0].text : "";
     };
     EXPECT_EQ(connect(c.first), c.firstBox);
@@ -495,12 +495,12 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     RelayLink& link = w.f2();
     int early = 0, earlyLooks = 0, looks = 0;
     auto tooEarly = [&](int64_t atUs) {
-      if (!link.AwaitingReply || link.LateAnswerPossible) return false;
-      const RequestInfo* info = Request(link.WrittenRequest);
+      if (!link.AwaitingAnswer() || link.AnswerMayComeLate()) return false;
+      const RequestInfo* info = Request(link.LastWritten());
       return atUs < crossed.atUs + WireTimeUs(size_t(info ? info->AnswerLength() : 0));
     };
-    auto tick = link.TmrCommsSystem.OnTimer;
-    link.TmrCommsSystem.OnTimer = [&] {
+    auto tick = link.Timer().OnTimer;
+    link.Timer().OnTimer = [&] {
       // A tick on time (not one put off and run late) while an answer is awaited looks for it.
       if (!Scheduler::Instance().CatchingUp() && tooEarly(w.hb.clock.NowUs())) ++early;
       tick();
@@ -512,7 +512,7 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     w.f1().SBOpenComPort.UserClick();
     w.f1().PageControl1.SetActivePage(&w.f1().tsActual);
     w.hb.RunFor(3000);
-    link.TmrCommsSystem.OnTimer = tick;
+    link.Timer().OnTimer = tick;
     w.line.SetPeer(w.relay.get());
     w.line.OnLook = nullptr;
     EXPECT_GT(crossed.requests, 30);
@@ -610,10 +610,10 @@ TEST(Disconnect, ALostLinkTakesTheLastSuccessOffTheStatusBar) {
     ShellWorld w(true);
     w.hb.ModalLimitMs = 60000;
     w.f1().Connect1Click();
-    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    ASSERT_TRUE(w.f2().Port().Connected());
     w.f1().TellDone("Settings written to the relay");
     c.lose(w);
-    ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().ComPort1.Connected(); }, 10000));
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().Port().Connected(); }, 10000));
     w.hb.RunFor(10);
     EXPECT_EQ(w.f1().StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");

@@ -91,7 +91,7 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.Queue(), std::vector<int>{wire::ReqEvent});
   w.f2().PackTXBuffer();
-  EXPECT_EQ(w.f2().TXBuffer, "*?>#*?E00003#*?<#");
+  EXPECT_EQ(w.f2().Message(), "*?>#*?E00003#*?<#");
   for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload successful completed, saved as events.xls");
@@ -144,7 +144,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     EXPECT_TRUE(f.Relay.EventMassUploadAct);
     EXPECT_TRUE(f.EventPage().iLedEventMessage.Active());
     w.f2().PackTXBuffer();
-    EXPECT_EQ(w.f2().TXBuffer, c.message);
+    EXPECT_EQ(w.f2().Message(), c.message);
   }
   // While one runs, a second start does nothing with the name chosen.
   const std::string other = MapPath("c:\\second.xls");
@@ -291,7 +291,7 @@ TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.EventsTaken == 59; }, 30000));
   w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
   w.hb.RunFor(6000);
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
   EXPECT_FALSE(f.Relay.EventMassUploadAct);
   EXPECT_EQ(
       f.EventPage().labEventMess.Caption(),
@@ -421,7 +421,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!w.f2().ComPort1.Connected()) {
+    if (!w.f2().Port().Connected()) {
       w.OpenIdle();
       w.hb.RunFor(200);
     }

@@ -204,7 +204,7 @@ TEST_F(SpectrumPage, NothingChangesWhileClosedOrOnAnotherPage) {
   Tick();
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
   f.PageControl1.SetActivePage(&f.tsSpectrum);
-  w.f2().ComPort1.Close();
+  w.f2().Port().Close();
   Tick();
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
   EXPECT_TRUE(f.AnalyserPage().isLedSimSpectrum.Active());

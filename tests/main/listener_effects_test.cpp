@@ -52,11 +52,10 @@ struct Told {
 void Answer(RelayLink& link, uint8_t head, const std::string& answer) {
   link.ResetCommsQue();
   link.AddToCommsQue(head);
-  link.AwaitingReply = true;
-  link.WrittenRequest = head;
-  link.CommsTimeOutCntr = 7;
+  link.AwaitAnswer(head);
+  link.RewindWatchdog(7);
   link.ComDataPacket1Packet(answer);
-  EXPECT_FALSE(link.AwaitingReply) << "the answer was not taken";
+  EXPECT_FALSE(link.AwaitingAnswer()) << "the answer was not taken";
 }
 
 struct Window : ShellWorld {
@@ -249,23 +248,23 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     link.ResetCommsQue();
     link.AddToCommsQue(ReqDownloadRTC);
     link.PackTXBuffer();
-    EXPECT_EQ(link.TXBuffer, "*R024001031023059#");
+    EXPECT_EQ(link.Message(), "*R024001031023059#");
     f.SimFlag = false;
     link.ResetCommsQue();
     link.AddToCommsQue(ReqSimulation);
     link.PackTXBuffer();
-    EXPECT_EQ(link.TXBuffer, "*z#");
+    EXPECT_EQ(link.Message(), "*z#");
   }
   {
     SCOPED_TRACE("PortFailed");
-    link.ComPort1.Open();
-    ASSERT_TRUE(link.ComPort1.Connected());
+    link.Port().Open();
+    ASSERT_TRUE(link.Port().Connected());
     w.line.FailWrites = true;
     link.ResetCommsQue();
     link.AddToCommsQue(ReqUploadActual);
-    link.TmrCommsSystem.SetEnabled(true);
+    link.Timer().SetEnabled(true);
     w.hb.RunFor(1000);
-    EXPECT_FALSE(link.ComPort1.Connected());
+    EXPECT_FALSE(link.Port().Connected());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, "Communication port failed. Select and reconnect port");
@@ -293,13 +292,13 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
   }
   Window w;
   TForm1& f = w.f1();
-  w.f2().ComPort1.Open();
-  ASSERT_TRUE(w.f2().ComPort1.Connected());
-  w.f2().CommsTimeOutCntr = RelayLink::kWatchdogTicks;  // a relay that answers
+  w.f2().Port().Open();
+  ASSERT_TRUE(w.f2().Port().Connected());
+  w.f2().RewindWatchdog(RelayLink::kWatchdogTicks);  // a relay that answers
   f.Relay.Live.ProductId = 5;
   f.ActualPage().LabelProdID.SetCaption("4");
   w.hb.RunFor(300);
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
   // The next link's relay passes until its first answer names its product.

@@ -60,7 +60,7 @@ TEST(Recorder, TheFirstConnectedTickArmsThenEachTickAddsOneSample) {
   r.Tick();
   EXPECT_EQ(r.Points(57), 2u);
   // Closed port: nothing; open again: no second arming tick.
-  r.w.f2().ComPort1.Close();
+  r.w.f2().Port().Close();
   r.Tick();
   EXPECT_EQ(r.Points(0), 2u);
   r.w.OpenIdle(60000);
@@ -181,7 +181,7 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   // The clear works with the port closed too and leaves the recorder armed.
-  r.w.f2().ComPort1.Close();
+  r.w.f2().Port().Close();
   r.f.RecorderPage().bClearScrnSwitch.UserClick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.f.RecorderArmed);

@@ -220,8 +220,8 @@ TEST(ShellActivityBar, GrowsInElevenStatesAndStandsStillWithoutTheLink) {
   f.StatusBar1DrawPanel(canvas, 0, TRect{0, 2, 100, 20});
   EXPECT_TRUE(canvas.fills.empty());
 
-  w.f2().CommsTimeOutCntr = 0;
-  w.f2().ComPort1.Close();
+  w.f2().StopWatchdog();
+  w.f2().Port().Close();
   w.hb.RunFor(500);
   EXPECT_EQ(f.ActivityWidth, 20);
 }

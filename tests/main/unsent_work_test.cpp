@@ -99,7 +99,7 @@ TEST(UnsentWork, NoneAfterStartConnectAndEveryPage) {
     everyPage();
     EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     f.Connect1.UserClick();
-    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    ASSERT_TRUE(w.f2().Port().Connected());
     everyPage();
     EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     EXPECT_EQ(f.Caption(), kTitle);
@@ -280,7 +280,7 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
                     "The file keeps its values.");
       EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Read over it", "&Cancel"}));
     }
-    EXPECT_EQ(t.w.f2().ComPort1.Connected(), c.connected);
+    EXPECT_EQ(t.w.f2().Port().Connected(), c.connected);
     EXPECT_EQ(t.Unbalance().Value(), c.unbalance);
     EXPECT_EQ(t.f.Relay.Unsent.Any(), c.held);
     EXPECT_EQ(t.f.Caption(), c.held && c.typedAfter ? kModified : kTitle);
@@ -410,7 +410,7 @@ TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
     ShellWorld w(true, c.revision);
     TForm1& f = w.f1();
     f.Connect1Click();
-    ASSERT_TRUE(w.f2().ComPort1.Connected());
+    ASSERT_TRUE(w.f2().Port().Connected());
     f.PageControl1.UserSelectTab(&(f.*c.tab));
     f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());
     w.hb.boxes.clear();

@@ -14,8 +14,8 @@ std::string NameOf(const QtKind& row) { return std::to_string(static_cast<int>(r
 
 TEST(KindRows, EveryKindHasOneRowThatBuildsItAndTellsAReaderOfIt) {
   const auto rows = AllKinds();
-  // The last kind of the model: every kind up to it has its row.
-  ASSERT_EQ(rows.size(), static_cast<size_t>(ControlKind::SwitchSlider) + 1);
+  // Every kind of the model has its row, the last one added too.
+  ASSERT_EQ(rows.size(), static_cast<size_t>(ControlKind::Count));
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(rows[i]);

@@ -68,8 +68,8 @@ struct LinkWorld {
 
   // Opens the port as the connect command does: watchdog 2 s.
   void Connect() {
-    link->ComPort1.Open();
-    link->CommsTimeOutCntr = 200;
+    link->Port().Open();
+    link->WatchForFirstAnswer();
   }
   // The messages written to the line so far.
   const std::vector<std::string>& Written() const { return line.written; }

@@ -98,8 +98,7 @@ struct RecordingListener final : RelayListener {
 // Puts a recording listener in front of the link's own (if it has one) and returns it.
 inline RecordingListener& Overhear(RelayLink& link) {
   auto recorder = std::make_unique<RecordingListener>();
-  recorder->next = std::move(link.Listener);
   RecordingListener& heard = *recorder;
-  link.Listener = std::move(recorder);
+  heard.next = link.SetListener(std::move(recorder));
   return heard;
 }

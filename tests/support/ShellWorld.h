@@ -145,8 +145,7 @@ struct ShellWorld {
   // The waiting requests, head first.
   std::vector<int> Queue() const {
     std::vector<int> q;
-    for (int i = 0; i < RelayLink::kQueueSlots - link->CommsQueSpaceLeft; ++i)
-      q.push_back(link->CommsQue[(link->CommsQueHead + i) % RelayLink::kQueueSlots]);
+    for (uint8_t code : link->QueuedRequests()) q.push_back(code);
     return q;
   }
   // The requests written since `from`, polls left out.
@@ -169,7 +168,7 @@ struct ShellWorld {
   void SaveCloseOpenSave(const std::string& first, const std::string& second) {
     hb.dialogAnswers.push_back(first);
     f1().ExportNCSettings1Click();
-    if (f2().ComPort1.Connected()) f1().Connect1Click();  // disconnects
+    if (f2().Port().Connected()) f1().Connect1Click();  // disconnects
     hb.dialogAnswers.push_back(first);
     f1().ImportMMIFile1Click();
     hb.dialogAnswers.push_back(second);
@@ -178,9 +177,10 @@ struct ShellWorld {
   // Opens the port as connecting does, without the full read: the watchdog set for a while, as
   // after an answer accepted.
   void OpenIdle(uint16_t watchdogTicks = 500) {
-    f2().ComPort1.Open();
-    f2().CommsTimeOutCntr = watchdogTicks;
-    f2().AnswerAccepted = true;
+    f2().Port().Open();
+    f2().WatchForFirstAnswer();
+    f2().Understood();
+    f2().RewindWatchdog(watchdogTicks);
   }
 };
 

@@ -1,6 +1,6 @@
 // Loops, timers, boxes, dialogs, focus and keyboard input of the Qt backend. Building the peer
 // widgets is in QtBuild.cpp, keeping them in step with the model in QtSync.cpp, what each kind of
-// control builds and shows in its row (QtKinds*.cpp), the script in QtScript.cpp.
+// control builds and shows in its row (QtKinds*.cpp), the script in script/.
 #include "platform/qt/QtBackend.h"
 
 #include <QContextMenuEvent>
@@ -53,7 +53,7 @@
 #include "platform/qt/QtKinds.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/qt/QtPrinter.h"
-#include "platform/qt/QtScript.h"
+#include "platform/qt/QtScriptStep.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtLayouts.h"
 #include "platform/qt/QtWidgets.h"
@@ -231,7 +231,6 @@ QtBackend::QtBackend() {
   const int quitMs = qEnvironmentVariableIntValue("VUMA_SNAPSHOT_QUIT_MS", &ok);
   // An unattended run always comes to an end.
   if (ok && quitMs >= 0) QTimer::singleShot(quitMs, this, [this] { QuitAll(); });
-  script_ = ScriptRunner::FromEnvironment(*this);
   StartStallProbe(this);
 }
 
@@ -323,6 +322,8 @@ void QtBackend::QuitAll() {
   if (Application) Application->Terminate();
   QCoreApplication::exit(0);
 }
+
+void QtBackend::SetDriver(std::unique_ptr<qtb::Driver> driver) { script_ = std::move(driver); }
 
 // The script's steps begin with the first loop, whichever it is: a box shown during start-up
 // must not wait for a user who never comes.

@@ -36,7 +36,7 @@ class AbsoluteLayout;
 class BesidePlacer;
 class KindHost;
 class QtPrintDevice;
-class ScriptRunner;
+class Driver;
 }  // namespace qtb
 
 class QtBackend : public QObject, public Backend, public ControlObserver {
@@ -88,6 +88,9 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void AnswerDialog(bool accept, const QString& file = QString());
   // Ends every loop, the nested ones included, and so the run.
   void QuitAll();
+  // What drives the run from now on (the end-to-end script), told of every loop, box and dialog
+  // and of the run's end; null: a user does.
+  void SetDriver(std::unique_ptr<qtb::Driver> driver);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -243,7 +246,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   QPointer<QFileDialog> fileDialog_;
   std::vector<Modal> modal_;
   std::optional<QString> answeredFile_;  // a scripted answer to the open file dialog
-  std::unique_ptr<qtb::ScriptRunner> script_;
+  std::unique_ptr<qtb::Driver> script_;
 };
 
 template <class F>

@@ -16,11 +16,11 @@ namespace qtb {
 
 namespace {
 
-// By kind; every kind up to the last with a row has one, and only one, which builds its widget
-// and says what a reader learns of it.
+// By kind; every kind of the model has one row, and only one, which builds its widget and says
+// what a reader learns of it.
 const std::vector<const QtKind*>& Rows() {
   static const std::vector<const QtKind*> rows = [] {
-    std::vector<const QtKind*> t;
+    std::vector<const QtKind*> t(static_cast<size_t>(ControlKind::Count));
     for (auto family : {ButtonKinds(), EditKinds(), ListKinds(), FrameKinds(), InstrumentKinds()})
       for (const QtKind& row : family) {
         const auto i = static_cast<size_t>(row.kind);

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "platform/qt/QtBackend.h"
-#include "platform/qt/QtScript.h"
+#include "platform/qt/QtScriptStep.h"
 #include "platform/ui/Controls.h"
 
 namespace qtb {
@@ -140,8 +140,6 @@ inline UserStep Refuse(const QString& why) {
   u.fails = why;
   return u;
 }
-
-using ScriptStep = ScriptRunner::Step;
 
 struct QtKind {
   ControlKind kind;

@@ -72,7 +72,9 @@ enum class ControlKind {
   ScrollBox,
   Shape,
   Bevel,
-  SwitchSlider
+  SwitchSlider,
+  // Not a kind: how many there are. Stays last, so a kind added above it is counted.
+  Count
 };
 
 class TControl;

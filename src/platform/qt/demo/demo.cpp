@@ -33,6 +33,7 @@
 
 #include "platform/print/Printer.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/script/ScriptRunner.h"
 #include "platform/qt/QtGrid.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSerial.h"
@@ -488,6 +489,7 @@ int RunSerial(TApplication& app, const char* portName) {
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QtBackend backend;
+  backend.SetDriver(qtb::ScriptRunner::FromEnvironment(backend));
   SetSerialDeviceFactory(qtb::QtSerialFactory());
   Printer().SetDevice(std::make_shared<qtb::QtPrintDevice>());
   const std::string mode = argc > 1 ? argv[1] : "";

@@ -78,10 +78,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/qt/QtScriptStep.h"
 
 class QtBackend;
 class TControl;
@@ -91,44 +94,7 @@ class QProcess;
 
 namespace qtb {
 
-enum class Verb {
-  Wait,
-  Key,
-  Click,
-  DblClick,
-  Type,
-  Leave,
-  Pick,
-  Select,
-  Slide,
-  Tab,
-  Box,
-  File,
-  Dialog,
-  Until,
-  Expect,
-  Snapshot,
-  Quit,
-  Fits,
-  Mouse,
-  Keys,
-  Press,
-  Run,
-  Clipboard,
-  Middle,
-  Drop,
-  Numbers,
-  Reach,
-  Still,
-  Tabs,
-  Beside,
-  Under,
-  Names,
-  Wheel,
-  Spoken
-};
-
-class ScriptRunner : public QObject {
+class ScriptRunner : public QObject, public Driver {
   Q_OBJECT
  public:
   // Null when $VUMA_E2E_SCRIPT is not set; a script that cannot be read or parsed fails at once.
@@ -137,15 +103,15 @@ class ScriptRunner : public QObject {
   ~ScriptRunner() override;
 
   // The first loop has started (later calls do nothing).
-  void Start();
+  void Start() override;
   // Records of what opens.
-  void BoxShown(const QString& caption, const QString& text);
-  void DialogShown(const QString& title);
+  void BoxShown(const QString& caption, const QString& text) override;
+  void DialogShown(const QString& title) override;
   // The run is ending: right after a quit step, or before the script got there (a failure,
   // unless the next step is quit).
-  void ProgramEnded();
+  void ProgramEnded() override;
 
-  struct Step;
+  using Step = ScriptStep;
   // The widgets a wheel step turns the wheel over, with their controls' names.
   using WheelTargets = std::vector<std::pair<QPointer<QWidget>, QString>>;
 
@@ -153,6 +119,7 @@ class ScriptRunner : public QObject {
   void Parse(const QString& path);
   void Schedule(int ms);
   void RunNext();
+  // An until or expect step: reads its property again until it holds or the deadline passes.
   void Poll(size_t index, qint64 deadline);
   // Runs a step that measures a window's layout once the window has settled (see Settled).
   void ActSettled(size_t index, qint64 deadline);
@@ -164,6 +131,8 @@ class ScriptRunner : public QObject {
   void PressKeys(const Step& s);
   void RunCommand(const Step& s);
   void KeyToWindow(const Step& s);
+  void KeyToBox(const Step& s, QWidget* box, bool isEnter);
+  void KeyToForm(const Step& s, TForm& f);
   // and on a control (the target, found and shown).
   void EnterText(const Step& s, TControl* c);
   void CheckLayout(const Step& s, TControl* c);
@@ -171,12 +140,18 @@ class ScriptRunner : public QObject {
   void ListSpoken(const Step& s, TControl* c);
   void ClickWidget(const Step& s, TControl* c);
   void UserStepOn(const Step& s, TControl* c);
+  void KindStepOn(const Step& s, TControl* c);
+  // The user's action goes through `on`, unless the control is disabled.
+  void ActOn(const Step& s, TControl& on, const std::function<void()>& action);
   // The control a step names, checked as the step needs it; empty reason when it is fine.
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;
   [[noreturn]] void Fail(const Step* s, const QString& reason);
+  // The step goes no further (logged, as for a user): the next one runs.
+  void Skip(const Step& s, const QString& why);
   void Log(const QString& line) const;
   // The wheel step: over the i-th widget, then the next once the program has the turns.
   void WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i);
+  void WheelDone(const Step& s);
   void WheelArrived(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i, int want,
                     qint64 deadline);
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -187,19 +162,6 @@ class ScriptRunner : public QObject {
   bool started_ = false, finished_ = false;
   int wheelsSeen_ = 0;
   std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
-};
-
-// One line of a script, parsed.
-struct ScriptRunner::Step {
-  int line = 0;
-  QString text;  // as written
-  Verb verb = Verb::Quit;
-  QString form, control;  // the target; form "box" for the message box
-  QString property, value;
-  enum class Compare { Equal, Contains, AtLeast, AtMost } compare = Compare::Equal;
-  int ms = 0;
-  int a = 0, b = 0;
-  double real = 0;
 };
 
 }  // namespace qtb
