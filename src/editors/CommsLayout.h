@@ -21,7 +21,7 @@ namespace editors::comms {
 inline constexpr int kBlockBytes = wire::kBlockBytes;
 // A device or host name's bytes in the block (14 to 29): typing allows one fewer, so that a typed
 // name ends with a zero; the relay's own may fill all of them, and is kept so.
-inline constexpr int kNameBytes = 16;
+inline constexpr int kNameBytes = wire::BlockCellWidth(wire::BlockKind::Name);
 
 // Items of cbExtCommsSelProt, which is also byte 0 of the block.
 enum Protocol : int {

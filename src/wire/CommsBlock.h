@@ -12,7 +12,7 @@ enum class BlockKind : uint8_t {
   Spin,   // a spin edit's value, one byte
   Word,   // a spin edit's value, two bytes, high byte first
   Item,   // a combo box's item index
-  Name,   // an edit's text, one byte per character up to 15, zero bytes after it; the last is 0
+  Name,   // an edit's text, one byte per character, zero bytes after it (a typed name ends in one)
   Bits0,  // the "Config Bits 0" column of the bit grid, 16 codes
   Bits1,  // the "Config Bits 1" column, 16 codes
   Words,  // the word grid, 20 codes

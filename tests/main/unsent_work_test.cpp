@@ -629,7 +629,7 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       TForm1& f = p.f;
       f.SiteModeActive = true;  // a settings file then brings the device ID too
       w.ConnectAndRead();
-      ASSERT_TRUE(w.f2().ComPort1.Connected());
+      ASSERT_TRUE(w.f2().Port().Connected());
       // The files the opens read, written first: a save holds what it writes.
       w.hb.dialogAnswers.push_back(p.Path("open.set"));
       f.ExportNCSettings1.UserClick();
@@ -691,7 +691,7 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       EXPECT_EQ(SendColumns(f), before);
       EXPECT_TRUE(w.ChainRequests(sent).empty());
       if (row.id == Rp::Connect) {
-        EXPECT_FALSE(w.f2().ComPort1.Connected());
+        EXPECT_FALSE(w.f2().Port().Connected());
       }
     }
   }
@@ -743,7 +743,7 @@ TEST(UnsentWork, QuestionsNameWhereEachRecordsWorkCameFrom) {
                 "\", which the relay does not hold.\nConnecting reads the relay's values over "
                 "them.\nSave first writes every editor to a settings file, then reads; Read over "
                 "it loses the changes.");
-  EXPECT_FALSE(w.f2().ComPort1.Connected());
+  EXPECT_FALSE(w.f2().Port().Connected());
 
   // A value typed after the second file and the statistics after the first file's save, which the
   // second file did not bring: each its source.
