@@ -674,10 +674,22 @@ void ScriptRunner::ActSettled(size_t index, qint64 deadline) {
   Act(s);
 }
 
+namespace {
+// A property's text as shown: the model's (in its code page) turned to Unicode, a widget's kept.
+struct Shown {
+  Shown(QString t) : text(std::move(t)) {}
+  Shown(const std::string& cp1252) : text(ToQ(cp1252)) {}
+  Shown(const char* ascii) : text(QString::fromLatin1(ascii)) {}
+  QString text;
+};
+}  // namespace
+
 void ScriptRunner::Poll(size_t index, qint64 deadline) {
   if (finished_) return;
   const Step& s = steps_[index];
-  std::optional<std::string> actual;
+  // The property as the user reads it: a widget's text as it is, the model's turned to Unicode,
+  // so that text the program garbled on its way to the screen never matches what is expected.
+  std::optional<Shown> actual;
   QString why;
   if (s.form.compare("box", Qt::CaseInsensitive) == 0 && s.control.isEmpty()) {
     const QMessageBox* box = nullptr;
@@ -689,11 +701,11 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     else if (!box)
       why = "no message box is open";
     else if (s.property == "caption")
-      actual = FromQ(box->windowTitle());
+      actual = box->windowTitle();
     else if (s.property == "text")
-      actual = FromQ(BoxText(box));
+      actual = BoxText(box);
     else if (s.property == "buttons")
-      actual = FromQ(BoxButtons(box));
+      actual = BoxButtons(box);
     else if (s.property == "active")
       actual = Bool(box->isActiveWindow());
     else
@@ -712,7 +724,7 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     else if (s.property == "active")
       actual = Bool(dialog->isActiveWindow());
     else if (s.property == "folder" && files)
-      actual = FromQ(files->directory().absolutePath());
+      actual = files->directory().absolutePath();
     else
       why = "a dialog has visible, active and (a file dialog) folder";
   } else if (TForm* f = backend_.FormNamed(FromQ(s.form)); !f) {
@@ -733,12 +745,10 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
     // A drop-down shows its item's text, or an editable box's own text.
     if (auto* cb = w ? qobject_cast<QComboBox*>(w) : nullptr; cb && !le) {
-      actual = FromQ(s.property == "shown" ? cb->currentText()
-                                           : cb->palette().color(QPalette::Base).name());
+      actual = s.property == "shown" ? cb->currentText() : cb->palette().color(QPalette::Base).name();
     } else {
       if (!le) Fail(&s, QStringLiteral("%1 is not an edit").arg(s.control));
-      actual =
-          FromQ(s.property == "shown" ? le->text() : le->palette().color(QPalette::Base).name());
+      actual = s.property == "shown" ? le->text() : le->palette().color(QPalette::Base).name();
     }
   } else if (s.property == "scrolled") {
     // How far down the control (a page, a memo, a grid) or the scroll area showing it is
@@ -817,8 +827,8 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     } else {
       const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
       const QRect avail = screen->availableGeometry();
-      actual = avail.contains(at) ? std::string("true")
-                                  : FromQ(QStringLiteral("at %1,%2 %3x%4, the screen leaves %5,%6 %7x%8")
+      actual = avail.contains(at) ? QStringLiteral("true")
+                                  : QStringLiteral("at %1,%2 %3x%4, the screen leaves %5,%6 %7x%8")
                                               .arg(at.x())
                                               .arg(at.y())
                                               .arg(at.width())
@@ -826,7 +836,7 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
                                               .arg(avail.x())
                                               .arg(avail.y())
                                               .arg(avail.width())
-                                              .arg(avail.height()));
+                                              .arg(avail.height());
     }
   } else if (s.property == "menuopen") {
     // Whether a menu of the program is open (one the keyboard opened, Alt+F): keys pressed
@@ -849,7 +859,7 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
                     [](const QRect& at, const QRect& view) {
                       return at.intersected(view).size() == at.size().boundedTo(view.size());
                     });
-      actual = where.isEmpty() ? std::string("true") : FromQ(where);
+      actual = where.isEmpty() ? QStringLiteral("true") : where;
     }
   } else if (s.property == "tabshown") {
     // Whether a page's tab, as drawn, shows whole in the window: inside the view of every scroll
@@ -870,7 +880,7 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
             ? QString()
             : OutOfView(strip, tab, QStringLiteral("its tab"),
                         [](const QRect& at, const QRect& view) { return view.contains(at); });
-    if (!where.isEmpty()) actual = FromQ(where);
+    if (!where.isEmpty()) actual = where;
   } else if (s.property == "focused") {
     // Where the keyboard's typing goes: the control's widget or a part of it (a spin edit's or an
     // editable selector's line).
@@ -881,17 +891,17 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     actual = ReadProperty(*c, s.property, why);
     if (!actual) Fail(&s, why);
   }
-  const std::string want = FromQ(s.value);
-  auto holds = [&s, &want](const std::string& have) {
+  const QString& want = s.value;
+  auto holds = [&s, &want](const QString& have) {
     switch (s.compare) {
       case Step::Compare::Contains:
-        return have.find(want) != std::string::npos;
+        return have.contains(want);
       case Step::Compare::AtLeast:
       case Step::Compare::AtMost: {
         // Numbers compared as numbers; a text that is none never holds.
         bool okHave = false, okWant = false;
-        const double h = QString::fromStdString(have).toDouble(&okHave);
-        const double w = QString::fromStdString(want).toDouble(&okWant);
+        const double h = have.toDouble(&okHave);
+        const double w = want.toDouble(&okWant);
         return okHave && okWant && (s.compare == Step::Compare::AtLeast ? h >= w : h <= w);
       }
       case Step::Compare::Equal:
@@ -899,12 +909,12 @@ void ScriptRunner::Poll(size_t index, qint64 deadline) {
     }
     return have == want;
   };
-  if (actual && holds(*actual)) {
+  if (actual && holds(actual->text)) {
     Schedule(0);
     return;
   }
   if (QDateTime::currentMSecsSinceEpoch() >= deadline) {
-    if (actual) why = QStringLiteral("%1 is \"%2\"").arg(s.property, ToQ(*actual));
+    if (actual) why = QStringLiteral("%1 is \"%2\"").arg(s.property, actual->text);
     Fail(&s, s.verb == Verb::Until ? QStringLiteral("timed out: %1").arg(why) : why);
   }
   QTimer::singleShot(25, this, [this, index, deadline] { Poll(index, deadline); });
