@@ -213,7 +213,7 @@ compiled_cases() {
 }
 # Made as a Makefile build makes it, then as Ninja does (where ninja is installed); each time
 # with another test's folder appearing and disappearing in the build folder as the check runs.
-(while :; do mkdir -p "$root/build"/e2e_other/{a,b,c,d}/{1,2,3,4,5,6}/x; rm -rf "$root/build/e2e_other"; done) &
+(while :; do mkdir -p "$root/build"/e2e_other/{a,b,c,d,e,f,g,h}/{1,2,3,4,5,6,7,8}/x; rm -rf "$root/build/e2e_other"; done) &
 churn=$!
 GEN=make compiled_cases
 if command -v ninja >/dev/null; then

@@ -158,7 +158,7 @@ run() {  # OPTIONS...: build the program with these options, check what is repor
   # (CHURN times over).
   local churn=
   if [ -n "${CHURN:-}" ]; then
-    (while :; do mkdir -p "$build"/e2e_other/{a,b,c,d}/{1,2,3,4,5,6}/x; rm -rf "$build/e2e_other"; done) &
+    (while :; do mkdir -p "$build"/e2e_other/{a,b,c,d,e,f,g,h}/{1,2,3,4,5,6,7,8}/x; rm -rf "$build/e2e_other"; done) &
     churn=$!
   fi
   local i
