@@ -52,11 +52,15 @@ pty=$(head -n1 "$out/relay.path")
 
 # The script's snapshots land in the output folder; @SRC@ is the script's own folder. Both are
 # put in literally, whatever they hold (sed's replacement would take '&', '#' and a backslash as its own).
-# @ENOENT@ is the system's text for a missing file in the language the program runs in (it shows
-# the C library's text in the user's language).
+# @ENOENT@ is the system's text for a missing file as the program shows it: the C library's text
+# in the user's language, or its English text where that language has letters the program's code
+# page lacks (Russian, Czech).
 src=$(cd "$(dirname "$script")" && pwd)
 sed_text() { printf '%s' "$1" | sed -e 's/[\\&#]/\\&/g'; }
-enoent=$(perl -MPOSIX -e 'use locale; setlocale(LC_ALL, ""); $! = ENOENT; my $t = "$!";
+enoent=$(perl -MPOSIX -MEncode -e 'use locale; setlocale(LC_ALL, ""); $! = ENOENT; my $t = "$!";
+                          if (!eval { encode("cp1252", $t, Encode::FB_CROAK | Encode::LEAVE_SRC); 1 }) {
+                            setlocale(LC_ALL, "C"); $! = ENOENT; $t = "$!";
+                          }
                           binmode STDOUT, ":encoding(UTF-8)" if utf8::is_utf8($t); print $t')
 # A line "include NAME" stands for the lines of NAME, a part of the script's folder that several
 # scripts share.

@@ -208,17 +208,32 @@ TEST_F(RtlFiles, PathTextSpellsThePathInTheCodePage) {
 }
 
 // The C library speaks the user's language in UTF-8: its text reaches a message in the code page,
-// a German umlaut as one letter. Needs the German locale and its messages installed.
-TEST(RtlErrorText, SpellsTheSystemsTextInTheCodePage) {
-  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0));
-  if (german == locale_t(0)) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-  const locale_t was = uselocale(german);
-  const std::string c = std::strerror(ENOSPC);
-  const std::string text = SystemErrorText(ENOSPC);
-  uselocale(was);
-  freelocale(german);
-  if (c.rfind("No space", 0) == 0) GTEST_SKIP() << "the C library's German messages are not installed";
-  EXPECT_EQ(text, "Auf dem Ger\xE4t ist kein Speicherplatz mehr verf\xFCgbar");
+// a German umlaut or a French accent as one letter; a language whose letters the code page lacks
+// reads in English rather than as "???". Each needs its locale and the C library's messages.
+TEST(RtlErrorText, SpellsTheSystemsTextInTheCodePageOrInEnglish) {
+  const struct {
+    const char* locale;
+    const char* text;
+  } cases[] = {
+      {"de_DE.UTF-8", "Auf dem Ger\xE4t ist kein Speicherplatz mehr verf\xFCgbar"},
+      {"fr_FR.UTF-8", "Aucun espace disponible sur le p\xE9riph\xE9rique"},
+      {"ru_RU.UTF-8", "No space left on device"},
+      {"cs_CZ.UTF-8", "No space left on device"},
+  };
+  int tried = 0;
+  for (const auto& c : cases) {
+    const locale_t there = newlocale(LC_ALL_MASK, c.locale, locale_t(0));
+    if (there == locale_t(0)) continue;
+    const locale_t was = uselocale(there);
+    const std::string local = std::strerror(ENOSPC);
+    const std::string text = SystemErrorText(ENOSPC);
+    uselocale(was);
+    freelocale(there);
+    if (local.rfind("No space", 0) == 0) continue;  // its messages are not installed
+    ++tried;
+    EXPECT_EQ(text, c.text) << c.locale;
+  }
+  if (tried == 0) GTEST_SKIP() << "no locale of these with the C library's messages installed";
 }
 
 TEST_F(RtlFiles, DriveCPathsReachTheMappedFile) {

@@ -20,6 +20,8 @@
 #    the name scan of layers_test.sh.
 # Usage: layer_symbols.sh REPO_ROOT BUILD_DIR
 set -euo pipefail
+# The tools' words and the order of sort as the script reads them, whatever the user's language.
+export LC_ALL=C
 root=$(cd "${1:?repository root}" && pwd)
 build=$(cd "${2:?build folder}" && pwd)
 order=$(sed -n 's/^Layers, lowest first: //p' "$root/docs/ARCHITECTURE.md")

@@ -174,34 +174,56 @@ check_built 'static int Twice(int v) { return v * 2; }\nint Poll() { return Twic
 # compiles. A header that composes one is refused.
 check_compiled() {  # the text of src/link/Link.cpp, what it shows, and whether it must be refused
   printf '%b\n' "$1" >"$root/src/link/Link.cpp"
-  local out="$root/build/CMakeFiles/vuma.dir/src/link/Link.cpp.o"
-  mkdir -p "$(dirname "$out")"
-  # As the build runs the compiler: from the build folder, with a path relative to it.
-  if ! (cd "$root/build" && "$cxx" -std=c++20 -c -I ../src -I "$root/qt6" -MD -MT "$out" \
-         -MF "$out.d" ../src/link/Link.cpp -o "$out"); then
-    echo "$2: does not compile"
+  local obj=CMakeFiles/vuma.dir/src/link/Link.cpp.o
+  mkdir -p "$root/build/$(dirname "$obj")"
+  rm -f "$root/build/$obj" "$root/build/$obj.d"
+  # As the build runs the compiler: from the build folder, with a path relative to it; a Ninja
+  # build then keeps the dependency list in its log and deletes the file.
+  local compile=("$cxx" -std=c++20 -c -I ../src -I "$root/qt6" -MD -MT "$obj" -MF "$obj.d" ../src/link/Link.cpp -o "$obj")
+  if [ "$GEN" = ninja ]; then
+    printf 'rule cxx\n  command = %s\n  depfile = $out.d\n  deps = gcc\nbuild %s: cxx ../src/link/Link.cpp\n' \
+      "${compile[*]}" "$obj" >"$root/build/build.ninja"
+    compile=(ninja -C "$root/build" --quiet)
+  fi
+  if ! (cd "$root/build" && "${compile[@]}" >/dev/null); then
+    echo "$2 ($GEN): does not compile"
     fail=1
     return
   fi
   if bash "$scripts/layers_test.sh" "$root" "$root/build" >"$root/said" 2>&1; then got=pass; else got=refused; fi
   if [ "$got" != "$3" ]; then
-    echo "$2 in src/link: $got, expected $3:"
+    echo "$2 in src/link ($GEN): $got, expected $3:"
     cat "$root/said"
     fail=1
   fi
 }
 mkdir -p "$root/qt6/QtCore"
 echo 'struct QString {};' >"$root/qt6/QtCore/QString"
-check_compiled '#define H "main/Main.h"\n#include H\nvoid Poll() {}' "an upward include composed by a macro" refused
-check_compiled '#define STR(x) #x\n#define PATH(l, f) STR(l/f)\n#include PATH(main, Main.h)\nvoid Poll() {}' \
-  "an upward include composed by a macro of macros" refused
-check_compiled '#include "main/Main.h"\nvoid Poll() {}' "an upward include written out" refused
-check_compiled '#include <QtCore/QString>\nvoid Poll() {}' "Qt outside the Qt backend" refused
-check_compiled '#define H "wire/Numeric.h"\n#include H\nint PadNum(int v);\nint Poll() { return PadNum(3); }' "a downward include composed by a macro" pass
-printf '#define H "wire/Numeric.h"\n#include H\n' >"$root/src/link/Composed.h"
-check_compiled '#include "link/Composed.h"\nvoid Poll() {}' "a header that composes an include" refused
-rm "$root/src/link/Composed.h"
-check_compiled '#include "link/Listener.h"\nvoid Tell(Listener& l) { l.RecordRead(); }' "a header of its own layer" pass
+compiled_cases() {
+  check_compiled '#define H "main/Main.h"\n#include H\nvoid Poll() {}' "an upward include composed by a macro" refused
+  check_compiled '#define STR(x) #x\n#define PATH(l, f) STR(l/f)\n#include PATH(main, Main.h)\nvoid Poll() {}' \
+    "an upward include composed by a macro of macros" refused
+  check_compiled '#include "main/Main.h"\nvoid Poll() {}' "an upward include written out" refused
+  check_compiled '#include <QtCore/QString>\nvoid Poll() {}' "Qt outside the Qt backend" refused
+  check_compiled '#define H "wire/Numeric.h"\n#include H\nint PadNum(int v);\nint Poll() { return PadNum(3); }' "a downward include composed by a macro" pass
+  printf '#define H "wire/Numeric.h"\n#include H\n' >"$root/src/link/Composed.h"
+  check_compiled '#include "link/Composed.h"\nvoid Poll() {}' "a header that composes an include" refused
+  rm "$root/src/link/Composed.h"
+  check_compiled '#include "link/Listener.h"\nvoid Tell(Listener& l) { l.RecordRead(); }' "a header of its own layer" pass
+}
+# Made as a Makefile build makes it, then as Ninja does (where ninja is installed); each time
+# with another test's folder appearing and disappearing in the build folder as the check runs.
+(while :; do mkdir -p "$root/build"/e2e_other/{a,b,c,d,e,f,g,h}/{1,2,3,4,5,6,7,8}/x; rm -rf "$root/build/e2e_other"; done) &
+churn=$!
+GEN=make compiled_cases
+if command -v ninja >/dev/null; then
+  rm -rf "$root/build"
+  GEN=ninja compiled_cases
+else
+  echo "ninja is not installed: the layer test was not tried on a Ninja build"
+fi
+kill "$churn"
+wait "$churn" 2>/dev/null
 
 # The order with a folder within a folder, refused here too.
 echo "Layers, lowest first: wire < link < main/frame < main" >"$built/docs/ARCHITECTURE.md"

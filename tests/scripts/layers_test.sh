@@ -18,8 +18,9 @@
 #    file that holds its body; one defined in several layers counts from the lowest, and one
 #    declared virtual is reached through its class and may be defined anywhere above it.
 #  - Qt: only the Qt backend includes it, and only the program's entry point picks the backend.
-# Usage: layers_test.sh REPO_ROOT [BUILD_DIR]
+# Usage: layers_test.sh REPO_ROOT [BUILD_DIR]; NINJA names the ninja program of a Ninja build.
 set -euo pipefail
+export LC_ALL=C
 root=$(cd "${1:?repository root}" && pwd)
 build=
 if [ -n "${2:-}" ]; then build=$(cd "$2" && pwd); fi
@@ -114,29 +115,54 @@ for my $file (grep { $layerof{$_} } @files) {
 }
 
 # ---- What the compiler included ----
-# Each object of src (BUILD/.../CMakeFiles/<target>.dir/src/<path>.o, its source src/<path>) with
-# its dependency file beside it: every file the compiler read for it, as a make rule writes them
-# (a blank or "#" escaped by a backslash, "$" doubled, lines continued by a backslash), a relative
-# path from the folder the compiler ran in, the one holding CMakeFiles.
+# Each object of src (BUILD/CMakeFiles/<target>.dir/src/<path>.o, its source src/<path>, the
+# targets of the top folder being the libraries of src) with every file the compiler read for it,
+# where the build tool keeps that list: a Makefile build leaves the dependency file of the
+# compiler beside the object (a make rule: a blank or "#" escaped by a backslash, "$" doubled,
+# lines continued by a backslash, paths relative to the build folder); Ninja reads that file into
+# its log and deletes it, and "ninja -t deps" gives the list back (one path a line, indented,
+# under "OBJECT: #deps"). Only the CMakeFiles folder of the top folder is walked: other tests
+# make and remove folders of their own in the build folder as this runs.
 if ($ENV{BUILD} ne "") {
-  my @deps;
-  find({wanted => sub { push @deps, $File::Find::name if m{\.o\.d$} }, no_chdir => 1}, $ENV{BUILD});
+  my $build = $ENV{BUILD};
+  my %lists;  # object (relative to the build folder, or absolute) -> [paths the compiler read]
+  if (-e "$build/build.ninja") {
+    open my $nj, "-|", $ENV{NINJA} || "ninja", "-C", $build, "-t", "deps" or die "ninja: $!";
+    my $obj;
+    while (my $line = <$nj>) {
+      chomp $line;
+      if ($line =~ /^(\S.*): #deps \d+/) { $obj = $1; $lists{$obj} = []; next; }
+      if ($line =~ /^\s+(\S.*?)\s*$/ && defined $obj) { push @{$lists{$obj}}, $1; next; }
+      undef $obj;
+    }
+    close $nj or die "ninja -t deps failed in $build\n";
+  } elsif (opendir my $top, "$build/CMakeFiles") {
+    my @dirs = map { "$build/CMakeFiles/$_/src" } grep { /\.dir$/ } readdir $top;
+    closedir $top;
+    my @deps;
+    @dirs = grep { -d } @dirs;
+    find({wanted => sub { push @deps, $File::Find::name if m{\.o\.d$} }, no_chdir => 1}, @dirs) if @dirs;
+    for my $dep (@deps) {
+      open my $fh, "<", $dep or die "$dep: $!";
+      my $text = do { local $/; <$fh> };
+      close $fh;
+      $text =~ s/\\\n/ /g;
+      $text =~ s/^[^:]*?[^\\]:\s//s;  # the target before the first unescaped colon and blank
+      (my $obj = $dep) =~ s/\.d$//;
+      $lists{$obj} = [map { s/\\([ #])/$1/gr =~ s/\$\$/\$/gr } $text =~ /((?:\\.|[^\s\\])+)/g];
+    }
+  }
   my $objects = 0;
-  for my $dep (sort @deps) {
-    my ($ran, $rel) = $dep =~ m{^(.*)/CMakeFiles/[^/]+\.dir/src/(.+)\.o\.d$} or next;
+  for my $obj (sort keys %lists) {
+    my $abs_obj = $obj =~ m{^/} ? $obj : "$build/$obj";
+    my $rel = $abs_obj =~ m{^\Q$build\E/CMakeFiles/[^/]+\.dir/src/(.+)\.o$} ? $1 : next;
     my $source = "$src/$rel";
     next unless exists $layerof{$source};  # left by an earlier build, or of no layer
     my $from = $layerof{$source};
-    open my $fh, "<", $dep or die "$dep: $!";
-    my $text = do { local $/; <$fh> };
-    close $fh;
     $objects++;
-    $text =~ s/\\\n/ /g;
-    $text =~ s/^[^:]*?[^\\]:\s//s;  # the target before the first unescaped colon and blank
     my %seen;
-    for my $path (map { s/\\([ #])/$1/gr =~ s/\$\$/\$/gr } $text =~ /((?:\\.|[^\s\\])+)/g) {
-      my $abs = normal($path =~ m{^/} ? $path : "$ran/$path");
-      $abs = normal("$ENV{BUILD}/$path") if $path !~ m{^/} && !-e $abs;
+    for my $path (@{$lists{$obj}}) {
+      my $abs = normal($path =~ m{^/} ? $path : "$build/$path");
       next if $seen{$abs}++;
       if (index($abs, "$src/") != 0) {
         # Qt, by the folder its headers are installed in.
@@ -159,7 +185,8 @@ if ($ENV{BUILD} ne "") {
     }
   }
   if (!$objects) {
-    print STDERR "no dependency file of an object of src under $ENV{BUILD}: build first\n";
+    print STDERR "no dependency list of an object of src under $build (neither the compiler\x27s " .
+                 "dependency files nor ninja\x27s log): build first\n";
     $fail = 1;
   }
 }

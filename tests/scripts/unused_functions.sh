@@ -29,10 +29,18 @@
 # Without debug information in an optimised build an inlined call is not told from none: the
 # build gives src line tables in a Release build for this; where an object still has none, the
 # check says so and is skipped (exit 77).
-# It sees a function only where its object is in that link and compiled with one section per
-# function: a file of src whose object is not, a library left out or built otherwise, fails it.
-# Other programs built from src (the Qt backend's demo window), linked with --gc-sections, may be
-# given after it: what they keep counts as called.
+# What it covers, by rule: every .cpp file of src that the top folder's build compiles into a
+# library of src (objects under BUILD/CMakeFiles/<target>.dir/src/), and src/app/main.cpp. It
+# sees a function only where its object is in that link and compiled with one section per
+# function: a file of src whose object is not, a library left out or built otherwise, or a file
+# of src compiled nowhere fails it. A folder of src with a CMakeLists.txt of its own builds a
+# program apart (the Qt backend's demo window): its files are left out, and named as left out.
+# Such programs, linked with --gc-sections, may be given after the main one: what they keep of
+# src counts as called.
+# It reads only what it owns: the map, the programs, and the objects under BUILD/CMakeFiles (not
+# the whole build folder, where other tests make and remove folders of their own as it runs). The
+# map must be written in the linker's own words (the build links it with LC_ALL=C): one in the
+# user's language is refused as such.
 # Usage: unused_functions.sh REPO_ROOT BUILD_DIR MAP PROGRAM [OTHER_PROGRAM...]
 set -euo pipefail
 root=$(cd "${1:?repository root}" && pwd)
@@ -62,12 +70,21 @@ perl -ne '
   elsif (defined $pending && /^\s+0x\S+\s+0x(\S+)\s+(.+)$/) { print "$region\t$pending\t$1\t$2\n" }
   undef $pending;
 ' "$map" >"$work/sections"
+if ! grep -q '^Discarded input sections' "$map" || ! grep -q '^Linker script and memory map' "$map"; then
+  echo "$map is not in the linker's own words (a linker speaking the user's language wrote it):" \
+       "link it with LC_ALL=C, as the build does" >&2
+  exit 1
+fi
 
 # Each object of src by the name the map gives it: its path, and for an archive's member
 # "lib<target>.a(<file>.o)" the object CMake compiled for <target>, from its folder
 # CMakeFiles/<target>.dir/src/. Files of other folders (moc's, the system's) are no function of src,
-# nor are objects whose source is gone (left by an earlier build).
-find "$build" -path '*/CMakeFiles/*.dir/src/*' -name '*.o' | while IFS= read -r o; do
+# nor are objects whose source is gone (left by an earlier build). Only the top folder's targets
+# are walked: the libraries of src are theirs.
+find "$build/CMakeFiles" -mindepth 1 -maxdepth 1 -name '*.dir' -type d -print0 |
+  while IFS= read -r -d '' dir; do
+    [ ! -d "$dir/src" ] || find "$dir/src" -name '*.o'
+  done | while IFS= read -r o; do
   rel=${o#*.dir/src/}
   [ -f "$root/src/${rel%.o}" ] && printf '%s\n' "$o"
 done >"$work/objects"
@@ -100,8 +117,22 @@ BUILD="$build" OBJECTS="$work/objects" perl -F'\t' -lane '
 cut -f5 "$work/src_sections" | sort -u >"$work/linked"
 sed -E 's|.*/CMakeFiles/[^/]+\.dir/src/||; s|\.o$||' "$work/objects" | sort -u >"$work/compiled"
 comm -23 "$work/compiled" "$work/linked" | sed 's|^|src/|; s|$|: not in the program linked for this check (its library is missing from that link)|' >"$work/unseen"
+# Every .cpp file of src is compiled, or lies in a folder of a program apart (left out, by rule).
+(cd "$root/src" && find . -name CMakeLists.txt -printf '%h\n' | sed 's|^\.$||; s|^\./||') | sort -u >"$work/apart"
+(cd "$root/src" && find . -name '*.cpp' | sed 's|^\./||') | sort >"$work/sources"
+APART="$work/apart" perl -ne '
+  BEGIN { open my $f, "<", $ENV{APART} or die; chomp(@apart = grep { /\S/ } <$f>) }
+  chomp(my $file = $_);
+  print "$file\n" if grep { index($file, "$_/") == 0 } @apart;
+' "$work/sources" >"$work/left_out"
+comm -23 "$work/sources" "$work/left_out" | comm -23 - "$work/compiled" |
+  sed 's|^|src/|; s|$|: compiled into no library of src (nor in a folder with a CMakeLists.txt of its own)|' >>"$work/unseen"
 awk -F'\t' '$1 == ".text" && $2 !~ /^0*$/ { print "src/" $5 ": compiled without a section of its own for each function" }' \
   "$work/src_sections" | sort -u >>"$work/unseen"
+if [ -s "$work/left_out" ]; then
+  echo "left out, as files of a program apart (a folder of src with a CMakeLists.txt of its own):"
+  sed 's|^|  src/|' "$work/left_out"
+fi
 if [ -s "$work/unseen" ]; then
   cat "$work/unseen" >&2
   echo "the check cannot see every function of src: link every library of src into the program it reads, each compiled with -ffunction-sections" >&2
@@ -263,4 +294,4 @@ if [ -s "$work/report" ]; then
        "or mark a test seam's declaration with a comment \"// seam: ...\" above it" >&2
   exit 1
 fi
-echo "every function of src is called by the program, or is a marked seam"
+echo "every function of src is called by the program, or is a marked seam ($(wc -l <"$work/linked") files of src seen)"

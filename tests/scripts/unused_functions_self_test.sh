@@ -9,16 +9,32 @@
 # for base parts nothing needs, an inline one only the unused function calls, and a marked seam
 # (global or in a namespace) and the methods of a marked class, which nothing calls, are not; an
 # unmarked function beside a marked one is reported. A file of src the check cannot see into, its
-# library left out of the link or compiled with its functions in one section, fails the check.
-# Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX]
+# library left out of the link or compiled with its functions in one section, or compiled into no
+# library at all, fails the check; the files of a folder with a CMakeLists.txt of its own (a
+# program apart) are named as left out.
+# The program is linked as the build links it (LINK_LAUNCHER, the build's command around that
+# link), in French where the machine has that language: the linker's map then reads as in English.
+# A map the linker wrote in French is refused as such. Another test's folder appearing and
+# disappearing in the build folder as the check runs does not disturb it.
+# Usage: unused_functions_self_test.sh SCRIPTS_DIR [CXX [LINK_LAUNCHER...]]
 set -uo pipefail
 scripts=${1:?scripts folder}
 cxx=${2:-c++}
+shift 2 2>/dev/null || shift $#
+launcher=("$@")
+# A French desktop, where one is installed (the linker then speaks French unless told otherwise).
+french=()
+if locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+  french=(LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr)
+fi
 # Under a folder with a blank and a letter beyond ASCII, as a user's clone may lie.
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 root="$top/a wörk"
-mkdir -p "$root/src/lib" "$root/src/app" "$root/src/win"
+mkdir -p "$root/src/lib" "$root/src/app" "$root/src/win" "$root/src/win/demo"
+# A program apart, with a build file of its own: left out, named.
+echo 'add_executable(demo Demo.cpp)' >"$root/src/win/demo/CMakeLists.txt"
+echo 'int main() { return 0; }' >"$root/src/win/demo/Demo.cpp"
 cat >"$root/src/lib/Lib.h" <<'SRC'
 int Called(int v);
 int Unused(int v);
@@ -111,7 +127,7 @@ fail=0
 # function from an object of its own, as a library linked the ordinary way would give it).
 run() {  # OPTIONS...: build the program with these options, check what is reported
   local build="$root/build" label="$* ${WIN_SECTIONS:-}${WIN_LINKED:-}"
-  local expected=${EXPECTED:-"src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan src/win/Setup.cpp: PickPort "}
+  local expected=${EXPECTED-"src/lib/Lib.cpp: Unused src/lib/Lib.cpp: probe::Width src/lib/Orphan.cpp: Orphan src/win/Setup.cpp: PickPort "}
   rm -rf "$build"
   mkdir -p "$build/CMakeFiles/lib.dir/src/lib" "$build/CMakeFiles/win.dir/src/win" "$build/CMakeFiles/prog.dir/src/app"
   for f in Lib Orphan; do
@@ -133,16 +149,35 @@ run() {  # OPTIONS...: build the program with these options, check what is repor
     echo 'int ShowSetup(int v) { return v; }' >"$build/other.cpp"
     "$cxx" -c "$build/other.cpp" -o "$build/other.o" && rest=(other.o)
   fi
-  (cd "$build" && "$cxx" CMakeFiles/prog.dir/src/app/main.cpp.o -Wl,--whole-archive "${whole[@]}" \
-     -Wl,--no-whole-archive "${rest[@]}" -Wl,--gc-sections -Wl,-Map=prog.map -o prog) || { echo "$label: does not link"; fail=1; return; }
-  local out rc
+  local link=("${launcher[@]}")
+  [ "${MAP_LINKED:-as built}" = "as built" ] || link=()
+  (cd "$build" && env ${french[@]+"${french[@]}"} ${link[@]+"${link[@]}"} "$cxx" CMakeFiles/prog.dir/src/app/main.cpp.o \
+     -Wl,--whole-archive "${whole[@]}" -Wl,--no-whole-archive ${rest[@]+"${rest[@]}"} -Wl,--gc-sections \
+     -Wl,-Map=prog.map -o prog) || { echo "$label: does not link"; fail=1; return; }
+  # Another test's folder in the build folder, made and removed over and over as the check runs
+  # (CHURN times over).
+  local churn=
+  if [ -n "${CHURN:-}" ]; then
+    (while :; do mkdir -p "$build"/e2e_other/{a,b,c,d,e,f,g,h}/{1,2,3,4,5,6,7,8}/x; rm -rf "$build/e2e_other"; done) &
+    churn=$!
+  fi
+  local i
+  for ((i = 0; i < ${CHURN:-1}; i++)); do check "$label" "$expected" "$build"; done
+  if [ -n "$churn" ]; then kill "$churn"; wait "$churn" 2>/dev/null; fi
+}
+check() {  # LABEL EXPECTED BUILD: run the check on the program built, compare what it reports
+  local label=$1 expected=$2 build=$3 out rc reported
   out=$(bash "$scripts/unused_functions.sh" "$root" "$build" "$build/prog.map" "$build/prog" 2>&1)
   rc=$?
-  local reported
+  if [ -z "${EXPECTED+set}" ] && ! grep -qx '  src/win/demo/Demo.cpp' <<<"$out"; then
+    echo "$label: the program apart's file src/win/demo/Demo.cpp is not named as left out:"
+    echo "$out"
+    fail=1
+  fi
   # In one collation whatever the locale, as the expected list is written.
   reported=$(grep -oE '^src/[^:]+: [A-Za-z:~]+' <<<"$out" | LC_ALL=C sort | tr '\n' ' ')
-  if [ "$rc" -ne 1 ] || [ "$reported" != "$expected" ]; then
-    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit 1):"
+  if [ "$rc" -ne 1 ] || [ "$reported" != "$expected" ] || ! grep -qF -- "${SAYS:-}" <<<"$out"; then
+    echo "$label: reported \"$reported\" (exit $rc), expected \"$expected\" (exit 1)${SAYS:+, saying \"$SAYS\"}:"
     echo "$out"
     fail=1
   fi
@@ -153,6 +188,15 @@ run -O3 -DNDEBUG -g1
 # What the check cannot see into fails it, named.
 WIN_SECTIONS=no EXPECTED="src/win/Setup.cpp: compiled " run -O2 -g
 WIN_LINKED=no EXPECTED="src/win/Setup.cpp: not " run -O2 -g
+echo 'int Stray(int v) { return v; }' >"$root/src/win/Stray.cpp"
+EXPECTED="src/win/Stray.cpp: compiled " run -O2 -g
+rm "$root/src/win/Stray.cpp"
+# Another test's folder coming and going beside the objects: several runs, each must hold.
+CHURN=5 run -O2 -g
+# A map in the user's language is refused as such, not taken for a link that left out every file.
+if [ ${#french[@]} -gt 0 ]; then
+  MAP_LINKED=plain EXPECTED="" SAYS="not in the linker's own words" run -O2 -g
+fi
 
 [ "$fail" -eq 0 ] && echo "the unused-function check finds what nothing calls and nothing else"
 exit "$fail"

@@ -1,5 +1,9 @@
 #include "platform/rtl/Codepage.h"
 
+#include <locale.h>
+#include <string.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -106,7 +110,16 @@ std::string Utf8ToWin1252(const std::string& s) { return FromUtf8(s, Malformed::
 
 std::string PathText(const std::string& path) { return FromUtf8(path, Malformed::AsCodePage); }
 
-std::string SystemErrorText(int errnum) { return FromUtf8(std::strerror(errnum), Malformed::AsCodePage); }
+std::string SystemErrorText(int errnum) {
+  const std::string local = std::strerror(errnum);
+  std::string text = FromUtf8(local, Malformed::AsCodePage);
+  if (std::count(text.begin(), text.end(), '?') == std::count(local.begin(), local.end(), '?'))
+    return text;
+  // The user's language has letters the code page lacks (Russian, Czech): they would show as
+  // "???", so the C library's English text, which reads whole, stands instead.
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  return c != locale_t(0) ? std::string(strerror_l(errnum, c)) : text;
+}
 
 std::string Utf16ToWin1252(const std::u16string& s) {
   std::string out;

@@ -15,6 +15,7 @@ std::string Utf16ToWin1252(const std::u16string& s);
 // The name itself stays as the file system has it wherever a file is opened.
 std::string PathText(const std::string& path);
 // The C library's text for an error number, in the user's language (UTF-8 on this system), as
-// the program's text: a German "Ger\xE4t" stays one letter, not two bytes of UTF-8.
+// the program's text: a German "Ger\xE4t" stays one letter, not two bytes of UTF-8. A language
+// with letters the code page lacks (Russian, Czech) gets the C library's English text instead.
 std::string SystemErrorText(int errnum);
 std::u16string Win1252ToUtf16(const std::string& s);

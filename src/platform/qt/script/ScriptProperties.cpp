@@ -30,10 +30,12 @@
 
 namespace qtb {
 
+Shown::Shown(const std::string& cp1252) : text(ToQ(cp1252)) {}
+
 namespace {
 
 // A property of a control (or a form) as text; nullopt (with the reason) when it has none.
-std::optional<std::string> ReadProperty(const TControl& c, const QString& property, QString& why) {
+std::optional<Shown> ReadProperty(const TControl& c, const QString& property, QString& why) {
   const ControlKind k = c.Kind();
   if (property == "caption") return c.Caption();
   if (property == "enabled") return Bool(c.Enabled());
@@ -44,7 +46,7 @@ std::optional<std::string> ReadProperty(const TControl& c, const QString& proper
   }
   // The kind's own, else a text is the caption.
   if (const auto read = KindOf(k).read)
-    if (std::optional<std::string> v = read(c, property)) return v;
+    if (std::optional<std::string> v = read(c, property)) return Shown(*v);
   if (property == "text") return c.Caption();
   why = QStringLiteral("%1 has no property %2").arg(ToQ(c.Name()), property);
   return std::nullopt;
@@ -87,7 +89,7 @@ QString BoxButtons(const QMessageBox* box) {
 }
 
 // The message box's properties.
-std::optional<std::string> ReadBox(const QtBackend& backend, const QString& property,
+std::optional<Shown> ReadBox(const QtBackend& backend, const QString& property,
                                    QString& why) {
   const QMessageBox* box = nullptr;
   for (const auto& m : backend.ModalStack())
@@ -97,11 +99,11 @@ std::optional<std::string> ReadBox(const QtBackend& backend, const QString& prop
   if (!box)
     why = "no message box is open";
   else if (property == "caption")
-    return FromQ(box->windowTitle());
+    return box->windowTitle();
   else if (property == "text")
-    return FromQ(BoxText(box));
+    return BoxText(box);
   else if (property == "buttons")
-    return FromQ(BoxButtons(box));
+    return BoxButtons(box);
   else if (property == "active")
     return Bool(box->isActiveWindow());
   else
@@ -111,7 +113,7 @@ std::optional<std::string> ReadBox(const QtBackend& backend, const QString& prop
 
 // The innermost file, print or printer setup dialog: open, given the keyboard by the window
 // manager, and a file dialog's folder, as the user has moved through them.
-std::optional<std::string> ReadDialog(const QtBackend& backend, const QString& property,
+std::optional<Shown> ReadDialog(const QtBackend& backend, const QString& property,
                                       QString& why) {
   const QWidget* dialog = nullptr;
   for (const auto& m : backend.ModalStack())
@@ -123,7 +125,7 @@ std::optional<std::string> ReadDialog(const QtBackend& backend, const QString& p
   else if (property == "active")
     return Bool(dialog->isActiveWindow());
   else if (property == "folder" && files)
-    return FromQ(files->directory().absolutePath());
+    return files->directory().absolutePath();
   else
     why = "a dialog has visible, active and (a file dialog) folder";
   return std::nullopt;
@@ -140,7 +142,7 @@ struct Probe {
 
 // The properties read as drawn. Each returns nullopt where it is not this control's (the kind's
 // own reading then takes the name).
-using Reading = std::optional<std::string>;
+using Reading = std::optional<Shown>;
 
 // The window has the keyboard: the window manager made it the active window.
 Reading WindowActive(const Probe& p) {
@@ -157,9 +159,9 @@ Reading EditShows(const Probe& p) {
   auto* le = w ? qobject_cast<QLineEdit*>(w->focusProxy() ? w->focusProxy() : w) : nullptr;
   // A drop-down shows its item's text, or an editable box's own text.
   if (auto* cb = w ? qobject_cast<QComboBox*>(w) : nullptr; cb && !le)
-    return FromQ(shown ? cb->currentText() : cb->palette().color(QPalette::Base).name());
+    return shown ? cb->currentText() : cb->palette().color(QPalette::Base).name();
   if (!le) throw StepFails{QStringLiteral("%1 is not an edit").arg(p.s.control)};
-  return FromQ(shown ? le->text() : le->palette().color(QPalette::Base).name());
+  return shown ? le->text() : le->palette().color(QPalette::Base).name();
 }
 
 // How far down the control (a page, a memo, a grid) or the scroll area showing it is scrolled,
@@ -261,15 +263,15 @@ Reading OnScreen(const Probe& p) {
   const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
   const QRect avail = screen->availableGeometry();
   if (avail.contains(at)) return "true";
-  return FromQ(QStringLiteral("at %1,%2 %3x%4, the screen leaves %5,%6 %7x%8")
-                   .arg(at.x())
-                   .arg(at.y())
-                   .arg(at.width())
-                   .arg(at.height())
-                   .arg(avail.x())
-                   .arg(avail.y())
-                   .arg(avail.width())
-                   .arg(avail.height()));
+  return QStringLiteral("at %1,%2 %3x%4, the screen leaves %5,%6 %7x%8")
+      .arg(at.x())
+      .arg(at.y())
+      .arg(at.width())
+      .arg(at.height())
+      .arg(avail.x())
+      .arg(avail.y())
+      .arg(avail.width())
+      .arg(avail.height());
 }
 
 // Whether a menu of the program is open (one the keyboard opened, Alt+F): keys pressed after it
@@ -294,7 +296,7 @@ Reading FocusShown(const Probe& p) {
       [](const QRect& at, const QRect& view) {
         return at.intersected(view).size() == at.size().boundedTo(view.size());
       });
-  return where.isEmpty() ? std::string("true") : FromQ(where);
+  return where.isEmpty() ? QStringLiteral("true") : where;
 }
 
 // Whether a page's tab, as drawn, shows whole in the window: inside the view of every scroll area
@@ -314,7 +316,7 @@ Reading TabShown(const Probe& p) {
   const QString where =
       OutOfView(strip, tab, QStringLiteral("its tab"),
                 [](const QRect& at, const QRect& view) { return view.contains(at); });
-  if (!where.isEmpty()) return FromQ(where);
+  if (!where.isEmpty()) return where;
   return strip->isVisible() ? "true" : "its tab is not drawn";
 }
 
@@ -357,7 +359,7 @@ Reading ReadControl(const Probe& p) {
 
 }  // namespace
 
-std::optional<std::string> ReadTarget(QtBackend& backend, const ScriptStep& s, QString& why) {
+std::optional<Shown> ReadTarget(QtBackend& backend, const ScriptStep& s, QString& why) {
   if (TargetsBox(s)) return ReadBox(backend, s.property, why);
   if (TargetsDialog(s)) return ReadDialog(backend, s.property, why);
   TForm* f = backend.FormNamed(FromQ(s.form));
@@ -374,17 +376,17 @@ std::optional<std::string> ReadTarget(QtBackend& backend, const ScriptStep& s, Q
   return ReadControl(Probe{backend, s, *f, *c});
 }
 
-bool Holds(const ScriptStep& s, const std::string& have) {
-  const std::string want = FromQ(s.value);
+bool Holds(const ScriptStep& s, const QString& have) {
+  const QString& want = s.value;
   switch (s.compare) {
     case ScriptStep::Compare::Contains:
-      return have.find(want) != std::string::npos;
+      return have.contains(want);
     case ScriptStep::Compare::AtLeast:
     case ScriptStep::Compare::AtMost: {
       // Numbers compared as numbers; a text that is none never holds.
       bool okHave = false, okWant = false;
-      const double h = QString::fromStdString(have).toDouble(&okHave);
-      const double w = QString::fromStdString(want).toDouble(&okWant);
+      const double h = have.toDouble(&okHave);
+      const double w = want.toDouble(&okWant);
       return okHave && okWant && (s.compare == ScriptStep::Compare::AtLeast ? h >= w : h <= w);
     }
     case ScriptStep::Compare::Equal:

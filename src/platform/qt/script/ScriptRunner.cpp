@@ -144,19 +144,19 @@ void ScriptRunner::ActSettled(size_t index, qint64 deadline) {
 void ScriptRunner::Poll(size_t index, qint64 deadline) {
   if (finished_) return;
   const Step& s = steps_[index];
-  std::optional<std::string> actual;
+  std::optional<Shown> actual;
   QString why;
   try {
     actual = ReadTarget(backend_, s, why);
   } catch (const StepFails& e) {
     Fail(&s, e.reason);
   }
-  if (actual && Holds(s, *actual)) {
+  if (actual && Holds(s, actual->text)) {
     Schedule(0);
     return;
   }
   if (QDateTime::currentMSecsSinceEpoch() >= deadline) {
-    if (actual) why = QStringLiteral("%1 is \"%2\"").arg(s.property, ToQ(*actual));
+    if (actual) why = QStringLiteral("%1 is \"%2\"").arg(s.property, actual->text);
     Fail(&s, s.verb == Verb::Until ? QStringLiteral("timed out: %1").arg(why) : why);
   }
   QTimer::singleShot(25, this, [this, index, deadline] { Poll(index, deadline); });
