@@ -226,11 +226,13 @@ TEST_F(AccessibleKinds, EachKindHasItsRoleStateAndValue) {
     EXPECT_EQ(a->role(), c.role);
     EXPECT_EQ(bool(a->state().checkable), c.checkable);
     EXPECT_EQ(a->valueInterface() != nullptr, c.numeric);
-    if (a->valueInterface())
+    if (a->valueInterface()) {
       EXPECT_LT(a->valueInterface()->minimumValue().toDouble(),
                 a->valueInterface()->maximumValue().toDouble());
-    if (c.described)
+    }
+    if (c.described) {
       EXPECT_EQ(a->text(QAccessible::Description), a->text(QAccessible::Value));
+    }
     const bool offered = a->actionInterface() &&
                          a->actionInterface()->actionNames().contains(
                              QAccessibleActionInterface::pressAction());
