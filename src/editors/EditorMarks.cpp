@@ -133,10 +133,14 @@ void ApplyMarks(TMainFrame& f, const std::vector<Marked>& editors) {
 // The fail-safe interlock: relay 1 as the configurable relay turns fail-safe operation off (the
 // page refresh clears the box), so a relay that holds both has its fail-safe bit cleared by the
 // next settings write though the user changed neither. The box says so, red, after its own hint,
-// until the relay holds what the page shows; the write that clears it says so too.
+// until the relay holds what the page shows, and the status bar as the mark comes; the write that
+// clears it says so too.
 constexpr const char* kInterlockHint =
     "The relay holds fail-safe on: with relay 1 as the configurable relay the next settings write "
     "turns it off";
+constexpr const char* kInterlockAfterRead =
+    "; the relay holds fail-safe on: with relay 1 as the configurable relay the next settings "
+    "write turns it off.";
 constexpr const char* kInterlockNews =
     "; fail-safe turned off on the relay (relay 1 is the configurable relay)";
 
@@ -174,6 +178,9 @@ bool MarkInterlock(TMainFrame& f) {
   if (InterlockClears()) {
     box.SetColor(kBeyondRangeColor);
     box.SetHint(own.empty() ? kInterlockHint : own + "\n" + kInterlockHint);
+    // A box the interlock disables shows its mark faintly: the status bar says it too, once, as
+    // the mark comes, before any write.
+    if (!was) f.TellDone(std::string(kInterlockHint) + ".");
   } else if (was) {
     box.SetColor(clDefault);
     box.SetHint(own);
@@ -307,6 +314,9 @@ void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {
   if (!read && !whole) f.NotOnRelay |= differing;
   f.NotOnRelay &= differing;
   ApplyMarks(f, editors);
+  // A read that brings a relay the interlock will change says so after its own end.
+  if (read && InterlockClears())
+    f.TellDone(f.StatusBar1.PanelText(2) + kInterlockAfterRead);
   // A write the relay took with the fail-safe bit the interlock cleared says so.
   const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);
   if (MarkInterlock(f) && !read && FormVariableTable && failSafe &&

@@ -1006,12 +1006,19 @@ TEST(BoundControls, TheFailSafeInterlockIsToldBeforeTheWrite) {
     // The page refresh applies the interlock at its next tick.
     ASSERT_TRUE(w.hb.RunUntil([&] { return box.Enabled() == (c.c == 0); }, 2000));
     EXPECT_EQ(box.Color() == kBeyondRangeColor, c.told);
+    // The status bar says it too: the box the interlock disables shows its mark faintly.
+    const std::string before = w.f1().StatusBar1.PanelText(2);
     if (c.told) {
       EXPECT_EQ(box.Hint(), ownHint +
                                 "\nThe relay holds fail-safe on: with relay 1 as the configurable "
                                 "relay the next settings write turns it off");
+      EXPECT_NE(before.find("relay holds fail-safe on: with relay 1 as the configurable relay the "
+                            "next settings write turns it off."),
+                std::string::npos)
+          << before;
     } else {
       EXPECT_EQ(box.Hint(), ownHint);
+      EXPECT_EQ(before.find("fail-safe"), std::string::npos) << before;
     }
     w.f1().SettingsPage().bTxSettings.UserClick();
     Settle(w);
