@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -135,12 +137,11 @@ void ApplyMarks(TMainFrame& f, const std::vector<Marked>& editors) {
 // next settings write though the user changed neither. The box says so, red, after its own hint,
 // until the relay holds what the page shows, and the status bar as the mark comes; the write that
 // clears it says so too.
-constexpr const char* kInterlockHint =
-    "The relay holds fail-safe on: with relay 1 as the configurable relay the next settings write "
+// What the relay holds and what the next write does, as the box's hint and the status bar say it.
+constexpr std::string_view kInterlockWords =
+    "relay holds fail-safe on: with relay 1 as the configurable relay the next settings write "
     "turns it off";
-constexpr const char* kInterlockAfterRead =
-    "; the relay holds fail-safe on: with relay 1 as the configurable relay the next settings "
-    "write turns it off.";
+const std::string kInterlockHint = "The " + std::string(kInterlockWords);
 constexpr const char* kInterlockNews =
     "; fail-safe turned off on the relay (relay 1 is the configurable relay)";
 
@@ -172,7 +173,7 @@ bool MarkInterlock(TMainFrame& f) {
   const bool was = box.Hint().ends_with(kInterlockHint);
   std::string own = box.Hint();
   if (was) {
-    own.resize(own.size() - std::strlen(kInterlockHint));
+    own.resize(own.size() - kInterlockHint.size());
     if (own.ends_with('\n')) own.pop_back();
   }
   if (InterlockClears()) {
@@ -180,7 +181,7 @@ bool MarkInterlock(TMainFrame& f) {
     box.SetHint(own.empty() ? kInterlockHint : own + "\n" + kInterlockHint);
     // A box the interlock disables shows its mark faintly: the status bar says it too, once, as
     // the mark comes, before any write.
-    if (!was) f.TellDone(std::string(kInterlockHint) + ".");
+    if (!was) f.TellDone(kInterlockHint + ".");
   } else if (was) {
     box.SetColor(clDefault);
     box.SetHint(own);
@@ -316,7 +317,7 @@ void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {
   ApplyMarks(f, editors);
   // A read that brings a relay the interlock will change says so after its own end.
   if (read && InterlockClears())
-    f.TellDone(f.StatusBar1.PanelText(2) + kInterlockAfterRead);
+    f.TellDone(f.StatusBar1.PanelText(2) + "; the " + std::string(kInterlockWords) + ".");
   // A write the relay took with the fail-safe bit the interlock cleared says so.
   const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);
   if (MarkInterlock(f) && !read && FormVariableTable && failSafe &&
