@@ -87,6 +87,9 @@ void InMemorySerialLine::Send(const std::string& bytes, int64_t delayUs) {
   InMemoryDevice* target = device_;
   Scheduler::Instance().Post(arrive, [this, target, bytes] {
     // Bytes for a device that has since been closed are lost, as on a real line.
-    if (target && device_ == target) target->Deliver(bytes);
+    if (!target || device_ != target) return;
+    ++arrivals;
+    target->Deliver(bytes);
+    if (OnArrived) OnArrived();
   });
 }

@@ -51,6 +51,10 @@ class InMemorySerialLine {
   std::function<void(int64_t dueUs, bool found)> OnLook;
   std::vector<std::string> written;
   int opens = 0;
+  // Arrivals from the peer that reached an open device (each Send, or piece of one, once whole),
+  // and what is told after each has been handed to the device.
+  int arrivals = 0;
+  std::function<void()> OnArrived;
 
  private:
   friend class InMemoryDevice;

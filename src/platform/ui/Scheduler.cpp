@@ -300,5 +300,6 @@ void TTimer::Fire(int64_t dueUs) {
   const int64_t now = s.NowUs();
   if (period > 0 && next <= now) next += ((now - next) / period + 1) * period;
   if (enabled_ && interval_ > 0) s.ScheduleTimer(this, s.AlignTick(next));
+  if (s.OnTick) s.OnTick(*this);
   if (OnTimer) TApplication::Dispatch(OnTimer);
 }

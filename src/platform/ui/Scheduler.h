@@ -51,6 +51,8 @@ class Scheduler {
 
   // Called whenever the set of due items changes; the Qt backend re-arms its pump here.
   std::function<void()> OnScheduleChanged;
+  // Told of every timer tick right before its handler runs (tests watch a timer, by its name).
+  std::function<void(const TTimer& timer)> OnTick;
 
   // For tests: forget every timer and event (timers stay registered but unscheduled).
   // seam: the headless backend starts and ends each test with none left.
