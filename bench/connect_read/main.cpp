@@ -58,7 +58,6 @@ Result Run(const char* revision) {
   ShellWorld w(true, revision);
   TimedPeer peer(w.line, *w.relay, w.hb.clock);
   TForm1& f = w.f1();
-  RelayLink& link = w.f2();
 
   // The chain's steps as the sequencer arms them: request flag, done flag, request.
   struct Watch {
@@ -102,10 +101,8 @@ Result Run(const char* revision) {
     if (completeUs < 0 && w.prog().ProgLabProgDesc.Caption() == "Uploading complete")
       completeUs = now;
   };
-  // After every packet: which done flags the parsers set.
-  auto packet = link.Framer().OnPacket;
-  link.Framer().OnPacket = [&, packet](const std::string& p) {
-    packet(p);
+  // After every arrival on the line: which done flags the parsers set.
+  w.line.OnArrived = [&] {
     for (const Watch& s : watches)
       if (f.Relay.*s.request && f.Relay.*s.done && times[s.code].done < 0)
         times[s.code].done = w.hb.clock.NowUs();

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     for (int64_t ms = t - kStepMs + 1; ms <= t; ++ms) {
       runTo(shownUs + ms * 1000);
       for (; written < w.line.written.size(); ++written) {
-        const wire::RequestInfo* r = wire::Request(w.f2().LastWritten());
+        const wire::RequestInfo* r = wire::Request(RequestOfMessage(w.line.written[written]));
         std::printf("#\twrite\t%lld\t%d\t", static_cast<long long>(ms * 1000),
                     r ? r->AnswerLength() : 0);
         for (unsigned char b : w.line.written[written]) std::printf("%02x", b);

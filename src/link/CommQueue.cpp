@@ -27,7 +27,7 @@ uint8_t RelayLink::HeadRequest() const {
   return CommsQueSpaceLeft < kQueueSlots ? CommsQue[CommsQueHead] : 0;
 }
 
-int RelayLink::AddToCommsQue(uint8_t CommsMessageType) {
+int RelayLink::QueueRequest(uint8_t CommsMessageType) {
   if (CommsQueSpaceLeft == 0) return -1;
   if (CommsMessageType == 0 || CommsMessageType > kRequestCount) return -2;
   for (uint8_t code : CommsQue)
@@ -71,11 +71,25 @@ void RelayLink::DropTransferRequests() {
   CommsQueSpaceLeft = static_cast<uint8_t>(kQueueSlots - count);
 }
 
-void RelayLink::OpenPort() {
+void RelayLink::StartAfresh() {
   TXBuffer.clear();
   AwaitingReply = false;
   ResetCommsQue();
-  AddToCommsQue(ReqUploadActual);
+  QueueRequest(ReqUploadActual);
+}
+
+void RelayLink::SendSimulationOff() {
+  // It goes out before the port closes, whatever is out: the answer awaited is no longer waited
+  // for (it would come to a closed port), and the message out is this one, which expects none.
+  AwaitingReply = false;
+  WrittenRequest = ReqSimulation;
+  ComPort1.WriteStr(kSimulationOffMessage);
+}
+
+void RelayLink::GiveUpAnswer() {
+  AwaitingReply = false;
+  LateAnswerPossible = true;
+  if (WrittenRequest < GivenUp.size()) GivenUp.set(WrittenRequest);
 }
 
 void RelayLink::AwaitAnswer(uint8_t request) {
@@ -127,11 +141,7 @@ unsigned RelayLink::QuietTicksAwaiting(int64_t firstUs) const {
 
 void RelayLink::TmrCommsSystemTimer() {
   // 1. Reply time-out.
-  if (AwaitingReply && ReplyTimeOutLeft == 0) {
-    AwaitingReply = false;
-    LateAnswerPossible = true;
-    if (WrittenRequest < GivenUp.size()) GivenUp.set(WrittenRequest);
-  }
+  if (AwaitingReply && ReplyTimeOutLeft == 0) GiveUpAnswer();
 
   // 2. The link is free: build and send the head request's message.
   if (ComPort1.Connected() && !AwaitingReply) {

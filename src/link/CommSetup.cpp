@@ -17,7 +17,7 @@ TForm2::TForm2(RelayLink& link)
   Resizable = false;
   bCommSettingOk.Default = true;
   ComComboBox1.Style = TComboBoxStyle::csDropDownList;
-  ComComboBox1.ComPort = &link_.Port();
+  ComComboBox1.OnPortPicked = [this](const std::string& port) { link_.SetPortName(port); };
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
@@ -51,11 +51,10 @@ TForm2::TForm2(RelayLink& link)
 
 void TForm2::FormCreate() {
   try {
-    link_.ResetCommsQue();
     ComComboBox1.ListPorts();
     if (ComComboBox1.Items.Count() > 0) {
       ComComboBox1.SetItemIndex(0);
-      link_.Port().SetPort(ComComboBox1.Items[0]);
+      link_.SetPortName(ComComboBox1.Items[0]);
     }
   } catch (const std::exception&) {
     if (Application) Application->MessageBox("No ports active", "Error");
@@ -80,7 +79,7 @@ void TForm2::ListPortsAndSelect(bool reportEmpty) {
   }
   ComComboBox1.SetItemIndex(index);
   // Selecting by program does not reach the port, so the name is applied here.
-  link_.Port().SetPort(ComComboBox1.Items[index]);
+  link_.SetPortName(ComComboBox1.Items[index]);
 }
 
 void TForm2::FormShow() { ListPortsAndSelect(true); }

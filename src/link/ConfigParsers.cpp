@@ -3,6 +3,7 @@
 // the editors and copies the received column over the send column after a read, or compares the
 // send column with the relay's echo after a write, refusing the answer on any difference so that
 // the write is sent again. What differs between records is data in the table below.
+#include <functional>
 #include <iterator>
 
 #include "link/RelayLink.h"
@@ -17,7 +18,8 @@ namespace {
 
 using Hook = void (RelayListener::*)();
 using Query = bool (RelayListener::*)();
-using Step = void (*)(RelayLink&, model::RelayState&, const TStringGrid&);
+// A step of a read; `extended` asks the main window whether the relay has the extended revision.
+using Step = void (*)(const std::function<bool()>& extended, model::RelayState&, const TStringGrid&);
 
 // When an answer counts as a read (editors loaded, received column copied over the send column).
 enum class ReadWhen : uint8_t {
@@ -49,7 +51,7 @@ uint8_t ReceivedByte(const TStringGrid& grid, int row) {
 
 // The control bytes first: their check boxes then switch single bits, and bits no editor owns
 // keep what the relay sent.
-void KeepControlBytes(RelayLink&, model::RelayState& f, const TStringGrid& g) {
+void KeepControlBytes(const std::function<bool()>&, model::RelayState& f, const TStringGrid& g) {
   f.ActControl_A = ReceivedByte(g, 9);
   f.ActControl_B = ReceivedByte(g, 10);
   f.ActControl_C = ReceivedByte(g, 17);
@@ -57,7 +59,7 @@ void KeepControlBytes(RelayLink&, model::RelayState& f, const TStringGrid& g) {
 }
 
 // The logic table masks (rows 1, 5, 9, 13, 17, 21) as the relay holds them.
-void KeepLogicTables(RelayLink&, model::RelayState& f, const TStringGrid& g) {
+void KeepLogicTables(const std::function<bool()>&, model::RelayState& f, const TStringGrid& g) {
   uint8_t* tables[] = {&f.ActLF1_Table, &f.ActLF2_Table, &f.ActLF3_Table,
                        &f.ActLF4_Table, &f.ActLF5_Table, &f.ActLF6_Table};
   for (int i = 0; i < 6; ++i) *tables[i] = ReceivedByte(g, 1 + 4 * i);
@@ -65,8 +67,9 @@ void KeepLogicTables(RelayLink&, model::RelayState& f, const TStringGrid& g) {
 
 // Only the extended relay revision has the comms data block (the main window answers which
 // revision the relay has).
-void SkipBlockReadsBeforeExtended(RelayLink& link, model::RelayState& f, const TStringGrid&) {
-  if (!link.Ask(&RelayListener::ExtendedRelay)) {
+void SkipBlockReadsBeforeExtended(const std::function<bool()>& extended, model::RelayState& f,
+                                  const TStringGrid&) {
+  if (!extended()) {
     f.UploadCommsExtBlock0 = false;
     f.UploadCommsExtBlock1 = false;
   }
@@ -139,9 +142,10 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (rule.LoadEveryAnswer && echo)
     if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
   const bool read = rule.When == ReadWhen::Flag ? f.*rule.ReadFlag : !Ask(rule.PageShown);
-  if (read && rule.BeforeLoad) rule.BeforeLoad(*this, f, grid);
+  const std::function<bool()> extended = [this] { return Ask(&RelayListener::ExtendedRelay); };
+  if (read && rule.BeforeLoad) rule.BeforeLoad(extended, f, grid);
   if (read || rule.LoadEveryAnswer) Tell(rule.Load);
-  if (read && rule.AfterLoad) rule.AfterLoad(*this, f, grid);
+  if (read && rule.AfterLoad) rule.AfterLoad(extended, f, grid);
   if (read) CopyReceivedToSend(grid);
   // An extended relay's comms record is whole only once its data block has followed it, read or
   // written: until then the block's editors still hold what they held.

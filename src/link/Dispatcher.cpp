@@ -187,12 +187,12 @@ void RelayLink::ContinueFaultChain() {
   const int position = Model->FaultReadPosition;
   if (position < model::RelayState::kFaultReadEnd) {
     ++FaultReadCount;
-    AddToCommsQue(ReqNextFault);
+    QueueRequest(ReqNextFault);
   } else if (position == model::RelayState::kFaultReadEnd &&
              FaultReadCount < model::kFaultRecords) {
     // Fewer records than the relay keeps were read in this pass: start over.
     FaultReadCount = 0;
-    AddToCommsQue(ReqFirstFault);
+    QueueRequest(ReqFirstFault);
   }
 }
 
@@ -204,7 +204,7 @@ void RelayLink::ContinueEventChain() {
   if (m.EventCntr < model::kEventRecords - 1) {
     if (m.QuickEventViewFlag || m.EventMassUploadAct) {
       ++m.EventCntr;
-      AddToCommsQue(ReqEvent);
+      QueueRequest(ReqEvent);
     } else {
       // The user stopped the download; this was its last record.
       m.EventMassUploadAct = false;

@@ -85,7 +85,7 @@ bool RelayLink::BuildSimulation() {
   if (!Listener) return false;
   const SimulationSetting sim = Listener->SimulationToWrite();
   if (!sim.On) {
-    TXBuffer = "*z#";
+    TXBuffer = kSimulationOffMessage;
     return true;
   }
   // Field widths in message order; the four temperatures are sent 30 up.

@@ -38,3 +38,8 @@ RelayLink::RelayLink() : TmrCommsSystem(10, true) {
   };
   ComDataPacket1.OnPacket = [this](const std::string& packet) { ComDataPacket1Packet(packet); };
 }
+
+// Out of line, so that the port is opened, renamed and closed by the link's own code alone.
+void RelayLink::SetPortName(const std::string& name) { ComPort1.SetPort(name); }
+void RelayLink::Open() { ComPort1.Open(); }
+void RelayLink::Close() { ComPort1.Close(); }

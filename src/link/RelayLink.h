@@ -37,11 +37,6 @@ class RelayLink {
   RelayLink(const RelayLink&) = delete;
   RelayLink& operator=(const RelayLink&) = delete;
 
-  static constexpr int kQueueSlots = 30;
-  static constexpr uint16_t kReplyTimeOutTicks = 20;  // an awaited answer is given up after 200 ms
-  static constexpr uint16_t kFirstAnswerTicks = 200;  // the watchdog on connecting: 2 s
-  static constexpr uint16_t kWatchdogTicks = 500;     // reloaded by every answer accepted: 5 s
-
   // ---- Set once at start-up ----
   // The relay model the parsers fill and the request flags live in. Without one every answer is
   // refused.
@@ -54,12 +49,6 @@ class RelayLink {
     std::swap(Listener, listener);
     return listener;
   }
-  bool Listened() const { return Listener != nullptr; }
-  template <class... Params, class... Args>
-  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
-    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
-  }
-  bool Ask(bool (RelayListener::*question)()) { return Listener && (Listener.get()->*question)(); }
 
   // ---- What the user is shown: set by the comms setup window ----
   // A step of the transfer the progress dialog shows, with the dialog's text: a clear request
@@ -73,95 +62,108 @@ class RelayLink {
   using Errors = std::function<void(const std::string& text)>;
   void TellErrorsTo(Errors fn) { OnError = std::move(fn); }
 
-  // ---- Its parts: the serial port, the packet framer on it, the 10 ms link timer ----
-  TComPort& Port() { return ComPort1; }
-  const TComPort& Port() const { return ComPort1; }
-  TComDataPacket& Framer() { return ComDataPacket1; }
-  const TComDataPacket& Framer() const { return ComDataPacket1; }
-  TTimer& Timer() { return TmrCommsSystem; }
+  // ---- The serial port: the link is the only one that opens, writes and closes it ----
+  // The port's name: "COM1", or a device path.
+  std::string PortName() const { return ComPort1.Port(); }
+  // Renaming an open port closes it and opens it under the new name.
+  void SetPortName(const std::string& name);
+  bool IsOpen() const { return ComPort1.Connected(); }
+  // Throws EComPort when the port cannot be opened.
+  void Open();
+  // Tells the relay to leave a running simulation ("*z#") right before the port closes: the link's
+  // own message, which expects no answer, and the only one out from then on (an answer still
+  // awaited is no longer waited for). Throws EComPort when the write fails.
+  void SendSimulationOff();
+  // Throws EComPort when the device fails to close; the port is closed regardless.
+  void Close();
 
-  // ---- Request queue and link timer ----
-  // Free slots left, or -1 when full, -2 for a code outside 1..41, -3 when already waiting.
-  int AddToCommsQue(uint8_t CommsMessageType);
-  // Retires the head: 0, or -1 when the queue is empty.
-  int RemFromCommsQue();
-  void ResetCommsQue();
+  // ---- Requests ----
+  // Queues a request: the free slots left, or -1 when full, -2 for a code outside 1..41, -3 when
+  // already waiting.
+  int QueueRequest(uint8_t request);
   // Takes every request of a transfer (those with transfer flags) out of the queue, keeping
   // the order of the rest: a cancelled transfer must not be asked for again.
   void DropTransferRequests();
-  // Empties the link and queues request 1 (it opens nothing).
-  void OpenPort();
-  // The code at the head of the queue, 0 when it is empty.
-  uint8_t HeadRequest() const;
-  // How many more requests the queue takes.
-  int QueueSpaceLeft() const { return CommsQueSpaceLeft; }
-  // The waiting requests, head first.
-  std::vector<uint8_t> QueuedRequests() const {
-    std::vector<uint8_t> q;
-    for (int i = 0; i < kQueueSlots - CommsQueSpaceLeft; ++i)
-      q.push_back(CommsQue[static_cast<size_t>((CommsQueHead + i) % kQueueSlots)]);
-    return q;
-  }
-  void TmrCommsSystemTimer();
-  // The link timer's period in microseconds.
-  int64_t TickUs() const;
+  // Empties the queue, awaits no answer, and queues the live values' poll (request 1), which waits
+  // while the port is closed.
+  void StartAfresh();
 
-  // ---- The watchdog: ticks left until the relay counts as gone ----
+  // ---- The watchdog: the relay counts as gone when it runs out ----
   // Connecting: the watchdog gets the first answer's budget, and nothing is heard yet (nothing of
   // an earlier connect counts).
   void WatchForFirstAnswer();
-  // The relay counts as there for `ticks` more ticks of the link timer.
-  void RewindWatchdog(uint16_t ticks) { CommsTimeOutCntr = ticks; }
   // The link is dropped: the watchdog stops, run out.
   void StopWatchdog() { CommsTimeOutCntr = 0; }
-  uint16_t WatchdogTicksLeft() const { return CommsTimeOutCntr; }
   bool WatchdogRanOut() const { return CommsTimeOutCntr == 0; }
-  // An answer the link understood: the relay is there, and the watchdog starts again.
-  void Understood();
-  // Whether an answer was understood since connecting.
-  bool AnswerUnderstood() const { return AnswerAccepted; }
   // Why the watchdog runs out: nothing came since connecting; what came was never understood; the
   // relay was understood for a while and still talks but no longer is; it fell silent after
   // answers that were understood; or its answers, well formed, came after their time-out.
   enum class Silence : uint8_t { NoAnswer, NotUnderstood, NoLongerUnderstood, Lost, Late };
   Silence WhySilent() const;
 
-  // ---- The message written and its answer ----
+ private:
+  static constexpr int kQueueSlots = 30;
+  static constexpr uint16_t kReplyTimeOutTicks = 20;  // an awaited answer is given up after 200 ms
+  static constexpr uint16_t kFirstAnswerTicks = 200;  // the watchdog on connecting: 2 s
+  static constexpr uint16_t kWatchdogTicks = 500;     // reloaded by every answer accepted: 5 s
+
+  template <class... Params, class... Args>
+  void Tell(void (RelayListener::*event)(Params...), Args&&... args) {
+    if (Listener) (Listener.get()->*event)(std::forward<Args>(args)...);
+  }
+  bool Ask(bool (RelayListener::*question)()) { return Listener && (Listener.get()->*question)(); }
+
+  // ---- Request queue and link timer (CommQueue.cpp) ----
+  // Retires the head: 0, or -1 when the queue is empty.
+  int RemFromCommsQue();
+  void ResetCommsQue();
+  // The code at the head of the queue, 0 when it is empty.
+  uint8_t HeadRequest() const;
+  void TmrCommsSystemTimer();
+  // The link timer's period in microseconds.
+  int64_t TickUs() const;
+  // The relay counts as there for `ticks` more ticks of the link timer.
+  void RewindWatchdog(uint16_t ticks) { CommsTimeOutCntr = ticks; }
+  // An answer the link understood: the relay is there, and the watchdog starts again.
+  void Understood();
   // The message of `request` is out: its answer is awaited, the reply time-out starts anew.
   void AwaitAnswer(uint8_t request);
-  // The message built for the head request (empty: none).
-  const std::string& Message() const { return TXBuffer; }
-  // Written, and neither answered nor timed out since.
-  bool AwaitingAnswer() const { return AwaitingReply; }
-  // The request whose message was written last.
-  uint8_t LastWritten() const { return WrittenRequest; }
-  // Ticks left before the awaited answer is given up.
-  uint16_t ReplyTicksLeft() const { return ReplyTimeOutLeft; }
-  // An await ended without its answer, which may still come.
-  bool AnswerMayComeLate() const { return LateAnswerPossible; }
+  // The awaited answer is no longer waited for; it may still come, late.
+  void GiveUpAnswer();
   // The length of the answer to the request written last; 0 while an answer to an earlier one,
   // given up, may still come instead.
   int AwaitedAnswerLength() const;
   // How many of the coming ticks, the first due at `firstUs`, only count the reply time-out down.
   unsigned QuietTicksAwaiting(int64_t firstUs) const;
-  // What the last answer to a write said where its echo differs from what was sent (the
-  // dispatcher forgets it before each answer).
-  struct EchoDifference {
-    std::string Record;  // as the user knows it: "settings"
-    std::string Field;   // the first that differs: its row caption
-  };
-  const std::optional<EchoDifference>& LastEchoDifference() const { return EchoDiffers; }
-  // Records read in the current pass of the fault chain.
-  uint8_t FaultRecordsRead() const { return FaultReadCount; }
+  // This tick could have found the answer and did not: the next few ticks look again.
+  void LookAgainOnNextTick();
 
-  // ---- Message builder ----
+  // ---- Message builder (MessageBuilder.cpp) ----
   // Builds the head request's message and returns its length (0: nothing to send).
   int PackTXBuffer();
+  bool BuildRecordWrite(const wire::RequestInfo& r);
+  void BuildClockWrite();
+  bool BuildSimulation();
+  void BuildBlockWrite(int block);
+  void RefuseWrite(const wire::RequestInfo& r, const std::string& caption,
+                   const std::string& value);
+  void Note(TransferNote note, const std::string& text) {
+    if (OnTransferNote) OnTransferNote(note, text);
+  }
 
-  // ---- Receive dispatcher ----
+  // ---- Receive dispatcher (Dispatcher.cpp) ----
   void ComDataPacket1Packet(const std::string& Str);
+  // The packet has the shape of an answer to a request whose await timed out.
+  bool LateAnswerTo(const std::string& packet) const;
+  void ContinueFaultChain();
+  // Marks the records between the one read before (last) and the one just read as not received.
+  void MarkSkippedFaults(int last);
+  void ContinueEventChain();
+  void EndEventDownloadAfterFileError();
 
   // ---- Record parsers: 1 accepts the answer, 0 refuses it ----
+  // The one configuration record parser the named ones call (ConfigParsers.cpp).
+  int PackConfigRecord(wire::RecordId id, const std::string& Buffer);
   int PackRelayIDData(const std::string& Buffer);
   int PackSettingData(const std::string& Buffer);
   int PackRTCData(const std::string& Buffer);
@@ -174,6 +176,7 @@ class RelayLink {
   int PackStartConfData(const std::string& Buffer);
   int PackCommsData(const std::string& Buffer);
   int PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToPack);
+  // RecordParsers.cpp
   int PackFaultData(const std::string& Buffer);
   int PackEventData(const std::string& Buffer);
   int PackSpectruimData(const std::string& Buffer);
@@ -182,27 +185,12 @@ class RelayLink {
   int PackCommsStatData(const std::string& Buffer);
   int PackCommsExtStatData(const std::string& Buffer);
 
- private:
-  // The packet has the shape of an answer to a request whose await timed out.
-  bool LateAnswerTo(const std::string& packet) const;
-  bool BuildRecordWrite(const wire::RequestInfo& r);
-  void BuildClockWrite();
-  bool BuildSimulation();
-  void BuildBlockWrite(int block);
-  void RefuseWrite(const wire::RequestInfo& r, const std::string& caption,
-                   const std::string& value);
-  void Note(TransferNote note, const std::string& text) {
-    if (OnTransferNote) OnTransferNote(note, text);
-  }
-  // The one configuration record parser the named ones call.
-  int PackConfigRecord(wire::RecordId id, const std::string& Buffer);
-  void ContinueFaultChain();
-  // Marks the records between the one read before (last) and the one just read as not received.
-  void MarkSkippedFaults(int last);
-  void ContinueEventChain();
-  void EndEventDownloadAfterFileError();
-  // This tick could have found the answer and did not: the next few ticks look again.
-  void LookAgainOnNextTick();
+  // What the last answer to a write said where its echo differs from what was sent (the
+  // dispatcher forgets it before each answer).
+  struct EchoDifference {
+    std::string Record;  // as the user knows it: "settings"
+    std::string Field;   // the first that differs: its row caption
+  };
 
   model::RelayState* Model = nullptr;
   std::unique_ptr<RelayListener> Listener;

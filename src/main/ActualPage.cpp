@@ -18,7 +18,7 @@ void TForm1::InitActualPage() {
 void SendReset(uint8_t request) {
   // Already waiting counts as queued: the one request goes out.
   RelayLink* link = Form1 ? Form1->Link() : nullptr;
-  if (!link || link->AddToCommsQue(request) == -1) return;
+  if (!link || link->QueueRequest(request) == -1) return;
   Form1->TellDone(request == wire::ReqRelayReset ? "Relay trip reset sent to the relay"
                                             : "Thermal capacity reset sent to the relay");
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kSimulationOff = "*z#";
-
 // The box is shown once the handler running now has returned: the state is complete by then, and
 // no nested loop runs inside the link timer or the system timer while they are half-way through.
 void TellLater(const std::string& text) {
@@ -29,15 +27,15 @@ void TellLater(const std::string& text) {
 std::string WatchdogMessage(const RelayLink& link) {
   switch (link.WhySilent()) {
     case RelayLink::Silence::NoAnswer:
-      return "No answer came on " + link.Port().Port() +
+      return "No answer came on " + link.PortName() +
              ". Check the cable and the relay's power, or choose another port under Options > "
              "Communication (F5).";
     case RelayLink::Silence::NotUnderstood:
-      return "Answers came on " + link.Port().Port() + ", but none could be understood.";
+      return "Answers came on " + link.PortName() + ", but none could be understood.";
     case RelayLink::Silence::NoLongerUnderstood:
-      return "Answers on " + link.Port().Port() + " were understood for a while, then no longer.";
+      return "Answers on " + link.PortName() + " were understood for a while, then no longer.";
     case RelayLink::Silence::Late:
-      return "Answers on " + link.Port().Port() + " came after the time-out.";
+      return "Answers on " + link.PortName() + " came after the time-out.";
     case RelayLink::Silence::Lost:
       break;
   }
@@ -62,9 +60,9 @@ void TForm1::Connect1Click() {
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.
-  link.Port().Open();
+  link.Open();
   Connect1.SetCaption("&Disconnect");
-  StatusBar1.SetPanelText(0, link.Port().Port() + " Connected.");
+  StatusBar1.SetPanelText(0, link.PortName() + " Connected.");
   ActivityWidth = 0;
   StatusBar1.InvalidatePanel(kActivityPanel);
   PageControl1.SetActivePage(&tsActual);
@@ -91,7 +89,7 @@ void TForm1::Connect1Click() {
   }
   // Whatever ended the dialog (the read complete, the user, or the link dropped), the link starts
   // afresh from the live values poll.
-  link.OpenPort();
+  link.StartAfresh();
 }
 
 void TForm1::DropLink(LinkDrop why) {
@@ -114,19 +112,19 @@ void TForm1::DropLink(LinkDrop why) {
   if (PortOpen() &&
       (why == LinkDrop::Command || why == LinkDrop::Watchdog || why == LinkDrop::Closing)) {
     try {
-      link.Port().WriteStr(kSimulationOff);
+      link.SendSimulationOff();
     } catch (const std::exception&) {
       portFailed = true;
     }
   }
   try {
-    link.Port().Close();  // closed even when the device reports an error
+    link.Close();  // closed even when the device reports an error
   } catch (const std::exception&) {
     portFailed = true;
   }
 
   Connect1.SetCaption("&Connect");
-  StatusBar1.SetPanelText(0, link.Port().Port() + " Disconnected.");
+  StatusBar1.SetPanelText(0, link.PortName() + " Disconnected.");
   // The next link's relay passes for the product served until its first answer names one.
   if (why == LinkDrop::ProductCheck) {
     Relay.Live.ProductId = model::kSupportedProduct;
@@ -135,7 +133,7 @@ void TForm1::DropLink(LinkDrop why) {
   link.StopWatchdog();
   ClearTransferFlags();
   if (FrmProgress && FrmProgress->Visible()) FrmProgress->Close();
-  link.OpenPort();
+  link.StartAfresh();
 
   if (why == LinkDrop::Closing) return;  // the program is ending
   // The last command's success belongs to the link that is gone.

@@ -95,7 +95,7 @@ void TEventPage::bEventRecDownLoadClick() {
   f.Relay.EventsAsked = static_cast<uint16_t>(quantity);
   f.Relay.EventsTaken = 0;
   ShowEventDownloadPercent(f);
-  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqEvent);
+  if (f.Link()) f.Link()->QueueRequest(wire::ReqEvent);
   f.Relay.EventMassUploadAct = true;
 }
 
@@ -140,7 +140,7 @@ void TEventPage::bQuickEventUploadClick() {
   ShowQuickEventCount(f);
   // The last download's outcome is not this view's.
   labEventMess.SetVisible(false);
-  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqEvent);
+  if (f.Link()) f.Link()->QueueRequest(wire::ReqEvent);
 }
 
 void TEventPage::bClrQuickViewerClick() {

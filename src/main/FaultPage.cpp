@@ -144,7 +144,7 @@ void TFaultPage::FaultUpdateReq() {
   for (int row = 1; row <= kFaultRows; ++row)
     for (int col = 0; col < kFaultCols; ++col) sgFaultHist.SetCell(col, row, "");
   f.ShowFaultCount();
-  if (f.Link()) f.Link()->AddToCommsQue(wire::ReqFirstFault);
+  if (f.Link()) f.Link()->QueueRequest(wire::ReqFirstFault);
 }
 
 void TForm1::ShowFaultCount() {

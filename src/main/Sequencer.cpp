@@ -314,7 +314,7 @@ class Engine {
       f_.Relay.*s.done = true;  // nothing to transfer: the step completes at once
       return;
     }
-    if (f_.Link()) f_.Link()->AddToCommsQue(s.code);
+    if (f_.Link()) f_.Link()->QueueRequest(s.code);
   }
 
   void ArmStep(const Step& s) {
@@ -527,17 +527,17 @@ bool ProductSupported(const TForm1& f) {
 }
 
 void QueuePolls(TForm1& f, RelayLink& link) {
-  link.AddToCommsQue(ReqUploadActual);
-  link.AddToCommsQue(ReqUploadActualStatus);
-  if (!f.Relay.ClockChangeFlag) link.AddToCommsQue(ReqUploadRTC);
-  if (!f.Relay.StatsChangeFlag) link.AddToCommsQue(ReqUploadStat);
+  link.QueueRequest(ReqUploadActual);
+  link.QueueRequest(ReqUploadActualStatus);
+  if (!f.Relay.ClockChangeFlag) link.QueueRequest(ReqUploadRTC);
+  if (!f.Relay.StatsChangeFlag) link.QueueRequest(ReqUploadStat);
   constexpr int kCanBus = 3;
   bool extendedStatus = f.Relay.Live.ExtendedRevision() &&
                         f.CommsModulePage().cbExtCommsSelProt.ItemIndex() != kCanBus;
-  link.AddToCommsQue(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
+  link.QueueRequest(extendedStatus ? ReqUploadCommsExtStat : ReqUploadCommsStat);
   if (f.PageControl1.ActivePage() == &f.tsSpectrum) {
     int phase = f.AnalyserPage().cbI_Selector.ItemIndex();
-    if (phase >= 0 && phase <= 2) link.AddToCommsQue(static_cast<uint8_t>(ReqSpectrumRed + phase));
+    if (phase >= 0 && phase <= 2) link.QueueRequest(static_cast<uint8_t>(ReqSpectrumRed + phase));
   }
   if (f.SimFlag) f.SimParamTx();
 }
@@ -605,6 +605,6 @@ void TForm1::TmrSystemTimer() {
   Engine(*this).Run(kPageWritesChain);
 
   // 10. Clearing of the relay's records; the link clears the flag once the message is built.
-  if (Relay.ClearFaultRec) link.AddToCommsQue(ReqClearFaults);
-  if (Relay.ClearEventRec) link.AddToCommsQue(ReqClearEvents);
+  if (Relay.ClearFaultRec) link.QueueRequest(ReqClearFaults);
+  if (Relay.ClearEventRec) link.QueueRequest(ReqClearEvents);
 }

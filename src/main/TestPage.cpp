@@ -209,7 +209,7 @@ void TForm1::SimParamTx() {
   else
     SimFieldInputs &= static_cast<uint8_t>(~kInputModeBit);
   // The message is built from the controls when it goes out.
-  if (Link()) Link()->AddToCommsQue(wire::ReqSimulation);
+  if (Link()) Link()->QueueRequest(wire::ReqSimulation);
 }
 
 void TForm1::TxSimData() { SimParamTx(); }

@@ -230,7 +230,7 @@ void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Recor
   if (TransferEnded) TransferEnded(false, ended);
 }
 
-bool TMainFrame::PortOpen() const { return link_ && link_->Port().Connected(); }
+bool TMainFrame::PortOpen() const { return link_ && link_->IsOpen(); }
 
 bool TMainFrame::PortOpenOrSay() const {
   if (PortOpen()) return true;

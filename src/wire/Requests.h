@@ -92,6 +92,9 @@ inline constexpr bool IsFireAndForget(int code) {
   return r && !r->Answered();
 }
 
+// The message of request 32 while no simulation runs, which also says goodbye as the port closes.
+inline constexpr const char* kSimulationOffMessage = "*z#";
+
 // Bytes in each half of the comms data block, three digits each on the wire.
 inline constexpr int kBlockHalfBytes = 43;
 

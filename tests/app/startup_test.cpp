@@ -23,7 +23,10 @@
 #include "pages/StatisticsPage.h"
 #include "main/uPassword.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/MemorySerial.h"
 #include "platform/serial/Serial.h"
+#include "support/Answers.h"
+#include "support/LinkLine.h"
 #include "support/RelayModel.h"
 #include "wire/Requests.h"
 #include "vartable/UnitVarTable.h"
@@ -33,15 +36,25 @@ namespace {
 
 struct StartedProgram {
   HeadlessBackend hb;
+  InMemorySerialLine line{hb.clock};
   std::optional<RelayLink> link;
+  LinkLine drive{hb, line, link};
   TApplication app{&hb};
   explicit StartedProgram(std::vector<std::string> ports = {}) {
     SetPortLister([ports] { return std::optional<std::vector<std::string>>(ports); });
+    SetSerialDeviceFactory(line.Factory({"COM1"}));
     StartUp(app, link);
   }
   ~StartedProgram() {
     SetPortLister(nullptr);
+    SetSerialDeviceFactory(nullptr);
     ForgetForms();
+  }
+  // The port open with the main window's sequencer held: the test alone says what is asked.
+  void OpenQuiet() {
+    Form1->TmrSystem.SetEnabled(false);
+    link->Open();
+    link->WatchForFirstAnswer();
   }
 };
 
@@ -80,15 +93,18 @@ TEST(StartUp, HandsItsLinkToTheWindowsThatUseIt) {
   RelayLink& link = *p.link;
   EXPECT_EQ(Form1->Link(), &link);
   EXPECT_EQ(link.RelayModel(), &Form1->Relay);
-  ASSERT_TRUE(link.Listened());
 
   Form1->Relay.UploadSettings = true;
-  link.AddToCommsQue(wire::ReqUploadActual);
-  link.AddToCommsQue(wire::ReqUploadSettings);
+  link.QueueRequest(wire::ReqUploadActual);
+  link.QueueRequest(wire::ReqUploadSettings);
   FrmProgress->ProgButButtonClick();
   EXPECT_FALSE(Form1->Relay.UploadSettings);
-  EXPECT_EQ(link.QueueSpaceLeft(), RelayLink::kQueueSlots - 1);
-  EXPECT_EQ(link.HeadRequest(), wire::ReqUploadActual);
+  // The poll alone waits; its answer reaches the main window, which listens.
+  p.OpenQuiet();
+  EXPECT_EQ(p.drive.NextRequest(), wire::ReqUploadActual);
+  p.drive.Reply(kActual);
+  EXPECT_EQ(p.drive.Next(), "");
+  EXPECT_EQ(Form1->ActualPage().mbSW_Rev.Text(), "Rev 3b");
 }
 
 // The link is made after the windows' timers: at an instant both are due, the sequencer's tick
@@ -97,32 +113,38 @@ TEST(StartUp, HandsItsLinkToTheWindowsThatUseIt) {
 TEST(StartUp, TheSequencerTicksBeforeTheLinkAtTheSameInstant) {
   StartedProgram p;
   std::vector<std::pair<int64_t, std::string>> ticks;
-  const auto record = [&](TTimer& t, const char* name) {
-    t.Idle = nullptr;  // tick even with nothing to do
-    t.QuietTicks = nullptr;
-    t.OnTimer = [&, name] { ticks.emplace_back(p.hb.NowMs(), name); };
+  Scheduler::Instance().OnTick = [&](const TTimer& t) {
+    if (&t == &Form1->TmrSystem) ticks.emplace_back(p.hb.NowMs(), "sequencer");
+    if (t.Name == "TmrCommsSystem") ticks.emplace_back(p.hb.NowMs(), "link");
   };
-  record(p.link->Timer(), "link");
-  record(Form1->TmrSystem, "sequencer");
+  // Connected, both have work at every tick: the sequencer's first poll goes out at its tick.
+  p.link->Open();
+  p.link->WatchForFirstAnswer();
   p.hb.RunFor(100);
+  Scheduler::Instance().OnTick = nullptr;
   ASSERT_GE(ticks.size(), 2u);
   const std::vector<std::pair<int64_t, std::string>> last(ticks.end() - 2, ticks.end());
   EXPECT_EQ(last, (std::vector<std::pair<int64_t, std::string>>{{100, "sequencer"}, {100, "link"}}));
+  ASSERT_FALSE(p.line.written.empty());
+  EXPECT_EQ(p.line.written.front(), "*?A#");
 }
 
 TEST(StartUp, WithNoSerialPortsCompletesSilentlyAndKeepsCom1) {
   StartedProgram p;
   EXPECT_TRUE(p.hb.boxes.empty());
   EXPECT_EQ(Form2->ComComboBox1.Items.Count(), 0);
-  EXPECT_EQ(p.link->Port().Port(), "COM1");
-  EXPECT_FALSE(p.link->Port().Connected());
+  EXPECT_EQ(p.link->PortName(), "COM1");
+  EXPECT_FALSE(p.link->IsOpen());
 }
 
 TEST(StartUp, NoTimerRunsBeforeTheLoop) {
+  int ticks = 0;
+  Scheduler::Instance().OnTick = [&](const TTimer&) { ++ticks; };
   StartedProgram p;
-  // Creation ran no handler of any timer: the link timer has not counted anything yet.
+  Scheduler::Instance().OnTick = nullptr;
+  // Creation ran no handler of any timer, the link's among them.
   EXPECT_EQ(p.hb.NowMs(), 0);
-  EXPECT_EQ(p.link->ReplyTicksLeft(), 0);
+  EXPECT_EQ(ticks, 0);
 }
 
 // The link tells the main window what came from the moment start-up returns: no part of the window
@@ -135,7 +157,7 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
   struct Case {
     const char* what;
     bool model::RelayState::*read;
-    int (RelayLink::*parse)(const std::string&);
+    uint8_t request;
     wire::RecordId record;
     int row;
     std::string field;
@@ -143,22 +165,23 @@ TEST(StartUp, TheLinkTellsTheMainWindowFromTheStart) {
     std::string expected;
   };
   const Case cases[] = {
-      {"settings", &model::RelayState::UploadSettings, &RelayLink::PackSettingData, wire::RecordId::Settings, 5,
+      {"settings", &model::RelayState::UploadSettings, wire::ReqUploadSettings, wire::RecordId::Settings, 5,
        "012", f.SettingsPage().seUnbalTripLev, "12"},
-      {"logic", &model::RelayState::UploadLogic, &RelayLink::PackLogicData, wire::RecordId::Logic, 1, "170",
+      {"logic", &model::RelayState::UploadLogic, wire::ReqUploadLogic, wire::RecordId::Logic, 1, "170",
        f.LogicPage().ebLF1_Table, "170"},
-      {"description", &model::RelayState::UploadDesc, &RelayLink::PackDescData, wire::RecordId::Desc, 1,
+      {"description", &model::RelayState::UploadDesc, wire::ReqUploadDesc, wire::RecordId::Desc, 1,
        "PUMP 9              ", f.StatisticsPage().ebUserName, "PUMP 9"},
   };
+  p.OpenQuiet();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     f.Relay.*c.read = true;
     relay.SetField(c.record, c.row, c.field);
-    ASSERT_EQ((*p.link.*c.parse)(relay.Record(c.record)), 1);
+    ASSERT_EQ(p.drive.Exchange(c.request, relay.Record(c.record)), 1);
     EXPECT_EQ(c.shown.Text(), c.expected);
   }
   SetRelayRevision(f, "");
-  ASSERT_EQ(p.link->PackActualData(relay.ActualRecord()), 1);
+  ASSERT_EQ(p.drive.Exchange(wire::ReqUploadActual, relay.ActualRecord()), 1);
   EXPECT_EQ(f.ActualPage().mbSW_Rev.Text(), "Rev " + relay.Revision);
 }
 

@@ -31,7 +31,7 @@ TEST(CommsRecordParser, AnswersItRefusesChangeNothing) {
   for (const std::string& a : refused) {
     SCOPED_TRACE(a);
     const std::string before = w.comms().Cell(1, 1);
-    EXPECT_EQ(w.f2().PackCommsData(a), 0);
+    EXPECT_EQ(w.Answer(wire::ReqUploadComms, a), 0);
     EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
     EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
     EXPECT_EQ(w.comms().Cell(1, 1), before);
@@ -43,7 +43,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   TForm1& f = w.f1();
   f.Relay.UploadComms = true;
   f.Relay.UploadCommsExtBlock0 = f.Relay.UploadCommsExtBlock1 = true;
-  ASSERT_EQ(w.f2().PackCommsData(Record({200, 131, 2, 1, 16, 39, 1, 2, 255, 255})), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadComms, Record({200, 131, 2, 1, 16, 39, 1, 2, 255, 255})), 1);
   EXPECT_FALSE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_TRUE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Statistics");
@@ -62,7 +62,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
   EXPECT_EQ(w.Sent(1), "131");
   EXPECT_EQ(w.Sent(0), "200");
 
-  ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadComms, Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
   EXPECT_FALSE(f.CommsModulePage().labExtCommsErrFRAM.Visible());
   EXPECT_EQ(f.CommsModulePage().cbExtCommsSelProt.ItemIndex(), editors::comms::kProfibusDP);
   EXPECT_TRUE(f.CommsModulePage().grpboxExtCommsProfibusDP.Visible());
@@ -70,7 +70,7 @@ TEST(CommsRecordParser, ExtendedReadSwitchesToTheModulePageAndLoadsTheCANbusEdit
 
   // A later read from an older relay brings the basic editors back.
   SetRelayRevision(f, "Rev 3b");
-  ASSERT_EQ(w.f2().PackCommsData(Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadComms, Record({5, 1, 0, 0, 0, 0, 0, 0, 0, 0})), 1);
   EXPECT_TRUE(f.StatisticsPage().gbOldCommsSet.Visible());
   EXPECT_FALSE(f.tabsExtendedCommsSet.TabVisible());
   EXPECT_EQ(f.tsStatistics.Caption(), "Comms + Statistics");
@@ -102,7 +102,7 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
     CommsWorld w("Rev 3b", false);
     TForm1& f = w.f1();
     f.Relay.UploadComms = true;
-    ASSERT_EQ(w.f2().PackCommsData(c.answer), 1);
+    ASSERT_EQ(w.Answer(wire::ReqUploadComms, c.answer), 1);
     EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.ItemIndex(), c.protocol);
     if (c.protocol < 0) {
       EXPECT_EQ(f.StatisticsPage().cbCommsProtocol.Text(), c.address);
@@ -115,13 +115,13 @@ TEST(CommsRecordParser, OlderRevisionLoadsTheBasicEditorsByProtocol) {
   CommsWorld w("Rev 3b", false);
   TForm1& f = w.f1();
   f.Relay.UploadComms = true;
-  ASSERT_EQ(w.f2().PackCommsData(Record({200, 3, 1, 1, 16, 39, 0, 0, 0, 0})), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadComms, Record({200, 3, 1, 1, 16, 39, 0, 0, 0, 0})), 1);
   EXPECT_EQ(f.StatisticsPage().cbCommsStrucSel.ItemIndex(), 1);
   EXPECT_EQ(f.StatisticsPage().cbBaudRate.ItemIndex(), 1);
   EXPECT_EQ(f.StatisticsPage().cbCommsIdentifierType.ItemIndex(), 1);
   EXPECT_EQ(f.StatisticsPage().seCommsCommandBaseAddr.Text(), "10000");
   EXPECT_TRUE(f.StatisticsPage().gbCANbus.Visible());
-  ASSERT_EQ(w.f2().PackCommsData(Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0})), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadComms, Record({200, 2, 3, 30, 0, 0, 0, 0, 0, 0})), 1);
   EXPECT_EQ(f.StatisticsPage().cbModbusBaudRate.ItemIndex(), 3);
   EXPECT_EQ(f.StatisticsPage().seModbusTimeOut.Text(), "30");
 }
@@ -138,7 +138,7 @@ TEST(CommsRecordParser, WriteEchoMayDifferInBit7OfTheAddressOnly) {
     for (int b = 0; b < 10; ++b) w.SetSent(b, b == 0 ? "133" : "000");
     w.SetSent(1, "003");
     f.Relay.DownloadComm = true;
-    EXPECT_EQ(w.f2().PackCommsData(Record({c.echoAddress, 3, 0, 0, 0, 0, 0, 0, 0, 0})), c.result);
+    EXPECT_EQ(w.Answer(wire::ReqDownloadComm, Record({c.echoAddress, 3, 0, 0, 0, 0, 0, 0, 0, 0})), c.result);
   }
 }
 
@@ -152,9 +152,9 @@ TEST(CommsBlockParser, TheSecondHalfReloadsThePage) {
   for (int i = 0; i < 43; ++i) half1 += wire::PadNum(43 + i == 66 ? 12 : 0, 3);
   half0 += "#";
   half1 += "#";
-  ASSERT_EQ(w.f2().PackCommsExtBlockData(half0, 0), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadCommsExtBlock0, half0), 1);
   EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "1");  // not yet reloaded
-  ASSERT_EQ(w.f2().PackCommsExtBlockData(half1, 1), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadCommsExtBlock1, half1), 1);
   EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Text(), "17");
   EXPECT_EQ(f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.ItemIndex(), 4);
   EXPECT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_TimeOut.Text(), "9");

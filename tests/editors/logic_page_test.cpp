@@ -360,7 +360,7 @@ TEST(LogicRecord, AnswerIsOfTheRecordLength) { EXPECT_EQ(kLogicAnswer.size(), 20
 
 TEST_F(LogicPageTest, ReadLoadsEveryEditorAndTheTableBytes) {
   f.Relay.UploadLogic = true;
-  ASSERT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadLogic, kLogicAnswer), 1);
   EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "105");
   EXPECT_EQ(f.Relay.ActLF1_Table, 105);
   EXPECT_EQ(f.LogicPage().ebLF2_Table.Text(), "255");
@@ -411,7 +411,7 @@ TEST_F(LogicPageTest, RefusedAnswersChangeNothing) {
     SCOPED_TRACE(c.name);
     std::string answer = kLogicAnswer;
     answer[static_cast<size_t>(c.pos - 1)] = 'x';
-    EXPECT_EQ(w.f2().PackLogicData(answer), 0);
+    EXPECT_EQ(w.Answer(wire::ReqUploadLogic, answer), 0);
     EXPECT_EQ(f.LogicPage().ebLF1_Table.Text(), "");
     EXPECT_EQ(f.LogicPage().cbTmrA_Start.ItemIndex(), -1);
     EXPECT_EQ(w.vt().StringGridRelLogRx.Cell(1, 1), "000");
@@ -423,16 +423,16 @@ TEST_F(LogicPageTest, RefusedAnswersChangeNothing) {
 // editors load and nothing is compared.
 TEST_F(LogicPageTest, WriteEchoIsComparedWithTheSendColumn) {
   f.Relay.UploadLogic = true;
-  ASSERT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadLogic, kLogicAnswer), 1);
   f.Relay.UploadLogic = false;
   f.Relay.DownloadLogic = true;
-  EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadLogic, kLogicAnswer), 1);
   f.LogicPage().cbTmrA_Start.UserPick(12);  // row 26 now differs from the echo
-  EXPECT_EQ(w.f2().PackLogicData(kLogicAnswer), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadLogic, kLogicAnswer), 0);
   EXPECT_EQ(f.LogicPage().cbTmrA_Start.ItemIndex(), 12) << "an echo loads no editor";
   std::string echo = kLogicAnswer;
   echo.replace(79, 3, "012");
-  EXPECT_EQ(w.f2().PackLogicData(echo), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadLogic, echo), 1);
 }
 
 // The page against the test relay: a read fills it; a write after changing a selector and a timer
@@ -445,7 +445,7 @@ TEST(LogicWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   relay.Record(RecordId::Logic) = kLogicAnswer;
   w.Connect();
   f.Relay.UploadLogic = true;
-  f2.AddToCommsQue(wire::ReqUploadLogic);
+  f2.QueueRequest(wire::ReqUploadLogic);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.LogicUploaded; }, 5000));
   f.Relay.UploadLogic = false;
   EXPECT_EQ(f.LogicPage().seTmrB_TimeLim.Text(), "3000");
@@ -455,7 +455,7 @@ TEST(LogicWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) {
   f.LogicPage().seTmrA_TimeLim.UserType("75");
   f.UserLeave();
   f.Relay.DownloadLogic = true;
-  f2.AddToCommsQue(wire::ReqDownloadLogic);
+  f2.QueueRequest(wire::ReqDownloadLogic);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.LogicDownloaded; }, 5000));
   std::string want = kLogicAnswer;
   want.replace(74, 5, "01500");  // 75 s in 50 ms units

@@ -16,7 +16,7 @@ namespace {
 struct RecordRead {
   const char* name;
   RecordId id;
-  int (RelayLink::*parser)(const std::string&);
+  uint8_t read;  // the request that reads it
   bool model::RelayState::*
       readFlag;  // nullptr: the statistics poll, read while its page is not shown
   const char* answer;
@@ -25,10 +25,10 @@ struct RecordRead {
 
 // clang-format off
 const RecordRead kReads[] = {
-    {"identity", RecordId::Identity, &RelayLink::PackRelayIDData, &model::RelayState::UploadDevID,
+    {"identity", RecordId::Identity, wire::ReqUploadDevID, &model::RelayState::UploadDevID,
       "*I" "003" "20240517" "4e" "#",
       {"003", "20240517", "4e"}},
-    {"settings", RecordId::Settings, &RelayLink::PackSettingData, &model::RelayState::UploadSettings,
+    {"settings", RecordId::Settings, wire::ReqUploadSettings, &model::RelayState::UploadSettings,
       "*S" "045" "012" "009" "095" "035" "140" "037" "180" "109" "110" "01111" "015" "113" "014" "00320" "116"
       "117" "004" "00555" "120" "041" "093" "123" "024" "025" "026" "027" "028" "029" "030" "031" "006" "021"
       "023" "088" "036" "010" "075" "076" "077" "250" "078" "079" "080" "145" "001" "000" "002" "003" "00150"
@@ -37,23 +37,23 @@ const RecordRead kReads[] = {
        "016", "116", "117", "004", "00555", "120", "041", "093", "123", "01200", "01250", "01300", "01350",
        "01400", "01450", "01500", "01550", "006", "021", "023", "088", "036", "-020", "045", "046", "047",
        "220", "048", "049", "050", "145", "001", "000", "002", "003", "00150", "005"}},
-    {"calibration", RecordId::Calibration, &RelayLink::PackCalibrationData, &model::RelayState::UploadCalibration,
+    {"calibration", RecordId::Calibration, wire::ReqUploadCalibration, &model::RelayState::UploadCalibration,
       "*C" "101" "102" "103" "104" "105" "106" "107" "061" "059" "000" "250" "010" "129" "127" "200" "020"
       "255" "001" "#",
       {"101", "102", "103", "104", "105", "106", "107", "061", "059", "000", "-006", "010", "-127", "127",
        "-056", "020", "-001", "001"}},
-    {"statistics", RecordId::Statistics, &RelayLink::PackStatisticalData, nullptr,
+    {"statistics", RecordId::Statistics, wire::ReqUploadStat, nullptr,
       "*T" "00011" "00022" "00033" "00044" "050" "051" "052" "053" "054" "055" "056" "057" "058" "059" "00155"
       "00166" "00177" "024" "005" "017" "013" "045" "01234" "#",
       {"00011", "00022", "00033", "00044", "050", "051", "052", "053", "054", "055", "056", "057", "058",
        "059", "00155", "00166", "00177", "024", "005", "017", "013", "045", "01234"}},
-    {"external module", RecordId::ExtMod, &RelayLink::PackExtModSetData, &model::RelayState::UploadExtModSet,
+    {"external module", RecordId::ExtMod, wire::ReqUploadExtModSet, &model::RelayState::UploadExtModSet,
       "*O" "001" "002" "003" "004" "005" "006" "007" "200" "#",
       {"00050", "00100", "00150", "00200", "00250", "00300", "00350", "10000"}},
-    {"description", RecordId::Desc, &RelayLink::PackDescData, &model::RelayState::UploadDesc,
+    {"description", RecordId::Desc, wire::ReqUploadDesc, &model::RelayState::UploadDesc,
       "*U" "Pump 3 north shaft  " "DRV-0042" "#",
       {"Pump 3 north shaft  ", "DRV-0042"}},
-    {"logic", RecordId::Logic, &RelayLink::PackLogicData, &model::RelayState::UploadLogic,
+    {"logic", RecordId::Logic, wire::ReqUploadLogic, &model::RelayState::UploadLogic,
       "*W" "101" "102" "103" "104" "105" "106" "107" "108" "109" "110" "111" "112" "113" "114" "115" "116"
       "117" "118" "119" "120" "121" "122" "123" "124" "01000" "026" "027" "00440" "029" "030" "131" "132"
       "133" "134" "135" "136" "137" "138" "139" "140" "141" "142" "143" "144" "145" "146" "147" "00480" "149"
@@ -63,16 +63,16 @@ const RecordRead kReads[] = {
        "030", "131", "132", "133", "134", "135", "136", "137", "138", "139", "140", "141", "142", "143", "144",
        "145", "146", "147", "00480", "149", "200", "201", "202", "203", "204", "205", "206", "207", "010",
        "011", "012", "013", "014", "015", "016", "017", "066"}},
-    {"starter configuration", RecordId::StartConf, &RelayLink::PackStartConfData, &model::RelayState::UploadStartConf,
+    {"starter configuration", RecordId::StartConf, wire::ReqUploadStartConf, &model::RelayState::UploadStartConf,
       "*Q" "201" "202" "203" "204" "205" "206" "207" "208" "209" "210" "211" "212" "213" "214" "215" "216"
       "217" "218" "219" "220" "00021" "022" "023" "00024" "025" "00026" "027" "028" "029" "030" "#",
       {"201", "202", "203", "204", "205", "206", "207", "208", "209", "210", "211", "212", "213", "214", "215",
        "216", "217", "218", "219", "220", "00021", "022", "01150", "00024", "01250", "00026", "027", "01400",
        "01450", "030"}},
-    {"comms", RecordId::Comms, &RelayLink::PackCommsData, &model::RelayState::UploadComms,
+    {"comms", RecordId::Comms, wire::ReqUploadComms, &model::RelayState::UploadComms,
       "*M" "129" "002" "003" "004" "005" "006" "007" "008" "009" "010" "#",
       {"129", "002", "003", "004", "005", "006", "007", "008", "009", "010"}},
-    {"Bluetooth", RecordId::Bluetooth, &RelayLink::PackBluetoothData, &model::RelayState::UploadBluetooth,
+    {"Bluetooth", RecordId::Bluetooth, wire::ReqUploadBluetooth, &model::RelayState::UploadBluetooth,
       "*J" "7391" "#",
       {"7391"}},};
 // clang-format on
@@ -82,7 +82,7 @@ TEST(RecordRead, EveryFieldLandsInItsRow) {
     SCOPED_TRACE(r.name);
     EditorWorld w(false);
     if (r.readFlag) w.f1().Relay.*r.readFlag = true;
-    ASSERT_EQ((w.f2().*r.parser)(r.answer), 1);
+    ASSERT_EQ(w.Answer(r.read, r.answer), 1);
     const TStringGrid& grid = w.vt().Grid(r.id);
     ASSERT_GE(grid.RowCount(), static_cast<int>(r.cells.size()) + 1);
     for (size_t row = 1; row <= r.cells.size(); ++row) {
@@ -98,7 +98,7 @@ TEST(RecordRead, SettingsEditorsShowTheirOwnFields) {
   EditorWorld w(false);
   TForm1& f = w.f1();
   f.Relay.UploadSettings = true;
-  ASSERT_EQ(w.f2().PackSettingData(kReads[1].answer), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadSettings, kReads[1].answer), 1);
   struct Shown {
     const char* editor;
     const char* text;

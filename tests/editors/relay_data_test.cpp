@@ -141,18 +141,17 @@ TEST(RelayDataEditors, CounterExitChecks) {
 struct RecordLoad : ::testing::Test {
   EditorWorld w{false};
   TForm1& f = w.f1();
-  RelayLink& f2 = w.f2();
 };
 
 TEST_F(RecordLoad, IdentityReadLoadsModelAndSerialWithLeadingZeros) {
   f.Relay.UploadDevID = true;
-  ASSERT_EQ(f2.PackRelayIDData("*I002000012343b#"), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadDevID, "*I002000012343b#"), 1);
   EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
   EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "00001234");
   EXPECT_EQ(f.ActualPage().mbSerialNum.Text(), "00001234");
   EXPECT_EQ(Cell(RecordId::Identity, 1, 3), "3b");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "00001234");
-  EXPECT_EQ(f2.PackRelayIDData("*I00200001234b3#"), 0);  // position 14 must be a digit
+  EXPECT_EQ(w.Answer(wire::ReqUploadDevID, "*I00200001234b3#"), 0);  // position 14 must be a digit
 }
 
 // A garbled serial number in the echo of an identity write is refused and reaches neither the
@@ -161,12 +160,12 @@ TEST_F(RecordLoad, IdentityWriteRefusesAGarbledEchoBeforeLoading) {
   f.CalibrationPage().cbRelayModel.UserPick(2);
   f.CalibrationPage().ebSerialNumber.UserType("1234567");
   f.Relay.DownloadRelayID = true;
-  EXPECT_EQ(f2.PackRelayIDData("*I003012945673b#"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadRelayID, "*I003012945673b#"), 0);
   EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "1234567");
   EXPECT_EQ(f.CalibrationPage().cbRelayModel.ItemIndex(), 2);
   EXPECT_EQ(Cell(RecordId::Identity, 2, 2), "01234567");
   EXPECT_EQ(Cell(RecordId::Identity, 2, 1), "002");
-  EXPECT_EQ(f2.PackRelayIDData("*I002012345674c#"), 1);  // the revision is not compared
+  EXPECT_EQ(w.Answer(wire::ReqDownloadRelayID, "*I002012345674c#"), 1);  // the revision is not compared
   EXPECT_EQ(f.CalibrationPage().ebSerialNumber.Text(), "01234567");
 }
 
@@ -175,7 +174,7 @@ TEST_F(RecordLoad, ClockLoadsItsEditorsOnlyWhileItsPageIsHidden) {
     SCOPED_TRACE(shown);
     f.PageControl1.SetActivePage(shown ? &f.tsRealTimeClock : &f.tsActual);
     f.ClockPage().seYear.SetValue(2010);
-    ASSERT_EQ(f2.PackRTCData("*R024001031023059058#"), 1);
+    ASSERT_EQ(w.Answer(wire::ReqUploadRTC, "*R024001031023059058#"), 1);
     EXPECT_EQ(f.ClockPage().seYear.Value(), shown ? 2010 : 2024);
     if (!shown) {
       EXPECT_EQ(f.ClockPage().seMonth.Value(), 1);
@@ -186,7 +185,7 @@ TEST_F(RecordLoad, ClockLoadsItsEditorsOnlyWhileItsPageIsHidden) {
     EXPECT_EQ(f.ActualPage().mbDate.Text(), "2024/01/31");
     EXPECT_EQ(f.ActualPage().mbTime.Text(), "23h59m58s");
   }
-  EXPECT_EQ(f2.PackRTCData("*R02400103102305905x#"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqUploadRTC, "*R02400103102305905x#"), 0);
 }
 
 // Counters 1..4, thermal capacity bands 5..14, counters 15..17, start-up time 18..22, hours 23.
@@ -196,7 +195,7 @@ const std::string kStats = std::string("*T") + "00012" + "00003" + "01000" + "02
 
 TEST_F(RecordLoad, StatisticsLoadWhileTheirPageIsHidden) {
   ASSERT_EQ(kStats.size(), 88u);
-  ASSERT_EQ(f2.PackStatisticalData(kStats), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadStat, kStats), 1);
   EXPECT_EQ(f.StatisticsPage().ebStartUpCntr.Text(), "12");
   EXPECT_EQ(f.StatisticsPage().ebTripCntr.Text(), "3");
   EXPECT_EQ(f.StatisticsPage().ebMotorRunHrCntr.Text(), "1000");
@@ -214,7 +213,7 @@ TEST_F(RecordLoad, StatisticsLoadWhileTheirPageIsHidden) {
 TEST_F(RecordLoad, StatisticsPollLeavesTheShownPageAlone) {
   f.PageControl1.SetActivePage(&f.tsStatistics);
   f.StatisticsPage().ebTripCntr.UserType("9");
-  ASSERT_EQ(f2.PackStatisticalData(kStats), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadStat, kStats), 1);
   EXPECT_EQ(f.StatisticsPage().ebTripCntr.Text(), "9");
   EXPECT_EQ(Cell(RecordId::Statistics, 2, 2), "00009");
   EXPECT_EQ(Cell(RecordId::Statistics, 1, 2), "00003");
@@ -232,10 +231,10 @@ TEST_F(RecordLoad, StatisticsEchoComparesTheWrittenRowsOnly) {
   std::string other = kStats;
   other.replace(22, 3, "099");  // a band and the start-up time differ
   other.replace(67, 3, "024");
-  EXPECT_EQ(f2.PackStatisticalData(other), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadStat, other), 1);
   std::string wrong = kStats;
   wrong.replace(7, 5, "00004");  // the trip counter differs
-  EXPECT_EQ(f2.PackStatisticalData(wrong), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadStat, wrong), 0);
 }
 
 TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
@@ -244,7 +243,7 @@ TEST_F(RecordLoad, CalibrationReadLoadsEveryEditorAndMirrorsTheFrequency) {
                              "100" + "058" + "042" + "001" + "251" + "005" + "000" + "000" + "000" +
                              "000" + "236" + "020" + "#";
   ASSERT_EQ(answer.size(), 57u);
-  ASSERT_EQ(f2.PackCalibrationData(answer), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadCalibration, answer), 1);
   // Beyond its 90..110, as the relay holds it: the send column keeps it and the box is marked.
   EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Value(), 120);
   EXPECT_EQ(f.CalibrationPage().seVredCorrectFact.Color(), editors::settings::kBeyondRangeColor);
@@ -274,7 +273,7 @@ TEST_F(RecordLoad, FrequencyCodeShowsItsSupplyOrUnknown) {
     const std::string answer = std::string("*C") + "100100100100100100100" + "055" + "045" +
                                c.code + "000000000000000000000000" + "#";
     ASSERT_EQ(answer.size(), 57u);
-    ASSERT_EQ(f2.PackCalibrationData(answer), 1);
+    ASSERT_EQ(w.Answer(wire::ReqUploadCalibration, answer), 1);
     EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), c.shown);
     EXPECT_EQ(f.CalibrationPage().ebFreqSelector.Text(), c.shown);
   }
@@ -282,26 +281,27 @@ TEST_F(RecordLoad, FrequencyCodeShowsItsSupplyOrUnknown) {
 
 TEST_F(RecordLoad, DescriptionAndPin) {
   f.Relay.UploadDesc = true;
-  ASSERT_EQ(f2.PackDescData("*UPump 7              P7      #"), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadDesc, "*UPump 7              P7      #"), 1);
   EXPECT_EQ(f.StatisticsPage().ebUserName.Text(), "Pump 7");
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
   EXPECT_EQ(f.StatisticsPage().ebDriveID.Text(), "P7");
   EXPECT_EQ(Cell(RecordId::Desc, 2, 1), "Pump 7              ");
-  EXPECT_EQ(f2.PackDescData("*UPump ?              P7      #"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqUploadDesc, "*UPump ?              P7      #"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqUploadDesc, "*UPump 7              P7      #"), 1);  // asked again
   f.Relay.UploadDesc = false;
 
   // A write's display boxes follow only a matching echo.
   f.StatisticsPage().ebUserName.UserType("Fan 2");
   f.Relay.DownloadDesc = true;
-  EXPECT_EQ(f2.PackDescData("*UFan 3               P7      #"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadDesc, "*UFan 3               P7      #"), 0);
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Pump 7");
-  EXPECT_EQ(f2.PackDescData("*UFan 2               P7      #"), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadDesc, "*UFan 2               P7      #"), 1);
   EXPECT_EQ(f.ActualPage().mbUserName.Text(), "Fan 2");
 
   f.Relay.UploadBluetooth = true;
-  ASSERT_EQ(f2.PackBluetoothData("*J12  #"), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadBluetooth, "*J12  #"), 1);
   EXPECT_EQ(f.StatisticsPage().ebPinCode.Text(), "12");
-  EXPECT_EQ(f2.PackBluetoothData("*J1*2 #"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqUploadBluetooth, "*J1*2 #"), 0);
 }
 
 // ---- The clock page ----

@@ -23,12 +23,11 @@ struct SettingsLoad : ::testing::Test {
   EditorWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f = w.f1();
-  RelayLink& f2 = w.f2();
 
   int ReadSettings(const std::vector<std::pair<int, const char*>>& fields) {
     for (const auto& [row, wireText] : fields) relay.SetField(RecordId::Settings, row, wireText);
     f.Relay.UploadSettings = true;
-    return f2.PackSettingData(relay.Record(RecordId::Settings));
+    return w.Answer(wire::ReqUploadSettings, relay.Record(RecordId::Settings));
   }
   std::string Cell(int col, int row) { return w.vt().StrGridRelSetRX.Cell(col, row); }
 };
@@ -119,7 +118,7 @@ TEST_F(SettingsLoad, VoltageItemByRevision) {
 TEST_F(SettingsLoad, NothingLoadedWithoutTheReadFlag) {
   relay.SetField(RecordId::Settings, 22, "055");
   f.Relay.UploadSettings = false;
-  ASSERT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadSettings, relay.Record(RecordId::Settings)), 1);
   EXPECT_EQ(f.SettingsPage().seMLC.Text(), "100");
   EXPECT_EQ(Cell(1, 22), "055");
   EXPECT_EQ(Cell(2, 22), "000");
@@ -130,7 +129,7 @@ TEST_F(SettingsLoad, CalibrationReadLoadsTheFrequencyEditorsOfBothPages) {
   relay.SetField(RecordId::Calibration, 9, "047");
   relay.SetField(RecordId::Calibration, 10, "001");
   f.Relay.UploadCalibration = true;
-  ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadCalibration, relay.Record(RecordId::Calibration)), 1);
   EXPECT_EQ(f.CalibrationPage().cbFreqSelector.ItemIndex(), 1);
   EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 1);
   EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "60Hz");
@@ -144,7 +143,7 @@ TEST_F(SettingsLoad, CalibrationReadLoadsTheFrequencyEditorsOfBothPages) {
   auto& cal = w.vt().StringGridRelCalibrationRX;
   EXPECT_EQ(cal.Cell(2, 8), "080");  // the relay's value, which the editors show
   relay.SetField(RecordId::Calibration, 10, "000");
-  ASSERT_EQ(f2.PackCalibrationData(relay.Record(RecordId::Calibration)), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadCalibration, relay.Record(RecordId::Calibration)), 1);
   EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), "50Hz");
   EXPECT_EQ(f.SettingsPage().cbSetFreqSelector.ItemIndex(), 0);
 }

@@ -25,9 +25,9 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
   w.Connect();
 
   f.Relay.UploadSettings = true;
-  f2.AddToCommsQue(ReqUploadSettings);
+  f2.QueueRequest(ReqUploadSettings);
   f.Relay.UploadCalibration = true;
-  f2.AddToCommsQue(ReqUploadCalibration);
+  f2.QueueRequest(ReqUploadCalibration);
   ASSERT_TRUE(
       w.hb.RunUntil([&] { return f.Relay.SettingsUploaded && f.Relay.CalibrationUploaded; }, 5000));
   f.Relay.UploadSettings = f.Relay.UploadCalibration = false;  // the read is over
@@ -51,7 +51,7 @@ TEST(SettingsWithTheTestRelay, ReadFillsThePageAndAWriteSendsExactlyTheChanges) 
 
   const size_t sentBefore = w.Written().size();
   f.Relay.DownloadSetting = true;
-  f2.AddToCommsQue(ReqDownloadSetting);
+  f2.QueueRequest(ReqDownloadSetting);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingDownloaded; }, 5000));
 
   RelayModel want;
@@ -84,14 +84,14 @@ TEST(SettingsWithTheTestRelay, ExtendedRevisionVoltageTravelsAsItsCode) {
     f.SettingsPage().cbVSelector.Items.Add(v);
   w.Connect();
   f.Relay.UploadSettings = true;
-  f2.AddToCommsQue(ReqUploadSettings);
+  f2.QueueRequest(ReqUploadSettings);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingsUploaded; }, 5000));
   f.Relay.UploadSettings = false;
   EXPECT_EQ(f.SettingsPage().cbVSelector.Text(), "    600V");
 
   f.SettingsPage().cbVSelector.UserPick(22);  // 1100 V
   f.Relay.DownloadSetting = true;
-  f2.AddToCommsQue(ReqDownloadSetting);
+  f2.QueueRequest(ReqDownloadSetting);
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.SettingDownloaded; }, 5000));
   EXPECT_EQ(relay.Field(RecordId::Settings, 3), "007");
 }

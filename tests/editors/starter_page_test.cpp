@@ -236,7 +236,6 @@ TEST(StarterPages, StarterDisplayForEveryType) {
 TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  RelayLink& f2 = w.f2();
   // Rows 1..20 are the codes 1..20; then 45 s, 7 s, 5 x 50 ms, 120 s, 60 x 50 ms, 600 s, 12 s,
   // 40 x 50 ms, 3 x 50 ms; feedback signal 59.
   const std::string q =
@@ -244,7 +243,7 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
       "000450070050012006000600012040003059#";
   ASSERT_EQ(q.size(), 99u);
   f.Relay.UploadStartConf = true;
-  EXPECT_EQ(f2.PackStartConfData(q), 1);
+  EXPECT_EQ(w.Answer(wire::ReqUploadStartConf, q), 1);
   EXPECT_EQ(f.StarterPage().cbControlSelectorLsb.ItemIndex(), 1);
   EXPECT_EQ(f.StarterPage().cbControlSelectorMsb.ItemIndex(), 2);
   EXPECT_EQ(f.StarterPage().cbLocStart_Ff.ItemIndex(), 3);
@@ -266,7 +265,7 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
   const std::string o = "*O001002003004005006007040#";
   ASSERT_EQ(o.size(), 27u);
   f.Relay.UploadExtModSet = true;
-  EXPECT_EQ(f2.PackExtModSetData(o), 1);
+  EXPECT_EQ(w.Answer(wire::ReqUploadExtModSet, o), 1);
   const TSpinEdit* delays[] = {
       &f.ExtModulePage().seDF_DelTime_8,  &f.ExtModulePage().seDF_DelTime_9,
       &f.ExtModulePage().seDF_DelTime_10, &f.ExtModulePage().seDF_DelTime_11,
@@ -280,7 +279,6 @@ TEST(StarterPages, ReadsLoadTheEditorsFromTheAnswers) {
 TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
   EditorWorld w(false);
   TForm1& f = w.f1();
-  RelayLink& f2 = w.f2();
   f.Relay.UploadStartConf = f.Relay.UploadExtModSet = true;
   const std::string q =
       "*Q001002003004005006007008009010011012013014015016017018019020"
@@ -298,10 +296,11 @@ TEST(StarterPages, RefusedAnswersLeaveEditorsAlone) {
       {"letter in an external delay", std::string(o).replace(25, 1, "x"), false},
   };
   // clang-format on
+  w.Connect();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const int result = c.starter ? f2.PackStartConfData(c.answer) : f2.PackExtModSetData(c.answer);
-    EXPECT_EQ(result, 0);
+    w.drive.Settle();  // the last case's request, asked again, leaves the queue
+    EXPECT_EQ(w.Answer(c.starter ? wire::ReqUploadStartConf : wire::ReqUploadExtModSet, c.answer), 0);
   }
   EXPECT_EQ(f.StarterPage().cbLocStart_Ff.ItemIndex(), -1);
   EXPECT_EQ(f.StarterPage().sePreWarnTime.Value(), 600);
@@ -316,29 +315,29 @@ TEST(StarterPages, WriteEchoMustMatchEveryRow) {
   RelayLink& f2 = w.f2();
   f.StarterPage().sePreWarnTime.UserType("45");
   f.StarterPage().cbFeedback.UserPick(3);
-  std::string message;
-  wire::SendRefusal why;
   for (int row = 1; row <= 30; ++row)
     if (FormVariableTable->Grid(RecordId::StartConf).Cell(2, row).empty()) FAIL() << row;
-  ASSERT_TRUE(wire::BuildWrite(wire::Layout(RecordId::StartConf),
-                               FormVariableTable->Grid(RecordId::StartConf), message, why));
+  w.Connect();
+  f.Relay.DownloadStartConf = true;
+  f2.QueueRequest(wire::ReqDownloadStartConf);
+  std::string message = w.drive.Next();
   ASSERT_EQ(message.size(), 99u);
   EXPECT_EQ(message.substr(62, 5), "00045");
   EXPECT_EQ(message.substr(95, 3), "003");
-  f.Relay.DownloadStartConf = true;
-  EXPECT_EQ(f2.PackStartConfData(message), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadStartConf, message), 1);
   std::string changed = message;
   changed[97] = '4';  // the feedback signal comes back as 004
-  EXPECT_EQ(f2.PackStartConfData(changed), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadStartConf, changed), 0);
   f.Relay.DownloadStartConf = false;
+  w.drive.Settle();
 
   f.ExtModulePage().seDF_DelTime_12.UserStep(1);
-  ASSERT_TRUE(wire::BuildWrite(wire::Layout(RecordId::ExtMod),
-                               FormVariableTable->Grid(RecordId::ExtMod), message, why));
+  f.Relay.DownloadExtMod = true;
+  f2.QueueRequest(wire::ReqDownloadExtMod);
+  message = w.drive.Next();
   // Delays go in units of 50 ms, followed by the read request; the rows not edited since the
   // window was built still hold the variable table's zeros.
   EXPECT_EQ(message, "*O000000000000003000000000#*?O#");
-  f.Relay.DownloadExtMod = true;
-  EXPECT_EQ(f2.PackExtModSetData(message.substr(0, 27)), 1);
-  EXPECT_EQ(f2.PackExtModSetData("*O000000000000002000000000#"), 0);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadExtMod, message.substr(0, 27)), 1);
+  EXPECT_EQ(w.Answer(wire::ReqDownloadExtMod, "*O000000000000002000000000#"), 0);
 }

@@ -19,32 +19,31 @@ struct ChainFixture : ::testing::Test {
   TForm1& f1 = w.f1();
   RelayLink& f2 = w.f2();
 
-  // The head request answered with `packet`, as the dispatcher sees it.
-  void Answer(const std::string& packet) { f2.ComDataPacket1Packet(packet); }
-  std::vector<uint8_t> Queue() const { return f2.QueuedRequests(); }
+  ChainFixture() { w.Connect(); }
+  // The message out answered with `packet` on the line.
+  void Answer(const std::string& packet) { w.drive.Reply(packet); }
+  // The request the link asks next, at once (0: none within a reply time-out).
+  int AsksNext() { return w.drive.NextRequest(1); }
+  bool AsksNothing() { return w.drive.Next().empty(); }
 };
 
 }  // namespace
 
 TEST_F(ChainFixture, FaultChainReadsDownToRecordOne) {
-  f2.AddToCommsQue(ReqFirstFault);
+  f2.QueueRequest(ReqFirstFault);
   Answer(relay.FaultRecord(20));
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 36);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
-  EXPECT_EQ(f2.FaultRecordsRead(), 2);
+  EXPECT_EQ(AsksNext(), ReqNextFault);
   for (int n = 19; n >= 11; --n) Answer(relay.FaultRecord(n));
-  EXPECT_EQ(f2.FaultRecordsRead(), 11);
   // Record 1 after only a few records in this pass: start over from the first record.
   Answer(relay.FaultRecord(1));
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
-  EXPECT_EQ(f2.FaultRecordsRead(), 0);
+  EXPECT_EQ(AsksNext(), ReqFirstFault);
 }
 
 TEST_F(ChainFixture, FaultChainEndsAfterAFullPass) {
-  f2.AddToCommsQue(ReqFirstFault);
+  f2.QueueRequest(ReqFirstFault);
   for (int n = 35; n >= 1; --n) Answer(relay.FaultRecord(n));
-  EXPECT_TRUE(Queue().empty());
-  EXPECT_EQ(f2.FaultRecordsRead(), 35);
+  EXPECT_TRUE(AsksNothing());
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 35), "  35");
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(0, 1), "  1");
 }
@@ -52,10 +51,10 @@ TEST_F(ChainFixture, FaultChainEndsAfterAFullPass) {
 // A record read in an earlier pass is kept when a later pass passes over it (its answer refused
 // there, the relay sending the one below); a record no pass has read says it was not received.
 TEST_F(ChainFixture, LaterPassKeepsARecordAnEarlierPassRead) {
-  f2.AddToCommsQue(ReqFirstFault);
+  f2.QueueRequest(ReqFirstFault);
   for (int n = 20; n >= 18; --n) Answer(relay.FaultRecord(n));
   Answer(relay.FaultRecord(1));  // a short pass: 17 to 2 passed over, the chain starts over
-  ASSERT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
+  ASSERT_EQ(AsksNext(), ReqFirstFault);
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(4, 17), "Record not received");
   EXPECT_EQ(f1.FaultPage().sgFaultHist.Cell(4, 2), "Record not received");
   std::vector<std::string> read18;
@@ -77,13 +76,13 @@ TEST_F(ChainFixture, LaterPassKeepsARecordAnEarlierPassRead) {
 }
 
 TEST_F(ChainFixture, RefusedFaultRecordStillMovesTheChain) {
-  f2.AddToCommsQue(ReqNextFault);
+  f2.QueueRequest(ReqNextFault);
   f1.FaultPage().pbFaultUpdate.SetPosition(40);
   std::string bad = relay.FaultRecord(10);
   bad[4] = 'x';
   Answer(bad);
   // Not accepted, so 16 stays at the head; queuing it again is refused as a duplicate.
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
+  EXPECT_EQ(AsksNext(), ReqNextFault);
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 40);
 }
 
@@ -99,17 +98,17 @@ TEST_F(ChainFixture, EventDownloadRunsToEventOne) {
   f1.EventPage().iLedEventMessage.SetActive(true);
   f1.Relay.EventCntr = 1397;  // three events asked for: 3, 2, 1
   f1.Relay.EventsAsked = 3;
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   Answer(relay.EventRecord(3));
   EXPECT_EQ(f1.Relay.EventCntr, 1398);
   EXPECT_EQ(f1.EventPage().mb_Events_Progress.Lines.Get(0), "33");  // one of three
   EXPECT_EQ(f1.EventPage().pbEventDownload.Position(), 33);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
+  EXPECT_EQ(AsksNext(), ReqEvent);
   Answer(relay.EventRecord(2));
   EXPECT_EQ(f1.Relay.EventCntr, 1399);
   Answer(relay.EventRecord(1));
   EXPECT_EQ(f1.Relay.EventCntr, 1399);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(AsksNothing());
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
   EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
@@ -125,14 +124,12 @@ TEST_F(ChainFixture, RefusedEventIsAskedForAgain) {
   f1.EventFileWriteLn = [](const std::string&) {};
   f1.Relay.EventMassUploadAct = true;
   f1.Relay.EventCntr = 1000;
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   std::string bad = relay.EventRecord(400);
   bad[30] = 'x';
   Answer(bad);
   EXPECT_EQ(f1.Relay.EventCntr, 1000);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
-  f2.PackTXBuffer();
-  EXPECT_EQ(f2.Message(), "*?>#*?E00400#*?<#");
+  EXPECT_EQ(w.drive.Next(1), "*?>#*?E00400#*?<#");
   Answer(relay.EventRecord(400));
   EXPECT_EQ(f1.Relay.EventCntr, 1001);
 }
@@ -150,11 +147,11 @@ TEST_F(ChainFixture, StoppedDownloadEndsWithTheNextEvent) {
   f1.Relay.EventCntr = 700;  // 699 of 1400 taken, the 700th under way
   f1.Relay.EventsAsked = 1400;
   f1.Relay.EventsTaken = 699;
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   Answer(relay.EventRecord(700));
   EXPECT_EQ(lines.size(), 1u);  // the event under way is still written
   EXPECT_EQ(closes, 1);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(AsksNothing());
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
   EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
   EXPECT_EQ(f1.Relay.EventCntr, 700);
@@ -167,13 +164,12 @@ TEST_F(ChainFixture, QuickViewFillsTheLast200) {
   f1.Relay.QuickEventViewFlag = true;
   f1.Relay.EventCntr = 1200;
   f1.Relay.EventsAsked = 200;
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   for (int number = 200; number >= 1; --number) {
-    f2.PackTXBuffer();
-    ASSERT_EQ(f2.Message().substr(7, 5), PadNum(number, 5));
+    ASSERT_EQ(w.drive.Next().substr(7, 5), PadNum(number, 5));
     Answer(relay.EventRecord(number));
   }
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(AsksNothing());
   EXPECT_EQ(f1.Relay.EventCntr, 1399);
   EXPECT_EQ(f1.EventPage().pbQuickEventView.Position(), 100);
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 200), "200");
@@ -192,11 +188,9 @@ TEST_F(ChainFixture, EventFileFailureEndsTheDownload) {
   f1.Relay.EventMassUploadAct = true;
   f1.EventPage().iLedEventMessage.SetActive(true);
   f1.Relay.EventCntr = 100;
-  f2.AddToCommsQue(ReqEvent);
-  f2.AwaitAnswer(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   Answer(relay.EventRecord(1300));
-  EXPECT_FALSE(f2.AwaitingAnswer());
-  EXPECT_TRUE(Queue().empty());  // not asked for again
+  EXPECT_TRUE(AsksNothing());  // not asked for again
   EXPECT_FALSE(f1.Relay.EventMassUploadAct);
   EXPECT_FALSE(f1.EventPage().iLedEventMessage.Active());
   EXPECT_EQ(f1.EventPage().labEventMess.Caption(),
@@ -212,7 +206,7 @@ TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
   f1.EventFileClose = [](bool) -> std::string { throw std::runtime_error("medium gone"); };
   f1.Relay.EventMassUploadAct = true;
   f1.Relay.EventCntr = 1399;
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   Answer(relay.EventRecord(1));
   EXPECT_TRUE(f1.EventPage().labEventMess.Visible());
   // Never a success beside the error: the page says the file was not written, and why.
@@ -222,7 +216,7 @@ TEST_F(ChainFixture, EventFileCloseFailureIsReported) {
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "medium gone.");  // the reason, as the page gives it
   // Reception goes on.
-  f2.AddToCommsQue(ReqUploadRTC);
+  f2.QueueRequest(ReqUploadRTC);
   Answer(relay.ClockRecord());
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_TRUE(AsksNothing());
 }

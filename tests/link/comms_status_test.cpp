@@ -96,14 +96,15 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     CommsWorld w("Rev 4e", false);
+    w.Connect();
     TForm1& f = w.f1();
     for (const Shown& s : c.shown) s.memo(f).SetText("before");
     if (c.extended) {
       f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(c.protocol);
-      ASSERT_EQ(w.f2().PackCommsExtStatData(c.answer), 1);
+      ASSERT_EQ(w.drive.Exchange(wire::ReqUploadCommsExtStat, c.answer), 1);
     } else {
       f.StatisticsPage().cbCommsProtocol.SetItemIndex(c.protocol);
-      ASSERT_EQ(w.f2().PackCommsStatData(c.answer), 1);
+      ASSERT_EQ(w.drive.Exchange(wire::ReqUploadCommsStat, c.answer), 1);
     }
     for (const Shown& s : c.shown) EXPECT_EQ(s.memo(f).Text(), s.text);
   }
@@ -111,18 +112,19 @@ TEST(CommsStatus, DisplayTextsForEveryProtocol) {
 
 TEST(CommsStatus, RefusedAnswersAndProtocolsWithoutFieldsChangeNothing) {
   CommsWorld w("Rev 4e", false);
+  w.Connect();
   TForm1& f = w.f1();
   f.StatisticsPage().cbCommsProtocol.SetItemIndex(2);
   f.StatisticsPage().edModCycTmr.SetText("before");
   std::string bad = StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0);
   bad[5] = 'x';
-  EXPECT_EQ(w.f2().PackCommsStatData(bad), 0);
+  EXPECT_EQ(w.drive.Exchange(wire::ReqUploadCommsStat, bad), 0);
   EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
   f.StatisticsPage().cbCommsProtocol.SetItemIndex(0);
-  EXPECT_EQ(w.f2().PackCommsStatData(StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(w.drive.Exchange(wire::ReqUploadCommsStat, StatusN(1, 0, 0, 0, 0, 0, 0, 0, 0)), 1);
   EXPECT_EQ(f.StatisticsPage().edModCycTmr.Text(), "before");
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(3);
   f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime.SetText("before");
-  EXPECT_EQ(w.f2().PackCommsExtStatData(StatusNA({1, 2, 3})), 1);
+  EXPECT_EQ(w.drive.Exchange(wire::ReqUploadCommsExtStat, StatusNA({1, 2, 3})), 1);
   EXPECT_EQ(f.CommsModulePage().memExtCommsStatModbusRTU_CycleTime.Text(), "before");
 }

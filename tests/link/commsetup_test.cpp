@@ -12,7 +12,7 @@ TEST(CommSetup, CreationListsSortedPortsAndTakesTheFirst) {
   LinkWorld w(false, Ports{"COM3", "COM10", "COM2"});
   EXPECT_EQ(Items(w.commsSetup().ComComboBox1), (Ports{"COM10", "COM2", "COM3"}));
   EXPECT_EQ(w.commsSetup().ComComboBox1.ItemIndex(), 0);
-  EXPECT_EQ(w.f2().Port().Port(), "COM10");
+  EXPECT_EQ(w.f2().PortName(), "COM10");
   EXPECT_TRUE(w.hb.boxes.empty());
 }
 
@@ -20,7 +20,7 @@ TEST(CommSetup, CreationWithoutPortsIsSilent) {
   for (auto ports : {std::optional<Ports>(Ports{}), std::optional<Ports>()}) {
     LinkWorld w(false, ports);
     EXPECT_TRUE(Items(w.commsSetup().ComComboBox1).empty());
-    EXPECT_EQ(w.f2().Port().Port(), "COM1");
+    EXPECT_EQ(w.f2().PortName(), "COM1");
     EXPECT_TRUE(w.hb.boxes.empty());
   }
 }
@@ -30,7 +30,8 @@ TEST(CommSetup, CreationErrorShowsNoPortsActive) {
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
   EXPECT_EQ(w.hb.boxes[0].text, "No ports active");
-  EXPECT_EQ(w.f2().QueueSpaceLeft(), 30);  // the queue was emptied before the listing failed
+  w.Connect();
+  EXPECT_EQ(w.drive.Next(), "");  // nothing is queued
   EXPECT_NE(Form2, nullptr);
 }
 
@@ -54,7 +55,7 @@ TEST(CommSetup, ShowingSelectsByTheRememberedPort) {
     w.hb.After(50, [&] { f.bCommSettingOk.UserClick(); });
     EXPECT_EQ(f.ShowModal(), mrOk);
     EXPECT_EQ(f.ComComboBox1.Text(), c.port);
-    EXPECT_EQ(w.f2().Port().Port(), c.port);
+    EXPECT_EQ(w.f2().PortName(), c.port);
     EXPECT_TRUE(w.hb.boxes.empty());
   }
 }
@@ -68,7 +69,7 @@ TEST(CommSetup, ShowingWithoutPortsSaysSoAndChangesNothing) {
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "No ports active");
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
-  EXPECT_EQ(w.f2().Port().Port(), "COM2");
+  EXPECT_EQ(w.f2().PortName(), "COM2");
   EXPECT_TRUE(Items(f.ComComboBox1).empty());
 }
 
@@ -78,19 +79,19 @@ TEST(CommSetup, RefreshWithoutPortsIsSilent) {
   w.ports = Ports{};
   f.ButtonRefresh.Click();
   EXPECT_TRUE(w.hb.boxes.empty());
-  EXPECT_EQ(w.f2().Port().Port(), "COM2");
+  EXPECT_EQ(w.f2().PortName(), "COM2");
   w.ports = Ports{"COM3", "COM9"};
   f.ButtonRefresh.Click();
-  EXPECT_EQ(w.f2().Port().Port(), "COM3");
+  EXPECT_EQ(w.f2().PortName(), "COM3");
 }
 
 TEST(CommSetup, PickingAPortAppliesItAtOnceAndReopens) {
   LinkWorld w(false, Ports{"COM1", "COM2"});
   TForm2& f = w.commsSetup();
-  w.f2().Port().Open();
+  w.f2().Open();
   int opens = w.line.opens;
   f.ComComboBox1.UserPickPort(1);
-  EXPECT_EQ(w.f2().Port().Port(), "COM2");
-  EXPECT_TRUE(w.f2().Port().Connected());
+  EXPECT_EQ(w.f2().PortName(), "COM2");
+  EXPECT_TRUE(w.f2().IsOpen());
   EXPECT_EQ(w.line.opens, opens + 1);
 }

@@ -10,6 +10,7 @@
 #include "wire/Numeric.h"
 #include "model/RequestFlags.h"
 #include "wire/Requests.h"
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 #include "support/RecordingListener.h"
 
@@ -17,18 +18,27 @@ using namespace wire;
 
 namespace {
 
-// The dispatcher's view of a link waiting for the answer to `head`.
-void Await(RelayLink& f, uint8_t head) {
-  f.ResetCommsQue();
-  f.AddToCommsQue(head);
-  f.AwaitAnswer(head);
-  f.RewindWatchdog(7);
+// The link with nothing waiting but `head`, whose message is out (a request that expects no
+// answer has left the queue as it went). It starts afresh and its live values poll is answered
+// first; with `low`, the watchdog is then left to run down to about 30 ticks, so that an answer
+// that rewinds it shows.
+void Await(LinkWorld& w, uint8_t head, bool low = false) {
+  w.f2().StartAfresh();
+  w.drive.Next();
+  w.drive.Send(kActual);
+  if (low) w.drive.Tick(470);
+  w.f2().QueueRequest(head);
+  w.drive.Next(1);
 }
 
-// The answer was taken: the link is free for the next write.
-bool Taken(const RelayLink& f) { return !f.AwaitingAnswer(); }
-// It was accepted as well: only that rewinds the watchdog.
-bool Rewound(const RelayLink& f) { return f.WatchdogTicksLeft() == RelayLink::kWatchdogTicks; }
+// The request the link asks next: at once when it took the answer and kept or chained a request,
+// at the reply time-out when it took nothing (0: none within it).
+int AsksNext(LinkWorld& w) { return w.drive.NextRequest(); }
+// The answer was taken: the link is free, and asks the next tick for what it still needs; a packet
+// not taken leaves it waiting until the reply time-out.
+bool TakenAndAsked(LinkWorld& w, uint8_t request) { return w.drive.NextRequest(1) == request; }
+// Whether the answer rewound the watchdog (Await with `low`): five seconds again.
+bool Rewound(LinkWorld& w) { return w.drive.TicksUntilSilent() > 400; }
 
 // A valid answer of every shape, as the test relay sends it.
 std::string AnswerFor(ParserId p) {
@@ -83,10 +93,11 @@ std::string AnswerFor(ParserId p) {
 }  // namespace
 
 // Every shape is taken exactly while one of its head codes waits, and dropped for every other
-// head; taking it frees the link, accepted or refused.
+// head: a request that expects an answer is then asked again at its reply time-out, one that
+// expects none has left the queue as it went.
 TEST(Dispatcher, ShapesByHeadRequest) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   for (const AnswerShape& shape : kAnswerShapes) {
     std::string packet = AnswerFor(shape.Parser);
     ASSERT_EQ(static_cast<int>(packet.size()), shape.Length) << shape.Letters;
@@ -95,24 +106,31 @@ TEST(Dispatcher, ShapesByHeadRequest) {
       bool expected = false;
       for (uint8_t h : shape.Heads) expected = expected || h == head;
       // The write echoes are accepted without a write flag (nothing to compare).
-      Await(f, static_cast<uint8_t>(head));
-      f.ComDataPacket1Packet(packet);
-      EXPECT_EQ(Taken(f), expected);
+      Await(w, static_cast<uint8_t>(head));
+      w.drive.Send(packet);
       // An accepted fault record queues the next one of its chain.
-      int after = !expected ? head : shape.Parser == ParserId::FaultData ? ReqNextFault : 0;
-      EXPECT_EQ(f.HeadRequest(), after);
+      const int after = !expected              ? (IsFireAndForget(head) ? 0 : head)
+                        : shape.Parser == ParserId::FaultData ? ReqNextFault
+                                                               : 0;
+      if (!expected) {
+        EXPECT_EQ(w.drive.Next(1), "");  // still waiting
+      } else if (after) {
+        EXPECT_TRUE(TakenAndAsked(w, static_cast<uint8_t>(after)));
+        continue;
+      }
+      EXPECT_EQ(AsksNext(w), after);
     }
   }
 }
 
 TEST(Dispatcher, MalformedPacketsAreDropped) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   std::string good = RelayModel().Record(RecordId::Desc);
   // clang-format off
   const std::string bad[] = {
-      good.substr(0, 30),                 // one short
-      good + "#",                         // one long
+      good.substr(0, 29) + "#",           // one short
+      good.substr(0, 30) + "x#",          // one long
       "#" + good.substr(1),               // no "*"
       good.substr(0, 30) + "*",           // no final "#"
       "*u" + good.substr(2),              // letters compared case-sensitively
@@ -121,28 +139,32 @@ TEST(Dispatcher, MalformedPacketsAreDropped) {
   };
   // clang-format on
   for (const std::string& p : bad) {
-    Await(f, ReqUploadDesc);
-    f.ComDataPacket1Packet(p);
-    EXPECT_FALSE(Taken(f)) << p;
-    EXPECT_EQ(f.HeadRequest(), ReqUploadDesc);
+    SCOPED_TRACE(p);
+    Await(w, ReqUploadDesc);
+    w.drive.Send(p);
+    EXPECT_EQ(w.drive.Next(1), "");  // still waiting
+    EXPECT_EQ(AsksNext(w), ReqUploadDesc);
+    w.drive.Send("!!#");  // ends what the framer may hold of it, as no answer
   }
   // An empty queue takes nothing.
-  f.ResetCommsQue();
-  f.AwaitAnswer(ReqUploadDesc);
-  f.ComDataPacket1Packet(good);
-  EXPECT_TRUE(f.AwaitingAnswer());
+  Await(w, ReqUploadActual);
+  w.drive.Send(kActual);
+  const std::string held = w.vt().Grid(RecordId::Desc).Cell(1, 2);
+  w.drive.Send(good);
+  EXPECT_EQ(w.vt().Grid(RecordId::Desc).Cell(1, 2), held);
+  EXPECT_NE(held, "DRIVE 07");
   // 60 characters with "a" while 17 waits, and with "E" while 2 waits.
-  Await(f, ReqEvent);
-  f.ComDataPacket1Packet(AnswerFor(ParserId::ActualStatusData));
-  EXPECT_FALSE(Taken(f));
-  Await(f, ReqUploadActualStatus);
-  f.ComDataPacket1Packet(AnswerFor(ParserId::EventData));
-  EXPECT_FALSE(Taken(f));
+  Await(w, ReqEvent);
+  w.drive.Send(AnswerFor(ParserId::ActualStatusData));
+  EXPECT_EQ(w.drive.Next(1), "");
+  Await(w, ReqUploadActualStatus);
+  w.drive.Send(AnswerFor(ParserId::EventData));
+  EXPECT_EQ(w.drive.Next(1), "");
 }
 
 TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   w.f1().EventFileWriteLn = [](const std::string&) {};  // an event is accepted once written
   for (const AnswerShape& shape : kAnswerShapes) {
     for (uint8_t head : shape.Heads) {
@@ -150,16 +172,13 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
       SCOPED_TRACE(std::to_string(head));
       const transfers::RequestFlags* r = transfers::FlagsOf(head);
       if (r && r->Done) w.f1().Relay.*(r->Done) = false;
-      Await(f, head);
-      f.ComDataPacket1Packet(AnswerFor(shape.Parser));
-      EXPECT_TRUE(Taken(f));
-      EXPECT_TRUE(Rewound(f));
-      if (shape.Parser != ParserId::FaultData) {
-        EXPECT_EQ(f.HeadRequest(), 0);
-      }
+      Await(w, head, true);
+      w.drive.Send(AnswerFor(shape.Parser));
       if (r && r->Done) {
         EXPECT_TRUE(w.f1().Relay.*(r->Done));
       }
+      EXPECT_EQ(AsksNext(w), shape.Parser == ParserId::FaultData ? ReqNextFault : 0);
+      EXPECT_TRUE(Rewound(w));
     }
   }
   // The polls of the clock and statistics have no done flag; their writes do.
@@ -173,40 +192,54 @@ TEST(Dispatcher, DoneFlagOfTheHeadRequest) {
 // kind.
 TEST(Dispatcher, WriteTakesAnAnswerOnlyOnceItsMessageIsOut) {
   LinkWorld w(false);
+  w.Connect();
   RelayLink& f = w.f2();
+  enum class Before { Answered, NoAnswerDue, Written };
   struct Case {
     const char* name;
-    bool awaiting;
-    uint8_t written;
+    Before before;
     bool writeTakes;
   };
   const Case cases[] = {
-      {"not written yet", false, ReqUploadCommsStat, false},
-      {"another message awaited", true, ReqSimulation, false},
-      {"its own message awaited", true, ReqDownloadCal, true},
+      {"not written yet: the answer before it came with the record", Before::Answered, false},
+      {"a message that expects no answer waited out", Before::NoAnswerDue, false},
+      {"its own message awaited", Before::Written, true},
   };
-  const std::string record = RelayModel().Record(RecordId::Calibration);
+  RelayModel relay;
+  const std::string record = relay.Record(RecordId::Calibration);
   for (const Case& c : cases) {
     for (uint8_t head : {ReqUploadCalibration, ReqDownloadCal}) {
       SCOPED_TRACE(std::string(c.name) + ", head " + std::to_string(head));
       const bool takes = head == ReqUploadCalibration || c.writeTakes;
       w.f1().Relay.CalibrationUploaded = w.f1().Relay.CalDownloaded = false;
-      // Queued, and written or not, as the case says.
-      f.ResetCommsQue();
-      f.AddToCommsQue(head);
-      f.RewindWatchdog(7);
-      if (c.awaiting) f.AwaitAnswer(head == ReqDownloadCal ? c.written : head);
-      f.ComDataPacket1Packet(record);
-      EXPECT_EQ(f.WatchdogTicksLeft() == 500, takes);
-      EXPECT_EQ(f.HeadRequest(), takes ? 0 : head);
+      switch (c.before) {
+        case Before::Answered:
+          // The statistics poll's answer and the record in one arrival: the record comes before
+          // the next tick has written the head's message.
+          Await(w, ReqUploadStat, true);
+          f.QueueRequest(head);
+          w.drive.Send(relay.Record(RecordId::Statistics) + record);
+          break;
+        case Before::NoAnswerDue:
+          Await(w, ReqSimulation, true);
+          f.QueueRequest(head);
+          w.drive.Send(record);
+          break;
+        case Before::Written:
+          Await(w, head, true);
+          w.drive.Send(record);
+          break;
+      }
       EXPECT_EQ(w.f1().Relay.CalibrationUploaded || w.f1().Relay.CalDownloaded, takes);
+      EXPECT_EQ(AsksNext(w), takes ? 0 : head);
+      EXPECT_EQ(Rewound(w), takes || c.before == Before::Answered);
     }
   }
 }
 
 TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   struct Case {
     uint8_t head;
     std::string packet;
@@ -224,23 +257,23 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
                         {ReqUploadCommsExtBlock1, block},
                         {ReqUploadActual, actual}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.head));
     w.f1().Relay.SettingsUploaded = w.f1().Relay.DescUploaded =
         w.f1().Relay.CommsExtBlock1Uploaded = false;
-    Await(f, c.head);
-    f.ComDataPacket1Packet(c.packet);
-    EXPECT_TRUE(Taken(f)) << int(c.head);
-    // A relay that answers only what is refused is not heard as there: the watchdog runs on.
-    EXPECT_EQ(f.WatchdogTicksLeft(), 7) << int(c.head);
-    EXPECT_EQ(f.HeadRequest(), c.head);
+    Await(w, c.head, true);
+    w.drive.Send(c.packet);
+    EXPECT_TRUE(TakenAndAsked(w, c.head));
     EXPECT_FALSE(w.f1().Relay.SettingsUploaded || w.f1().Relay.DescUploaded ||
                  w.f1().Relay.CommsExtBlock1Uploaded);
+    // A relay that answers only what is refused is not heard as there: the watchdog runs on.
+    EXPECT_FALSE(Rewound(w));
   }
   // The second revision character is not checked.
   actual = RelayModel().ActualRecord();
   actual[100] = '?';
-  Await(f, ReqUploadActual);
-  f.ComDataPacket1Packet(actual);
-  EXPECT_EQ(f.HeadRequest(), 0);
+  Await(w, ReqUploadActual);
+  w.drive.Send(actual);
+  EXPECT_EQ(AsksNext(w), 0);
 }
 
 // A write's echo of the right shape whose values differ from what was sent is an answer the link
@@ -249,7 +282,7 @@ TEST(Dispatcher, RefusedAnswerFreesTheLinkButKeepsTheRequest) {
 // not understood, and one that differs only where the comparison looks past is accepted.
 TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   TForm1& f1 = w.f1();
   RelayModel relay;
   // The send column holds what the relay has, but for `changes` (row, value in the column's form).
@@ -266,7 +299,7 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     const char* name;
     uint8_t head;
     bool model::RelayState::*writing;
-    std::function<std::string()> echo;  // sets up what was sent, returns the relay's echo
+    std::function<std::string()> echo;  // sets up what is sent, returns the relay's echo
     bool understood;
     const char* record;  // nullptr: accepted, or not understood
     const char* field;
@@ -279,10 +312,9 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
        [&] { return sending(RecordId::Identity, {{1, "001"}}); }, true, "device ID", "Relay Model"},
       {"block half 2, one byte", ReqDownloadCommExtBlock1, &model::RelayState::DownloadCommExtBlock1,
        [&] {
-         std::string echo = relay.BlockRecord(1);
-         w.vt().CommsDataBlockRx2 = "*MB" + echo.substr(3);
-         w.vt().CommsDataBlockRx2.replace(4 + 3 * 7, 3, "200");  // byte 43 + 7
-         return echo;
+         w.vt().CommsDataBlockTx = relay.CommsBlock;
+         w.vt().CommsDataBlockTx[50] = 200;  // byte 43 + 7
+         return relay.BlockRecord(1);
        }, true, "communication block 2", "byte 50"},
       {"comms, address bit 7 only", ReqDownloadComm, &model::RelayState::DownloadComm,
        [&] {
@@ -304,20 +336,19 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
     w.prog().ProgLabProgDesc.SetCaption("Downloading");
     const std::string echo = c.echo();
     f1.Relay.*c.writing = true;
-    Await(f, c.head);
-    f.ComDataPacket1Packet(echo);
+    Await(w, c.head, true);
+    w.drive.Send(echo);
     f1.Relay.*c.writing = false;
-    EXPECT_TRUE(Taken(f));
-    EXPECT_EQ(Rewound(f), c.understood);
-    EXPECT_EQ(f.HeadRequest(), c.understood && !c.record ? 0 : c.head);
+    if (c.understood && !c.record) {
+      EXPECT_EQ(AsksNext(w), 0);
+    } else {
+      EXPECT_TRUE(TakenAndAsked(w, c.head));
+    }
+    EXPECT_EQ(Rewound(w), c.understood);
     if (!c.record) {
-      EXPECT_FALSE(f.LastEchoDifference());
       EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Downloading");
       continue;
     }
-    ASSERT_TRUE(f.LastEchoDifference());
-    EXPECT_EQ(f.LastEchoDifference()->Record, c.record);
-    EXPECT_EQ(f.LastEchoDifference()->Field, c.field);
     EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(),
               std::string("The relay answers with other values than were sent\n(") + c.record +
                   ", first \"" + c.field + "\"). Sending again; Cancel stops.");
@@ -326,17 +357,16 @@ TEST(Dispatcher, AnEchoOfOtherValuesIsUnderstood) {
 
 TEST(Dispatcher, ErrorsStayInside) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
-  Overhear(f).during = [](const std::string& call) {
+  w.Connect();
+  Await(w, ReqUploadActual, true);
+  Overhear(w.f2()).during = [](const std::string& call) {
     if (call == "LoadActualData") throw std::runtime_error("display failed");
   };
-  Await(f, ReqUploadActual);
-  EXPECT_NO_THROW(f.ComDataPacket1Packet(AnswerFor(ParserId::ActualData)));
-  EXPECT_TRUE(Taken(f));
-  EXPECT_FALSE(Rewound(f));
-  EXPECT_EQ(f.HeadRequest(), ReqUploadActual);  // not accepted
-  EXPECT_TRUE(w.hb.boxes.empty());              // reported once the dispatcher has returned
+  EXPECT_NO_THROW(w.drive.Send(AnswerFor(ParserId::ActualData)));
+  EXPECT_TRUE(w.hb.boxes.empty());  // reported once the dispatcher has returned
   w.hb.RunFor(1);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "display failed.");
+  EXPECT_TRUE(TakenAndAsked(w, ReqUploadActual));  // not accepted
+  EXPECT_FALSE(Rewound(w));
 }

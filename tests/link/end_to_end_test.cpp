@@ -57,10 +57,10 @@ TEST_F(EndToEnd, FullReadLandsInTheVariableTable) {
   relay.Revision = "4f";
   for (const Step& s : steps) {
     f1.Relay.*s.request = true;
-    f2.AddToCommsQue(s.code);
+    f2.QueueRequest(s.code);
   }
-  f2.AddToCommsQue(ReqUploadStat);  // a poll: no flag
-  ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }));
+  f2.QueueRequest(ReqUploadStat);  // a poll: no flag
+  ASSERT_TRUE(w.drive.Quiet());
   for (const Step& s : steps) {
     SCOPED_TRACE(Layout(s.id).GridName);
     EXPECT_TRUE(f1.Relay.*s.done);
@@ -82,25 +82,27 @@ TEST_F(EndToEnd, WriteRepeatedUntilItsEchoMatches) {
   w.vt().StrGridRelSetRX.SetCell(2, 6, "007");  // goes out as 140
   relay.Misbehave.WrongEchoes = 2;
   f1.Relay.DownloadSetting = true;
-  f2.AddToCommsQue(ReqDownloadSetting);
+  f2.QueueRequest(ReqDownloadSetting);
   ASSERT_TRUE(Until([&] { return f1.Relay.SettingDownloaded; }));
   EXPECT_EQ(CountSent("*S"), 3);
   EXPECT_EQ(relay.Field(RecordId::Settings, 6), "140");
   EXPECT_EQ(w.vt().StrGridRelSetRX.Cell(1, 6), "007");
-  EXPECT_EQ(f2.HeadRequest(), 0);
+  EXPECT_TRUE(w.drive.Quiet());
+  EXPECT_EQ(CountSent("*S"), 3);
 }
 
 TEST_F(EndToEnd, CancelledWriteTakesTheNextEchoAsItComes) {
   relay.Misbehave.WrongEchoes = 1000;
   f1.Relay.DownloadLogic = true;
-  f2.AddToCommsQue(ReqDownloadLogic);
+  f2.QueueRequest(ReqDownloadLogic);
   w.hb.RunFor(2000);
   int sentBefore = CountSent("*W");
   EXPECT_GT(sentBefore, 5);  // repeated on every answer
-  // Each echo, understood though its values differ, shows the relay is there.
-  EXPECT_GT(f2.WatchdogTicksLeft(), 400);
+  // Each echo, understood though its values differ, shows the relay is there: the connect's two
+  // seconds are over and the watchdog still runs.
+  EXPECT_FALSE(f2.WatchdogRanOut());
   w.prog().ProgButButton.Click();
-  ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
+  ASSERT_TRUE(w.drive.Quiet(1000));
 }
 
 // A relay that keeps refusing the answer: the cancel takes the transfer's request out of the
@@ -119,19 +121,19 @@ TEST_F(EndToEnd, CancelEndsATransferWhoseAnswerIsAlwaysRefused) {
     SCOPED_TRACE(c.message);
     relay.Misbehave.RefusedCharAnswers = 1000000;
     f1.Relay.*c.request = true;
-    f2.AddToCommsQue(c.code);
-    f2.AddToCommsQue(ReqUploadRTC);
+    f2.QueueRequest(c.code);
+    f2.QueueRequest(ReqUploadRTC);
     w.hb.RunFor(1000);
     ASSERT_GT(CountSent(c.message), 3);
     ASSERT_EQ(CountSent("*?R#"), 0);
     w.prog().ProgButButton.Click();
     const int sentAtCancel = CountSent(c.message);
     relay.Misbehave.RefusedCharAnswers = 0;
-    ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
+    ASSERT_TRUE(w.drive.Quiet(1000));
     w.hb.RunFor(500);
     EXPECT_EQ(CountSent(c.message), sentAtCancel);
     EXPECT_GE(CountSent("*?R#"), 1);
-    EXPECT_GT(f2.WatchdogTicksLeft(), 0);
+    EXPECT_FALSE(f2.WatchdogRanOut());
     w.line.written.clear();
   }
 }
@@ -139,7 +141,7 @@ TEST_F(EndToEnd, CancelEndsATransferWhoseAnswerIsAlwaysRefused) {
 TEST_F(EndToEnd, RefusedAnswersAreAskedForAgain) {
   relay.Misbehave.RefusedCharAnswers = 3;
   f1.Relay.UploadDesc = true;
-  f2.AddToCommsQue(ReqUploadDesc);
+  f2.QueueRequest(ReqUploadDesc);
   ASSERT_TRUE(Until([&] { return f1.Relay.DescUploaded; }));
   EXPECT_EQ(CountSent("*?U#"), 4);
   EXPECT_EQ(w.vt().StringGridRelDescRx.Cell(2, 1), "Test motor 7        ");
@@ -147,17 +149,17 @@ TEST_F(EndToEnd, RefusedAnswersAreAskedForAgain) {
 
 TEST_F(EndToEnd, SilentRelayGetsTheHeadEvery200ms) {
   relay.Misbehave.Silent = true;
-  f2.AddToCommsQue(ReqUploadActual);
-  f2.AddToCommsQue(ReqUploadRTC);
+  f2.QueueRequest(ReqUploadActual);
+  f2.QueueRequest(ReqUploadRTC);
   w.hb.RunFor(1000);
   EXPECT_EQ(CountSent("*?A#"), 5);
   EXPECT_EQ(CountSent("*?R#"), 0);  // the queue behind it waits
   w.hb.RunFor(1000);
   EXPECT_EQ(CountSent("*?A#"), 10);
-  EXPECT_EQ(f2.WatchdogTicksLeft(), 0);  // 2 s after connecting without an answer
+  EXPECT_TRUE(f2.WatchdogRanOut());  // 2 s after connecting without an answer
   relay.Misbehave.Silent = false;
-  ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }, 1000));
-  EXPECT_GT(f2.WatchdogTicksLeft(), 400);  // rewound by the answers
+  ASSERT_TRUE(w.drive.Quiet(1000));
+  EXPECT_GT(w.drive.TicksUntilSilent(), 400);  // rewound by the answers
 }
 
 TEST_F(EndToEnd, LateSplitAndGarbledDeliveries) {
@@ -178,12 +180,12 @@ TEST_F(EndToEnd, LateSplitAndGarbledDeliveries) {
     c.set(relay.Misbehave);
     f1.Relay.LogicUploaded = f1.Relay.SettingsUploaded = false;
     f1.Relay.UploadLogic = f1.Relay.UploadSettings = true;
-    f2.AddToCommsQue(ReqUploadLogic);
-    f2.AddToCommsQue(ReqUploadSettings);
+    f2.QueueRequest(ReqUploadLogic);
+    f2.QueueRequest(ReqUploadSettings);
     ASSERT_TRUE(Until([&] { return f1.Relay.LogicUploaded && f1.Relay.SettingsUploaded; }));
     relay.Misbehave = Misbehaviour{};
     w.hb.RunFor(1000);  // let stragglers arrive
-    f2.ResetCommsQue();
+    EXPECT_TRUE(w.drive.Quiet());
   }
 }
 
@@ -191,15 +193,15 @@ TEST_F(EndToEnd, RevisionAndProductReachTheLiveParser) {
   relay.Revision = "5a";
   relay.ProductId = 5;
   const RecordingListener& heard = Overhear(f2);
-  f2.AddToCommsQue(ReqUploadActual);
+  f2.QueueRequest(ReqUploadActual);
   ASSERT_TRUE(Until([&] { return heard.Count("LoadActualData") > 0; }));
   EXPECT_EQ(f1.Relay.Live.ProductId, 5);
   EXPECT_EQ(f1.Relay.Live.Revision, "5a");
 }
 
 TEST_F(EndToEnd, FaultChainReadsTheWholeHistory) {
-  f2.AddToCommsQue(ReqFirstFault);
-  ASSERT_TRUE(Until([&] { return f2.HeadRequest() == 0; }));
+  f2.QueueRequest(ReqFirstFault);
+  ASSERT_TRUE(w.drive.Quiet());
   EXPECT_EQ(CountSent("*?>#*?F#*?<#"), 1);
   EXPECT_EQ(CountSent("*?>#*?<#"), 34);
   for (int n = 1; n <= 35; ++n)
@@ -219,7 +221,7 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
   f1.EventPage().iLedEventMessage.SetActive(true);
   f1.Relay.EventCntr = 1400 - 12;
   relay.Misbehave.RefusedCharAnswers = 1;  // the first event is disturbed and read again
-  f2.AddToCommsQue(ReqEvent);
+  f2.QueueRequest(ReqEvent);
   ASSERT_TRUE(Until([&] { return closed; }));
   ASSERT_EQ(lines.size(), 12u);
   for (int i = 0; i < 12; ++i)
@@ -233,26 +235,17 @@ TEST_F(EndToEnd, EventDownloadToTheFile) {
 // echo is whole and the write goes out a second time.
 TEST_F(EndToEnd, ReplyTimeOutStartsWhenTheLongWriteHasLeftTheLine) {
   w.line.QueuedWrites = true;
-  int ticksSending = 0, countedWhileSending = 0;
-  auto tick = f2.Timer().OnTimer;
-  f2.Timer().OnTimer = [&] {
-    tick();
-    if (f2.AwaitingAnswer() && f2.Port().Sending()) {
-      ++ticksSending;
-      if (f2.ReplyTicksLeft() != RelayLink::kReplyTimeOutTicks) ++countedWhileSending;
-    }
-  };
   f1.Relay.DownloadLogic = true;
-  f2.AddToCommsQue(ReqDownloadLogic);
+  f2.QueueRequest(ReqDownloadLogic);
   ASSERT_TRUE(Until([&] { return f1.Relay.LogicDownloaded; }, 3000));
-  f2.Timer().OnTimer = tick;
+  w.hb.RunFor(500);  // a second write, sent on a time-out counted too soon, would be out by now
   ASSERT_EQ(CountSent("*W"), 1);
   const std::string& message = w.Written().front();
-  // Long enough that counting its wire time against the time-out leaves too little for the echo.
+  // The port holds it for five ticks and more, and it is long enough that counting its wire time
+  // against the 200 ms time-out leaves too little for the echo.
+  EXPECT_GE(WireTimeUs(message.size()), 50'000);
   EXPECT_GT(WireTimeUs(message.size()) + WireTimeUs(size_t(Request(ReqDownloadLogic)->AnswerLength())),
-            RelayLink::kReplyTimeOutTicks * 10'000);
-  EXPECT_GE(ticksSending, 5);
-  EXPECT_EQ(countedWhileSending, 0);
+            200'000);
 }
 
 // Whatever the port tells of the line, the logic write goes out once and the relay takes it once:
@@ -275,7 +268,7 @@ TEST_F(EndToEnd, ALongWriteGoesOutOncePerAttemptWhateverThePortTellsOfTheLine) {
     relay.Messages.clear();
     f1.Relay.LogicDownloaded = false;
     f1.Relay.DownloadLogic = true;
-    f2.AddToCommsQue(ReqDownloadLogic);
+    f2.QueueRequest(ReqDownloadLogic);
     ASSERT_TRUE(Until([&] { return f1.Relay.LogicDownloaded; }, 3000));
     // The echo of a write sent twice would still be on its way: the line is given time for it.
     w.hb.RunFor(500);

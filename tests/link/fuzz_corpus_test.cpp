@@ -65,14 +65,13 @@ const AnswerSeed kAnswerSeeds[] = {
 
 }  // namespace
 
-// Each answer seed, as the fuzzer reads it (a mode byte, a split byte, then the line), goes
-// through the framer and the dispatcher, each answer with its request queued: every one is
-// accepted, which retires its request. Together the seeds hold an answer of every kind.
+// Each answer seed, as the fuzzer reads it (a mode byte, a split byte, then the line), cut into
+// packets as the framer cuts them, each sent on the line to its request alone in the queue: every
+// one is accepted, which retires its request. Together the seeds hold an answer of every kind.
 TEST(DispatcherFuzzCorpus, AnswerSeedsAreAcceptedAsTheirKind) {
   LinkWorld w(false);
-  RelayLink& f = w.f2();
+  w.Connect();
   w.f1().EventFileWriteLn = [](const std::string&) {};
-  const auto dispatch = f.Framer().OnPacket;
   std::set<ParserId> kinds;
   for (const AnswerSeed& seed : kAnswerSeeds) {
     SCOPED_TRACE(seed.File);
@@ -81,28 +80,23 @@ TEST(DispatcherFuzzCorpus, AnswerSeedsAreAcceptedAsTheirKind) {
     const std::string data = ReadCorpusFile(file);
     ASSERT_GT(data.size(), 2u);
 
-    // Each packet the framer cuts is the answer to the next request of the seed's list.
-    size_t packets = 0, accepted = 0;
-    f.Framer().OnPacket = [&](const std::string& packet) {
-      f.ResetCommsQue();
-      if (packets < seed.Heads.size()) f.AddToCommsQue(seed.Heads[packets]);
-      ++packets;
-      const std::vector<uint8_t> asked = f.QueuedRequests();
-      f.ComDataPacket1Packet(packet);
-      // Only an accepted answer retires its request.
-      if (!asked.empty() && f.QueuedRequests() != asked) ++accepted;
-    };
-    f.Framer().Reset();
-    f.Framer().Feed(data.substr(2));
-    EXPECT_EQ(packets, seed.Heads.size());
+    std::vector<std::string> packets;
+    TComDataPacket framer;
+    framer.OnPacket = [&](const std::string& packet) { packets.push_back(packet); };
+    framer.Feed(data.substr(2));
+    EXPECT_EQ(framer.Pending(), "");
+    ASSERT_EQ(packets.size(), seed.Heads.size());
+    size_t accepted = 0;
+    for (size_t i = 0; i < packets.size(); ++i) {
+      w.drive.Settle();
+      accepted += static_cast<size_t>(w.drive.Exchange(seed.Heads[i], packets[i]));
+    }
     EXPECT_EQ(accepted, seed.Heads.size());
-    EXPECT_EQ(f.Framer().Pending(), "");
 
     for (uint8_t head : seed.Heads)
       for (const AnswerShape& shape : kAnswerShapes)
         if (std::count(std::begin(shape.Heads), std::end(shape.Heads), head))
           kinds.insert(shape.Parser);
   }
-  f.Framer().OnPacket = dispatch;
   EXPECT_EQ(kinds.size(), std::size(kAnswerShapes));
 }

@@ -41,7 +41,7 @@ struct LiveProgram : ::testing::Test {
     // The test makes the polls itself, as the system timer would.
     Form1->TmrSystem.SetEnabled(false);
     Form1->Timer1.SetEnabled(false);
-    link->Port().Open();
+    link->Open();
     link->WatchForFirstAnswer();
   }
   void TearDown() override {
@@ -51,8 +51,8 @@ struct LiveProgram : ::testing::Test {
   }
   // One poll as the system timer makes it: both live requests, then 100 ms.
   void Poll() {
-    link->AddToCommsQue(wire::ReqUploadActual);
-    link->AddToCommsQue(wire::ReqUploadActualStatus);
+    link->QueueRequest(wire::ReqUploadActual);
+    link->QueueRequest(wire::ReqUploadActualStatus);
     hb.RunFor(100);
   }
 };

@@ -315,7 +315,7 @@ TEST_F(LiveStatus, NonDigitRefusesAndChangesNothing) {
     SCOPED_TRACE(pos);
     std::string bad = zeros;
     bad[static_cast<size_t>(pos - 1)] = ' ';
-    EXPECT_EQ(f2.PackActualStatusData(bad), 0);
+    EXPECT_EQ(w.drive.Exchange(wire::ReqUploadActualStatus, bad), 0);
     EXPECT_EQ(f1.Relay.ActAlarmF_A, 1);
     EXPECT_TRUE(f1.ActualPage().ledInService.Active());
     EXPECT_TRUE(f1.TestPage().iLedRL1.Active());

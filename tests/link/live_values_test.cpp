@@ -63,7 +63,7 @@ TEST_F(LiveValues, SecondRevisionCharacterIsNotChecked) {
   for (char c : {'x', ' ', '0', '\x01'}) {
     std::string a = relay.ActualRecord();
     a[100] = c;
-    EXPECT_EQ(f2.PackActualData(a), 1);
+    EXPECT_EQ(w.drive.Exchange(wire::ReqUploadActual, a), 1);
     EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), std::string("Rev 3") + c);
   }
 }
@@ -80,14 +80,14 @@ TEST_F(LiveValues, NonDigitRefusesAndChangesNothing) {
     SCOPED_TRACE(pos);
     std::string bad = changed;
     bad[static_cast<size_t>(pos - 1)] = 'x';
-    EXPECT_EQ(f2.PackActualData(bad), 0);
+    EXPECT_EQ(w.drive.Exchange(wire::ReqUploadActual, bad), 0);
     EXPECT_EQ(f1.ActualPage().mbSW_Rev.Text(), "Rev 3b");
     EXPECT_FALSE(f1.Relay.ExtendedVoltSelEn);
     EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
   }
   // Shorter or longer texts are refused as well.
-  EXPECT_EQ(f2.PackActualData(good.substr(0, 60)), 0);
-  EXPECT_EQ(f2.PackActualData(good + "0"), 0);
+  EXPECT_EQ(w.drive.Exchange(wire::ReqUploadActual, good.substr(0, 60)), 0);
+  EXPECT_EQ(w.drive.Exchange(wire::ReqUploadActual, good + "0"), 0);
   EXPECT_EQ(f1.ActualPage().mbIR_Level.Text(), "80");
 }
 

@@ -16,11 +16,11 @@ namespace {
 
 std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
 
+// The message the link writes for `code`, alone in the queue of a link just connected.
 std::string BuildFor(LinkWorld& w, uint8_t code) {
-  w.f2().ResetCommsQue();
-  w.f2().AddToCommsQue(code);
-  w.f2().PackTXBuffer();
-  return w.f2().Message();
+  w.Connect();
+  w.f2().QueueRequest(code);
+  return w.drive.Next();
 }
 
 void SetSend(RecordId id, int row, const std::string& text) {
@@ -184,9 +184,12 @@ TEST(MessageBuilder, EveryRequestMessage) {
     SCOPED_TRACE("request " + std::to_string(c.code));
     std::string msg = BuildFor(w, c.code);
     EXPECT_EQ(msg, c.expected);
-    EXPECT_EQ(w.f2().PackTXBuffer(), static_cast<int>(c.expected.size()));
     if (c.code == 37 || c.code == 38) {
       EXPECT_EQ(w.vt().CommsDataBlockRx2, c.expected);
+    }
+    // Unanswered, it is built again at its reply time-out, the same.
+    if (Request(c.code)->Answered()) {
+      EXPECT_EQ(w.drive.Next(), c.expected);
     }
     // Write lengths as the relay expects them.
     if (const RequestInfo* r = Request(c.code); r->Kind == MessageKind::RecordWrite) {
@@ -197,11 +200,11 @@ TEST(MessageBuilder, EveryRequestMessage) {
 
 TEST(MessageBuilder, EmptyQueueOrBadHeadBuildsNothing) {
   LinkWorld w(false);
-  EXPECT_EQ(w.f2().PackTXBuffer(), 0);
-  EXPECT_TRUE(w.f2().Message().empty());
+  w.Connect();
+  EXPECT_EQ(w.drive.Next(), "");
   // A code outside 1..41 cannot be queued, so nothing is sent for it.
-  EXPECT_EQ(w.f2().AddToCommsQue(42), -2);
-  EXPECT_EQ(w.f2().PackTXBuffer(), 0);
+  EXPECT_EQ(w.f2().QueueRequest(42), -2);
+  EXPECT_EQ(w.drive.Next(), "");
 }
 
 TEST(MessageBuilder, PcClockWriteTakesThePcTime) {
@@ -229,8 +232,8 @@ TEST(MessageBuilder, RefusedWriteEndsTheTransfer) {
   w.f1().Relay.DownloadSetting = true;
   w.f1().Relay.UploadLogic = true;  // another transfer's flag stays
   SetSend(RecordId::Settings, 6, "050");
-  w.f2().AddToCommsQue(ReqDownloadSetting);
-  w.f2().AddToCommsQue(ReqUploadActual);
+  w.f2().QueueRequest(ReqDownloadSetting);
+  w.f2().QueueRequest(ReqUploadActual);
   w.prog().ProgButButton.SetCaption("Cancel");
   w.hb.RunFor(25);
   ASSERT_FALSE(w.Written().empty());
@@ -253,8 +256,8 @@ TEST(MessageBuilder, HalfTypedSimulationValueIsDropped) {
   w.Connect();
   w.f1().SimFlag = true;
   w.f1().TestPage().seSimRTD2.SetText("-45");  // typed, not yet clamped on leaving the field
-  w.f2().AddToCommsQue(ReqSimulation);
-  w.f2().AddToCommsQue(ReqUploadActual);
+  w.f2().QueueRequest(ReqSimulation);
+  w.f2().QueueRequest(ReqUploadActual);
   w.hb.RunFor(25);
   ASSERT_EQ(w.Written().size(), 1u);
   EXPECT_EQ(w.Written()[0], "*?A#");

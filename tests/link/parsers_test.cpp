@@ -1,6 +1,7 @@
-// The record parsers: character checks, the received column, the copy after a read, the echo
-// check after a write, the editor hooks' place in the order, and the fault, event and spectrum
-// records.
+// The record parsers, each record sent on the line as the answer to its request: character
+// checks, the received column, the copy after a read, the echo check after a write, the editor
+// hooks' place in the order, and the fault, event and spectrum records. An answer refused is asked
+// for again (Exchange gives 0), one accepted is not (1).
 #include <gtest/gtest.h>
 
 #include "pages/ActualPage.h"
@@ -9,6 +10,7 @@
 #include "pages/FaultPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 #include "support/RecordingListener.h"
 #include "support/RelayRevision.h"
@@ -22,6 +24,9 @@ std::string Col(RecordId id, int col, int row) {
 }
 
 struct ParserFixture : ::testing::Test {
+  // `request` asked and answered with `answer`: 1 taken, 0 asked again.
+  int Ask(uint8_t request, const std::string& answer) { return w.drive.Exchange(request, answer); }
+
   LinkWorld w{false};
   RelayModel relay;  // source of well-formed records
   TForm1& f1 = w.f1();
@@ -30,6 +35,7 @@ struct ParserFixture : ::testing::Test {
   // the variable table as the link leaves it, and an editor's change handler writes the send column.
   RecordingListener& heard = Overhear(f2);
   ParserFixture() {
+    w.Connect();
     heard.withheld = {"LoadRelayIDEditors",   "LoadSettingsEditors",  "LoadCalibrationEditors",
                       "LoadStatisticsEditors", "LoadExtModEditors",    "LoadDescEditors",
                       "DescWriteConfirmed",    "LoadBluetoothEditors", "LoadLogicEditors",
@@ -57,18 +63,18 @@ TEST_F(ParserFixture, IdentityRecord) {
   relay.SetField(RecordId::Identity, 2, "00012345");
   relay.SetField(RecordId::Identity, 3, "3b");
   std::string answer = relay.Record(RecordId::Identity);
-  EXPECT_EQ(f2.PackRelayIDData(answer), 1);
+  EXPECT_EQ(Ask(ReqUploadDevID, answer), 1);
   EXPECT_EQ(heard.Count("LoadRelayIDEditors"), 1);  // on every accepted answer, flags or not
   EXPECT_EQ(Col(RecordId::Identity, 1, 1), "002");
   EXPECT_EQ(Col(RecordId::Identity, 1, 2), "00012345");
   EXPECT_EQ(Col(RecordId::Identity, 1, 3), "3b");
   EXPECT_EQ(Col(RecordId::Identity, 2, 2), "00000000");  // no read flag: no copy
   f1.Relay.UploadDevID = true;
-  EXPECT_EQ(f2.PackRelayIDData(answer), 1);
+  EXPECT_EQ(Ask(ReqUploadDevID, answer), 1);
   EXPECT_EQ(Col(RecordId::Identity, 2, 3), "3b");
   // The first revision character must be a digit, the second need not.
   answer.replace(13, 2, "b3");
-  EXPECT_EQ(f2.PackRelayIDData(answer), 0);
+  EXPECT_EQ(Ask(ReqUploadDevID, answer), 0);
   EXPECT_EQ(heard.Count("LoadRelayIDEditors"), 2);
 }
 
@@ -94,7 +100,7 @@ TEST_F(ParserFixture, IdentityWriteEcho) {
     relay.SetField(RecordId::Identity, 1, c.model);
     relay.SetField(RecordId::Identity, 2, c.serial);
     relay.SetField(RecordId::Identity, 3, c.rev);
-    EXPECT_EQ(f2.PackRelayIDData(relay.Record(RecordId::Identity)), c.result)
+    EXPECT_EQ(Ask(ReqDownloadRelayID, relay.Record(RecordId::Identity)), c.result)
         << c.model << c.serial << c.rev;
   }
 }
@@ -113,7 +119,7 @@ TEST_F(ParserFixture, SettingsReadSetsControlBytesBeforeTheEditorsAndCopiesAfter
                f1.Relay.ActControl_D == 44;
     sawOldSendColumn = Col(RecordId::Settings, 2, 12) == "00000";
   };
-  EXPECT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
+  EXPECT_EQ(Ask(ReqUploadSettings, relay.Record(RecordId::Settings)), 1);
   EXPECT_TRUE(sawBytes);
   EXPECT_TRUE(sawOldSendColumn);
   EXPECT_EQ(Col(RecordId::Settings, 1, 12), "00250");
@@ -123,10 +129,10 @@ TEST_F(ParserFixture, SettingsReadSetsControlBytesBeforeTheEditorsAndCopiesAfter
 
 TEST_F(ParserFixture, SettingsEchoDifferingInAnyRowIsRefused) {
   f1.Relay.UploadSettings = true;
-  f2.PackSettingData(relay.Record(RecordId::Settings));
+  Ask(ReqUploadSettings, relay.Record(RecordId::Settings));
   f1.Relay.UploadSettings = false;
   f1.Relay.DownloadSetting = true;
-  EXPECT_EQ(f2.PackSettingData(relay.Record(RecordId::Settings)), 1);
+  EXPECT_EQ(Ask(ReqDownloadSetting, relay.Record(RecordId::Settings)), 1);
   const RecordLayout& rec = Layout(RecordId::Settings);
   for (int row = 1; row <= 51; ++row) {
     RelayModel other = relay;
@@ -136,7 +142,7 @@ TEST_F(ParserFixture, SettingsEchoDifferingInAnyRowIsRefused) {
     long long v = NumberAt(field, 1, f.AnswerWidth);
     long long step = f.Recv == Rx::Div20 ? 20 : 1;
     other.SetField(RecordId::Settings, row, PadNum(v >= step ? v - step : v + step, f.AnswerWidth));
-    EXPECT_EQ(f2.PackSettingData(other.Record(RecordId::Settings)), 0) << "row " << row;
+    EXPECT_EQ(Ask(ReqDownloadSetting, other.Record(RecordId::Settings)), 0) << "row " << row;
     // Every row was still stored.
     EXPECT_EQ(Col(RecordId::Settings, 1, row), ReceiveField(f, other.Record(RecordId::Settings)));
   }
@@ -144,7 +150,7 @@ TEST_F(ParserFixture, SettingsEchoDifferingInAnyRowIsRefused) {
   f1.Relay.DownloadSetting = false;
   RelayModel other = relay;
   other.SetField(RecordId::Settings, 5, "123");
-  EXPECT_EQ(f2.PackSettingData(other.Record(RecordId::Settings)), 1);
+  EXPECT_EQ(Ask(ReqDownloadSetting, other.Record(RecordId::Settings)), 1);
 }
 
 TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
@@ -152,60 +158,60 @@ TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
     RecordId id;
     bool& (*read)(TForm1&);
     bool& (*write)(TForm1&);
-    int (*parse)(RelayLink&, const std::string&);
+    uint8_t readRequest, writeRequest;
   };
   // clang-format off
   const Case cases[] = {
       {RecordId::Settings, [](TForm1& f) -> bool& { return f.Relay.UploadSettings; }, [](TForm1& f) -> bool& { return f.Relay.DownloadSetting; },
-       [](RelayLink& f, const std::string& a) { return f.PackSettingData(a); }},
+       ReqUploadSettings, ReqDownloadSetting},
       {RecordId::Calibration, [](TForm1& f) -> bool& { return f.Relay.UploadCalibration; }, [](TForm1& f) -> bool& { return f.Relay.DownloadCal; },
-       [](RelayLink& f, const std::string& a) { return f.PackCalibrationData(a); }},
+       ReqUploadCalibration, ReqDownloadCal},
       {RecordId::ExtMod, [](TForm1& f) -> bool& { return f.Relay.UploadExtModSet; }, [](TForm1& f) -> bool& { return f.Relay.DownloadExtMod; },
-       [](RelayLink& f, const std::string& a) { return f.PackExtModSetData(a); }},
+       ReqUploadExtModSet, ReqDownloadExtMod},
       {RecordId::Desc, [](TForm1& f) -> bool& { return f.Relay.UploadDesc; }, [](TForm1& f) -> bool& { return f.Relay.DownloadDesc; },
-       [](RelayLink& f, const std::string& a) { return f.PackDescData(a); }},
+       ReqUploadDesc, ReqDownloadDesc},
       {RecordId::Bluetooth, [](TForm1& f) -> bool& { return f.Relay.UploadBluetooth; }, [](TForm1& f) -> bool& { return f.Relay.DownloadBluetooth; },
-       [](RelayLink& f, const std::string& a) { return f.PackBluetoothData(a); }},
+       ReqUploadBluetooth, ReqDownloadBluetooth},
       {RecordId::Logic, [](TForm1& f) -> bool& { return f.Relay.UploadLogic; }, [](TForm1& f) -> bool& { return f.Relay.DownloadLogic; },
-       [](RelayLink& f, const std::string& a) { return f.PackLogicData(a); }},
+       ReqUploadLogic, ReqDownloadLogic},
       {RecordId::StartConf, [](TForm1& f) -> bool& { return f.Relay.UploadStartConf; }, [](TForm1& f) -> bool& { return f.Relay.DownloadStartConf; },
-       [](RelayLink& f, const std::string& a) { return f.PackStartConfData(a); }},
+       ReqUploadStartConf, ReqDownloadStartConf},
       {RecordId::Comms, [](TForm1& f) -> bool& { return f.Relay.UploadComms; }, [](TForm1& f) -> bool& { return f.Relay.DownloadComm; },
-       [](RelayLink& f, const std::string& a) { return f.PackCommsData(a); }},
+       ReqUploadComms, ReqDownloadComm},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(Layout(c.id).GridName);
+    w.drive.Settle();
     TStringGrid& g = w.vt().Grid(c.id);
     std::string answer = relay.Record(c.id);
     // Neither flag: stored, not copied.
-    EXPECT_EQ(c.parse(f2, answer), 1);
+    EXPECT_EQ(Ask(c.readRequest, answer), 1);
     EXPECT_NE(g.Cell(2, 1), g.Cell(1, 1));
     // Read: copied over every row.
     c.read(f1) = true;
-    EXPECT_EQ(c.parse(f2, answer), 1);
+    EXPECT_EQ(Ask(c.readRequest, answer), 1);
     for (int r = 1; r < g.RowCount(); ++r) EXPECT_EQ(g.Cell(2, r), g.Cell(1, r));
     c.read(f1) = false;
     // Write: a matching echo is accepted, a different one refused, with the echo stored.
     c.write(f1) = true;
-    EXPECT_EQ(c.parse(f2, answer), 1);
+    EXPECT_EQ(Ask(c.writeRequest, answer), 1);
     RelayModel other = relay;
     other.Misbehave.WrongEchoes = 1;
-    std::string wrong, write;
-    SendRefusal why;
-    ASSERT_TRUE(BuildWrite(Layout(c.id), g, write, why));
+    std::string wrong;
     other.OnAnswer = [&](const std::string& a) { wrong = a; };
-    other.Feed(write);
+    other.Feed(w.Written().back());  // the write as it went out
     ASSERT_EQ(wrong.size(), answer.size());
     EXPECT_NE(wrong, answer);
-    EXPECT_EQ(c.parse(f2, wrong), 0);
+    EXPECT_EQ(Ask(c.writeRequest, wrong), 0);
     EXPECT_EQ(g.Cell(1, 1), ReceiveField(Layout(c.id).Fields[0], wrong));
     c.write(f1) = false;
+    EXPECT_EQ(Ask(c.writeRequest, wrong), 1);  // the user cancelled: taken as it comes
     // A bad character changes nothing.
     std::string bad = answer;
     bad[2] = Layout(c.id).Check == CharRule::Digits ? 'x' : '#';
     g.SetCell(1, 1, "keep");
-    EXPECT_EQ(c.parse(f2, bad), 0);
+    EXPECT_EQ(Ask(c.readRequest, bad), 0);
     EXPECT_EQ(g.Cell(1, 1), "keep");
   }
 }
@@ -213,13 +219,13 @@ TEST_F(ParserFixture, ReadAndWriteFlagsOfEveryGridRecord) {
 TEST_F(ParserFixture, StatisticsPollRules) {
   auto loads = [&] { return heard.Count("LoadStatisticsEditors"); };
   relay.SetField(RecordId::Statistics, 1, "00042");
-  EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 1);
+  EXPECT_EQ(Ask(ReqUploadStat, relay.Record(RecordId::Statistics)), 1);
   EXPECT_EQ(loads(), 1);  // every answer, no flag needed
   EXPECT_EQ(Col(RecordId::Statistics, 2, 1), "00042");
   // While the page is shown its editors and send column belong to the user.
   f1.PageControl1.SetActivePage(&f1.tsStatistics);
   relay.SetField(RecordId::Statistics, 1, "00043");
-  EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 1);
+  EXPECT_EQ(Ask(ReqUploadStat, relay.Record(RecordId::Statistics)), 1);
   EXPECT_EQ(loads(), 1);
   EXPECT_EQ(Col(RecordId::Statistics, 1, 1), "00043");
   EXPECT_EQ(Col(RecordId::Statistics, 2, 1), "00042");
@@ -228,15 +234,15 @@ TEST_F(ParserFixture, StatisticsPollRules) {
   relay.SetField(RecordId::Statistics, 1, "00042");
   relay.SetField(RecordId::Statistics, 7, "099");
   relay.SetField(RecordId::Statistics, 20, "031");
-  EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 1);
+  EXPECT_EQ(Ask(ReqDownloadStat, relay.Record(RecordId::Statistics)), 1);
   relay.SetField(RecordId::Statistics, 16, "11111");
-  EXPECT_EQ(f2.PackStatisticalData(relay.Record(RecordId::Statistics)), 0);
+  EXPECT_EQ(Ask(ReqDownloadStat, relay.Record(RecordId::Statistics)), 0);
 }
 
 TEST_F(ParserFixture, ClockRecord) {
   int dayChanges = 0;
   f1.ClockPage().seDate.OnChange = [&] { ++dayChanges; };
-  EXPECT_EQ(f2.PackRTCData("*R024001031023059058#"), 1);
+  EXPECT_EQ(Ask(ReqUploadRTC, "*R024001031023059058#"), 1);
   EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
   EXPECT_EQ(f1.ClockPage().seMonth.Text(), "1");
   EXPECT_EQ(f1.ClockPage().seDate.Text(), "31");
@@ -246,54 +252,55 @@ TEST_F(ParserFixture, ClockRecord) {
   EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2024/01/31");
   EXPECT_EQ(f1.ActualPage().mbTime.Text(), "23h59m58s");
   f1.PageControl1.SetActivePage(&f1.tsRealTimeClock);
-  EXPECT_EQ(f2.PackRTCData("*R025002003004005006#"), 1);
+  EXPECT_EQ(Ask(ReqUploadRTC, "*R025002003004005006#"), 1);
   EXPECT_EQ(f1.ClockPage().seYear.Value(), 2024);
   EXPECT_EQ(f1.ActualPage().mbDate.Text(), "2025/02/03");
   EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
-  EXPECT_EQ(f2.PackRTCData("*R02500200300400500x#"), 0);
+  EXPECT_EQ(Ask(ReqUploadRTC, "*R02500200300400500x#"), 0);
   EXPECT_EQ(f1.ActualPage().mbTime.Text(), "04h05m06s");
 }
 
 TEST_F(ParserFixture, DescriptionAndBluetooth) {
   std::string desc = "*UPump 6              DRIVE 01#";
   f1.Relay.UploadDesc = true;
-  EXPECT_EQ(f2.PackDescData(desc), 1);
+  EXPECT_EQ(Ask(ReqUploadDesc, desc), 1);
   EXPECT_EQ(Col(RecordId::Desc, 1, 1), "Pump 6              ");
   EXPECT_EQ(Col(RecordId::Desc, 2, 2), "DRIVE 01");
   for (char reserved : {'!', '#', '*', '?'}) {
     std::string bad = desc;
     bad[29] = reserved;
-    EXPECT_EQ(f2.PackDescData(bad), 0) << reserved;
+    EXPECT_EQ(Ask(ReqUploadDesc, bad), 0) << reserved;
   }
+  EXPECT_EQ(Ask(ReqUploadDesc, desc), 1);
   // The display boxes follow a write only once its echo matches.
   f1.Relay.UploadDesc = false;
   f1.Relay.DownloadDesc = true;
-  EXPECT_EQ(f2.PackDescData("*UPump 7              DRIVE 01#"), 0);
+  EXPECT_EQ(Ask(ReqDownloadDesc, "*UPump 7              DRIVE 01#"), 0);
   EXPECT_EQ(heard.Count("DescWriteConfirmed"), 0);
-  EXPECT_EQ(f2.PackDescData(desc), 1);
+  EXPECT_EQ(Ask(ReqDownloadDesc, desc), 1);
   EXPECT_EQ(heard.Count("DescWriteConfirmed"), 1);
 
   f1.Relay.UploadBluetooth = true;
-  EXPECT_EQ(f2.PackBluetoothData("*J 12 #"), 1);
+  EXPECT_EQ(Ask(ReqUploadBluetooth, "*J 12 #"), 1);
   EXPECT_EQ(Col(RecordId::Bluetooth, 2, 1), " 12 ");
   EXPECT_EQ(Col(RecordId::Bluetooth, 2, 2), "");
-  EXPECT_EQ(f2.PackBluetoothData("*J1?34#"), 0);
+  EXPECT_EQ(Ask(ReqUploadBluetooth, "*J1?34#"), 0);
 }
 
 TEST_F(ParserFixture, CommsRecordAddressComparedOnLowSevenBits) {
   f1.Relay.UploadComms = true;
-  f2.PackCommsData(relay.Record(RecordId::Comms));
+  Ask(ReqUploadComms, relay.Record(RecordId::Comms));
   f1.Relay.UploadComms = false;
   f1.Relay.DownloadComm = true;
   auto& g = w.vt().StringGridRelCommsRx;
   g.SetCell(2, 1, "133");
   relay.SetField(RecordId::Comms, 1, "005");
-  EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 1);
+  EXPECT_EQ(Ask(ReqDownloadComm, relay.Record(RecordId::Comms)), 1);
   relay.SetField(RecordId::Comms, 1, "006");
-  EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 0);
+  EXPECT_EQ(Ask(ReqDownloadComm, relay.Record(RecordId::Comms)), 0);
   relay.SetField(RecordId::Comms, 1, "005");
   relay.SetField(RecordId::Comms, 2, "131");  // other rows compare in full
-  EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 0);
+  EXPECT_EQ(Ask(ReqDownloadComm, relay.Record(RecordId::Comms)), 0);
 }
 
 TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
@@ -310,7 +317,7 @@ TEST_F(ParserFixture, CommsReadClearsBlockReadsOfAnOlderRevision) {
       if (call == "LoadCommsEditors")
         flagsWhenLoaded = f1.Relay.UploadCommsExtBlock0 || f1.Relay.UploadCommsExtBlock1;
     };
-    EXPECT_EQ(f2.PackCommsData(relay.Record(RecordId::Comms)), 1);
+    EXPECT_EQ(Ask(ReqUploadComms, relay.Record(RecordId::Comms)), 1);
     EXPECT_EQ(f1.Relay.UploadCommsExtBlock0, c.keep) << c.rev;
     EXPECT_EQ(f1.Relay.UploadCommsExtBlock1, c.keep) << c.rev;
     EXPECT_EQ(flagsWhenLoaded, c.keep);
@@ -321,30 +328,35 @@ TEST_F(ParserFixture, CommsDataBlockHalves) {
   auto reloads = [&] { return heard.Count("LoadCommsExtBlockEditors"); };
   relay.CommsBlock[0] = 7;
   relay.CommsBlock[85] = 255;
-  EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(0), 0), 1);
+  EXPECT_EQ(Ask(ReqUploadCommsExtBlock0, relay.BlockRecord(0)), 1);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[0], 7);
   EXPECT_EQ(reloads(), 0);
-  EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 1), 1);
+  EXPECT_EQ(Ask(ReqUploadCommsExtBlock1, relay.BlockRecord(1)), 1);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[85], 255);
   EXPECT_EQ(reloads(), 1);
-  EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 2), 0);
 
-  // Writes: the echo against the message last sent, fields only, nothing stored.
+  // Writes: the echo against the message sent, fields only, nothing stored; before the message
+  // is out (the answer before it came with the echo) no echo can match.
   f1.Relay.DownloadCommExtBlock0 = true;
   w.vt().CommsDataBlockRx1.fill(0);
-  w.vt().CommsDataBlockRx2.clear();  // nothing sent yet: no echo can match
+  w.vt().CommsDataBlockTx = relay.CommsBlock;
   std::string echo = relay.BlockRecord(0);
-  EXPECT_EQ(f2.PackCommsExtBlockData(echo, 0), 0);
-  w.vt().CommsDataBlockRx2 = "*MA" + echo.substr(3, 100);  // shorter than an answer
-  EXPECT_EQ(f2.PackCommsExtBlockData(echo, 0), 0);
-  w.vt().CommsDataBlockRx2 = "*MA" + echo.substr(3);
-  EXPECT_EQ(f2.PackCommsExtBlockData(echo, 0), 1);
+  f2.QueueRequest(ReqUploadActual);
+  w.drive.Next();
+  f2.QueueRequest(ReqDownloadCommExtBlock0);
+  w.drive.Send(kActual + echo);
+  EXPECT_FALSE(f1.Relay.CommDownloadedExtBlock0);
+  EXPECT_EQ(Ask(ReqDownloadCommExtBlock0, echo), 1);
+  EXPECT_TRUE(f1.Relay.CommDownloadedExtBlock0);
+  EXPECT_EQ(w.vt().CommsDataBlockRx2, "*MA" + echo.substr(3));
   std::string wrong = echo;
   wrong[50] = wrong[50] == '9' ? '8' : '9';
-  EXPECT_EQ(f2.PackCommsExtBlockData(wrong, 0), 0);
+  EXPECT_EQ(Ask(ReqDownloadCommExtBlock0, wrong), 0);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[0], 0);
+  f1.Relay.DownloadCommExtBlock0 = false;
+  EXPECT_EQ(Ask(ReqDownloadCommExtBlock0, echo), 1);
   // Half 1 is still read (its write flag is clear).
-  EXPECT_EQ(f2.PackCommsExtBlockData(relay.BlockRecord(1), 1), 1);
+  EXPECT_EQ(Ask(ReqUploadCommsExtBlock1, relay.BlockRecord(1)), 1);
   EXPECT_EQ(w.vt().CommsDataBlockRx1[85], 255);
 }
 
@@ -352,15 +364,24 @@ TEST_F(ParserFixture, LogicReadSetsTableBytes) {
   relay.SetField(RecordId::Logic, 1, "170");
   relay.SetField(RecordId::Logic, 21, "300");
   f1.Relay.UploadLogic = true;
-  EXPECT_EQ(f2.PackLogicData(relay.Record(RecordId::Logic)), 1);
+  EXPECT_EQ(Ask(ReqUploadLogic, relay.Record(RecordId::Logic)), 1);
   EXPECT_EQ(f1.Relay.ActLF1_Table, 170);
   EXPECT_EQ(f1.Relay.ActLF6_Table, 44);
 }
 
 TEST_F(ParserFixture, FaultRecords) {
+  // Each record answers the chain's first request, so that none before it counts as passed over:
+  // 1 when it was taken (told), 0 when not.
+  auto answer = [&](const std::string& record) {
+    w.drive.Settle();
+    f2.QueueRequest(ReqFirstFault);
+    const int before = heard.Count("FaultRead");
+    w.drive.Reply(record);
+    return heard.Count("FaultRead") - before;
+  };
   auto& g = f1.FaultPage().sgFaultHist;
   for (int c = 0; c < 9; ++c) g.SetCell(c, 0, "head" + std::to_string(c));
-  EXPECT_EQ(f2.PackFaultData(Fault(3, 1, 1, 4, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(3, 1, 1, 4, 0, 0)), 1);
   EXPECT_EQ(g.Cell(0, 3), "  3");
   EXPECT_EQ(g.Cell(1, 3), "Simulation");
   EXPECT_EQ(g.Cell(2, 3), "2023/05/09");
@@ -372,59 +393,63 @@ TEST_F(ParserFixture, FaultRecords) {
   EXPECT_EQ(g.Cell(8, 3), "120ms");
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 53);
 
-  EXPECT_EQ(f2.PackFaultData(Fault(4, 2, 0, 0, 128, 0)), 1);
+  EXPECT_EQ(answer(Fault(4, 2, 0, 0, 128, 0)), 1);
   EXPECT_EQ(g.Cell(4, 4), "");  // no text for that bit, but the row is written
   EXPECT_EQ(g.Cell(1, 4), "Actual");
-  EXPECT_EQ(f2.PackFaultData(Fault(5, 7, 0, 0, 0, 8)), 1);
+  EXPECT_EQ(answer(Fault(5, 7, 0, 0, 0, 8)), 1);
   EXPECT_EQ(g.Cell(4, 5), " RTD 4 temperature");
   EXPECT_EQ(g.Cell(1, 5), "");
 
-  EXPECT_EQ(f2.PackFaultData(Fault(3, 1, 0, 0, 0, 0)), 1);  // no flags: an empty row
+  EXPECT_EQ(answer(Fault(3, 1, 0, 0, 0, 0)), 1);  // no flags: an empty row
   EXPECT_EQ(g.Cell(0, 3), "  3");
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(g.Cell(c, 3), "");
 
-  EXPECT_EQ(f2.PackFaultData(Fault(20, 0, 1, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(20, 0, 1, 0, 0, 0)), 1);
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 36);
-  EXPECT_EQ(f2.PackFaultData(Fault(1, 0, 1, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(1, 0, 1, 0, 0, 0)), 1);
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 55);
-  EXPECT_EQ(f2.PackFaultData(Fault(99, 0, 1, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(99, 0, 1, 0, 0, 0)), 1);
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 0);
   // Record 0, with or without flags, never touches the heading row.
-  EXPECT_EQ(f2.PackFaultData(Fault(0, 0, 0, 0, 0, 0)), 1);
-  EXPECT_EQ(f2.PackFaultData(Fault(0, 0, 1, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(0, 0, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Fault(0, 0, 1, 0, 0, 0)), 1);
   EXPECT_EQ(f1.FaultPage().pbFaultUpdate.Position(), 55);
   for (int c = 0; c < 9; ++c) EXPECT_EQ(g.Cell(c, 0), "head" + std::to_string(c));
 
   std::string bad = Fault(6, 0, 1, 0, 0, 0);
   bad[50] = ' ';
-  EXPECT_EQ(f2.PackFaultData(bad), 0);
+  EXPECT_EQ(answer(bad), 0);
   EXPECT_EQ(g.Cell(0, 6), "");
 }
 
 TEST_F(ParserFixture, EventRecords) {
+  auto answer = [&](const std::string& record) {
+    w.drive.Settle();
+    return Ask(ReqEvent, record);
+  };
   std::vector<std::string> lines;
   f1.EventFileWriteLn = [&](const std::string& l) { lines.push_back(l); };
   f1.Relay.QuickEventViewFlag = false;
-  EXPECT_EQ(f2.PackEventData(Event(1000, 3, 6, 0, 1, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Event(1000, 3, 6, 0, 1, 0, 0, 0, 0)), 1);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "400\tAlarm\t2023/05/09\t07h30\tEL OC VStal \t\t321\t100\t390");
-  EXPECT_EQ(f2.PackEventData(Event(1401, 132, 6, 0, 0, 1, 0, 0, 1)), 1);
+  EXPECT_EQ(answer(Event(1401, 132, 6, 0, 0, 1, 0, 0, 1)), 1);
   EXPECT_EQ(lines[1], "-1\tSim Trip\t2023/05/09\t07h30\t\tRTD1 High/Low Temper\t321\t100\t390");
-  EXPECT_EQ(f2.PackEventData(Event(5, 1, 6, 0, 1, 1, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Event(5, 1, 6, 0, 1, 1, 0, 0, 0)), 1);
   EXPECT_EQ(lines[2], "1395\tRunning\t2023/05/09\t07h30\t\t\t321\t100\t390");
-  EXPECT_EQ(f2.PackEventData(Event(5, 77, 255, 255, 255, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Event(5, 77, 255, 255, 255, 0, 0, 0, 0)), 1);
   EXPECT_EQ(lines[3].substr(0, 6), "1395\t\t");
-  EXPECT_EQ(f2.PackEventData(Event(5, 0, 0, 0, 0, 0, 0, 0, 0)), 1);  // type 0: nothing written
+  EXPECT_EQ(answer(Event(5, 0, 0, 0, 0, 0, 0, 0, 0)), 1);  // type 0: nothing written
   EXPECT_EQ(lines.size(), 4u);
   // Every alarm text, cut to 45 characters.
-  EXPECT_EQ(f2.PackEventData(Event(5, 131, 255, 255, 255, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Event(5, 131, 255, 255, 255, 0, 0, 0, 0)), 1);
   EXPECT_EQ(lines[4].substr(5),
             "Sim Alarm\t2023/05/09\t07h30\tEL OC RS Unbal SP ML SCir OV UV VS ILock LF "
             "H\t\t321\t100\t390");
 
   f1.Relay.QuickEventViewFlag = true;
   f1.Relay.EventCntr = 1250;
-  EXPECT_EQ(f2.PackEventData(Event(150, 2, 0, 0, 0, 0, 0, 0, 0)), 1);
+  EXPECT_EQ(answer(Event(150, 2, 0, 0, 0, 0, 0, 0, 0)), 1);
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(0, 150), "150");
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(1, 150), "Stop");
   EXPECT_EQ(f1.EventPage().sgQuickEventViewer.Cell(8, 150), "390");
@@ -432,18 +457,18 @@ TEST_F(ParserFixture, EventRecords) {
 
   std::string bad = Event(5, 1, 0, 0, 0, 0, 0, 0, 0);
   bad[58] = '-';
-  EXPECT_EQ(f2.PackEventData(bad), 0);
+  EXPECT_EQ(answer(bad), 0);
 }
 
 TEST_F(ParserFixture, SpectrumRecord) {
   std::string s = "*H";
   for (int k = 0; k < 20; ++k) s += "00512";
   s += "#";
-  EXPECT_EQ(f2.PackSpectruimData(s), 1);
+  EXPECT_EQ(Ask(ReqSpectrumRed, s), 1);
   for (int v : f1.Relay.Current) EXPECT_EQ(v, 512);
   std::string bad = s;
   bad[2] = '+';
   bad.replace(3, 4, "9999");
-  EXPECT_EQ(f2.PackSpectruimData(bad), 0);
+  EXPECT_EQ(Ask(ReqSpectrumRed, bad), 0);
   EXPECT_EQ(f1.Relay.Current[0], 512);
 }

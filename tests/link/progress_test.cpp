@@ -5,6 +5,7 @@
 #include "pages/ClockPage.h"
 #include "pages/StatisticsPage.h"
 #include "wire/Requests.h"
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 
 using namespace wire;
@@ -33,7 +34,7 @@ TEST(ProgressDialog, ClearWithOneStepClosesByItself) {
   LinkWorld w(false);
   w.Connect();
   w.f1().Relay.ClearFaultRec = true;
-  w.f2().AddToCommsQue(ReqClearFaults);
+  w.f2().QueueRequest(ReqClearFaults);
   TFrmProgress& p = w.prog();
   p.SetCaption("Progress Clearing Faults");
   p.ProgBarDisProg.SetMax(1);
@@ -104,9 +105,9 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   f.ClockPage().bRTC_Setting.SetCaption("Transmit setting to relay");
   f.StatisticsPage().iLedStatsStatus.SetActiveColor(clRed);
   f.StatisticsPage().bTxStatistics.SetCaption("Transmit setting to relay");
-  w.f2().AddToCommsQue(ReqDownloadSetting);
-  w.f2().AddToCommsQue(ReqUploadActual);
-  w.f2().AddToCommsQue(ReqUploadLogic);
+  w.f2().QueueRequest(ReqDownloadSetting);
+  w.f2().QueueRequest(ReqUploadActual);
+  w.f2().QueueRequest(ReqUploadLogic);
 
   TFrmProgress& p = w.prog();
   w.hb.After(100, [&] { p.ProgButButton.UserClick(); });
@@ -123,9 +124,11 @@ TEST(ProgressDialog, ButtonClearsExactlyItsFlags) {
   EXPECT_EQ(f.StatisticsPage().iLedStatsStatus.ActiveColor(), clLime);
   EXPECT_EQ(f.StatisticsPage().iLedStatsStatus.Caption(), "On Line");
   EXPECT_EQ(f.StatisticsPage().bTxStatistics.Caption(), "Change relay settings");
-  // The transfer's requests leave the queue; the poll stays.
-  EXPECT_EQ(w.f2().HeadRequest(), ReqUploadActual);
-  EXPECT_EQ(w.f2().QueueSpaceLeft(), RelayLink::kQueueSlots - 1);
+  // The transfer's requests leave the queue; the poll stays, alone.
+  w.Connect();
+  EXPECT_EQ(w.drive.NextRequest(), ReqUploadActual);
+  w.drive.Reply(kActual);
+  EXPECT_EQ(w.drive.Next(), "");
 }
 
 // A close armed for a finished transfer never closes the next one: the button and a new showing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link_alone/Answers.h"
+#include "support/Answers.h"
 #include "link_alone/LinkAlone.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
@@ -31,16 +31,17 @@ struct Dispatcher : LinkAlone {
 
 }  // namespace
 
+// A packet that is not the answer leaves the link waiting for it: nothing is asked until the reply
+// time-out asks again.
 TEST_F(Dispatcher, TakesOnlyTheAnswerToTheHeadRequest) {
   Await(ReqUploadRTC);
   Answer(kIdentity);  // well formed, but not what the head request asked for
-  EXPECT_TRUE(link().AwaitingAnswer());
-  EXPECT_EQ(link().WatchdogTicksLeft(), 7);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadRTC});
+  EXPECT_EQ(drive.Next(18), "");
+  EXPECT_EQ(drive.NextRequest(3), ReqUploadRTC);
   Answer(kClock);
-  EXPECT_TRUE(Taken());
-  EXPECT_TRUE(Queue().empty());
   EXPECT_EQ(m.Clock.Second, 45);
+  EXPECT_EQ(heard->heard, std::vector<std::string>{"ClockRead"});
+  EXPECT_FALSE(drive.AsksAgain());
 }
 
 // An accepted answer to a transfer's request sets its done flag and retires the request; a
@@ -52,21 +53,29 @@ TEST_F(Dispatcher, DoneFlagOnlyForAnAcceptedAnswer) {
   std::string bad = kIdentity;
   bad[5] = 'x';
   Answer(bad);
-  EXPECT_TRUE(Taken());
-  EXPECT_FALSE(Rewound());
+  EXPECT_EQ(drive.Next(1), "*?I#");  // taken, and asked again at once
   EXPECT_FALSE(m.DevIDUploaded);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadDevID});
   Answer(kIdentity);
-  EXPECT_TRUE(Rewound());
   EXPECT_TRUE(m.DevIDUploaded);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_FALSE(drive.AsksAgain());
 
   // The write's echo matches what the read left in the send column.
   m.DownloadRelayID = true;
   Await(ReqDownloadRelayID);
   Answer(kIdentity);
   EXPECT_TRUE(m.RelayIDDownloaded);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_FALSE(drive.AsksAgain());
+}
+
+// The watchdog runs on from the connect's two seconds while only refused answers come; the answer
+// accepted gives it five seconds more.
+TEST_F(Dispatcher, OnlyAnAcceptedAnswerRewindsTheWatchdog) {
+  Await(ReqUploadDevID);
+  std::string bad = kIdentity;
+  bad[5] = 'x';
+  Answer(bad);
+  Answer(kIdentity);
+  EXPECT_EQ(drive.TicksUntilSilent(), 500);
 }
 
 TEST_F(Dispatcher, ErrorsStayInsideAndAreReportedAfterwards) {
@@ -75,10 +84,8 @@ TEST_F(Dispatcher, ErrorsStayInsideAndAreReportedAfterwards) {
   };
   Await(ReqUploadCommsStat);
   EXPECT_NO_THROW(Answer(kCommsStat));
-  EXPECT_TRUE(Taken());
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqUploadCommsStat});  // not accepted
-  EXPECT_TRUE(hb.boxes.empty());
-  hb.RunFor(1);
+  EXPECT_TRUE(hb.boxes.empty());  // reported once the dispatcher has returned
+  EXPECT_EQ(drive.Next(1), "*?N#");  // not accepted: asked again
   ASSERT_EQ(hb.boxes.size(), 1u);
   EXPECT_EQ(hb.boxes[0].text, "display failed.");
 }
@@ -88,20 +95,31 @@ TEST_F(Dispatcher, ErrorsStayInsideAndAreReportedAfterwards) {
 TEST_F(Dispatcher, FaultChain) {
   Await(ReqFirstFault);
   Answer(Fault(20));
-  EXPECT_EQ(link().FaultRecordsRead(), 2);
   EXPECT_EQ(m.FaultReadPosition, 36);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqNextFault});
+  EXPECT_EQ(drive.NextRequest(1), ReqNextFault);
   for (int n = 19; n >= 11; --n) Answer(Fault(n));
-  EXPECT_EQ(link().FaultRecordsRead(), 11);
+  // Record 1 after eleven records of this pass: the pass starts over.
   Answer(Fault(1));
-  EXPECT_EQ(link().FaultRecordsRead(), 0);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqFirstFault});
+  EXPECT_EQ(drive.NextRequest(1), ReqFirstFault);
 
+  // A whole pass: 35 records, the chain ends.
   for (int n = 35; n >= 1; --n) Answer(Fault(n));
-  EXPECT_EQ(link().FaultRecordsRead(), 35);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(drive.Next(), "");
   EXPECT_EQ(m.FaultReadPosition, 55);
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(m.Faults[static_cast<size_t>(n - 1)]->Number, n);
+}
+
+// What ends the chain is the count of the pass: a pass that reached record 1 after 34 records
+// starts over, one after 35 ends.
+TEST_F(Dispatcher, FaultChainEndsAfterThirtyFiveRecordsOfItsPass) {
+  for (int read : {34, 35}) {
+    SCOPED_TRACE(read);
+    Settle();
+    Await(ReqFirstFault);
+    for (int n = read; n >= 2; --n) Answer(Fault(n + 35 - read));
+    Answer(Fault(1));
+    EXPECT_EQ(drive.NextRequest(), read == 35 ? 0 : ReqFirstFault);
+  }
 }
 
 // The download: each event asks for the next until the oldest, then the chain reports the end.
@@ -111,11 +129,11 @@ TEST_F(Dispatcher, EventDownloadRunsToTheOldestEvent) {
   Await(ReqEvent);
   Answer(Event(3));
   EXPECT_EQ(m.EventCntr, 1398);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
+  EXPECT_EQ(drive.Next(1), "*?>#*?E00002#*?<#");
   Answer(Event(2));
   Answer(Event(1));
   EXPECT_EQ(m.EventCntr, 1399);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(drive.Next(), "");
   EXPECT_EQ(steps, (std::vector<EventStep>{EventStep::Advanced, EventStep::Advanced,
                                            EventStep::Complete}));
   std::vector<std::string> lines;
@@ -131,7 +149,7 @@ TEST_F(Dispatcher, StoppedDownloadEndsWithTheEventUnderWay) {
   Await(ReqEvent);
   Answer(Event(700));
   EXPECT_EQ(m.EventCntr, 700);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(drive.Next(), "");
   EXPECT_EQ(steps, std::vector<EventStep>{EventStep::Stopped});
 }
 
@@ -142,7 +160,7 @@ TEST_F(Dispatcher, QuickViewEndsQuietlyAtTheOldestEvent) {
   Answer(Event(2));
   Answer(Event(1));
   EXPECT_EQ(m.EventCntr, 1399);
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(drive.Next(), "");
   EXPECT_EQ(steps, (std::vector<EventStep>{EventStep::Advanced, EventStep::Advanced}));
 }
 
@@ -156,17 +174,14 @@ TEST_F(Dispatcher, RefusedEventAndFailingFile) {
   bad[30] = 'x';
   Answer(bad);
   EXPECT_EQ(m.EventCntr, 1000);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqEvent});
   EXPECT_TRUE(steps.empty());
-  link().PackTXBuffer();
-  EXPECT_EQ(link().Message(), "*?>#*?E00400#*?<#");
+  EXPECT_EQ(drive.Next(1), "*?>#*?E00400#*?<#");
 
   heard->during = [](const std::string& call) {
     if (call == "EventRead") throw std::runtime_error("disk full");
   };
   Answer(Event(400));
-  EXPECT_TRUE(Taken());
-  EXPECT_TRUE(Queue().empty());
+  EXPECT_EQ(drive.Next(), "");
   EXPECT_FALSE(m.EventMassUploadAct);
   EXPECT_EQ(m.EventCntr, 1000);
   EXPECT_EQ(steps, std::vector<EventStep>{EventStep::FileFailed});

@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "link_alone/Answers.h"
+#include "support/Answers.h"
 #include "link_alone/LinkAlone.h"
-#include "platform/headless/MemorySerial.h"
 #include "wire/Requests.h"
 
 using namespace wire;
@@ -30,23 +29,15 @@ struct ScriptedPeer : SerialPeer {
 };
 
 struct LinkOnLine : LinkAlone {
-  InMemorySerialLine line{hb.clock};
   ScriptedPeer peer{line};
   std::vector<std::pair<RelayLink::TransferNote, std::string>> notes;
   std::vector<std::string> errors;
 
   LinkOnLine() {
-    SetSerialDeviceFactory(line.Factory({"COM1"}));
     link().TellTransferNotesTo([this](RelayLink::TransferNote n, const std::string& text) {
       notes.emplace_back(n, text);
     });
     link().TellErrorsTo([this](const std::string& text) { errors.push_back(text); });
-    link().Port().Open();
-    link().WatchForFirstAnswer();
-  }
-  ~LinkOnLine() override {
-    link().Port().Close();
-    SetSerialDeviceFactory(nullptr);
   }
 };
 
@@ -76,13 +67,13 @@ TEST_F(LinkOnLine, RequestOutAnswerToTheListener) {
     heard->heard.clear();
     peer.got.clear();
     peer.script = {{c.message, *c.answer}};
-    link().AddToCommsQue(c.request);
+    link().QueueRequest(c.request);
     hb.RunFor(300);
     EXPECT_EQ(peer.got, std::vector<std::string>{c.message});
     EXPECT_EQ(heard->heard, c.told);
-    EXPECT_TRUE(Queue().empty());
-    EXPECT_FALSE(link().AwaitingAnswer());
-    EXPECT_TRUE(link().AnswerUnderstood());
+    // Taken: neither it nor anything else is asked again, and the relay counts as understood.
+    EXPECT_EQ(drive.Next(), "");
+    EXPECT_EQ(link().WhySilent(), RelayLink::Silence::Lost);
   }
   // What the last answers carried is in the model.
   EXPECT_EQ(m.Clock.Year, 23);
@@ -98,7 +89,7 @@ TEST_F(LinkOnLine, RequestOutAnswerToTheListener) {
 TEST_F(LinkOnLine, TransferStepsGoToTheHooks) {
   using N = RelayLink::TransferNote;
   m.ClearFaultRec = true;
-  link().AddToCommsQue(ReqClearFaults);
+  link().QueueRequest(ReqClearFaults);
   hb.RunFor(10);
   EXPECT_EQ(peer.got, std::vector<std::string>{"*?X#"});
   EXPECT_FALSE(m.ClearFaultRec);
@@ -109,8 +100,8 @@ TEST_F(LinkOnLine, TransferStepsGoToTheHooks) {
   peer.got.clear();
   m.DownloadRelayID = true;
   FormVariableTable->Grid(RecordId::Identity).SetCell(2, 1, "x01");  // no number
-  link().AddToCommsQue(ReqDownloadRelayID);
-  link().AddToCommsQue(ReqUploadActual);
+  link().QueueRequest(ReqDownloadRelayID);
+  link().QueueRequest(ReqUploadActual);
   hb.RunFor(250);  // the clear request's message holds the link until its reply time-out
   EXPECT_EQ(peer.got, std::vector<std::string>{"*?A#"});
   EXPECT_FALSE(m.DownloadRelayID);
@@ -120,13 +111,14 @@ TEST_F(LinkOnLine, TransferStepsGoToTheHooks) {
   EXPECT_NE(errors[0].find("\"x01\""), std::string::npos);
   EXPECT_NE(errors[0].find("Nothing was sent."), std::string::npos);
 
+  Settle();  // the live values poll answered
   notes.clear();
   m.DownloadDesc = true;
   FormVariableTable->Grid(RecordId::Desc).SetCell(2, 1, "PUMP STATION SOUTH 7");
   FormVariableTable->Grid(RecordId::Desc).SetCell(2, 2, "DRIVE_07");
   Await(ReqDownloadDesc);
   Answer(kDesc);
-  EXPECT_EQ(Queue(), std::vector<uint8_t>{ReqDownloadDesc});  // sent again
+  EXPECT_TRUE(drive.AsksAgain());  // sent again
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].first, N::EchoDiffers);
   EXPECT_EQ(

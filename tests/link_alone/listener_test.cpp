@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "link_alone/Answers.h"
+#include "support/Answers.h"
 #include "link_alone/LinkAlone.h"
-#include "platform/headless/MemorySerial.h"
 #include "wire/Requests.h"
 
 using namespace wire;
@@ -89,12 +88,12 @@ struct Listener : LinkAlone {
 TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   for (const Told& t : kTold) {
     SCOPED_TRACE(t.what);
+    Settle();
     m = S{};
     t.setup(m);
     heard->heard.clear();
     Await(t.head);
     Answer(*t.answer);
-    EXPECT_TRUE(Taken());
     EXPECT_EQ(heard->heard, t.calls);
     Note();
   }
@@ -110,37 +109,32 @@ TEST_F(Listener, EachAnswerToldOnceThroughTheDispatcher) {
   EXPECT_EQ(heard->steps, std::vector<EventStep>{EventStep::Advanced});
 
   // The messages that carry the window's values ask for them when they are built.
+  Settle();
   heard->heard.clear();
   heard->clock = {2024, 1, 31, 23, 59};
-  link().ResetCommsQue();
-  link().AddToCommsQue(ReqDownloadRTC);
-  link().PackTXBuffer();
-  EXPECT_EQ(link().Message(), "*R024001031023059#");
-  link().ResetCommsQue();
-  link().AddToCommsQue(ReqSimulation);
-  link().PackTXBuffer();
-  EXPECT_EQ(link().Message(), "*z#");
-  EXPECT_EQ(heard->heard, (std::vector<std::string>{"ClockToWrite", "SimulationToWrite"}));
+  link().QueueRequest(ReqDownloadRTC);
+  EXPECT_EQ(drive.Next(), "*R024001031023059#");
+  EXPECT_EQ(heard->heard, std::vector<std::string>{"ClockToWrite"});
+  Note();
+  Settle();  // the clock write is left unanswered
+  heard->heard.clear();
+  link().QueueRequest(ReqSimulation);
+  EXPECT_EQ(drive.Next(), "*z#");
+  EXPECT_EQ(heard->heard, std::vector<std::string>{"SimulationToWrite"});
   Note();
 
   // A write the port refuses: the listener closes the port; the link does nothing else.
+  Settle();
   heard->heard.clear();
-  InMemorySerialLine line{hb.clock};
-  SetSerialDeviceFactory(line.Factory({"COM1"}));
-  link().Port().Open();
-  EXPECT_TRUE(link().Port().Connected());
   line.FailWrites = true;
-  link().ResetCommsQue();
-  link().AddToCommsQue(ReqUploadActual);
-  link().Timer().SetEnabled(true);
-  hb.RunFor(10);
+  link().QueueRequest(ReqUploadActual);
+  drive.Tick();
   EXPECT_EQ(heard->heard, std::vector<std::string>{"PortFailed"});
   EXPECT_TRUE(hb.boxes.empty());
-  EXPECT_TRUE(link().Port().Connected());
+  EXPECT_TRUE(link().IsOpen());
   Note();
-  link().Port().Close();
-  EXPECT_FALSE(link().Port().Connected());
-  SetSerialDeviceFactory(nullptr);
+  link().Close();
+  EXPECT_FALSE(link().IsOpen());
 
   EXPECT_EQ(reached, kEveryCall);
 }

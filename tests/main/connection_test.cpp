@@ -3,6 +3,8 @@
 // disconnect routine), and the way out of a connect read that gets nowhere.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "pages/ActualPage.h"
 #include "pages/ClockPage.h"
 #include "pages/EventPage.h"
@@ -11,6 +13,7 @@
 #include "pages/StatisticsPage.h"
 #include "pages/TestPage.h"
 #include "model/RequestFlags.h"
+#include "support/Answers.h"
 #include "support/ShellWorld.h"
 
 using namespace wire;
@@ -18,6 +21,17 @@ using namespace wire;
 namespace {
 
 using State = ProgressTrace::State;
+
+// Opened again with the sequencer held, the link asks the live values poll and, once it is
+// answered, nothing more: a dropped link waits with that request alone.
+void ExpectOnlyTheLiveValuesPollWaits(ShellWorld& w) {
+  w.line.FailWrites = w.line.FailClose = false;
+  if (w.relay) w.model().Misbehave.Silent = true;
+  w.OpenQuiet();
+  EXPECT_EQ(w.drive.NextRequest(), ReqUploadActual);
+  w.drive.Reply(kActual);
+  EXPECT_EQ(w.drive.Next(), "");
+}
 
 TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
   ShellWorld w(false);
@@ -40,21 +54,21 @@ TEST(Connect, NothingAttachedDropsTheLinkAfterTwoSeconds) {
   EXPECT_EQ(w.hb.boxes[0].text, kNoAnswer);
   EXPECT_GE(w.hb.boxes[0].atMs, 2000);
   EXPECT_LE(w.hb.boxes[0].atMs, 2110);
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
   EXPECT_FALSE(w.prog().Visible());
   EXPECT_EQ(f.Connect1.Caption(), "&Connect");
   EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
-  EXPECT_EQ(w.Queue(), std::vector<int>{ReqUploadActual});
   // The drop said goodbye to the relay before closing.
   EXPECT_EQ(w.line.written.back(), "*z#");
   w.hb.RunFor(1000);
   EXPECT_EQ(w.hb.boxes.size(), 1u);
+  ExpectOnlyTheLiveValuesPollWaits(w);
 }
 
 TEST(Connect, PortThatCannotOpenChangesNothing) {
   ShellWorld w(false);
   TForm1& f = w.f1();
-  w.f2().Port().SetPort("COM7");
+  w.f2().SetPortName("COM7");
   EXPECT_THROW(f.Connect1Click(), EComPort);
   EXPECT_EQ(f.Connect1.Caption(), "&Connect");
   EXPECT_EQ(f.StatusBar1.PanelText(0), "");
@@ -108,8 +122,8 @@ TEST(Connect, FullReadOrderForEachRevisionClass) {
     EXPECT_TRUE(w.hb.boxes.empty());
     // The dialog closed by itself; the link starts over from the live values poll.
     EXPECT_FALSE(w.prog().Visible());
-    EXPECT_EQ(w.Queue().front(), ReqUploadActual);
-    EXPECT_TRUE(w.f2().Port().Connected());
+    EXPECT_EQ(w.drive.NextRequest(), ReqUploadActual);
+    EXPECT_TRUE(w.f2().IsOpen());
     EXPECT_EQ(w.f1().ActualPage().mbSW_Rev.Text(), std::string("Rev ") + c.revision);
   }
 }
@@ -123,7 +137,7 @@ TEST(Connect, ProductOtherThanFourIsDroppedAtOnce) {
   EXPECT_EQ(w.hb.boxes[0].caption, "Error");
   EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
   EXPECT_LE(w.hb.boxes[0].atMs, 300);
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
   EXPECT_EQ(w.f1().Connect1.Caption(), "&Connect");
   EXPECT_EQ(w.f1().ActualPage().LabelProdID.Caption(), "4");
   EXPECT_EQ(w.CountWritten("*z#"), 0);
@@ -136,7 +150,7 @@ TEST(Connect, ClosingTheProgramSaysGoodbyeOnlyWhileConnected) {
     if (connected) w.OpenIdle();
     w.f1().Close();
     EXPECT_EQ(w.CountWritten("*z#"), connected ? 1 : 0);
-    EXPECT_FALSE(w.f2().Port().Connected());
+    EXPECT_FALSE(w.f2().IsOpen());
     w.hb.RunFor(100);
     EXPECT_TRUE(w.hb.boxes.empty());
   }
@@ -209,15 +223,14 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
     w.hb.BoxDwellMs = 500;
     size_t written = w.line.written.size();
     f.LogicPage().bRxControlLogicClick();  // returns once the drop has closed its dialog
-    EXPECT_FALSE(link.Port().Connected());
+    EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     EXPECT_EQ(f.StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_FALSE(f.SimFlag);
     EXPECT_EQ(f.TestPage().bSimTestStart.Caption(), "Start Simulation");
     EXPECT_FALSE(f.Relay.UploadLogic);
     EXPECT_FALSE(w.prog().Visible());
-    EXPECT_EQ(link.WatchdogTicksLeft(), 0);
-    EXPECT_EQ(w.Queue(), std::vector<int>{ReqUploadActual});
+    EXPECT_TRUE(link.WatchdogRanOut());
     EXPECT_FALSE(f.DroppingLink);
     int goodbyes = static_cast<int>(std::count(w.line.written.begin() + static_cast<long>(written),
                                                w.line.written.end(), std::string("*z#")));
@@ -229,6 +242,7 @@ TEST(Disconnect, EveryWayLeavesTheSameState) {
       boxes.push_back(b.text);
     }
     EXPECT_EQ(boxes, c.boxes);
+    ExpectOnlyTheLiveValuesPollWaits(w);
   }
 }
 
@@ -240,10 +254,10 @@ TEST(Disconnect, ADropInsideADropDoesNothing) {
   w.line.FailWrites = true;
   f.DroppingLink = true;
   f.DropLink(TForm1::LinkDrop::Watchdog);
-  EXPECT_TRUE(w.f2().Port().Connected());
+  EXPECT_TRUE(w.f2().IsOpen());
   f.DroppingLink = false;
   f.DropLink(TForm1::LinkDrop::Watchdog);
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
   w.hb.RunFor(10);
   ASSERT_EQ(w.hb.boxes.size(), 2u);
   EXPECT_EQ(w.hb.boxes[0].text, kLinkLost);
@@ -287,12 +301,12 @@ TEST(Connect, WatchdogSaysWhatItHeard) {
     }
     const int64_t from = c.fromConnecting ? 0 : w.hb.NowMs();
     if (!c.fromConnecting) {
-      ASSERT_TRUE(w.f2().Port().Connected());
+      ASSERT_TRUE(w.f2().IsOpen());
       EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), "Uploading complete");
       misbehave();
     }
     w.hb.RunFor(6000);
-    EXPECT_FALSE(w.f2().Port().Connected());
+    EXPECT_FALSE(w.f2().IsOpen());
     EXPECT_FALSE(w.prog().Visible());
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, c.box);
@@ -311,7 +325,7 @@ TEST(Connect, WatchdogTellsOfAnswersThatCameAfterTheTimeOut) {
   ShellWorld w(true);
   w.hb.ModalLimitMs = 60000;
   w.f1().Connect1Click();
-  ASSERT_TRUE(w.f2().Port().Connected());
+  ASSERT_TRUE(w.f2().IsOpen());
   int64_t freeUs = 0;
   int late = 0;
   w.model().OnAnswer = [&](const std::string& answer) {
@@ -321,7 +335,7 @@ TEST(Connect, WatchdogTellsOfAnswersThatCameAfterTheTimeOut) {
     freeUs += WireTimeUs(answer.size());
     ++late;
   };
-  ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().Port().Connected(); }, 60000));
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().IsOpen(); }, 60000));
   w.hb.RunFor(10);
   EXPECT_GT(late, 20);
   ASSERT_EQ(w.hb.boxes.size(), 1u);
@@ -358,7 +372,7 @@ TEST(Connect, TheNextConnectIsToldOfItsOwnRelayAlone) {
       relay.Silent = r == Relay::AnsweringThenSilent;
       if (r == Relay::AnsweringThenRefusing) relay.RefusedCharAnswers = 1000000;
       w.hb.RunFor(6000);
-      EXPECT_FALSE(w.f2().Port().Connected());
+      EXPECT_FALSE(w.f2().IsOpen());
       return w.hb.boxes.size() == 1 ? w.hb.boxes[0].text : "";
     };
     EXPECT_EQ(connect(c.first), c.firstBox);
@@ -472,19 +486,33 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     ~Restore() {
       Scheduler::Instance().SetTimerGrain(0);
       Scheduler::Instance().SetDeferQuietTicks(false);
+      Scheduler::Instance().OnTick = nullptr;
     }
   } restore;
-  // Each request as it reaches the relay, once its last character has crossed the line.
+  // Each request as it reaches the relay, once its last character has crossed the line, and
+  // whether an answer the link gave up on may still come instead of its own: a request written
+  // before the answer to the one before it arrived, until an answer arrives between two writes.
   struct Crossed : SerialPeer {
     explicit Crossed(ShellWorld& w) : w(w) { w.line.SetPeer(this); }
     void Receive(const std::string& bytes) override {
+      if (w.line.arrivals > arrivals)
+        mayComeLate = false;
+      else if (const RequestInfo* info = Request(request); info && info->Answered())
+        mayComeLate = true;
+      arrivals = w.line.arrivals;
       atUs = w.hb.clock.NowUs();
+      writtenAt.insert(atUs - WireTimeUs(bytes.size()));
+      request = RequestOfMessage(bytes);
       ++requests;
       w.relay->Receive(bytes);
     }
     ShellWorld& w;
     int64_t atUs = 0;
+    int request = 0;
     int requests = 0;
+    int arrivals = 0;
+    bool mayComeLate = false;
+    std::set<int64_t> writtenAt;  // the ticks that wrote: the link awaited nothing then
   };
   for (const char* revision : {"3b", "4e"}) {
     SCOPED_TRACE(revision);
@@ -492,33 +520,39 @@ TEST(Connect, NoTickLooksBeforeTheRequestAndItsAnswerHaveCrossedTheLine) {
     w.relay->TurnaroundUs = 1'000;
     w.line.TakenInOnTicks = true;
     Crossed crossed(w);
-    RelayLink& link = w.f2();
-    int early = 0, earlyLooks = 0, looks = 0;
+    std::vector<int64_t> early, earlyLooks;  // ticks, and looks before ticks, by due time
+    int looks = 0;
+    // Before the answer to the last request could have crossed the line after it.
     auto tooEarly = [&](int64_t atUs) {
-      if (!link.AwaitingAnswer() || link.AnswerMayComeLate()) return false;
-      const RequestInfo* info = Request(link.LastWritten());
-      return atUs < crossed.atUs + WireTimeUs(size_t(info ? info->AnswerLength() : 0));
+      const RequestInfo* info = Request(crossed.request);
+      return info && info->Answered() && !crossed.mayComeLate &&
+             atUs < crossed.atUs + WireTimeUs(size_t(info->AnswerLength()));
     };
-    auto tick = link.Timer().OnTimer;
-    link.Timer().OnTimer = [&] {
-      // A tick on time (not one put off and run late) while an answer is awaited looks for it.
-      if (!Scheduler::Instance().CatchingUp() && tooEarly(w.hb.clock.NowUs())) ++early;
-      tick();
+    Scheduler::Instance().OnTick = [&](const TTimer& timer) {
+      // A link tick on time (not one put off and run late) looks for the answer.
+      if (timer.Name == "TmrCommsSystem" && !Scheduler::Instance().CatchingUp() &&
+          tooEarly(w.hb.clock.NowUs()))
+        early.push_back(w.hb.clock.NowUs());
     };
     w.line.OnLook = [&](int64_t dueUs, bool) {
       ++looks;
-      if (tooEarly(dueUs)) ++earlyLooks;
+      if (tooEarly(dueUs)) earlyLooks.push_back(dueUs);
     };
     w.f1().SBOpenComPort.UserClick();
     w.f1().PageControl1.SetActivePage(&w.f1().tsActual);
     w.hb.RunFor(3000);
-    link.Timer().OnTimer = tick;
+    Scheduler::Instance().OnTick = nullptr;
     w.line.SetPeer(w.relay.get());
     w.line.OnLook = nullptr;
+    // A tick that wrote was awaiting nothing (the link had started afresh after its read).
+    auto awaiting = [&](std::vector<int64_t> ticks) {
+      std::erase_if(ticks, [&](int64_t t) { return crossed.writtenAt.count(t) > 0; });
+      return ticks;
+    };
     EXPECT_GT(crossed.requests, 30);
-    EXPECT_EQ(early, 0);
+    EXPECT_EQ(awaiting(early), std::vector<int64_t>{});
     EXPECT_GT(looks, 30);
-    EXPECT_EQ(earlyLooks, 0);
+    EXPECT_EQ(awaiting(earlyLooks), std::vector<int64_t>{});
   }
 }
 
@@ -610,10 +644,10 @@ TEST(Disconnect, ALostLinkTakesTheLastSuccessOffTheStatusBar) {
     ShellWorld w(true);
     w.hb.ModalLimitMs = 60000;
     w.f1().Connect1Click();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     w.f1().TellDone("Settings written to the relay");
     c.lose(w);
-    ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().Port().Connected(); }, 10000));
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !w.f2().IsOpen(); }, 10000));
     w.hb.RunFor(10);
     EXPECT_EQ(w.f1().StatusBar1.PanelText(0), "COM1 Disconnected.");
     EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");

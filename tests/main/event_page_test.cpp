@@ -54,8 +54,9 @@ struct EventPageTest : ::testing::Test {
   EventPageTest() {
     std::error_code ec;
     std::filesystem::remove(path, ec);
+    // The test alone answers: no poll is asked, and each event is sent on the line.
+    w.HoldPolls();
     w.OpenIdle();
-    w.f2().ResetCommsQue();
   }
 };
 
@@ -89,10 +90,8 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
   f.EventPage().seEventNumber.SetValue(3);
   w.hb.dialogAnswers.push_back(path);
   f.EventPage().bEventRecDownLoadClick();
-  ASSERT_EQ(w.Queue(), std::vector<int>{wire::ReqEvent});
-  w.f2().PackTXBuffer();
-  EXPECT_EQ(w.f2().Message(), "*?>#*?E00003#*?<#");
-  for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
+  EXPECT_EQ(w.drive.Next(), "*?>#*?E00003#*?<#");
+  for (const EventCase& e : kEvents) w.drive.Reply(e.record);
   EXPECT_EQ(f.EventPage().labEventMess.Caption(),
             "Upload successful completed, saved as events.xls");
   EXPECT_TRUE(f.EventPage().labEventMess.Visible());
@@ -105,7 +104,7 @@ TEST_F(EventPageTest, RecordsBecomeExportLinesAndQuickViewRows) {
 
   f.PageControl1.SetActivePage(&f.tsEvents);
   f.EventPage().bQuickEventUploadClick();
-  for (const EventCase& e : kEvents) w.f2().ComDataPacket1Packet(e.record);
+  for (const EventCase& e : kEvents) w.drive.Reply(e.record);
   for (size_t i = 0; i < std::size(kEvents); ++i)
     for (int col = 0; col < 9; ++col)
       EXPECT_EQ(f.EventPage().sgQuickEventViewer.Cell(col, 200 - static_cast<int>(i)),
@@ -133,7 +132,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
     f.EventPage().iLedEventMessage.SetActive(false);
-    w.f2().ResetCommsQue();
+    w.drive.Settle();
     f.Relay.QuickEventViewFlag = true;
     f.EventPage().seEventNumber.SetValue(c.quantity);
     w.hb.dialogAnswers.push_back(path);
@@ -143,8 +142,7 @@ TEST_F(EventPageTest, StartSetsTheCounterAndThePercentage) {
     EXPECT_FALSE(f.Relay.QuickEventViewFlag);
     EXPECT_TRUE(f.Relay.EventMassUploadAct);
     EXPECT_TRUE(f.EventPage().iLedEventMessage.Active());
-    w.f2().PackTXBuffer();
-    EXPECT_EQ(w.f2().Message(), c.message);
+    EXPECT_EQ(w.drive.Next(), c.message);
   }
   // While one runs, a second start does nothing with the name chosen.
   const std::string other = MapPath("c:\\second.xls");
@@ -166,7 +164,7 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   };
   note();
   for (int k = 0; k < 4; ++k) {
-    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    w.drive.Reply(kEvents[1].record);
     note();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"0/0", "25/25", "50/50", "75/75", "100/100"}));
@@ -176,7 +174,7 @@ TEST_F(EventPageTest, ProgressCountsAgainstTheQuantityAsked) {
   f.EventPage().bQuickEventUploadClick();
   std::vector<int> quick{f.EventPage().pbQuickEventView.Position()};
   for (int k = 0; k < 3; ++k) {
-    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    w.drive.Reply(kEvents[1].record);
     quick.push_back(f.EventPage().pbQuickEventView.Position());
   }
   EXPECT_EQ(quick, (std::vector<int>{0, 0, 1, 2}));  // halves to even: 0.5 -> 0, 1.5 -> 2
@@ -192,7 +190,7 @@ TEST_F(EventPageTest, QuickViewNewsComesWithTheLastEventAsked) {
   f.EventPage().bQuickEventUploadClick();
   f.TellDone("");
   for (int k = 1; k <= 200; ++k) {
-    w.f2().ComDataPacket1Packet(kEvents[1].record);
+    w.drive.Reply(kEvents[1].record);
     if (k < 199) continue;
     SCOPED_TRACE(k);
     EXPECT_EQ(f.EventPage().labQuickEventCount.Caption(), std::to_string(k) + " of 200 events received");
@@ -211,13 +209,13 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.Relay.EventCntr, 1400);
-  EXPECT_TRUE(w.Queue().empty());
+  EXPECT_EQ(w.drive.Next(), "");  // nothing asked
   std::filesystem::remove(blocked);
 
   w.hb.dialogAnswers.push_back(std::nullopt);  // cancelled: nothing at all
   f.EventPage().bEventRecDownLoadClick();
   EXPECT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_TRUE(w.Queue().empty());
+  EXPECT_EQ(w.drive.Next(), "");  // nothing asked
 }
 
 TEST_F(EventPageTest, EmptyQuantityBecomesOne) {
@@ -291,7 +289,7 @@ TEST_F(EventRelayTest, AnswersUnreadableMidDownloadEndItSayingWhatHappened) {
   ASSERT_TRUE(w.hb.RunUntil([&] { return f.Relay.EventsTaken == 59; }, 30000));
   w.model().Misbehave.RefusedFrom = w.model().AnswersSent + 1;
   w.hb.RunFor(6000);
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
   EXPECT_FALSE(f.Relay.EventMassUploadAct);
   EXPECT_EQ(
       f.EventPage().labEventMess.Caption(),
@@ -421,7 +419,7 @@ TEST_F(EventRelayTest, AFileThatFailsAtTheEndIsNeverASuccess) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!w.f2().Port().Connected()) {
+    if (!w.f2().IsOpen()) {
       w.OpenIdle();
       w.hb.RunFor(200);
     }

@@ -72,8 +72,12 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
        "  20\t \t   \t \t \t\t\t"},
   };
   // clang-format on
-  for (const Case& c : cases) ASSERT_EQ(w.f2().PackFaultData(c.record), 1) << c.record;
-  w.OpenIdle();
+  // Each the answer to the chain's first request, so that no record counts as passed over; the
+  // chain's next request is dropped each time.
+  for (const Case& c : cases) {
+    ASSERT_EQ(w.Answer(wire::ReqFirstFault, c.record), 1) << c.record;
+    w.drive.Settle();
+  }
   const std::vector<std::string> lines = Export();
   ASSERT_GE(lines.size(), 67u);
   for (const Case& c : cases) {
@@ -91,15 +95,17 @@ TEST_F(FaultPageTest, RecordsReachTheGridAndTheExport) {
 
 // The read's news comes with the last of the 35 records and not one record before it.
 TEST_F(FaultPageTest, NewsComesWithTheLastRecord) {
+  w.HoldPolls();
   w.OpenIdle();
   f.TellDone("");
+  w.f2().QueueRequest(wire::ReqFirstFault);
   for (int n = 35; n >= 1; --n) {
     SCOPED_TRACE(n);
     char number[4];
     std::snprintf(number, sizeof number, "%03d", n);
     const std::string record = std::string("*F") + number +
                                "000" "023" "005" "009" "007" "030" "001" "004" "000" "000" "01234" "030" "00380" "012" "#";
-    ASSERT_EQ(w.f2().PackFaultData(record), 1);
+    w.drive.Reply(record);
     EXPECT_EQ(f.FaultPage().labFaultCount.Caption(), std::to_string(36 - n) + " of 35 records received");
     EXPECT_EQ(f.StatusBar1.PanelText(2), n == 1 ? "Fault records read from the relay" : "");
   }
@@ -147,7 +153,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   f.Relay.Named = {"PUMP_07", "Main water pump", "00012345"};
   // Minimum load and short circuit; power factor instead of undercurrent; reverse rotation and
   // vectorial stall.
-  ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(0x81, 0x04, 0x06, 0)), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadSettings, SettingsAnswer(0x81, 0x04, 0x06, 0)), 1);
   // The editors hold other values: typed, or from a file.
   f.SettingsPage().seThrmlCurveSel.SetText("abc");
   f.SettingsPage().ebTC_ResetThreshold.SetText("60");
@@ -213,7 +219,7 @@ TEST_F(FaultPageTest, ExportHeadSummaryAndCheckList) {
   for (const auto& [mode, name] : {std::pair<int, const char*>{1, "Inv.Def.Min.Time"}, {7, "7"}}) {
     SCOPED_TRACE(mode);
     f.SettingsPage().cbEL_Selector.SetItemIndex(0);
-    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(0, 0, 0, mode)), 1);
+    ASSERT_EQ(w.Answer(wire::ReqUploadSettings, SettingsAnswer(0, 0, 0, mode)), 1);
     lines = Export();
     ASSERT_EQ(lines.size(), 103u);
     EXPECT_EQ(lines[80], std::string("Earth Leak Mode Selector : \t") + name);
@@ -250,7 +256,7 @@ TEST_F(FaultPageTest, CheckListStatesTheRelaysProtections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << std::hex << int(c.a) << " " << int(c.b) << " " << int(c.c));
-    ASSERT_EQ(w.f2().PackSettingData(SettingsAnswer(c.a, c.b, c.c, 0)), 1);
+    ASSERT_EQ(w.Answer(wire::ReqUploadSettings, SettingsAnswer(c.a, c.b, c.c, 0)), 1);
     std::vector<std::string> list;
     for (size_t i = 0; i < labels.size(); ++i)
       list.push_back(labels[i] + (c.marks[i] == 'x' ? "\t[x]" : "\t[ ]"));
@@ -346,7 +352,8 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
 
 // A new read empties rows 1 to 35 first, so no record of the relay read before stays behind.
 TEST_F(FaultPageTest, UpdateEmptiesTheGridAndAsksForTheFirstRecord) {
-  ASSERT_EQ(w.f2().PackFaultData("*F"
+  w.HoldPolls();
+  ASSERT_EQ(w.Answer(wire::ReqFirstFault, "*F"
                                  "005"
                                  "000"
                                  "023"
@@ -365,13 +372,13 @@ TEST_F(FaultPageTest, UpdateEmptiesTheGridAndAsksForTheFirstRecord) {
                                  "#"),
             1);
   f.FaultPage().sgFaultHist.SetCell(8, 35, "10ms");
-  w.OpenIdle();
+  w.drive.Settle();
   f.FaultPage().bFaultUpDate.UserClick();
   for (int row = 1; row <= 35; ++row)
     for (int col = 0; col < 9; ++col)
       EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(col, row), "") << col << "," << row;
   EXPECT_EQ(f.FaultPage().sgFaultHist.Cell(4, 0), " Fault Description");
-  EXPECT_EQ(w.Queue().back(), wire::ReqFirstFault);
+  EXPECT_EQ(w.drive.NextRequest(), wire::ReqFirstFault);
 }
 
 // The whole read through the test relay after connecting: 35 records, the chain ends, the export

@@ -87,7 +87,7 @@ struct SpectrumPage : ::testing::Test {
   ShellWorld w{false};
   TForm1& f = w.f1();
   SpectrumPage() {
-    w.OpenIdle(60000);
+    w.OpenIdle();
     f.PageControl1.SetActivePage(&f.tsSpectrum);
   }
   void Tick() { w.hb.RunFor(500); }
@@ -204,7 +204,7 @@ TEST_F(SpectrumPage, NothingChangesWhileClosedOrOnAnotherPage) {
   Tick();
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
   f.PageControl1.SetActivePage(&f.tsSpectrum);
-  w.f2().Port().Close();
+  w.f2().Close();
   Tick();
   EXPECT_EQ(f.AnalyserPage().sgCurrentLevels.Cell(1, 2), "");
   EXPECT_TRUE(f.AnalyserPage().isLedSimSpectrum.Active());

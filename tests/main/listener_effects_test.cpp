@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "link_alone/Answers.h"
+#include "support/Answers.h"
 #include "pages/ActualPage.h"
 #include "pages/CalibrationPage.h"
 #include "pages/ClockPage.h"
@@ -48,19 +48,12 @@ struct Told {
   Expected shown;
 };
 
-// The answer taken as the answer to `head`, as the dispatcher takes it off the line.
-void Answer(RelayLink& link, uint8_t head, const std::string& answer) {
-  link.ResetCommsQue();
-  link.AddToCommsQue(head);
-  link.AwaitAnswer(head);
-  link.RewindWatchdog(7);
-  link.ComDataPacket1Packet(answer);
-  EXPECT_FALSE(link.AwaitingAnswer()) << "the answer was not taken";
-}
-
+// The answer sent on the line as the answer to `head`, which the link takes.
 struct Window : ShellWorld {
   Window() : ShellWorld(false) {}
-  void Answer(uint8_t head, const std::string& answer) { ::Answer(f2(), head, answer); }
+  void Answer(uint8_t head, const std::string& answer) {
+    EXPECT_EQ(ShellWorld::Answer(head, answer), 1) << "the answer was not taken";
+  }
 };
 
 // An actual values answer of a relay of the extended revision.
@@ -100,7 +93,6 @@ const std::vector<Told>& Cases() {
      [](F& f) {
        f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(2);  // Modbus RTU: address, baud rate, time-out
        f.Relay.UploadCommsExtBlock0 = true;
-       Answer(*f.Link(), ReqUploadCommsExtBlock0, kBlockHalf0);
        f.Relay.UploadCommsExtBlock1 = true;
      },
      kBlockHalf1,
@@ -166,6 +158,8 @@ TEST(ListenerEffects, EachAnswerShowsItsValues) {
   for (const Told& t : Cases()) {
     SCOPED_TRACE(t.what);
     t.setup(f);
+    // The block's second half comes after its first.
+    if (t.head == ReqUploadCommsExtBlock1) w.Answer(ReqUploadCommsExtBlock0, kBlockHalf0);
     w.Answer(t.head, t.answer);
     for (const auto& [control, text] : t.shown) {
       EXPECT_EQ(Shown(control(f)), text) << control(f).Name();
@@ -215,6 +209,7 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     EXPECT_EQ(Row(f.FaultPage().sgFaultHist, 7),
               (std::vector<std::string>{"  7", "Actual", "2023/05/09", "07h30", " Voltage Symmetry",
                                         "1234", "120", "380", "120ms"}));
+    w.drive.Settle();  // the chain's next request is dropped
   }
   {
     SCOPED_TRACE("EventRead, EventChainMoved");
@@ -228,6 +223,7 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
               (std::vector<std::string>{"3", "Alarm", "2023/05/09", "07h30", "EL OC VStal ", "",
                                         "321", "100", "390"}));
     EXPECT_EQ(f.EventPage().pbQuickEventView.Position(), 25);  // one of the four asked
+    w.drive.Settle();  // the chain's next request is dropped
   }
   {
     SCOPED_TRACE("StatisticsPageShown");
@@ -245,26 +241,22 @@ TEST(ListenerEffects, RecordsChainsPortAndQuestions) {
     f.ClockPage().seDate.SetValue(31);
     f.ClockPage().seHour.SetValue(23);
     f.ClockPage().seMinute.SetValue(59);
-    link.ResetCommsQue();
-    link.AddToCommsQue(ReqDownloadRTC);
-    link.PackTXBuffer();
-    EXPECT_EQ(link.Message(), "*R024001031023059#");
+    w.HoldPolls();
+    w.drive.Settle();
+    link.QueueRequest(ReqDownloadRTC);
+    EXPECT_EQ(w.drive.Next(), "*R024001031023059#");
     f.SimFlag = false;
-    link.ResetCommsQue();
-    link.AddToCommsQue(ReqSimulation);
-    link.PackTXBuffer();
-    EXPECT_EQ(link.Message(), "*z#");
+    w.drive.Settle();
+    link.QueueRequest(ReqSimulation);
+    EXPECT_EQ(w.drive.Next(), "*z#");
   }
   {
     SCOPED_TRACE("PortFailed");
-    link.Port().Open();
-    ASSERT_TRUE(link.Port().Connected());
+    ASSERT_TRUE(link.IsOpen());
     w.line.FailWrites = true;
-    link.ResetCommsQue();
-    link.AddToCommsQue(ReqUploadActual);
-    link.Timer().SetEnabled(true);
+    link.StartAfresh();  // the live values poll is written next
     w.hb.RunFor(1000);
-    EXPECT_FALSE(link.Port().Connected());
+    EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(f.Connect1.Caption(), "&Connect");
     ASSERT_EQ(w.hb.boxes.size(), 1u);
     EXPECT_EQ(w.hb.boxes[0].text, "Communication port failed. Select and reconnect port");
@@ -282,6 +274,7 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
     SCOPED_TRACE(extended ? "extended" : "older");
     Window w;
     TForm1& f = w.f1();
+    w.OpenIdle();
     f.Relay.Live.Revision = extended ? "4e" : "3b";
     f.ActualPage().mbSW_Rev.SetText(extended ? "Rev 3b" : "Rev 4e");
     f.Relay.UploadComms = f.Relay.UploadCommsExtBlock0 = f.Relay.UploadCommsExtBlock1 = true;
@@ -292,13 +285,12 @@ TEST(ListenerEffects, RevisionAndProductAreTheModels) {
   }
   Window w;
   TForm1& f = w.f1();
-  w.f2().Port().Open();
-  ASSERT_TRUE(w.f2().Port().Connected());
-  w.f2().RewindWatchdog(RelayLink::kWatchdogTicks);  // a relay that answers
+  w.OpenIdle();  // the watchdog gives it two seconds
+  ASSERT_TRUE(w.f2().IsOpen());
   f.Relay.Live.ProductId = 5;
   f.ActualPage().LabelProdID.SetCaption("4");
   w.hb.RunFor(300);
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   EXPECT_EQ(w.hb.boxes[0].text, "Product not supported.");
   // The next link's relay passes until its first answer names its product.

@@ -73,7 +73,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     ShellWorld w(true, "4e");
     TForm1& f = w.f1();
     f.Connect1Click();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);  // the module's Profibus-DP statistics
 
     // Every page that shows live values, with every lamp lit and then dark again; each page is
@@ -149,7 +149,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
         break;
     }
     w.hb.RunFor(6000);
-    ASSERT_FALSE(w.f2().Port().Connected());
+    ASSERT_FALSE(w.f2().IsOpen());
     std::vector<std::string> boxes;
     for (const RecordedBox& b : w.hb.boxes) boxes.push_back(b.text);
     EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
@@ -220,7 +220,7 @@ TEST(LiveDisplays, ShowNotCurrentFromALostOrClosedLinkUntilTheNextLiveAnswer) {
     });
     f.Connect1Click();
     EXPECT_TRUE(staleWhileRefused);
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     EXPECT_TRUE(w.hb.boxes.empty());
     for (TControl* x : all) {
       EXPECT_FALSE(x->Stale()) << x->Name();
@@ -315,7 +315,7 @@ TEST(LiveDisplays, EveryDisplayALiveAnswerChangesIsDeclaredLive) {
   const VirtualNow now(w);
   TForm1& f = w.f1();
   f.Connect1Click();
-  ASSERT_TRUE(w.f2().Port().Connected());
+  ASSERT_TRUE(w.f2().IsOpen());
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(1);
   const std::vector<TControl*> displays = ChangedWhilePolled(w, [&w] { LitThenDark(w); });
   ExpectDeclaredLive(f, displays);
@@ -343,7 +343,7 @@ TEST(LiveDisplays, EveryDisplayDeclaredLiveIsWrittenByAnAnswer) {
     // From the window as start-up left it: what the connection's first answers write counts.
     ChangeLog log(/*every=*/true);
     f.Connect1Click();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     std::vector<TTabSheet*> pages;
     for (TControl* c : f.PageControl1.Children())
       if (auto* page = dynamic_cast<TTabSheet*>(c)) pages.push_back(page);
@@ -401,7 +401,7 @@ TEST(LiveDisplays, TheStatusOfEveryProtocolARelayReportsIsDeclaredLive) {
     w.model().SetField(wire::RecordId::Comms, 2, wire::PadNum(c.protocol, 3));
     TForm1& f = w.f1();
     f.Connect1Click();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     const TComboBox& shown = std::string(c.revision) == "4e" ? f.CommsModulePage().cbExtCommsSelProt
                                                              : f.StatisticsPage().cbCommsProtocol;
     ASSERT_EQ(shown.ItemIndex(), c.protocol);

@@ -275,7 +275,7 @@ TEST_F(PageRefreshTest, LampFlagsKeepTheirValuesOffTheTestPage) {
   EXPECT_TRUE(TripLedOn);
   EXPECT_TRUE(f.TestPage().iLedAlarm.Active());
   // The port closed: still kept, even on the Test page.
-  w.f2().Port().Close();
+  w.f2().Close();
   Show(f.tsTest);
   Tick();
   EXPECT_TRUE(AlarmLedOn);

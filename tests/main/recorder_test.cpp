@@ -18,7 +18,7 @@ struct RecorderWorld {
   ShellWorld w{false};
   TForm1& f = w.f1();
   TiPlot& plot = f.RecorderPage().iPlot1;
-  RecorderWorld() { w.OpenIdle(60000); }
+  RecorderWorld() { w.OpenQuiet(); }
   void Tick() { w.hb.RunFor(500); }
   size_t Points(int channel) const { return plot.GetChannel(channel).Points.size(); }
   double Last(int channel) const { return plot.GetChannel(channel).Points.back().second; }
@@ -60,10 +60,10 @@ TEST(Recorder, TheFirstConnectedTickArmsThenEachTickAddsOneSample) {
   r.Tick();
   EXPECT_EQ(r.Points(57), 2u);
   // Closed port: nothing; open again: no second arming tick.
-  r.w.f2().Port().Close();
+  r.w.f2().Close();
   r.Tick();
   EXPECT_EQ(r.Points(0), 2u);
-  r.w.OpenIdle(60000);
+  r.w.OpenQuiet();
   r.Tick();
   EXPECT_EQ(r.Points(0), 3u);
 }
@@ -181,7 +181,7 @@ TEST(Recorder, TheRingKeeps3000PointsAndClearEmptiesIt) {
   r.Tick();
   EXPECT_EQ(r.Points(0), 1u);
   // The clear works with the port closed too and leaves the recorder armed.
-  r.w.f2().Port().Close();
+  r.w.f2().Close();
   r.f.RecorderPage().bClearScrnSwitch.UserClick();
   EXPECT_EQ(r.Points(0), 0u);
   EXPECT_TRUE(r.f.RecorderArmed);

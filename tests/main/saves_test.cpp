@@ -47,14 +47,13 @@ const Save kSaves[] = {
 // clang-format on
 
 struct SavesTest : ::testing::Test {
-  ShellWorld w{false};
+  ShellWorld w;  // the test relay answers, so that whatever a save queues is asked
   TForm1& f = w.f1();
   fs::path dir = fs::path(DriveCRoot()) / "saves_test";
   SavesTest() {
     fs::remove_all(dir);
     fs::create_directories(dir);
     w.OpenIdle();
-    w.f2().ResetCommsQue();
     f.EventPage().iLedEventMessage.SetActive(false);
   }
   ~SavesTest() override { fs::remove_all(dir); }
@@ -114,8 +113,10 @@ TEST_F(SavesTest, NamesNoFileCanHaveAreRefusedAtOnce) {
   for (const Save& s : kSaves) {
     for (const Target& t : targets) {
       SCOPED_TRACE(std::string(s.name) + " onto " + t.path.substr(t.path.rfind('/') + 1, 12));
+      const size_t mark = w.line.written.size();
       EXPECT_EQ(Box(s.run, t.path), std::string(t.reason) + ": " + PathText(t.path) + ".");
-      EXPECT_TRUE(w.Queue().empty());
+      w.hb.RunFor(1000);
+      EXPECT_TRUE(w.ChainRequests(mark).empty());  // nothing but the polls was asked
       EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
       EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
     }

@@ -48,7 +48,9 @@ TEST(Sequencer, PollsByPageAndMode) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellWorld w(false);  // nothing answers: what is queued stays queued
+    // The test relay answers each poll, of the case's revision, so that every request queued is
+    // asked in turn: the polls of the first tick, in order, then the first again, queued anew.
+    ShellWorld w(true, std::string(c.revision).substr(4));
     TForm1& f = w.f1();
     SetRelayRevision(f, c.revision);
     f.Relay.ClockChangeFlag = c.clockEdit;
@@ -58,8 +60,13 @@ TEST(Sequencer, PollsByPageAndMode) {
     f.AnalyserPage().cbI_Selector.SetItemIndex(c.phase);
     f.SimFlag = c.simulating;
     w.OpenIdle();
-    w.hb.RunFor(100);
-    EXPECT_EQ(w.Queue(), c.polls);
+    const size_t asked = c.polls.size() + 1;
+    ASSERT_TRUE(w.hb.RunUntil([&] { return w.line.written.size() >= asked; }, 5000));
+    std::vector<int> polls = c.polls;
+    polls.push_back(c.polls.front());
+    std::vector<int> written;
+    for (size_t i = 0; i < asked; ++i) written.push_back(RequestOfMessage(w.line.written[i]));
+    EXPECT_EQ(written, polls);
   }
 }
 
@@ -205,15 +212,10 @@ TEST(SequencerPageWrites, StatisticsWriteBehindAWaitingPoll) {
   w.OpenIdle();
   w.hb.RunFor(1000);
   f.PageControl1.SetActivePage(&f.tsStatistics);
-  auto pollWaits = [&] {
-    const std::vector<int> q = w.Queue();
-    return std::find(q.begin(), q.end(), ReqUploadStat) != q.end();
-  };
-  ASSERT_TRUE(w.hb.RunUntil(pollWaits, 1000));
-  // Both presses and the typing before the poll is answered.
+  // The poll is out, its answer on its way: both presses and the typing come before it.
+  ASSERT_TRUE(w.hb.RunUntil([&] { return w.line.written.back() == "*?T#"; }, 1000));
   f.StatisticsPage().bTxStatistics.UserClick();
   f.StatisticsPage().ebTripCntr.UserType("0");
-  ASSERT_TRUE(pollWaits());
   w.hb.After(8000, [] {
     if (FrmProgress->Visible()) FrmProgress->ProgButButton.UserClick();
   });

@@ -203,7 +203,7 @@ struct RecordingCanvas : TCanvas {
 TEST(ShellActivityBar, GrowsInElevenStatesAndStandsStillWithoutTheLink) {
   ShellWorld w(false);
   TForm1& f = w.f1();
-  w.OpenIdle(60000 / 10);
+  w.OpenIdle();
   std::vector<int> widths;
   for (int i = 0; i < 13; ++i) {
     w.hb.RunFor(100);
@@ -221,7 +221,7 @@ TEST(ShellActivityBar, GrowsInElevenStatesAndStandsStillWithoutTheLink) {
   EXPECT_TRUE(canvas.fills.empty());
 
   w.f2().StopWatchdog();
-  w.f2().Port().Close();
+  w.f2().Close();
   w.hb.RunFor(500);
   EXPECT_EQ(f.ActivityWidth, 20);
 }

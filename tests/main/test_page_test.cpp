@@ -248,17 +248,17 @@ TEST(TestPage, ADroppedLinkLeavesNoSimulationToResume) {
       {"user disconnects", [](SimWorld& s) { s.f.Connect1Click(); }},
       {"watchdog", [](SimWorld& s) {
          s.w.model().Misbehave.Silent = true;
-         s.w.hb.RunUntil([&] { return !s.w.f2().Port().Connected(); }, 10000);
+         s.w.hb.RunUntil([&] { return !s.w.f2().IsOpen(); }, 10000);
          s.w.model().Misbehave.Silent = false;
        }},
       {"port fails", [](SimWorld& s) {
          s.w.line.FailWrites = true;
-         s.w.hb.RunUntil([&] { return !s.w.f2().Port().Connected(); }, 2000);
+         s.w.hb.RunUntil([&] { return !s.w.f2().IsOpen(); }, 2000);
          s.w.line.FailWrites = false;
        }},
       {"product check", [](SimWorld& s) {
          s.w.model().ProductId = 5;
-         s.w.hb.RunUntil([&] { return !s.w.f2().Port().Connected(); }, 2000);
+         s.w.hb.RunUntil([&] { return !s.w.f2().IsOpen(); }, 2000);
          s.w.model().ProductId = 4;
        }},
   };
@@ -274,7 +274,7 @@ TEST(TestPage, ADroppedLinkLeavesNoSimulationToResume) {
     s.f.TestPage().bSimQue.UserClick();
     s.w.hb.RunFor(300);
     c.drop(s);
-    ASSERT_FALSE(s.w.f2().Port().Connected());
+    ASSERT_FALSE(s.w.f2().IsOpen());
     EXPECT_FALSE(s.f.SimFlag);
     EXPECT_EQ(s.f.TestPage().bSimTestStart.Caption(), "Start Simulation");
     EXPECT_EQ(s.f.TestPage().bSimQue.Caption(), "Start queing");

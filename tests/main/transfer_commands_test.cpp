@@ -166,7 +166,7 @@ TEST(TransferCommands, ARelayThatKeepsItsRecordHoldsTheWriteUntilCancelled) {
     int atCancel = 0;
     // Well past the watchdog's five seconds.
     w.hb.After(8000, [&] {
-      EXPECT_TRUE(w.f2().Port().Connected());
+      EXPECT_TRUE(w.f2().IsOpen());
       EXPECT_TRUE(w.prog().Visible());
       EXPECT_EQ(w.prog().ProgLabProgDesc.Caption(), c.dialog);
       EXPECT_GT(writes(), 20);
@@ -176,7 +176,7 @@ TEST(TransferCommands, ARelayThatKeepsItsRecordHoldsTheWriteUntilCancelled) {
     c.write(w.f1());
     EXPECT_TRUE(w.hb.boxes.empty());
     w.hb.RunFor(1000);
-    EXPECT_TRUE(w.f2().Port().Connected());
+    EXPECT_TRUE(w.f2().IsOpen());
     EXPECT_EQ(writes(), atCancel);
     EXPECT_EQ(w.model().Record(c.record), before);
   }
@@ -488,7 +488,7 @@ TEST(TransferCommands, StatusBarTellsEachCommandsEndCancelAndFailure) {
         EXPECT_FALSE(w.prog().Visible());
         const char* stopped = c.read ? "Reading from the relay stopped" : c.stopped;
         EXPECT_EQ(f.StatusBar1.PanelText(2), end == End::Whole ? c.news : stopped);
-        EXPECT_EQ(w.f2().Port().Connected(), end != End::Silent);
+        EXPECT_EQ(w.f2().IsOpen(), end != End::Silent);
       }
 }
 
@@ -523,7 +523,7 @@ TEST(TransferCommands, FullReadCanBeCancelled) {
     EXPECT_EQ(k.trace->states.front(), (State{"Uploading device ID", 0, 9}));
     EXPECT_LT(k.trace->states.back().position, 9);
     w.hb.RunFor(2000);
-    EXPECT_TRUE(w.f2().Port().Connected());
+    EXPECT_TRUE(w.f2().IsOpen());
   }
 }
 

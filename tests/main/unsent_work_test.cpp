@@ -99,7 +99,7 @@ TEST(UnsentWork, NoneAfterStartConnectAndEveryPage) {
     everyPage();
     EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     f.Connect1.UserClick();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     everyPage();
     EXPECT_EQ(f.Relay.Unsent.Held(), Records());
     EXPECT_EQ(f.Caption(), kTitle);
@@ -280,7 +280,7 @@ TEST(UnsentWork, ConnectAsksBeforeItsReadReplacesAFileOpened) {
                     "The file keeps its values.");
       EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Read over it", "&Cancel"}));
     }
-    EXPECT_EQ(t.w.f2().Port().Connected(), c.connected);
+    EXPECT_EQ(t.w.f2().IsOpen(), c.connected);
     EXPECT_EQ(t.Unbalance().Value(), c.unbalance);
     EXPECT_EQ(t.f.Relay.Unsent.Any(), c.held);
     EXPECT_EQ(t.f.Caption(), c.held && c.typedAfter ? kModified : kTitle);
@@ -410,7 +410,7 @@ TEST(UnsentWork, EachPageReadAsksOverAndReplacesExactlyItsRecords) {
     ShellWorld w(true, c.revision);
     TForm1& f = w.f1();
     f.Connect1Click();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     f.PageControl1.UserSelectTab(&(f.*c.tab));
     f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());
     w.hb.boxes.clear();
@@ -629,7 +629,7 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       TForm1& f = p.f;
       f.SiteModeActive = true;  // a settings file then brings the device ID too
       w.ConnectAndRead();
-      ASSERT_TRUE(w.f2().Port().Connected());
+      ASSERT_TRUE(w.f2().IsOpen());
       // The files the opens read, written first: a save holds what it writes.
       w.hb.dialogAnswers.push_back(p.Path("open.set"));
       f.ExportNCSettings1.UserClick();
@@ -691,7 +691,7 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       EXPECT_EQ(SendColumns(f), before);
       EXPECT_TRUE(w.ChainRequests(sent).empty());
       if (row.id == Rp::Connect) {
-        EXPECT_FALSE(w.f2().Port().Connected());
+        EXPECT_FALSE(w.f2().IsOpen());
       }
     }
   }
@@ -743,7 +743,7 @@ TEST(UnsentWork, QuestionsNameWhereEachRecordsWorkCameFrom) {
                 "\", which the relay does not hold.\nConnecting reads the relay's values over "
                 "them.\nSave first writes every editor to a settings file, then reads; Read over "
                 "it loses the changes.");
-  EXPECT_FALSE(w.f2().Port().Connected());
+  EXPECT_FALSE(w.f2().IsOpen());
 
   // A value typed after the second file and the statistics after the first file's save, which the
   // second file did not bring: each its source.

@@ -59,11 +59,11 @@ TEST(CommsRelayRoundTrip, SaveOpenWithThePortClosedSaveGivesTheSameFileForEveryT
       FrmFileDialog->OnShow = [&w] { w.hb.After(10, [] { FrmFileDialog->Close(); }); };
 
       w.ConnectAndRead();
-      ASSERT_TRUE(w.f2().Port().Connected());
+      ASSERT_TRUE(w.f2().IsOpen());
       ASSERT_EQ(w.f1().CommsModulePage().cbExtCommsSelProt.ItemIndex(), type);
       const std::string first = DriveCRoot() + "/first.set", second = DriveCRoot() + "/second.set";
       w.SaveCloseOpenSave(first, second);
-      ASSERT_FALSE(w.f2().Port().Connected());
+      ASSERT_FALSE(w.f2().IsOpen());
       SetNowProvider(nullptr);
 
       const std::vector<std::string> before = CommsSection(Slurp(first)),

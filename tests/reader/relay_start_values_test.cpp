@@ -36,7 +36,7 @@ TEST(RelayStartValues, ReadSaveOpenSaveKeepsTheFileAndLogsNothing) {
     };
 
     w.ConnectAndRead();
-    ASSERT_TRUE(w.f2().Port().Connected());
+    ASSERT_TRUE(w.f2().IsOpen());
     // Every list the read fills shows one of its items.
     using namespace editors::settings;
     for (std::span<const EditorSpec> table : {Editors(), StarterEditors(), ExtModuleEditors()}) {
@@ -56,7 +56,7 @@ TEST(RelayStartValues, ReadSaveOpenSaveKeepsTheFileAndLogsNothing) {
     const std::string first = DriveCRoot() + "/start-first.set",
                       second = DriveCRoot() + "/start-second.set";
     w.SaveCloseOpenSave(first, second);
-    ASSERT_FALSE(w.f2().Port().Connected());
+    ASSERT_FALSE(w.f2().IsOpen());
     SetNowProvider(nullptr);
 
     EXPECT_EQ(logged, std::vector<std::string>{});

@@ -166,7 +166,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
   const Case cases[] = {
       {"port closed",
        [](CheckWorld& w) {
-         w.f2().Port().Close();
+         w.f2().Close();
          auto boxes = w.Check(CheckFile());
          EXPECT_EQ(w.hb.dialogAnswers.size(), 1u);  // no dialog was shown
          w.hb.dialogAnswers.clear();

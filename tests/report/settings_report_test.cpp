@@ -139,8 +139,8 @@ TEST_F(ReportHeader, RevisionSource) {
   w.Send(RecordId::Identity, 3, "3a");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + (c.open ? " open" : " closed"));
-    if (c.open && !w.f2().Port().Connected()) w.Connect();
-    if (!c.open && w.f2().Port().Connected()) w.f2().Port().Close();
+    if (c.open && !w.f2().IsOpen()) w.Connect();
+    if (!c.open && w.f2().IsOpen()) w.f2().Close();
     SetRelayRevision(w.f1(), c.box);
     EXPECT_EQ(Compose(SettingsFileVariant())[3].substr(67, 14),
               std::string(" Revision : ") + c.fileRevision);

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "model/RequestFlags.h"
-#include "wire/Requests.h"
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 #include "support/RelayRevision.h"
+#include "wire/Requests.h"
 
 void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
   if (size < 2) return;
@@ -21,6 +22,7 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
     if (mode & 0x80) throw std::runtime_error("disk full");
   };
   f1.EventFileClose = [](bool) { return std::string(); };
+  w.Connect();
 
   for (int head = 0; head <= wire::kRequestCount; ++head) {
     // Read flags, write flags or both, so that copying and echo checks run too.
@@ -36,22 +38,19 @@ void FuzzDispatcherOnce(const uint8_t* data, size_t size) {
                                   : mode & 0x40 ? &f1.tsRealTimeClock
                                                 : &f1.tsActual);
 
-    f2.ResetCommsQue();
-    if (head) f2.AddToCommsQue(static_cast<uint8_t>(head));
-    // The head's message is out and awaited, so that a write's echo is looked at too.
-    auto awaitHead = [&f2, head] {
-      f2.AwaitAnswer(static_cast<uint8_t>(head));
-    };
-    awaitHead();
-    f2.Framer().Reset();
+    // Nothing waits but the head, whose message is out, so that a write's echo is looked at too:
+    // the link starts afresh, and the live values poll that queues is answered.
+    f2.StartAfresh();
+    w.drive.Next();
+    w.drive.Send(kActual);
+    if (head) f2.QueueRequest(static_cast<uint8_t>(head));
+    w.drive.Next();
+    // The bytes from the line in two arrivals; then the next tick builds what the parsers left in
+    // the send columns, which must build or be refused, never crash.
     size_t cut = split < bytes.size() ? split : bytes.size();
-    f2.Framer().Feed(bytes.substr(0, cut));
-    f2.Framer().Feed(bytes.substr(cut));
-    // The dispatcher straight, with the whole input as one packet, whatever its shape.
-    awaitHead();
-    f2.ComDataPacket1Packet(bytes);
-    // Whatever the parsers left in the send columns must build or be refused, never crash.
-    f2.PackTXBuffer();
+    w.drive.Send(bytes.substr(0, cut));
+    w.drive.Send(bytes.substr(cut));
+    w.drive.Tick();
   }
   w.hb.RunFor(1);  // boxes the dispatcher posted
 }

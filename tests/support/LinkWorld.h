@@ -17,6 +17,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/headless/MemorySerial.h"
 #include "platform/ui/Application.h"
+#include "support/LinkLine.h"
 #include "support/TestRelay.h"
 #include "vartable/UnitVarTable.h"
 
@@ -25,6 +26,8 @@ struct LinkWorld {
   InMemorySerialLine line{hb.clock};
   // Made as start-up makes it, after the windows before it; it outlives them, as in the program.
   std::optional<RelayLink> link;
+  // The test's hands on the line and the link's timer.
+  LinkLine drive{hb, line, link};
   TApplication app{&hb};
   std::unique_ptr<TestRelay> relay;
   // What the port lister reports: these names, nothing (nullopt), or an error.
@@ -68,8 +71,14 @@ struct LinkWorld {
 
   // Opens the port as the connect command does: watchdog 2 s.
   void Connect() {
-    link->Port().Open();
+    link->Open();
     link->WatchForFirstAnswer();
+  }
+  // `request` asked on the open port (opened first, as Connect does, if it is closed) and
+  // answered on the line with `answer`: 1 when the link took it, 0 when it asks again.
+  int Answer(uint8_t request, const std::string& answer) {
+    if (!link->IsOpen()) Connect();
+    return drive.Exchange(request, answer);
   }
   // The messages written to the line so far.
   const std::vector<std::string>& Written() const { return line.written; }

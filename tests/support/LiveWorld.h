@@ -1,6 +1,6 @@
 #pragma once
-// The link's windows, and a relay model standing still, for tests that feed whole live answers and
-// look at the main window.
+// The link's windows, the port open, and a relay model standing still, for tests that feed whole
+// live answers on the line and look at the main window.
 #include <string>
 
 #include "support/LinkWorld.h"
@@ -11,11 +11,14 @@ struct LiveWorld {
   RelayLink& f2 = w.f2();
   RelayModel relay;  // source of well-formed answers
 
-  LiveWorld() { relay.LiveMoving = false; }
+  LiveWorld() {
+    relay.LiveMoving = false;
+    w.Connect();
+  }
 
-  // The relay's answers as they stand now, through the parsers.
-  int FeedActual() { return f2.PackActualData(relay.ActualRecord()); }
-  int FeedStatus() { return f2.PackActualStatusData(relay.ActualStatusRecord()); }
+  // The relay's answers as they stand now, on the line, each to its poll: 1 taken, 0 refused.
+  int FeedActual() { return w.drive.Exchange(wire::ReqUploadActual, relay.ActualRecord()); }
+  int FeedStatus() { return w.drive.Exchange(wire::ReqUploadActualStatus, relay.ActualStatusRecord()); }
   // A status answer carrying only these values (the rest zero).
   int FeedStatusValues(std::initializer_list<std::pair<int, int>> values) {
     relay.Status.fill(0);

@@ -35,6 +35,8 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/ui/Application.h"
+#include "support/Answers.h"
+#include "support/LinkLine.h"
 #include "support/TestRelay.h"
 #include "vartable/UnitVarTable.h"
 
@@ -71,23 +73,6 @@ inline constexpr const char* kNoLongerUnderstood =
     "Answers on COM1 were understood for a while, then no longer.";
 inline constexpr const char* kAnswersLate = "Answers on COM1 came after the time-out.";
 
-// The request a message written to the line carries (0 when it is none of them).
-inline int RequestOfMessage(const std::string& m) {
-  using namespace wire;
-  for (const RequestInfo& r : kRequests)
-    if (r.Kind == MessageKind::Fixed && m == r.Message) return r.Code;
-  if (m == "*z#" || (m.size() == 62 && m.compare(0, 2, "*Z") == 0)) return ReqSimulation;
-  if (m.compare(0, 3, "*MA") == 0) return ReqDownloadCommExtBlock0;
-  if (m.compare(0, 3, "*MB") == 0) return ReqDownloadCommExtBlock1;
-  if (m.compare(0, 7, "*?>#*?E") == 0) return ReqEvent;
-  if (m.size() == 18 && m.compare(0, 2, "*R") == 0) return ReqDownloadRTC;
-  for (const RequestInfo& r : kRequests)
-    if (r.Kind == MessageKind::RecordWrite && m.size() > 2 && m[0] == '*' &&
-        m[1] == Layout(r.Record).Letter())
-      return r.Code;
-  return 0;
-}
-
 inline bool IsPoll(int code) {
   using namespace wire;
   switch (code) {
@@ -112,6 +97,8 @@ struct ShellWorld {
   InMemorySerialLine line{hb.clock};
   // Start-up makes the link; it outlives the windows, as in the program.
   std::optional<RelayLink> link;
+  // The test's hands on the line and the link's timer.
+  LinkLine drive{hb, line, link};
   TApplication app{&hb};
   std::unique_ptr<TestRelay> relay;
 
@@ -142,12 +129,6 @@ struct ShellWorld {
   TFrmMassDwnSel& sel() { return *FrmMassDwnSel; }
   RelayModel& model() { return relay->Model; }
 
-  // The waiting requests, head first.
-  std::vector<int> Queue() const {
-    std::vector<int> q;
-    for (uint8_t code : link->QueuedRequests()) q.push_back(code);
-    return q;
-  }
   // The requests written since `from`, polls left out.
   std::vector<int> ChainRequests(size_t from = 0) const {
     std::vector<int> out;
@@ -168,19 +149,39 @@ struct ShellWorld {
   void SaveCloseOpenSave(const std::string& first, const std::string& second) {
     hb.dialogAnswers.push_back(first);
     f1().ExportNCSettings1Click();
-    if (f2().Port().Connected()) f1().Connect1Click();  // disconnects
+    if (f2().IsOpen()) f1().Connect1Click();  // disconnects
     hb.dialogAnswers.push_back(first);
     f1().ImportMMIFile1Click();
     hb.dialogAnswers.push_back(second);
     f1().ExportNCSettings1Click();
   }
-  // Opens the port as connecting does, without the full read: the watchdog set for a while, as
-  // after an answer accepted.
-  void OpenIdle(uint16_t watchdogTicks = 500) {
-    f2().Port().Open();
+  // Opens the port as connecting does, without the full read. Without the test relay, the live
+  // values poll is answered with the answer written out by hand, as a relay would: the link is up,
+  // and the watchdog gives it five seconds from then.
+  void OpenIdle() {
+    f2().Open();
     f2().WatchForFirstAnswer();
-    f2().Understood();
-    f2().RewindWatchdog(watchdogTicks);
+    if (relay) return;
+    f2().StartAfresh();
+    drive.Next();
+    drive.Reply(kActual);
+  }
+  // The sequencer stops, so that the test alone says what the link asks.
+  void HoldPolls() { f1().TmrSystem.SetEnabled(false); }
+  // The port open with the sequencer held: nothing is asked and nothing answers, so only the test
+  // changes what the window shows, and nothing drops the link.
+  void OpenQuiet() {
+    HoldPolls();
+    f2().Open();
+    f2().WatchForFirstAnswer();
+  }
+  // `request` asked and answered on the line with `answer` (the port opened as OpenIdle does if
+  // it is closed), the sequencer held from then on so that no poll comes between: 1 when the link
+  // took the answer, 0 when it asks again. Nothing else may wait before it (drive.Settle()).
+  int Answer(uint8_t request, const std::string& answer) {
+    HoldPolls();
+    if (!f2().IsOpen()) OpenIdle();
+    return drive.Exchange(request, answer);
   }
 };
 

@@ -173,5 +173,5 @@ bool TComComboBox::ListPorts() {
 
 void TComComboBox::UserPickPort(int index) {
   UserPick(index);
-  if (ComPort && ItemIndex() >= 0) ComPort->SetPort(Items[ItemIndex()]);
+  if (OnPortPicked && ItemIndex() >= 0) OnPortPicked(Items[ItemIndex()]);
 }

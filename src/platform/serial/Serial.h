@@ -17,12 +17,12 @@ void SetPortLister(PortLister f);
 // Sorted as text, so COM10 comes before COM2.
 std::optional<std::vector<std::string>> ListSerialPorts();
 
-// The list of the system's serial ports, bound to a port: a user's pick applies the name at once,
-// an index set by code does not.
+// The list of the system's serial ports: a user's pick names the port at once (OnPortPicked), an
+// index set by code does not.
 class TComComboBox : public TComboBox {
  public:
   TComComboBox(TControl* parent, std::string name) : TComboBox(parent, std::move(name)) {}
-  TComPort* ComPort = nullptr;
+  std::function<void(const std::string& port)> OnPortPicked;
   // Lists the ports into Items; false (items unchanged) when they cannot be listed.
   bool ListPorts();
   void UserPickPort(int index);
