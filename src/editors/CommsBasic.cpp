@@ -191,8 +191,7 @@ const StartText kStatusStartTexts[] = {
 // Byte b (0..9) of the comms record's send column.
 void Put(int b, int value) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms)
-        .SetCell(wire::kSendColumn, b + 1, wire::PadNum(value & 0xFF, 3));
+    FormVariableTable->SetSend(wire::RecordId::Comms, b + 1, wire::PadNum(value & 0xFF, 3));
 }
 void Zeros(int from, int to) {
   for (int b = from; b <= to; ++b) Put(b, 0);
@@ -287,14 +286,15 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
-  // The data block is packed from its editors only when it is written: until then an edit of one
-  // is work of the comms record that neither the relay nor a file holds.
+  // The data block is packed from its editors only when it is written: until then the user's edit
+  // of one is work of the comms record that neither the relay nor a file holds (a read loading
+  // them is none).
   for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
     if (!cell.Control) continue;
     auto marking = [&f](TNotifyEvent own) -> TNotifyEvent {
       return [&f, own = std::move(own)] {
         if (own) own();
-        f.Relay.Unsent.Mark(wire::RecordId::Comms);
+        if (UserAction::Now()) f.Relay.Unsent.Mark(wire::RecordId::Comms);
         ShowCommsMarks(f);
       };
     };
