@@ -43,6 +43,17 @@ struct Access : ::testing::Test {
   }
 };
 
+// The one error box a case expects, or none.
+void ExpectErrorBox(const std::vector<RecordedBox>& boxes, const char* box) {
+  if (!box) {
+    EXPECT_TRUE(boxes.empty());
+    return;
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, box);
+}
+
 }  // namespace
 
 TEST_F(Access, FirstLineOfTheFileDecidesTheStartUpLock) {
@@ -220,13 +231,7 @@ TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
     else
       form.MMenSiteModePswClick();
     EXPECT_EQ(form.StatusBar1.PanelText(2), c.news);
-    if (c.box) {
-      ASSERT_EQ(world.hb.boxes.size(), 1u);
-      EXPECT_EQ(world.hb.boxes[0].kind, BoxKind::Error);
-      EXPECT_EQ(world.hb.boxes[0].text, c.box);
-    } else {
-      EXPECT_TRUE(world.hb.boxes.empty());
-    }
+    ExpectErrorBox(world.hb.boxes, c.box);
     std::filesystem::remove(PasswordPath());
   }
 }
@@ -260,13 +265,7 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
     EXPECT_EQ(form.CalibrationPage().bCalbLock.Caption(),
               c.unlocked ? "Lock calibration facility !" : "Unlock calibration facility");
     EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
-    if (c.box) {
-      ASSERT_EQ(world.hb.boxes.size(), 1u);
-      EXPECT_EQ(world.hb.boxes[0].kind, BoxKind::Error);
-      EXPECT_EQ(world.hb.boxes[0].text, c.box);
-    } else {
-      EXPECT_TRUE(world.hb.boxes.empty());
-    }
+    ExpectErrorBox(world.hb.boxes, c.box);
     if (c.unlocked) {
       // The same button locks again without asking (no dialog is scheduled to answer).
       form.CalibrationPage().bCalbLock.UserClick();
