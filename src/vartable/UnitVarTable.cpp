@@ -88,7 +88,7 @@ void TFormVariableTable::FormCreate() {
   for (const auto& rec : wire::kRecords) {
     TStringGrid& g = Grid(rec.Id);
     g.SetColCount(wire::kGridColumns);
-    g.ColWidths = {100, 60, 60, 60, 40};
+    g.ColWidths = {88, 56, 56, 56, 24};
     g.FixedCols = 1;
     g.FixedRows = 1;
     g.Editing = false;
@@ -97,7 +97,7 @@ void TFormVariableTable::FormCreate() {
     g.SetCell(wire::kReceivedColumn, 0, "Received");
     g.SetCell(wire::kSendColumn, 0, "To send");
     g.SetCell(wire::kWireColumn, 0, "On the wire");
-    g.SetCell(wire::kSetColumn, 0, "Set here");
+    g.SetCell(wire::kSetColumn, 0, "Set");
   }
   CommsDataBlockTx.fill(0);
   CommsDataBlockRx1.fill(0);
