@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Controls.h"
@@ -170,6 +171,10 @@ class TStatisticsPage {
   // share them: a handler reads its fixed source editors (the extended ones on an extended
   // relay), not the control that fired.
   void CommsSelection();
+  // The comms record's bytes (0 to 9) each protocol of the list left in the send column when
+  // another was chosen: choosing it again puts them back, typed work and all. Forgotten when the
+  // relay's record or a file reaches the page.
+  std::array<std::optional<std::array<int, 10>>, 4> ProtocolBytes;
   void cbCommsProtocolChange();
   void seCommsAddrChange();
   void cbProfiDPGSDChange();
