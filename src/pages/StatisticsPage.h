@@ -165,6 +165,9 @@ class TStatisticsPage {
   void bCommSettingsClick();
   void btTxBluetoothClick();
   void bTxStatisticsClick();
+  // The adjustable counters take no key while the poll fills them: connected, outside the edit
+  // mode.
+  void ShowEditMode(bool editing);
 
   // ---- The older comms module's handlers (editors/CommsBasic.cpp) ----
   // Each writes its bytes of the comms record. The Communication Module page's CANbus editors
