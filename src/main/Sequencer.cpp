@@ -344,6 +344,7 @@ class Engine {
         f_.CalibrationPage().bRxCalibrationClick();
         break;
       case Then::WriteCalibration:
+        BringAlongAsHeld(f_, {wire::RecordId::Calibration});
         f_.CalibrationPage().bTxCalibrationClick();
         break;
       case Then::MassNext:

@@ -127,13 +127,14 @@ bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string&
 }
 
 bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& message,
-                SendRefusal& why) {
+                SendRefusal& why, const HeldRows& asHeld) {
   message.clear();
   std::vector<std::pair<int, std::string>> parts;
   for (int k = 0; k < rec.FieldCount; ++k) {
     const FieldLayout& f = rec.Fields[k];
     if (f.WritePos == 0) continue;
-    std::string value = grid.Cell(kSendColumn, k + 1), text;
+    const auto kept = asHeld.find(k + 1);
+    std::string value = kept != asHeld.end() ? kept->second : grid.Cell(kSendColumn, k + 1), text;
     // A value left as the relay gave it goes back at the relay's own resolution.
     if (const auto held = FinerHeld(rec, grid, k + 1);
         held && value == grid.Cell(kReceivedColumn, k + 1) && f.Send != Tx::NotSent) {
@@ -163,10 +164,13 @@ void CopyReceivedToSend(TStringGrid& grid) {
     grid.SetCell(kSendColumn, r, grid.Cell(kReceivedColumn, r));
 }
 
-int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid) {
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid,
+                        const HeldRows& asHeld) {
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (r <= rec.FieldCount && rec.Fields[r - 1].WritePos == 0) continue;
-    const std::string sent = grid.Cell(kSendColumn, r), echo = grid.Cell(kReceivedColumn, r);
+    const auto kept = asHeld.find(r);
+    const std::string sent = kept != asHeld.end() ? kept->second : grid.Cell(kSendColumn, r);
+    const std::string echo = grid.Cell(kReceivedColumn, r);
     if (rec.AddressLow7 && r == 1) {
       long long a, b;
       bool okA = ParseDecimal(sent, a), okB = ParseDecimal(echo, b);
