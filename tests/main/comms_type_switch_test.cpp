@@ -22,6 +22,8 @@ using wire::RecordId;
 namespace {
 
 constexpr int kFieldbusTypes[] = {kProfibusDP, kModbusRTU, kPROFINET, kModbusTCP, kEtherNetIP};
+constexpr const char* kTypeNames[kProtocolCount] = {"None",     "Profibus-DP", "Modbus-RTU", "CANbus",
+                                                    "PROFINET", "Modbus/TCP",  "EtherNet/IP"};
 
 using Block = std::array<uint8_t, kBlockBytes>;
 
@@ -88,7 +90,7 @@ void ChooseRegister(ShellWorld& w, int col, int row, const std::string& name) {
 // again, and nothing asked.
 TEST(CommsTypeSwitch, ChosenBackGivesEveryTypedValueAgain) {
   for (int type : kFieldbusTypes) {
-    SCOPED_TRACE(ModuleTypeName(type));
+    SCOPED_TRACE(kTypeNames[type]);
     ExtendedRelay r;
     TForm1& f = r.w.f1();
     r.Connect(type, ValidBlock(f, type));
@@ -155,7 +157,7 @@ TEST(CommsTypeSwitch, ATypeTheRelayDoesNotHoldShowsItsDefaults) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(ModuleTypeName(c.relay) + " held, " + ModuleTypeName(c.chosen) + " chosen");
+    SCOPED_TRACE(std::string(kTypeNames[c.relay]) + " held, " + kTypeNames[c.chosen] + " chosen");
     Block block;
     block.fill(17);
     block[0] = static_cast<uint8_t>(c.relay);
