@@ -77,7 +77,8 @@ struct DefaultColumn {
 // What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
 // the older module's editor of the same setting its value, then the editor's change handler runs,
 // as a user's change would, so that the comms record follows. An editor that keeps a byte of the
-// data block runs none: the page is packed into the block when it is sent.
+// data block runs none: the page is packed into the block when it is sent. The editor's marks
+// follow its new value as they follow a user's edit.
 void EditorSetFromFile(TMainFrame& f, TControl& editor);
 
 // The comms editors of a protocol's group show what the comms record's send column carries, as a
@@ -104,17 +105,20 @@ void LoadCommsRecordEditors(TMainFrame& f);
 void ShowCommsLayout(TMainFrame& f, bool extended);
 
 // The module type (byte 1 without its bit 7) the relay has, by the comms record as it last came
-// from the relay, and the name a settings file gives a type (its number where it has none).
+// from the relay, and the name a settings file gives a type among the types the relay's record
+// knows (its number where it has none: past the older record's four, or past every type).
 int RelayModuleType();
-std::string ModuleTypeName(int type);
+std::string ModuleTypeName(const TMainFrame& f, int type);
 // Before a write of the comms record: where the record would give the relay another module type
 // than it has, a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);
 
-// The comms record's editors the page shows now, each with whether what it shows differs from
-// what the relay last sent (for the not-on-the-relay mark): the older module's protocol and its
-// group, or the Communication Module page's type, the CANbus editors that stand for the record and
-// the data block's editors and register grids of the type shown (CommsBlock.cpp).
+// The comms record's editors, each with whether what it shows differs from what the relay last
+// sent (for the not-on-the-relay mark): the older module's protocol and its group, or the
+// Communication Module page's type, the CANbus editors that stand for the record and the data
+// block's editors and register grids of the type shown (CommsBlock.cpp). Every value of a type
+// the relay does not hold differs; the editors of the types not shown are listed as not differing,
+// so that a group hidden keeps no mark.
 using EditorDiffers = std::function<void(TControl& editor, bool differs)>;
 void EachCommsEditor(TMainFrame& f, const EditorDiffers& fn);
 void EachBlockEditor(TMainFrame& f, const EditorDiffers& fn);

@@ -10,6 +10,7 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"
@@ -28,14 +29,6 @@ using ControlBytes = std::array<uint8_t, 4>;
 bool IsMask(TMainFrame& f, const TControl& c) {
   const editors::logic::LogicEditor* e = editors::logic::FindLogicEditor(f, c);
   return e && e->Type == editors::logic::Kind::Mask;
-}
-
-// The older form gives three edit boxes free text; there a text that is no number is a bad value,
-// not a broken file.
-bool FreeText(TMainFrame& f, const LegacyLine& line) {
-  if (!line.Control) return false;
-  const TControl& c = line.Control(f);
-  return dynamic_cast<const TEdit*>(&c) && !dynamic_cast<const TSpinEdit*>(&c) && !IsMask(f, c);
 }
 
 // What an editor takes: lo..hi, and the value it falls back on.
@@ -142,7 +135,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     int v = 0;
     if (TryStrToInt(ctx.Line(static_cast<int>(i)), v)) {
       numbers[i] = v;
-    } else if (!FreeText(f, lines[i])) {
+    } else if (!editors::legacy::FreeText(f, lines[i])) {
       ctx.Log(Format("Old VUMA file not read: line %0:d \"%1:s\" is not a number.",
                      {static_cast<int>(i) + 1, Excerpt(ctx.Line(static_cast<int>(i)))}));
       return ctx.logged;
@@ -162,6 +155,8 @@ int ReadLegacyLines(ReadContext& ctx) {
   }
   // The starter type's own display: the speed groups and captions as the starter type shows them.
   editors::settings::StarterTypeDisplay(f);
+  // The file replaced the work of every comms protocol (its own is in the record now).
+  f.StatisticsPage().ProtocolBytes = {};
 
   ctx.Log("Old VUMA file being opened");
   ctx.Log("ESTOP, external input delays, device ID and description needs to be assigned.");

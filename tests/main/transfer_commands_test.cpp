@@ -264,8 +264,9 @@ TEST(MassDownload, ChosenStepsRunInChainOrder) {
        false},
       {"calibration alone in site mode", "3b", true, {&D::CBoxMassDwnSelCal}, 2, {26, 25},
        {"Downloading device ID", "Downloading calibration", "Downloading complete"}, true},
-      {"settings in site mode keep the calibration box", "3b", true, {&D::CBoxMassDwnSelSettings}, 3, {21, 26, 25},
-       {"Downloading settings", "Downloading device ID", "Downloading calibration", "Downloading complete"}, true},
+      // The box the settings tick for the download is left as the user left it.
+      {"settings in site mode leave the calibration box unticked", "3b", true, {&D::CBoxMassDwnSelSettings}, 3, {21, 26, 25},
+       {"Downloading settings", "Downloading device ID", "Downloading calibration", "Downloading complete"}, false},
       {"communication, extended", "4e", false, {&D::CBoxMassDwnSelComm}, 3, {30, 37, 38},
        {"Downloading communication block 0", "Downloading communication block 1", "Downloading communication block 2",
         "Downloading complete"},
@@ -335,6 +336,54 @@ TEST(MassDownload, NothingChosenOrCancelledSendsNothing) {
     EXPECT_EQ(w.sel().CBoxMassDwnSelLogic.Checked(), !ok);
     EXPECT_EQ(w.sel().CBoxMassDwnSelSettings.Checked(), !ok);
     EXPECT_FALSE(w.sel().CBoxMassDwnSelCal.Checked());
+  }
+}
+
+// The tool bar's transfer commands with the port closed (before the command, or while Download
+// Selection's dialog is open) are refused as every command that needs the relay is: the box says
+// so, and nothing is armed, sent or told as written.
+TEST(MassDownload, APortClosedIsRefused) {
+  using D = TFrmMassDwnSel;
+  struct Case {
+    const char* name;
+    bool download;      // Download Selection, else the full read
+    bool closesInDialog;
+  };
+  const Case cases[] = {
+      {"download, port closed", true, false},
+      {"download, port closed while choosing", true, true},
+      {"full read, port closed", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connected k;
+    ShellWorld& w = k.w;
+    w.hb.RunFor(500);
+    w.f1().TellDone("");
+    const size_t written = w.line.written.size();
+    if (c.closesInDialog) {
+      w.hb.After(10, [&w] {
+        (w.sel().CBoxMassDwnSelLogic).UserClick();
+        w.f2().Close();
+        w.sel().ButDwnSelOk.UserClick();
+      });
+    } else {
+      w.f2().Close();
+      Choose(w, {&D::CBoxMassDwnSelLogic});
+    }
+    if (c.download)
+      w.f1().SButWriteSetToRelayClick();
+    else
+      w.f1().SButReadSetFrmRelayClick();
+    w.hb.RunFor(500);
+    std::vector<std::string> boxes;
+    for (const auto& b : w.hb.boxes) boxes.push_back(b.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Please connect first !"});
+    EXPECT_EQ(w.line.written.size(), written);
+    EXPECT_TRUE(k.trace->states.empty());
+    EXPECT_FALSE(w.f1().Relay.MassDownload);
+    EXPECT_FALSE(w.f1().Relay.UploadAll);
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
   }
 }
 
@@ -631,10 +680,11 @@ TEST(MassDownload, EndSaysWhatReachedTheRelay) {
     if (stop) w.hb.After(20, watch);
     Choose(w, boxes);
     f.SButWriteSetToRelayClick();
+    // The device ID the settings bring goes as the relay holds it: nothing of it is written.
     EXPECT_EQ(f.StatusBar1.PanelText(2),
-              stop ? "Writing to the relay stopped: settings reached the relay; device ID, calibration, control "
+              stop ? "Writing to the relay stopped: settings reached the relay; calibration, control "
                      "logic and starter configuration did not"
-                   : "Device ID, settings, calibration, control logic and starter configuration written to the "
+                   : "Settings, calibration, control logic and starter configuration written to the "
                      "relay");
   }
 }
