@@ -1,12 +1,13 @@
 // The read side of every configuration record pinned by hand: one answer per record written out
-// literally, with the received-column cell every field must land in (and, for the settings, the
-// editor each field loads). The values differ from field to field, so a field read from the wrong
-// position shows up as a wrong cell.
+// literally (the settings' among the tests' shared answers), with the received-column cell every
+// field must land in (and, for the settings, the editor each field loads). The values differ from
+// field to field, so a field read from the wrong position shows up as a wrong cell.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/Answers.h"
 #include "support/EditorWorld.h"
 
 using wire::RecordId;
@@ -19,7 +20,7 @@ struct RecordRead {
   uint8_t read;  // the request that reads it
   bool model::RelayState::*
       readFlag;  // nullptr: the statistics poll, read while its page is not shown
-  const char* answer;
+  std::string answer;
   std::vector<const char*> cells;  // the received column, rows 1..n
 };
 
@@ -29,14 +30,7 @@ const RecordRead kReads[] = {
       "*I" "003" "20240517" "4e" "#",
       {"003", "20240517", "4e"}},
     {"settings", RecordId::Settings, wire::ReqUploadSettings, &model::RelayState::UploadSettings,
-      "*S" "045" "012" "009" "095" "035" "140" "037" "180" "109" "110" "01111" "015" "113" "014" "00320" "116"
-      "117" "004" "00555" "120" "041" "093" "123" "024" "025" "026" "027" "028" "029" "030" "031" "006" "021"
-      "023" "088" "036" "010" "075" "076" "077" "250" "078" "079" "080" "145" "001" "000" "002" "003" "00150"
-      "005" "#",
-      {"045", "012", "009", "095", "035", "007", "037", "009", "109", "110", "01111", "00750", "113", "014",
-       "016", "116", "117", "004", "00555", "120", "041", "093", "123", "01200", "01250", "01300", "01350",
-       "01400", "01450", "01500", "01550", "006", "021", "023", "088", "036", "-020", "045", "046", "047",
-       "220", "048", "049", "050", "145", "001", "000", "002", "003", "00150", "005"}},
+      kSettingsDistinct, kSettingsDistinctCells},
     {"calibration", RecordId::Calibration, wire::ReqUploadCalibration, &model::RelayState::UploadCalibration,
       "*C" "101" "102" "103" "104" "105" "106" "107" "061" "059" "000" "250" "010" "129" "127" "200" "020"
       "255" "001" "#",
@@ -98,7 +92,7 @@ TEST(RecordRead, SettingsEditorsShowTheirOwnFields) {
   EditorWorld w(false);
   TForm1& f = w.f1();
   f.Relay.UploadSettings = true;
-  ASSERT_EQ(w.Answer(wire::ReqUploadSettings, kReads[1].answer), 1);
+  ASSERT_EQ(w.Answer(wire::ReqUploadSettings, kSettingsDistinct), 1);
   struct Shown {
     const char* editor;
     const char* text;

@@ -8,6 +8,7 @@
 #include "pages/TestPage.h"
 #include "wire/Numeric.h"
 #include "wire/Requests.h"
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 
 using namespace wire;
@@ -29,13 +30,9 @@ void SetSend(RecordId id, int row, const std::string& text) {
 
 }  // namespace
 
-TEST(MessageBuilder, DefaultSettingsWriteIs164Characters) {
+TEST(MessageBuilder, DefaultSettingsWrite) {
   LinkWorld w(false);
-  std::string msg = BuildFor(w, ReqDownloadSetting);
-  // 100 minus 0 for row 1, plus 30 for rows 37..44, zeros elsewhere.
-  std::string expected = "*S100" + Zeros(111) + "030030030030030030030030" + Zeros(23) + "#";
-  EXPECT_EQ(msg.size(), 164u);
-  EXPECT_EQ(msg, expected);
+  EXPECT_EQ(BuildFor(w, ReqDownloadSetting), kSettingsDefaultWrite);
 }
 
 TEST(MessageBuilder, EveryRequestMessage) {
@@ -91,8 +88,9 @@ TEST(MessageBuilder, EveryRequestMessage) {
          SetSend(RecordId::Settings, 37, "-030");  // plus 30: 000
          SetSend(RecordId::Settings, 50, "00100");
        },
-       "*S020000000000000100000000000" + Zeros(5) + "005" + Zeros(6) + "00140" + Zeros(9) + Zeros(5) + "002" +
-           "123" + Zeros(48) + "000030030030030030030030" + Zeros(15) + "00100000#"},
+       // Each at its place in the write: row 7 goes after row 20.
+       WithFields(kSettingsDefaultWrite, {{3, "020"}, {18, "100"}, {35, "005"}, {44, "00140"}, {63, "002"},
+                                          {66, "123"}, {117, "000"}, {156, "00100"}})},
       {22,
        [](TForm1&) {
          SetSend(RecordId::Logic, 1, "255");

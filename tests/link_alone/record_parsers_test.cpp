@@ -31,7 +31,7 @@ struct ConfigCase {
 // clang-format off
 const ConfigCase kConfigCases[] = {
     {RecordId::Identity, ReqUploadDevID, &S::UploadDevID, "LoadRelayIDEditors", &kIdentity, 3, "001", "3b"},
-    {RecordId::Settings, ReqUploadSettings, &S::UploadSettings, "LoadSettingsEditors", &kSettings, 51, "001", "051"},
+    {RecordId::Settings, ReqUploadSettings, &S::UploadSettings, "LoadSettingsEditors", &kSettingsDistinct, int(kSettingsDistinctCells.size()), kSettingsDistinctCells.front(), kSettingsDistinctCells.back()},
     {RecordId::Calibration, ReqUploadCalibration, &S::UploadCalibration, "LoadCalibrationEditors", &kCalibration, 18, "001", "018"},
     {RecordId::ExtMod, ReqUploadExtModSet, &S::UploadExtModSet, "LoadExtModEditors", &kExtMod, 8, "00050", "00400"},
     {RecordId::Desc, ReqUploadDesc, &S::UploadDesc, "LoadDescEditors", &kDesc, 2, "PUMP STATION NORTH 7", "DRIVE_07"},

@@ -20,6 +20,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/CrLfLines.h"
+#include "support/Answers.h"
 #include "support/ShellWorld.h"
 
 namespace {
@@ -110,41 +111,6 @@ TEST_F(FaultPageTest, NewsComesWithTheLastRecord) {
     EXPECT_EQ(f.StatusBar1.PanelText(2), n == 1 ? "Fault records read from the relay" : "");
   }
 }
-
-namespace {
-
-// A settings answer written out by hand, field by field, with control bytes A, B and C and the
-// earth-leakage characteristic given.
-std::string SettingsAnswer(int a, int b, int c, int elMode) {
-  char bytes[4][4];
-  std::snprintf(bytes[0], 4, "%03d", a);
-  std::snprintf(bytes[1], 4, "%03d", b);
-  std::snprintf(bytes[2], 4, "%03d", c);
-  std::snprintf(bytes[3], 4, "%03d", elMode);
-  // clang-format off
-  return std::string("*S") +
-         "040"      // thermal capacity
-         "020"      // thermal curve class 20
-         "002"      // voltage selection 2: 400 V
-         "087"      // voltage symmetry level
-         "025"      // unbalance trip level
-         "060"      // unbalance trip delay: 60 / 20 = 3 s
-         "040"      // minimum load current trip level
-         "040"      // minimum load trip delay: 2 s
-         + bytes[0] + bytes[1] +
-         "00300"    // earth-leakage trip level
-         "003"      // earth-leakage trip delay: 3 x 50 = 150 ms
-         + bytes[3] +
-         "006"      // starts per hour
-         "00240"    // minimum load start-up delay: 240 / 20 = 12 s
-         "045"      // thermal capacity reset threshold
-         + bytes[2] +
-         "003"      // consecutive starts
-         + std::string(103, '0') + "#";  // rows 19 to 51
-  // clang-format on
-}
-
-}  // namespace
 
 // The summary and the check list state the settings record as the relay sent it, whatever the
 // Settings page's editors hold since.

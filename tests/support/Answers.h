@@ -1,7 +1,11 @@
 #pragma once
-// Relay answers written out by hand, one of every record the link reads: a wrong read position in
-// the link fails the tests that use them.
+// Relay answers and writes written out by hand, one of every record the link reads: a wrong read
+// or write position in the link fails the tests that use them. A record's answer is written here
+// once and every test that needs it takes it from here, so a field added to a record is added here.
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 // clang-format off
 inline const std::string kIdentity = "*I" "001" "00000002" "3b" "#";
@@ -13,6 +17,55 @@ inline const std::string kSettings =
     "031" "032" "033" "034" "035" "036" "037" "038" "039" "040"
     "041" "042" "043" "044" "077" "046" "047" "048" "049" "00050"
     "051" "#";
+// The settings answer with a value of its own in every field, read through every conversion
+// (div 20, times 50, minus 30), and the received column it gives, rows 1 to 51.
+inline const std::string kSettingsDistinct =
+    "*S" "045" "012" "009" "095" "035" "140" "037" "180" "109" "110" "01111" "015" "113" "014" "00320" "116"
+    "117" "004" "00555" "120" "041" "093" "123" "024" "025" "026" "027" "028" "029" "030" "031" "006" "021"
+    "023" "088" "036" "010" "075" "076" "077" "250" "078" "079" "080" "145" "001" "000" "002" "003" "00150"
+    "005" "#";
+inline const std::vector<const char*> kSettingsDistinctCells = {
+    "045", "012", "009", "095", "035", "007", "037", "009", "109", "110", "01111", "00750", "113", "014",
+    "016", "116", "117", "004", "00555", "120", "041", "093", "123", "01200", "01250", "01300", "01350",
+    "01400", "01450", "01500", "01550", "006", "021", "023", "088", "036", "-020", "045", "046", "047",
+    "220", "048", "049", "050", "145", "001", "000", "002", "003", "00150", "005"};
+// The settings write a fresh variable table sends, 164 characters: 100 minus 0 for row 1, plus 30
+// for rows 37..44, zeros elsewhere.
+inline const std::string kSettingsDefaultWrite =
+    "*S100" + std::string(111, '0') + "030030030030030030030030" + std::string(23, '0') + "#";
+// A settings answer with control bytes A, B and C and the earth-leakage characteristic given.
+inline std::string SettingsAnswer(int a, int b, int c, int elMode) {
+  char bytes[4][4];
+  std::snprintf(bytes[0], 4, "%03d", a);
+  std::snprintf(bytes[1], 4, "%03d", b);
+  std::snprintf(bytes[2], 4, "%03d", c);
+  std::snprintf(bytes[3], 4, "%03d", elMode);
+  return std::string("*S") +
+         "040"      // thermal capacity
+         "020"      // thermal curve class 20
+         "002"      // voltage selection 2: 400 V
+         "087"      // voltage symmetry level
+         "025"      // unbalance trip level
+         "060"      // unbalance trip delay: 60 / 20 = 3 s
+         "040"      // minimum load current trip level
+         "040"      // minimum load trip delay: 2 s
+         + bytes[0] + bytes[1] +
+         "00300"    // earth-leakage trip level
+         "003"      // earth-leakage trip delay: 3 x 50 = 150 ms
+         + bytes[3] +
+         "006"      // starts per hour
+         "00240"    // minimum load start-up delay: 240 / 20 = 12 s
+         "045"      // thermal capacity reset threshold
+         + bytes[2] +
+         "003"      // consecutive starts
+         + std::string(103, '0') + "#";  // rows 19 to 51
+}
+// `message` with the characters from each 1-based position replaced: a write with a few fields
+// set, written by hand over the write whose other fields it keeps.
+inline std::string WithFields(std::string message, const std::vector<std::pair<int, std::string>>& at) {
+  for (const auto& [pos, text] : at) message.replace(static_cast<size_t>(pos - 1), text.size(), text);
+  return message;
+}
 inline const std::string kCalibration =
     "*C"
     "001" "002" "003" "004" "005" "006" "007" "008" "009" "010"

@@ -2,6 +2,7 @@
 // columns, the heading row naming them, and the comms data block buffers zeroed.
 #include <gtest/gtest.h>
 
+#include "support/Answers.h"
 #include "support/LinkWorld.h"
 
 using wire::RecordId;
@@ -31,7 +32,7 @@ TEST_F(VarTable, Grids) {
   // clang-format off
   const Case cases[] = {
       {&vt.StrGridRelayID, "StrGridRelayID", "Relay ID Rx", 4},
-      {&vt.StrGridRelSetRX, "StrGridRelSetRX", "Relay Settings Rx", 52},
+      {&vt.StrGridRelSetRX, "StrGridRelSetRX", "Relay Settings Rx", int(kSettingsDistinctCells.size()) + 1},
       {&vt.StringGridRelCalibrationRX, "StringGridRelCalibrationRX", "Relay Calibration Rx", 19},
       {&vt.StringGridRelStatRX, "StringGridRelStatRX", "Relay Statistics Rx", 24},
       {&vt.StringGridRelExtModSetRx, "StringGridRelExtModSetRx", "Relay Ext Mod Settings Rx", 9},
