@@ -15,24 +15,29 @@ build=$(cd "${2:?build folder}" && pwd)
 # The port's verbs that reach the line or the device, as nm -C names them.
 verbs='^TComPort::(Open|Close|WriteStr|SetPort|SetConnected)\('
 
-found=0
-objects=0
-fail=0
+objects=()
+outside=()
 while IFS= read -r obj; do
   rel=${obj#*.dir/src/}
   rel=${rel%.o}
   [ -f "$root/src/$rel" ] || continue  # left by an earlier build
-  objects=$((objects + 1))
+  objects+=("$obj")
   case "$rel" in
     link/* | platform/*) continue ;;
   esac
-  found=$((found + 1))
-  while IFS= read -r sym; do
-    echo "src/$rel reaches the serial port past the link: $sym"
-    fail=1
-  done < <(nm -C -u "$obj" | sed -n 's/^ *U //p' | grep -E "$verbs" || true)
+  outside+=("$obj")
 done < <(find "$build/CMakeFiles" -path '*.dir/src/*' -name '*.o' | sort)
 
-[ "$objects" -gt 0 ] || { echo "no object of src under $build: build first" >&2; exit 1; }
-[ "$found" -gt 0 ] || { echo "no object of src outside the link and the platform" >&2; exit 1; }
+[ "${#objects[@]}" -gt 0 ] || { echo "no object of src under $build: build first" >&2; exit 1; }
+[ "${#outside[@]}" -gt 0 ] || { echo "no object of src outside the link and the platform" >&2; exit 1; }
+
+# One nm over them all, each line named by its object; only the port's symbols are demangled.
+fail=0
+while IFS= read -r line; do
+  obj=${line%%:*}
+  rel=${obj#*.dir/src/}
+  echo "src/${rel%.o} reaches the serial port past the link: ${line#*: }"
+  fail=1
+done < <(nm -A -u "${outside[@]}" | grep 'TComPort' | sed 's/: *U /: /' | c++filt |
+  awk -F': ' -v verbs="$verbs" '$2 ~ verbs')
 exit "$fail"
