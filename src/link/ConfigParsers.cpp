@@ -123,6 +123,7 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   StoreAnswer(rec, Buffer, grid);
 
   model::RelayState& f = *Model;
+  f.Told.set(static_cast<size_t>(id));
   // Only an answer to the write is its echo. A read of the record queued before the write was
   // armed (the statistics poll) brings the relay's record as it still is: judged as an echo it
   // would be refused and asked for again forever, with the write waiting behind it.

@@ -92,6 +92,11 @@ struct RelayState : LiveStatus {
     Written.set(static_cast<size_t>(id));
   }
 
+  // The records the relay has sent since the port opened (read, or a write's echo): only these
+  // received columns hold the relay's word rather than their start values or an earlier
+  // connection's. Connecting clears it.
+  UnsentWork::Records Told;
+
   // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the
   // live values of a connected relay, and the revision of a settings file read while unconnected.
   bool ExtendedVoltSelEn = false;
