@@ -12,6 +12,10 @@
 #include "model/Records.h"
 #include "model/UnsentWork.h"
 
+namespace wire {
+struct RequestInfo;
+}
+
 namespace model {
 
 // The relay clock as its last clock record gave it.
@@ -77,14 +81,35 @@ struct RelayState : LiveStatus {
   // bring to the relay. The write commands clear it as they start.
   UnsentWork::Records Written;
   // How far an extended relay's comms write got while it is not whole (its record, then each half
-  // of its data block must be confirmed): a write that stops there has brought those parts.
-  enum class CommsPart : uint8_t { None, Record, FirstHalf };
+  // of its data block must be confirmed): a write that stops there has brought those parts. (Once
+  // the second half is confirmed the record is Written.)
+  enum class CommsPart : uint8_t { None, Record, FirstHalf, SecondHalf };
   CommsPart CommsWritten = CommsPart::None;
-  // A write command begins: nothing of it has reached the relay yet.
+  // The records whose write went out on the line since the running write command began and has
+  // had no answer understood since, and how far an extended relay's comms write went out so: what
+  // went out and was not confirmed may be on the relay or not (the relay took it and its echo was
+  // lost, or it never took it). An echo of other values is the relay's word that it holds those.
+  UnsentWork::Records Sent;
+  CommsPart CommsSent = CommsPart::None;
+  // A write command begins: nothing of it has gone out or reached the relay yet.
   void WriteBegins() {
     Written.reset();
     CommsWritten = CommsPart::None;
+    Sent.reset();
+    CommsSent = CommsPart::None;
   }
+  // The message of a request has gone out on the line (the port took it whole): for a write, its
+  // record (or part of the comms write) is sent.
+  void WentOut(const wire::RequestInfo& request);
+  // The relay answered a write of `id` (of an extended relay's comms write, its last part sent)
+  // with other values than were sent: it holds those, not the write.
+  void EchoRefused(wire::RecordId id) {
+    Sent.reset(static_cast<size_t>(id));
+    CommsSent = CommsWritten;
+  }
+  // The records of `records` whose write went out and was not confirmed: for an extended relay's
+  // comms write, a part of it went out past the parts the relay confirmed.
+  UnsentWork::Records Unconfirmed(UnsentWork::Records records) const;
   // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
   // too): it holds what the editors hold.
   void WriteTaken(wire::RecordId id) {

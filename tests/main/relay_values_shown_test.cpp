@@ -140,9 +140,9 @@ TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
                    "4e");
 }
 
-// A write the relay does not take, cancelled: the value typed stays marked as not on the relay,
-// the values it holds are not marked, until a read (or a write it takes) brings page and relay
-// together.
+// A write the relay does not take, cancelled while a repeat awaits its echo: the value typed stays
+// marked as perhaps not on the relay, the values it holds are not marked, until a read (or a write
+// it takes) brings page and relay together.
 TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTaken) {
   for (const bool thenRead : {true, false}) {
     SCOPED_TRACE(thenRead ? "then a read" : "then a write taken");
@@ -160,7 +160,8 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     EXPECT_EQ(page.seUnbalTripLev.Text(), "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
     EXPECT_EQ(page.seUnbalTripLev.Hint(),
-              "Not on the relay: the last write stopped before the relay took this value");
+              "Perhaps not on the relay: its record's last write went out unconfirmed; read the "
+              "relay to see what it holds");
     EXPECT_EQ(page.seUnbalTripDelay.Color(), clDefault);
     EXPECT_EQ(page.seUnbalTripDelay.Hint(), "");
     // Another edit of the record is not on the relay either; the mark stays through time.

@@ -639,9 +639,10 @@ TEST(MassDownload, EndSaysWhatReachedTheRelay) {
   }
 }
 
-// An extended relay's comms write stopped while the relay refuses one half of its data block: the
-// end says what reached the relay down to the half (the first holds the module's address), from
-// the Download Selection and from the page's transmit alike.
+// An extended relay's comms write stopped while the relay refuses one half of its data block with
+// answers no parser takes: the end says what reached the relay down to the half (the first holds
+// the module's address) and that the refused half went out unconfirmed, from the Download
+// Selection and from the page's transmit alike.
 TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
   const std::pair<const char*, std::function<void(ShellWorld&)>> starts[] = {
       {"Download Selection",
@@ -659,9 +660,11 @@ TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
   // clang-format off
   const Case cases[] = {
       {1, "Writing to the relay stopped: the communication record and the first half of the communication module's "
-          "data block (with its address) reached the relay; the second half of that data block did not", 17},
-      {0, "Writing to the relay stopped: the communication record reached the relay; the communication module's "
-          "data block did not", 33},
+          "data block (with its address) reached the relay; the second half of that data block sent, not confirmed. "
+          "Read the relay to see what it holds", 17},
+      {0, "Writing to the relay stopped: the communication record reached the relay; the first half of the "
+          "communication module's data block (with its address) sent, not confirmed; the second half of that data "
+          "block did not reach the relay. Read the relay to see what it holds", 33},
   };
   // clang-format on
   for (const auto& [way, start] : starts)
