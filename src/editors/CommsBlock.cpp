@@ -78,8 +78,7 @@ TCommsSelDialog* DialogOf(Cell kind) {
 
 void StoreRecordByte1(int protocol) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms)
-        .SetCell(wire::kSendColumn, 2, wire::PadNum(protocol, 3));
+    FormVariableTable->SetSend(wire::RecordId::Comms, 2, wire::PadNum(protocol, 3));
 }
 
 // A value as the page shows it, beyond the editor's range too (the relay's own, shown and marked

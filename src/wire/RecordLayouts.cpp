@@ -134,9 +134,10 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
     const FieldLayout& f = rec.Fields[k];
     if (f.WritePos == 0) continue;
     std::string value = grid.Cell(kSendColumn, k + 1), text;
-    // A value left as the relay gave it goes back at the relay's own resolution.
+    // A field the user has not set goes back at the relay's own resolution, whatever the box
+    // shows; one the user set (the number the box shows too) goes as set.
     if (const auto held = FinerHeld(rec, grid, k + 1);
-        held && value == grid.Cell(kReceivedColumn, k + 1) && f.Send != Tx::NotSent) {
+        held && grid.Cell(kSetColumn, k + 1).empty() && f.Send != Tx::NotSent) {
       const std::string exact = PadNum(*held, f.SendWidth);
       if (static_cast<int>(exact.size()) == f.SendWidth) {
         parts.emplace_back(f.WritePos, exact);
@@ -159,8 +160,10 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
 }
 
 void CopyReceivedToSend(TStringGrid& grid) {
-  for (int r = 1; r < grid.RowCount(); ++r)
+  for (int r = 1; r < grid.RowCount(); ++r) {
     grid.SetCell(kSendColumn, r, grid.Cell(kReceivedColumn, r));
+    grid.SetCell(kSetColumn, r, "");
+  }
 }
 
 int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid) {

@@ -122,6 +122,9 @@ long OpenFiles() {
                        std::filesystem::directory_iterator());
 }
 
+// The file the check is given, as its messages name it.
+std::string Checked() { return PathText(DriveCRoot() + "/check.set"); }
+
 const std::string kEqual =
     "The relay's settings, as it last sent them, are equal to the file's settings.";
 
@@ -160,6 +163,9 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
        Differ({"Unbal trip lev: the relay 25, the file 26", "Comms addr: the relay 100, the file 101"})},
       {"reset threshold edit", With(CheckFile(), {{4, "56"}}), nullptr, BoxKind::Error,
        Differ({"Reset threshold: the relay 55, the file 56"})},
+      // The older form's free text where an edit box stands is a value no relay holds.
+      {"free text in an edit box's line", With(CheckFile(), {{21, "abc"}}), nullptr, BoxKind::Error,
+       Differ({"EL trip lev: the relay 250, the file \"abc\""})},
       {"timer B start", With(CheckFile(), {{64, "0"}}), nullptr, BoxKind::Error, Differ({"Tmr B start: the relay 21, the file 0"})},
       {"logic table", With(CheckFile(), {{56, "127"}}), nullptr, BoxKind::Error, Differ({"LF6 table: the relay 128, the file 127"})},
       {"starter timer", With(CheckFile(), {{113, "121"}}), nullptr, BoxKind::Error,
@@ -323,16 +329,25 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
       {"dialog cancelled", [](CheckWorld& w) { return w.CheckFileAt(std::nullopt); }, {}},
       {"no such file", [](CheckWorld& w) { return w.CheckFileAt(DriveCRoot() + "/none.set"); },
        {"File not found: " + PathText(DriveCRoot() + "/none.set") + "."}},
+      // A file error names the file, the line and what it holds; a file cut short or empty is
+      // called so.
       {"a line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{100, "x"}})); },
-       {"'x' is not a valid integer value."}},
+       {Checked() + ": line 101 (Loc Stop) holds \"x\", which is not a number."}},
+      {"an empty line",
+       [](CheckWorld& w) { return w.Check(With(CheckFile(), {{0, " "}})); },
+       {Checked() + ": line 1 (MLC) is empty where a number belongs."}},
       {"152 lines",
        [](CheckWorld& w) {
          Lines l = CheckFile();
          l.pop_back();
          return w.Check(l);
        },
-       {"'' is not a valid integer value."}},
+       {Checked() + " is cut short: it ends after line 152 of the 153 lines of an old VUMA settings file."}},
+      {"one line", [](CheckWorld& w) { return w.Check({"72"}); },
+       {Checked() + " is cut short: it ends after line 1 of the 153 lines of an old VUMA settings file."}},
+      {"an empty file", [](CheckWorld& w) { return w.Check({}); },
+       {Checked() + " is empty: it holds none of the 153 lines of an old VUMA settings file."}},
       // A file larger than the form can be is refused unread; a long line is quoted by 60
       // characters only.
       {"one line larger than the form",
@@ -352,7 +367,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {kNeedsOlderForm}},
       {"a long line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{7, std::string(4000, 'x').c_str()}})); },
-       {"'" + std::string(60, 'x') + "...' is not a valid integer value."}},
+       {Checked() + ": line 8 (V high limit) holds \"" + std::string(60, 'x') + "...\", which is not a number."}},
   };
   // clang-format on
   for (const Case& c : cases) {
