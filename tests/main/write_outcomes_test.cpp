@@ -204,7 +204,8 @@ TEST(WriteOutcomes, DownloadSelectionOfTheCommsRecordAndBothHalvesOfItsBlock) {
       w.model().SetField(wire::RecordId::Comms, b + 1, wire::PadNum(held[b], 3));
     w.ConnectAndRead();
     ASSERT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Value(), 33);
-    f.CommsModulePage().speditExtComms_ModbusRTU_Address.SetValue(17);
+    f.PageControl1.UserSelectTab(&f.tabsExtendedCommsSet);
+    f.CommsModulePage().speditExtComms_ModbusRTU_Address.UserType("17");
     f.TellDone("older news");
     Disturb(w, c.line);
     w.hb.After(10, [&w] {
