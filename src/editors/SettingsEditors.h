@@ -97,6 +97,11 @@ void LoadDescRecordEditors(TMainFrame& form);
 void LoadBluetoothRecordEditors(TMainFrame& form);
 void LoadStarterRecordEditors(TMainFrame& form);
 void LoadExtModuleRecordEditors(TMainFrame& form);
+// The Actual page's CT ratio and supply (and the Calibration page's supply) as the relay last
+// sent its settings and calibration, read or echoed: what the loaders show, and what a transfer's
+// end shows again, a confirmed write having changed them. A record not sent since connecting is
+// left as shown.
+void ShowHeldRatings(TMainFrame& form);
 
 // The high and low trip level boxes of temperature channel 1..4: a PTC channel has none.
 std::array<TSpinEdit*, 2> RtdLevelBoxes(TMainFrame& form, int channel);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/SettingsEditors.h"
+#include "pages/ActualPage.h"
 #include "pages/CalibrationPage.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
@@ -440,4 +441,32 @@ TEST(RelayValuesShown, AFileValueTheRelayHoldsEndsTheNotOnRelayMark) {
   reader::ReadSettingsLines(w.f1(), file, log);
   EXPECT_EQ(baud.Color(), clDefault);
   EXPECT_EQ(baud.Hint(), "");
+}
+
+// The Actual page's CT ratio and supply (and the ratio the live primary current is reckoned with)
+// are the relay's: a write it confirmed changes them, one it did not take leaves them as it last
+// sent them.
+TEST(RelayValuesShown, TheActualPagesRatingsFollowTheRelaysLastAnswer) {
+  for (const bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "write confirmed" : "write not taken");
+    ShellWorld w;
+    w.ConnectAndRead();
+    TForm1& f = w.f1();
+    const std::string ratio = f.ActualPage().mbCT_Ratio.Text(),
+                      supply = f.ActualPage().mbFreqSelector.Text();
+    ASSERT_EQ(ratio, "150 : 1");
+    ASSERT_EQ(supply, "50Hz");
+    f.PageControl1.UserSelectTab(&f.tsSettings);
+    f.SettingsPage().seCT_Prim.UserStep(+1);
+    f.SettingsPage().cbSetFreqSelector.UserPick(1);
+    if (!taken) {
+      w.model().Misbehave.KeepsRecords = true;
+      w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    }
+    Click("bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(f.ActualPage().mbCT_Ratio.Text(), taken ? "151 : 1" : ratio);
+    EXPECT_DOUBLE_EQ(f.Relay.ActCT_Ratio, taken ? 151.0 : 150.0);
+    EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), taken ? "60Hz" : supply);
+  }
 }
