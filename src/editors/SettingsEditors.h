@@ -122,7 +122,8 @@ std::span<const ControlByte> ControlBytes();
 // beyond the editor's range is shown as it is, in red, its range in the hint, and the send column
 // keeps it, so that the page, the file, the printout and the next write agree. After a write that
 // stopped before the relay took it, an editor whose value the relay does not hold shows yellow
-// until a read or a write the relay takes.
+// until a read or a write the relay takes; its hint says "perhaps" where its record's write went
+// out unconfirmed.
 inline constexpr TColor kBeyondRangeColor = clRed;
 inline constexpr TColor kNotOnRelayColor = clYellow;
 void MarkBeyondRange(TControl& box, bool beyond, int lo, int hi);
