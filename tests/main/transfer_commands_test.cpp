@@ -720,11 +720,7 @@ TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
       SCOPED_TRACE(std::string(way) + ", half " + std::to_string(c.refusedHalf) + " refused");
       ShellWorld w(true, "4e");
       TForm1& f = w.f1();
-      w.model().CommsBlock = ValidBlock(f, editors::comms::kModbusRTU);
-      w.model().CommsBlock[1] = 33;
-      const int record[10] = {137, editors::comms::kModbusRTU, 1, 0, 16, 39, 2, 1, 255, 3};
-      for (int b = 0; b < 10; ++b)
-        w.model().SetField(wire::RecordId::Comms, b + 1, wire::PadNum(record[b], 3));
+      HoldModbusRtuModule(w.model(), f, 33);
       f.Connect1Click();
       ASSERT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Value(), 33);
       f.CommsModulePage().speditExtComms_ModbusRTU_Address.SetValue(17);

@@ -197,11 +197,7 @@ TEST(WriteOutcomes, DownloadSelectionOfTheCommsRecordAndBothHalvesOfItsBlock) {
     SCOPED_TRACE(c.name);
     ShellWorld w(true, "4e");
     TForm1& f = w.f1();
-    w.model().CommsBlock = ValidBlock(f, editors::comms::kModbusRTU);
-    w.model().CommsBlock[1] = 33;
-    const int held[10] = {137, editors::comms::kModbusRTU, 1, 0, 16, 39, 2, 1, 255, 3};
-    for (int b = 0; b < 10; ++b)
-      w.model().SetField(wire::RecordId::Comms, b + 1, wire::PadNum(held[b], 3));
+    HoldModbusRtuModule(w.model(), f, 33);
     w.ConnectAndRead();
     ASSERT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Value(), 33);
     f.PageControl1.UserSelectTab(&f.tabsExtendedCommsSet);
