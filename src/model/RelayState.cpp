@@ -27,6 +27,7 @@ void RelayState::CancelTransfers() {
   ClearFaultRec = ClearEventRec = false;
   ClockChangeFlag = false;
   StatsChangeFlag = false;
+  AsHeld = {};
 }
 
 void RelayState::WentOut(const wire::RequestInfo& request) {

@@ -11,6 +11,7 @@
 #include "model/LiveData.h"
 #include "model/Records.h"
 #include "model/UnsentWork.h"
+#include "wire/RecordLayouts.h"
 
 namespace wire {
 struct RequestInfo;
@@ -91,12 +92,21 @@ struct RelayState : LiveStatus {
   // lost, or it never took it). An echo of other values is the relay's word that it holds those.
   UnsentWork::Records Sent;
   CommsPart CommsSent = CommsPart::None;
+  // The rows of a record its write carries as the relay held them when the write was armed, not as
+  // the editors hold them: a record the protocol writes only because it goes with another (the
+  // calibration with the settings) brings of the user's work only what the user chose to send.
+  // Set by the command that arms such a write; cleared as a write command begins and by a cancel.
+  std::array<wire::HeldRows, wire::kRecordCount> AsHeld;
+  const wire::HeldRows& HeldRowsOf(wire::RecordId id) const {
+    return AsHeld[static_cast<size_t>(id)];
+  }
   // A write command begins: nothing of it has gone out or reached the relay yet.
   void WriteBegins() {
     Written.reset();
     CommsWritten = CommsPart::None;
     Sent.reset();
     CommsSent = CommsPart::None;
+    AsHeld = {};
   }
   // The message of a request has gone out on the line (the port took it whole): for a write, its
   // record (or part of the comms write) is sent.
@@ -111,9 +121,10 @@ struct RelayState : LiveStatus {
   // comms write, a part of it went out past the parts the relay confirmed.
   UnsentWork::Records Unconfirmed(UnsentWork::Records records) const;
   // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
-  // too): it holds what the editors hold.
-  void WriteTaken(wire::RecordId id) {
-    Unsent.Clear(id);
+  // too): it holds what the editors hold, or, where the write kept rows as the relay held them
+  // (`whole` false), all but the work in those rows.
+  void WriteTaken(wire::RecordId id, bool whole = true) {
+    if (whole) Unsent.Clear(id);
     Written.set(static_cast<size_t>(id));
   }
 

@@ -5,6 +5,7 @@
 // captions and defaults come from the same rows, so each field is written down exactly once.
 // The record parsers, the message builder, the variable table and the test relay all walk these.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,18 +160,24 @@ struct SendRefusal {
 bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string& sendText,
                std::string& out);
 
-// The write message from column 2 of the grid, fields in write order; false (message empty) with
-// the first refused field when one does not fit.
+// Rows a write carries as the relay held them when the write was armed, not as column 2 holds
+// them: each row's text of column 1 then.
+using HeldRows = std::map<int, std::string>;
+
+// The write message from column 2 of the grid (a held row: its text there), fields in write
+// order; false (message empty) with the first refused field when one does not fit.
 bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& message,
-                SendRefusal& why);
+                SendRefusal& why, const HeldRows& asHeld = {});
 
 // Column 1 over column 2 for every row from 1 to the last row of the grid: no field is set by
 // the user any longer.
 void CopyReceivedToSend(TStringGrid& grid);
 
 // The echo check after a write: every row the write carries (and rows without a field) must be
-// equal in both columns. The first row that is not, 0 when the echo matches.
-int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid);
+// equal in both columns (a held row: column 1 equal to its text there). The first row that is not,
+// 0 when the echo matches.
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid,
+                        const HeldRows& asHeld = {});
 
 // Captions into column 0 and defaults into columns 1 and 2.
 void FillGrid(const RecordLayout& rec, TStringGrid& grid);

@@ -280,6 +280,12 @@ class TCustomEdit : public TControl {
   void SetText(const std::string& s);
   int MaxLength = 0;  // limits typing only
   bool ReadOnly = false;
+  // ReadOnly changed while the control may be on show: its widget follows.
+  void SetReadOnly(bool on) {
+    if (ReadOnly == on) return;
+    ReadOnly = on;
+    Changed();
+  }
   char PasswordChar = 0;  // not 0: shown for every character of the text, which stays as typed
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
