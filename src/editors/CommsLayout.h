@@ -110,7 +110,8 @@ void ShowCommsLayout(TMainFrame& f, bool extended);
 int RelayModuleType();
 std::string ModuleTypeName(const TMainFrame& f, int type);
 // Before a write of the comms record: where the record would give the relay another module type
-// than it has, a yes/no box asks first; false when the user answers No.
+// than it has, or the relay's type is not known (its comms record has not come since connecting),
+// a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);
 
 // The comms record's editors, each with whether what it shows differs from what the relay last

@@ -63,6 +63,7 @@ void TForm1::Connect1Click() {
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.
   link.Port().Open();
+  Relay.Told.reset();
   Connect1.SetCaption("&Disconnect");
   StatusBar1.SetPanelText(0, link.Port().Port() + " Connected.");
   ActivityWidth = 0;

@@ -55,6 +55,8 @@ struct SavesTest : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     w.OpenIdle();
+    // As after the connect's read: the settings check compares what the relay sent.
+    f.Relay.Told.set();
     w.f2().ResetCommsQue();
     f.EventPage().iLedEventMessage.SetActive(false);
   }
