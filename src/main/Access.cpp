@@ -113,7 +113,7 @@ void TCalibrationPage::bCalbLockClick() {
       panelLockCalb.SetColor(clYellow);
       break;
     case mrAbort:
-      MessageDlg("Access denied !", TMsgDlgType::mtError);
+      Window().Refuse("Access denied !");
       break;
     default:
       break;  // cancelled
