@@ -17,7 +17,6 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
-#include "platform/ui/Dialogs.h"
 
 bool CalibLocked = true;
 
@@ -82,8 +81,8 @@ void WriteClientPassword(const std::string& password) {
 namespace {
 
 // The user password dialog, and what its entry did told: the front end unlocked or site mode on in
-// the status bar, a wrong password refused in the error box. (The site mode keyword closes the
-// dialog as Cancel does: site mode coming on tells them apart.)
+// the status bar, a wrong password refused (in the status bar and the error box). (The site mode
+// keyword closes the dialog as Cancel does: site mode coming on tells them apart.)
 void AskUserPassword(TForm1& f) {
   if (!fUserPassword) return;
   const bool siteMode = f.SiteModeActive;
@@ -92,9 +91,7 @@ void AskUserPassword(TForm1& f) {
       f.TellDone("Frontend unlocked.");
       break;
     case mrAbort:
-      MessageDlg(f.FrontendLocked ? "Wrong password: the frontend stays locked."
-                                  : "Wrong password.",
-                 TMsgDlgType::mtError);
+      f.Refuse(f.FrontendLocked ? "Wrong password: the frontend stays locked." : "Wrong password.");
       break;
     default:
       if (f.SiteModeActive && !siteMode)

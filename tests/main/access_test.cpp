@@ -194,8 +194,8 @@ TEST_F(Access, MenuCommandsOpenTheDialogs) {
 }
 
 // "Unlock Frontend" (and the site mode entry, the same dialog) tells what the password did: the
-// front end unlocked or site mode on in the status bar, a wrong password in the error box, a
-// cancel nothing.
+// front end unlocked or site mode on in the status bar, a wrong password in the status bar and
+// the error box, a cancel nothing.
 TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
   struct Case {
     const char* entry;  // nullptr: Cancel
@@ -206,11 +206,11 @@ TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
   } cases[] = {
       {"secret", true, "Frontend unlocked.", nullptr},
       {"pastoral", true, "Frontend unlocked.", nullptr},
-      {"Secret", true, "", "Wrong password: the frontend stays locked."},
-      {"", true, "", "Wrong password: the frontend stays locked."},
+      {"Secret", true, "Wrong password: the frontend stays locked.", "Wrong password: the frontend stays locked."},
+      {"", true, "Wrong password: the frontend stays locked.", "Wrong password: the frontend stays locked."},
       {"tumbleweedfires", true, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
       {"tumbleweedfires", false, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
-      {"wrong", false, "", "Wrong password."},
+      {"wrong", false, "Wrong password.", "Wrong password."},
       {nullptr, true, "", nullptr},
   };
   // clang-format on
@@ -266,6 +266,8 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
               c.unlocked ? "Lock calibration facility !" : "Unlock calibration facility");
     EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
     ExpectErrorBox(world.hb.boxes, c.box);
+    // A refusal is told in the status bar too; an unlock or a cancel tells nothing there.
+    EXPECT_EQ(form.StatusBar1.PanelText(2), c.box ? c.box : "");
     if (c.unlocked) {
       // The same button locks again without asking (no dialog is scheduled to answer).
       form.CalibrationPage().bCalbLock.UserClick();
