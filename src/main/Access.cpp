@@ -80,9 +80,10 @@ void WriteClientPassword(const std::string& password) {
 
 namespace {
 
-// The user password dialog, and what its entry did told: the front end unlocked or site mode on in
-// the status bar, a wrong password refused (in the status bar and the error box). (The site mode
-// keyword closes the dialog as Cancel does: site mode coming on tells them apart.)
+// The user password dialog, and what its entry did told in the status bar, which a screen reader
+// speaks as it comes: the front end unlocked, site mode on, or a wrong password. A wrong password
+// closes the dialog with no box over it, the user's answer needing no answer of its own. (The site
+// mode keyword closes the dialog as Cancel does: site mode coming on tells them apart.)
 void AskUserPassword(TForm1& f) {
   if (!fUserPassword) return;
   const bool siteMode = f.SiteModeActive;
@@ -91,7 +92,8 @@ void AskUserPassword(TForm1& f) {
       f.TellDone("Frontend unlocked.");
       break;
     case mrAbort:
-      f.Refuse(f.FrontendLocked ? "Wrong password: the frontend stays locked." : "Wrong password.");
+      f.TellDone(f.FrontendLocked ? "Wrong password: the frontend stays locked."
+                                  : "Wrong password.");
       break;
     default:
       if (f.SiteModeActive && !siteMode)
