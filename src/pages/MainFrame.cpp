@@ -271,10 +271,15 @@ void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Recor
 
 bool TMainFrame::PortOpen() const { return link_ && link_->Port().Connected(); }
 
-bool TMainFrame::PortOpenOrSay() const {
+bool TMainFrame::PortOpenOrSay() {
   if (PortOpen()) return true;
-  MessageDlg("Please connect first !", TMsgDlgType::mtError);
+  Refuse("Please connect first !");
   return false;
+}
+
+void TMainFrame::Refuse(const std::string& why) {
+  TellDone(why);
+  MessageDlg(why, TMsgDlgType::mtError);
 }
 
 void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places) {

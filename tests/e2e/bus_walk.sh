@@ -56,8 +56,16 @@ bus_up() {
 }
 wait_for bus_up || { echo "the accessibility bus did not start"; exit 1; }
 
+# What the program tells of the focus and its news, written down from before it starts (its
+# start-up focus comes before the script's first step).
+export VUMA_BUS_RECORD="$work/record.txt"
+setsid /usr/bin/python3 "$here/bus_walk.py" record &
+groups+=($!)
+wait_for 10 grep -qs '^listening$' "$VUMA_BUS_RECORD" || { echo "the bus recorder did not start"; exit 1; }
+
 status=0
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 E2E_WM=openbox bash "$here/run_e2e.sh" "$@" || status=$?
+cp -- "$VUMA_BUS_RECORD" "$out/bus-record.txt" 2> /dev/null || true
 # What the walks found wanting.
 for f in "$out"/bus-*.faults; do
   if [ -s "$f" ]; then echo "== $(basename "$f" .txt.faults)"; head -n 60 "$f"; fi

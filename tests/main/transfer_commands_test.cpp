@@ -383,7 +383,8 @@ TEST(MassDownload, APortClosedIsRefused) {
     EXPECT_TRUE(k.trace->states.empty());
     EXPECT_FALSE(w.f1().Relay.MassDownload);
     EXPECT_FALSE(w.f1().Relay.UploadAll);
-    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
+    // The refusal is the command's outcome, in the status bar as in its box.
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Please connect first !");
   }
 }
 
