@@ -61,7 +61,7 @@ wait_for bus_up || { echo "the accessibility bus did not start"; exit 1; }
 export VUMA_BUS_RECORD="$work/record.txt"
 setsid /usr/bin/python3 "$here/bus_walk.py" record &
 groups+=($!)
-wait_for 10 grep -qs '^listening$' "$VUMA_BUS_RECORD" || { echo "the bus recorder did not start"; exit 1; }
+wait_for grep -qs '^listening$' "$VUMA_BUS_RECORD" || { echo "the bus recorder did not start"; exit 1; }
 
 status=0
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 E2E_WM=openbox bash "$here/run_e2e.sh" "$@" || status=$?
