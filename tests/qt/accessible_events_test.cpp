@@ -32,8 +32,16 @@ std::vector<Told>* gTold = nullptr;
 
 // Stands for the bus: installed before any backend, so that the program's filter hands it what it
 // lets through.
+// An event told of an interface with no object of its own (a tab of the strip) is written down
+// as its parent's child, as Qt would send it of the parent.
 void Bus(QAccessibleEvent* e) {
-  if (gTold) gTold->push_back({e->object(), e->type(), e->child()});
+  if (!gTold) return;
+  if (!e->object())
+    if (QAccessibleInterface* a = e->accessibleInterface(); a && a->parent()) {
+      gTold->push_back({a->parent()->object(), e->type(), a->parent()->indexOfChild(a)});
+      return;
+    }
+  gTold->push_back({e->object(), e->type(), e->child()});
 }
 [[maybe_unused]] const QAccessible::UpdateHandler kBusBefore = QAccessible::installUpdateHandler(&Bus);
 
