@@ -46,7 +46,9 @@ pages=(Actual Settings Logic Starters Faults Statistics Recorder Test Events Cal
   connect_steps
   recorder_all_groups_steps
   echo 'wait 1'  # the rounds start
-  rounds=$(((minutes * 60 + page_s * ${#pages[@]} - 1) / (page_s * ${#pages[@]})))
+  # MINUTES may be a fraction (a short look: 0.2).
+  span_s=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 + 0.5 }')
+  rounds=$(((span_s + page_s * ${#pages[@]} - 1) / (page_s * ${#pages[@]})))
   for ((r = 0; r < rounds; ++r)); do
     for p in "${pages[@]}"; do
       echo "tab Form1.ts$p"
