@@ -21,32 +21,6 @@
 namespace editors::comms {
 namespace {
 
-// The block's cells, from the comms section's rows of every module type: each value's byte, kind
-// and editor are written there once; an address is a byte for each of its four editors, and the
-// register tables have their bytes in their own rows.
-std::vector<BlockCell> CellsOfRows() {
-  std::vector<BlockCell> cells;
-  for (int p = 0; p < kProtocolCount; ++p) {
-    const auto protocol = static_cast<int8_t>(p);
-    for (const report::CommsRow& r : report::ExtendedRows(p)) {
-      if (r.show == report::Show::Registers)
-        for (const report::RegisterTable& t : report::RegisterTables())
-          cells.push_back({protocol, static_cast<uint8_t>(t.byte), t.kind, nullptr});
-      if (r.byte < 0) continue;
-      cells.push_back({protocol, static_cast<uint8_t>(r.byte), report::BlockKindOf(r), r.control});
-      if (r.show == report::Show::Address)
-        for (size_t i = 0; i < r.rest.size(); ++i)
-          cells.push_back({protocol, static_cast<uint8_t>(r.byte + 1 + i), Cell::Spin, r.rest[i]});
-    }
-  }
-  return cells;
-}
-
-const std::vector<BlockCell>& Cells() {
-  static const std::vector<BlockCell> cells = CellsOfRows();
-  return cells;
-}
-
 // clang-format off
 const ProtocolGroups kGroups[kProtocolCount] = {
     {nullptr, nullptr, false},
@@ -179,13 +153,11 @@ int ShownProtocol(TMainFrame& f) {
 }
 
 void EachCell(int protocol, bool registers, const std::function<void(const BlockCell&)>& fn) {
-  for (const BlockCell& c : Cells())
+  for (const BlockCell& c : BlockLayout())
     if (c.Protocol == protocol && IsRegister(c.Kind) == registers) fn(c);
 }
 
 }  // namespace
-
-std::span<const BlockCell> BlockLayout() { return Cells(); }
 
 bool IsRegister(Cell kind) {
   return kind == Cell::Bits0 || kind == Cell::Bits1 || kind == Cell::Words;
@@ -232,7 +204,7 @@ void editors::comms::EachBlockEditor(TMainFrame& f, const EditorDiffers& fn) {
   auto tx = rx;
   const int protocol = ShownProtocol(f);
   fn(f.CommsModulePage().cbExtCommsSelProt, protocol != RelayModuleType());
-  for (const BlockCell& c : Cells()) {
+  for (const BlockCell& c : BlockLayout()) {
     if (c.Protocol != protocol) continue;
     PackCell(f, c, tx);
     const auto from = tx.begin() + c.FirstByte, to = from + CellWidth(c.Kind);
