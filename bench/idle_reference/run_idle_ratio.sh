@@ -266,6 +266,7 @@ for page in "${pages[@]}"; do
     ratio before yardstick
     ratio before floor
     [[ -n ${cpu[plain]:-} ]] && ratio before plain
+    [[ -n ${cpu[plainlink]:-} ]] && ratio before plainlink
   fi
   [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && ratio program ybefore
   unset cpu wk
