@@ -2,6 +2,7 @@
 // grid's send column), edited in gbOldCommsSet for relays before the extended revision and through
 // the CANbus editors of the Communication Module page for extended ones; the baud lists and the
 // groups each protocol shows; the comms read that loads them and switches between the two layouts.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -531,18 +532,30 @@ void Repair(TMainFrame& f, Handler exit) {
 }  // namespace
 
 void editors::comms::EditorSetFromFile(TMainFrame& f, TControl& editor) {
+  // A list that showed the relay's byte it has no item for is a list again once the file gives it
+  // an item, as a pick by hand makes it; so is its twin.
+  if (auto* cb = dynamic_cast<TComboBox*>(&editor)) editors::settings::MarkChoice(*cb);
   for (const CanbusPair& p : kCanbusPairs) {
     if (&p.Extended(f) != &editor) continue;
     TControl& old = p.Old(f);
-    if (auto* spin = dynamic_cast<TSpinEdit*>(&old))
+    if (auto* spin = dynamic_cast<TSpinEdit*>(&old)) {
       spin->SetValue(static_cast<TSpinEdit&>(editor).Value());
-    else
-      static_cast<TComboBox&>(old).SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+    } else {
+      auto& cb = static_cast<TComboBox&>(old);
+      cb.SetItemIndex(static_cast<TComboBox&>(editor).ItemIndex());
+      editors::settings::MarkChoice(cb);
+    }
   }
-  for (const BlockCell& c : BlockLayout())
-    if (c.Control && &c.Control(f) == &editor) return;
-  for (const Binding& b : kBindings)
-    if (&b.Control(f) == &editor) return b.Change(f);
+  const bool inBlock = std::ranges::any_of(
+      BlockLayout(), [&](const BlockCell& c) { return c.Control && &c.Control(f) == &editor; });
+  if (!inBlock)
+    for (const Binding& b : kBindings)
+      if (&b.Control(f) == &editor) {
+        b.Change(f);
+        break;
+      }
+  // The not-on-the-relay marks follow the value as they follow a user's edit.
+  ShowCommsMarks(f);
 }
 
 void TStatisticsPage::seCommsAddrExit() { Repair(Window(), &Run<&S::seCommsAddrExit>); }
@@ -568,16 +581,23 @@ void TStatisticsPage::seModbusTimeOutExit() { Repair(Window(), &Run<&S::seModbus
 
 int editors::comms::RelayModuleType() { return Received(1) & 0x7F; }
 
-std::string editors::comms::ModuleTypeName(int type) {
-  if (type < 0 || type >= static_cast<int>(report::kTypeTexts.size())) return IntToStr(type);
+std::string editors::comms::ModuleTypeName(const TMainFrame& f, int type) {
+  // An older relay's record knows the first types only: a code past them is no module it can
+  // have, and is named by its number, as the file writes it.
+  const int known = f.Relay.Live.ExtendedRevision() ? static_cast<int>(report::kTypeTexts.size())
+                                                    : report::kShortTypeCount;
+  if (type < 0 || type >= known) return IntToStr(type);
   return Trim(std::string(report::kTypeTexts[static_cast<size_t>(type)]));
 }
 
 bool editors::comms::ModuleTypeWriteAllowed(const TMainFrame& f) {
   const int type = SentByte(1) & 0x7F, relay = RelayModuleType();
   if (type == relay || !f.PortOpen()) return true;  // unconnected, nothing is written
-  return AskYesNo("The relay's communication module is " + ModuleTypeName(relay) +
-                      ", the settings to be written are for " + ModuleTypeName(type) +
+  // A type named by its number: "is of type 5".
+  const std::string held = ModuleTypeName(f, relay);
+  const bool number = held.find_first_not_of("0123456789") == std::string::npos;
+  return AskYesNo("The relay's communication module is " + (number ? "of type " + held : held) +
+                      ", the settings to be written are for " + ModuleTypeName(f, type) +
                       ".\nWrite them and change the relay's module type?",
                   "Communication Module");
 }

@@ -72,7 +72,8 @@ struct DefaultColumn {
 // What follows a settings file's value put into a comms editor: a CANbus editor of the page gives
 // the older module's editor of the same setting its value, then the editor's change handler runs,
 // as a user's change would, so that the comms record follows. An editor that keeps a byte of the
-// data block runs none: the page is packed into the block when it is sent.
+// data block runs none: the page is packed into the block when it is sent. The editor's marks
+// follow its new value as they follow a user's edit.
 void EditorSetFromFile(TMainFrame& f, TControl& editor);
 
 // The comms editors of a protocol's group show what the comms record's send column carries, as a
@@ -99,9 +100,10 @@ void LoadCommsRecordEditors(TMainFrame& f);
 void ShowCommsLayout(TMainFrame& f, bool extended);
 
 // The module type (byte 1 without its bit 7) the relay has, by the comms record as it last came
-// from the relay, and the name a settings file gives a type (its number where it has none).
+// from the relay, and the name a settings file gives a type among the types the relay's record
+// knows (its number where it has none: past the older record's four, or past every type).
 int RelayModuleType();
-std::string ModuleTypeName(int type);
+std::string ModuleTypeName(const TMainFrame& f, int type);
 // Before a write of the comms record: where the record would give the relay another module type
 // than it has, a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editors/LogicEditors.h"
 #include "pages/MainFrame.h"
 #include "pages/ControlOf.h"
 #include "pages/LogicPage.h"
@@ -178,6 +179,14 @@ static_assert(std::size(kLines) == kLineCount);
 }  // namespace
 
 std::span<const LegacyLine> Lines() { return kLines; }
+
+bool FreeText(TMainFrame& f, const LegacyLine& line) {
+  if (!line.Control) return false;
+  const TControl& c = line.Control(f);
+  const editors::logic::LogicEditor* mask = editors::logic::FindLogicEditor(f, c);
+  return dynamic_cast<const TEdit*>(&c) && !dynamic_cast<const TSpinEdit*>(&c) &&
+         !(mask && mask->Type == editors::logic::Kind::Mask);
+}
 
 void Changed(TMainFrame& f, const LegacyLine& line) {
   TControl& c = line.Control(f);

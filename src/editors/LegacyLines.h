@@ -28,6 +28,11 @@ struct LegacyLine {
 
 std::span<const LegacyLine> Lines();
 
+// The older form gives three edit boxes free text: there a text that is no number is a value the
+// editor cannot take (which the reader logs and the check counts as a difference), not a broken
+// file.
+bool FreeText(TMainFrame& f, const LegacyLine& line);
+
 // The settings check of the "Verify relay setting with file setting" command: asks for a file of
 // the older form with the open dialog, compares its lines with the editors and the control bytes,
 // and tells the verdict. Needs the port open.

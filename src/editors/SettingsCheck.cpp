@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ std::string VerifyItemName(int k) {
   return k >= 0 && k < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(k)].Name : "";
 }
 
-// A line that is no number ends the check with the standard error box.
-void VerifyCompareItem(long long value, const std::string& line) {
-  if (StrToInt(line) != value) {
+// A line is compared by its number; a free-text line that holds none equals no value.
+void VerifyCompareItem(long long value, std::optional<long long> line) {
+  if (line != value) {
     ++VerifyErrorCount;
     VerifyLastErrorName = VerifyItemName(VerifyItemIndex);
   }
@@ -85,6 +86,38 @@ std::string FileHead(const std::string& name) {
   return head;
 }
 
+// The number of each line of the file, none for a free-text line that holds none; or, where the
+// file is empty, cut short or holds something else than a number where one belongs, nothing, the
+// error box having named the file, the line and what it holds.
+std::optional<std::vector<std::optional<long long>>> FileNumbers(
+    TMainFrame& f, const std::string& path, const std::vector<std::string>& lines) {
+  const std::string form = IntToStr(editors::legacy::kLineCount) + " lines of an old VUMA settings file";
+  std::string problem;
+  if (lines.empty())
+    problem = path + " is empty: it holds none of the " + form + ".";
+  else if (static_cast<int>(lines.size()) < editors::legacy::kLineCount)
+    problem = path + " is cut short: it ends after line " +
+              IntToStr(static_cast<long long>(lines.size())) + " of the " + form + ".";
+  std::vector<std::optional<long long>> numbers;
+  const std::span<const editors::legacy::LegacyLine> items = editors::legacy::Lines();
+  for (size_t k = 0; k < lines.size() && problem.empty(); ++k) {
+    int v = 0;
+    if (TryStrToInt(lines[k], v))
+      numbers.push_back(v);
+    else if (editors::legacy::FreeText(f, items[k]))
+      numbers.push_back(std::nullopt);
+    else if (Trim(lines[k]).empty())
+      problem = path + ": line " + IntToStr(static_cast<long long>(k) + 1) + " (" + items[k].Name +
+                ") is empty where a number belongs.";
+    else
+      problem = path + ": line " + IntToStr(static_cast<long long>(k) + 1) + " (" + items[k].Name +
+                ") holds \"" + Excerpt(lines[k]) + "\", which is not a number.";
+  }
+  if (problem.empty()) return numbers;
+  MessageDlg(problem, TMsgDlgType::mtError);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
@@ -120,22 +153,25 @@ void editors::legacy::VerifySettings(TMainFrame& f, TOpenDialog& dialog) {
       MessageDlg(e.Message() + ".", TMsgDlgType::mtError);  // it names the file and the reason
       return;
     }
-    // A missing line reads as empty, which then ends the check as no number.
-    for (int k = 0; k < editors::legacy::kLineCount; ++k) lines.push_back(file.ReadLn());
+    while (static_cast<int>(lines.size()) < editors::legacy::kLineCount && !file.Eof())
+      lines.push_back(file.ReadLn());
     file.Close();
   }
   // A file of the current form (a short one, or one cut short) is no older-form file either.
   constexpr size_t kHeaderLines = 7;
-  for (size_t k = 0; k < kHeaderLines; ++k)
+  for (size_t k = 0; k < std::min(kHeaderLines, lines.size()); ++k)
     if (HeadsCurrentForm(lines[k])) {
       MessageDlg(kNeedsOlderForm, TMsgDlgType::mtError);
       return;
     }
+  const std::optional<std::vector<std::optional<long long>>> numbers =
+      FileNumbers(f, PathText(MapPath(dialog.FileName)), lines);
+  if (!numbers) return;
 
   const std::span<const editors::legacy::LegacyLine> items = editors::legacy::Lines();
   for (int k = 0; k < editors::legacy::kLineCount; ++k)
     VerifyCompareItem(ItemValue(f, k, items[static_cast<size_t>(k)]),
-                      lines[static_cast<size_t>(k)]);
+                      (*numbers)[static_cast<size_t>(k)]);
 
   editors::settings::StarterTypeDisplay(f);
   if (VerifyErrorCount == 0) {

@@ -79,14 +79,36 @@ void WriteClientPassword(const std::string& password) {
 
 // ---- Menu commands, and the calibration lock and its button ----
 
-void TForm1::Frm1MMenUnlockFrontendClick() {
-  if (fUserPassword) fUserPassword->ShowModal();
+namespace {
+
+// The user password dialog, and what its entry did told: the front end unlocked or site mode on in
+// the status bar, a wrong password refused in the error box. (The site mode keyword closes the
+// dialog as Cancel does: site mode coming on tells them apart.)
+void AskUserPassword(TForm1& f) {
+  if (!fUserPassword) return;
+  const bool siteMode = f.SiteModeActive;
+  switch (fUserPassword->ShowModal()) {
+    case mrOk:
+      f.TellDone("Frontend unlocked.");
+      break;
+    case mrAbort:
+      MessageDlg(f.FrontendLocked ? "Wrong password: the frontend stays locked."
+                                  : "Wrong password.",
+                 TMsgDlgType::mtError);
+      break;
+    default:
+      if (f.SiteModeActive && !siteMode)
+        f.TellDone("Site mode on: frontend unlocked, the Calibration page shown.");
+      break;
+  }
 }
 
+}  // namespace
+
+void TForm1::Frm1MMenUnlockFrontendClick() { AskUserPassword(*this); }
+
 // The same dialog as "Unlock Frontend": the entry alone decides what it opens.
-void TForm1::MMenSiteModePswClick() {
-  if (fUserPassword) fUserPassword->ShowModal();
-}
+void TForm1::MMenSiteModePswClick() { AskUserPassword(*this); }
 
 void TForm1::UserpasswordSetupClick() {
   if (fPasswordEdit) fPasswordEdit->ShowModal();

@@ -99,16 +99,53 @@ std::string LineProblem(const std::string& line) {
   return "";
 }
 
-// Why a line read for the time column cannot be a sequence's, or "" when it can: a time, a
-// command or nothing. A file whose rows are other text (a spreadsheet, a records export) is no
-// sequence, and is refused before it reaches the table; the value cells stay free, as the player
-// reads them only when it gets to them.
+// A step of the time column as the player reads it.
+struct Step {
+  enum class Kind : uint8_t { End, Loop, Wait, WaitNot, If, Hold } kind;
+  int n = 0;  // Loop: the row; Wait, WaitNot: the starter output; If: the input; Hold: the time
+};
+
+// The step a time cell (trimmed) holds; InvalidStep where the player can carry out none.
+Step StepOf(const std::string& cell) {
+  using K = Step::Kind;
+  if (cell == "end") return {K::End};
+  // However many blanks stand between the word and the row.
+  if (cell.compare(0, 4, "loop") == 0) return {K::Loop, Target(Trim(cell.substr(4)))};
+  if (cell.compare(0, 6, "wait !") == 0) return {K::WaitNot, Digit(cell, 6)};
+  if (cell.compare(0, 4, "wait") == 0) return {K::Wait, Digit(cell, 5)};
+  if (cell.compare(0, 2, "if") == 0) return {K::If, Digit(cell, 3)};
+  // A row of values, held for its time. A time of zero or less would stop the player for good
+  // (or for weeks), so it is no valid step.
+  const int hold = Number(cell);
+  if (hold <= 0) throw InvalidStep{};
+  return {K::Hold, hold};
+}
+
+// Whether an "if" step's input is one of the digital inputs, which can come on.
+bool InputCanComeOn(int y) { return y >= 1 && y <= 7; }
+
+// The row an "if" step goes to once its input is on: the last character of a nine-character step,
+// else the two from the ninth.
+int IfTarget(const std::string& cell) {
+  return Target(Trim(cell.size() == 9  ? cell.substr(8)
+                     : cell.size() > 8 ? cell.substr(8, 2)
+                                       : ""));
+}
+
+// Why a line read for the time column cannot be a sequence's, or "" when it can: nothing, or a
+// step the player can carry out, read as the player reads it (an "if" with the row it would go
+// to, whether its input comes on or not). A file whose rows are other text (a spreadsheet, a
+// records export), or a time of none or a negative one, is refused before it reaches the table;
+// the value cells stay free, as the player reads them only when it gets to them.
 std::string StepProblem(const std::string& line) {
   const std::string cell = Trim(line);
-  int v = 0;
-  if (cell.empty() || TryStrToInt(cell, v)) return "";
-  for (const char* command : {"loop", "end", "wait", "if"})
-    if (cell.compare(0, std::char_traits<char>::length(command), command) == 0) return "";
+  if (cell.empty()) return "";
+  try {
+    if (const Step step = StepOf(cell); step.kind == Step::Kind::If && InputCanComeOn(step.n))
+      IfTarget(cell);
+    return "";
+  } catch (const InvalidStep&) {
+  }
   constexpr size_t kShown = 40;
   std::string shown = cell.substr(0, kShown) + (cell.size() > kShown ? "..." : "");
   for (char& c : shown)
@@ -241,49 +278,34 @@ void TForm1::Timer4Timer() {
   TestPage().sgSimAuto.SetRow(SimSeqStep);
   const std::string cell = Trim(TestPage().sgSimAuto.Cell(1, SimSeqStep));
   try {
-    if (cell == "end") {
-      StopSimPlayer();  // the simulation itself goes on
-      return;
-    }
-    if (cell.compare(0, 4, "loop") == 0) {
-      // However many blanks stand between the word and the row.
-      SimSeqStep = Target(Trim(cell.substr(4)));
-      Timer4.SetInterval(kCommandTickMs);
-      return;
-    }
-    if (cell.compare(0, 6, "wait !") == 0) {
-      const int z = Digit(cell, 6);
-      if (z == 0 || !StarterOutputOn(*this, z)) ++SimSeqStep;
-      Timer4.SetInterval(kCommandTickMs);
-      return;
-    }
-    if (cell.compare(0, 4, "wait") == 0) {
-      const int z = Digit(cell, 5);
-      if (z != 0 && StarterOutputOn(*this, z)) ++SimSeqStep;
-      Timer4.SetInterval(kCommandTickMs);
-      return;
-    }
-    if (cell.compare(0, 2, "if") == 0) {
-      const int y = Digit(cell, 3);
-      if (y >= 1 && y <= 7 && ((Relay.ActFuncStatF_C >> (y - 1)) & 1)) {
-        // The target is the last character of a nine-character step, else the two from the ninth.
-        SimSeqStep = Target(Trim(cell.size() == 9  ? cell.substr(8)
-                                 : cell.size() > 8 ? cell.substr(8, 2)
-                                                   : ""));
-      } else {
+    const Step step = StepOf(cell);
+    switch (step.kind) {
+      case Step::Kind::End:
+        StopSimPlayer();  // the simulation itself goes on
+        return;
+      case Step::Kind::Loop:
+        SimSeqStep = step.n;
+        break;
+      case Step::Kind::WaitNot:
+        if (step.n == 0 || !StarterOutputOn(*this, step.n)) ++SimSeqStep;
+        break;
+      case Step::Kind::Wait:
+        if (step.n != 0 && StarterOutputOn(*this, step.n)) ++SimSeqStep;
+        break;
+      case Step::Kind::If:
+        if (InputCanComeOn(step.n) && ((Relay.ActFuncStatF_C >> (step.n - 1)) & 1))
+          SimSeqStep = IfTarget(cell);
+        else
+          ++SimSeqStep;
+        break;
+      case Step::Kind::Hold:
+        Timer4.SetInterval(static_cast<uint32_t>(step.n));
+        LoadSimVarsToTx();
+        TxSimData();
         ++SimSeqStep;
-      }
-      Timer4.SetInterval(kCommandTickMs);
-      return;
+        return;
     }
-    // A row of values, held for its time. A time of zero or less would stop the player for good
-    // (or for weeks), so it is no valid step.
-    const int hold = Number(cell);
-    if (hold <= 0) throw InvalidStep{};
-    Timer4.SetInterval(static_cast<uint32_t>(hold));
-    LoadSimVarsToTx();
-    TxSimData();
-    ++SimSeqStep;
+    Timer4.SetInterval(kCommandTickMs);
   } catch (const InvalidStep&) {
     TerminateQue();
   }

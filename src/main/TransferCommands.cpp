@@ -17,6 +17,9 @@ using namespace transfers;
 // The full read from the tool bar: as after connecting, but the user may cancel it.
 void TForm1::SButReadSetFrmRelayClick() {
   if (!FrmProgress) return;
+  // Refused with the port closed as every command that needs the relay is (the button may still
+  // show enabled until the next tick after the line went).
+  if (!PortOpenOrSay()) return;
   if (!MayReplace(Replacer::FullRead, model::UnsentWork::WholeRead())) return;
   ClearReadFlags(*this);
   Relay.UploadAll = true;
@@ -28,11 +31,14 @@ void TForm1::SButReadSetFrmRelayClick() {
 
 void TForm1::SButWriteSetToRelayClick() {
   if (!FrmMassDwnSel || !FrmProgress) return;
+  if (!PortOpenOrSay()) return;
   TFrmMassDwnSel& sel = *FrmMassDwnSel;
   // Outside site mode the calibration cannot be chosen; the settings bring it along anyway.
   if (!SiteModeActive) sel.CBoxMassDwnSelCal.SetChecked(false);
   sel.ShowCalibration(SiteModeActive);
   if (sel.ShowModal() != mrOk) return;
+  // The line may have gone while the choice was made.
+  if (!PortOpenOrSay()) return;
   // A comms record of another module type than the relay's goes only when the user says so; the
   // box is the user's choice for the next download again afterwards.
   struct KeepChoice {

@@ -68,24 +68,26 @@ std::optional<std::string> Value(ReadContext& ctx, const RowSpec& row) {
 }
 
 
-// One of the combo box's own item texts, compared as written.
+// The item of the combo box's own item texts the value names, compared as written; -1 for none.
+int ItemNamed(const TComboBox& combo, const std::string& value) {
+  for (int k = 0; k < combo.Items.Count() && !value.empty(); ++k)
+    if (Trim(combo.Items[k]) == value) return k;
+  return -1;
+}
+
+// One of the combo box's own item texts; a value it has none for gives the row's default.
 void ReadItemText(ReadContext& ctx, const CommsRow& r) {
   const RowSpec row = ParameterRow(r);
   auto& combo = static_cast<TComboBox&>(r.control(ctx.form));
   const std::optional<std::string> v = Value(ctx, row);
-  if (!v) {
+  int item = v ? ItemNamed(combo, *v) : -1;
+  if (!v)
     LogNotFound(ctx, row);
-    combo.SetItemIndex(r.defaultValue);
-    return;
-  }
-  for (int k = 0; k < combo.Items.Count() && !v->empty(); ++k) {
-    if (Trim(combo.Items[k]) == *v) {
-      combo.SetItemIndex(k);
-      return;
-    }
-  }
-  LogOutOfRange(ctx, row, *v);
-  combo.SetItemIndex(r.defaultValue);
+  else if (item < 0)
+    LogOutOfRange(ctx, row, *v);
+  if (item < 0) item = r.defaultValue;
+  combo.SetItemIndex(item);
+  editors::comms::EditorSetFromFile(ctx.form, combo);
 }
 
 // Whether typing could give the name: every character one the edit's key filter lets through where
@@ -252,7 +254,7 @@ int TypeItem(const std::string& value, size_t count) {
 
 void SelectOldProtocol(TMainFrame& f, int item) {
   f.StatisticsPage().cbCommsProtocol.SetItemIndex(item);
-  f.StatisticsPage().cbCommsProtocolChange();
+  editors::comms::EditorSetFromFile(f, f.StatisticsPage().cbCommsProtocol);
 }
 void SelectExtendedType(TMainFrame& f, int item) {
   f.CommsModulePage().cbExtCommsSelProt.SetItemIndex(item);
@@ -268,7 +270,8 @@ void LogOtherType(ReadContext& ctx, int item) {
   const int relay = editors::comms::RelayModuleType();
   if (!ctx.form.PortOpen() || item == relay) return;
   ctx.Log(Format("Communication module type %0:s differs from the relay's module type %1:s.",
-                 {editors::comms::ModuleTypeName(item), editors::comms::ModuleTypeName(relay)}));
+                 {editors::comms::ModuleTypeName(ctx.form, item),
+                  editors::comms::ModuleTypeName(ctx.form, relay)}));
 }
 
 void ReadShortLayout(ReadContext& ctx, const std::string& type) {

@@ -30,14 +30,6 @@ bool IsMask(TMainFrame& f, const TControl& c) {
   return e && e->Type == editors::logic::Kind::Mask;
 }
 
-// The older form gives three edit boxes free text; there a text that is no number is a bad value,
-// not a broken file.
-bool FreeText(TMainFrame& f, const LegacyLine& line) {
-  if (!line.Control) return false;
-  const TControl& c = line.Control(f);
-  return dynamic_cast<const TEdit*>(&c) && !dynamic_cast<const TSpinEdit*>(&c) && !IsMask(f, c);
-}
-
 // What an editor takes: lo..hi, and the value it falls back on.
 struct Fit {
   int lo, hi, fallback;
@@ -142,7 +134,7 @@ int ReadLegacyLines(ReadContext& ctx) {
     int v = 0;
     if (TryStrToInt(ctx.Line(static_cast<int>(i)), v)) {
       numbers[i] = v;
-    } else if (!FreeText(f, lines[i])) {
+    } else if (!editors::legacy::FreeText(f, lines[i])) {
       ctx.Log(Format("Old VUMA file not read: line %0:d \"%1:s\" is not a number.",
                      {static_cast<int>(i) + 1, Excerpt(ctx.Line(static_cast<int>(i)))}));
       return ctx.logged;

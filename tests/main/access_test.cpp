@@ -43,6 +43,17 @@ struct Access : ::testing::Test {
   }
 };
 
+// The one error box a case expects, or none.
+void ExpectErrorBox(const std::vector<RecordedBox>& boxes, const char* box) {
+  if (!box) {
+    EXPECT_TRUE(boxes.empty());
+    return;
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, box);
+}
+
 }  // namespace
 
 TEST_F(Access, FirstLineOfTheFileDecidesTheStartUpLock) {
@@ -182,6 +193,49 @@ TEST_F(Access, MenuCommandsOpenTheDialogs) {
   EXPECT_TRUE(shown);
 }
 
+// "Unlock Frontend" (and the site mode entry, the same dialog) tells what the password did: the
+// front end unlocked or site mode on in the status bar, a wrong password in the error box, a
+// cancel nothing.
+TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
+  struct Case {
+    const char* entry;  // nullptr: Cancel
+    bool locked;        // the front end before
+    const char* news;
+    const char* box;
+    // clang-format off
+  } cases[] = {
+      {"secret", true, "Frontend unlocked.", nullptr},
+      {"pastoral", true, "Frontend unlocked.", nullptr},
+      {"Secret", true, "", "Wrong password: the frontend stays locked."},
+      {"", true, "", "Wrong password: the frontend stays locked."},
+      {"tumbleweedfires", true, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
+      {"tumbleweedfires", false, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
+      {"wrong", false, "", "Wrong password."},
+      {nullptr, true, "", nullptr},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry ? c.entry : "(cancel)") + (c.locked ? ", locked" : ""));
+    EditorWorld world(false);
+    TForm1& form = world.f1();
+    WriteFile("secret\r\n");
+    form.FrontendLocked = c.locked;
+    form.TellDone("");
+    world.hb.After(5, [&] {
+      if (!c.entry) return fUserPassword->bCancel.UserClick();
+      fUserPassword->meUserPassword.UserType(c.entry);
+      fUserPassword->bOK.UserClick();
+    });
+    if (c.locked)
+      form.Frm1MMenUnlockFrontendClick();
+    else
+      form.MMenSiteModePswClick();
+    EXPECT_EQ(form.StatusBar1.PanelText(2), c.news);
+    ExpectErrorBox(world.hb.boxes, c.box);
+    std::filesystem::remove(PasswordPath());
+  }
+}
+
 TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
   struct Case {
     const char* entry;  // nullptr: Cancel
@@ -211,13 +265,7 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
     EXPECT_EQ(form.CalibrationPage().bCalbLock.Caption(),
               c.unlocked ? "Lock calibration facility !" : "Unlock calibration facility");
     EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
-    if (c.box) {
-      ASSERT_EQ(world.hb.boxes.size(), 1u);
-      EXPECT_EQ(world.hb.boxes[0].kind, BoxKind::Error);
-      EXPECT_EQ(world.hb.boxes[0].text, c.box);
-    } else {
-      EXPECT_TRUE(world.hb.boxes.empty());
-    }
+    ExpectErrorBox(world.hb.boxes, c.box);
     if (c.unlocked) {
       // The same button locks again without asking (no dialog is scheduled to answer).
       form.CalibrationPage().bCalbLock.UserClick();

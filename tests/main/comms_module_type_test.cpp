@@ -97,3 +97,53 @@ TEST_F(ModuleType, TheMassDownloadAsksAndNoLeavesTheRecordOut) {
   EXPECT_EQ(w.model().Field(RecordId::Comms, 2), "004");
   EXPECT_TRUE(sel.CBoxMassDwnSelComm.Checked());  // still the user's choice for the next one
 }
+
+// The relay's module type is named from its own record's list: an older relay's record knows four
+// types, so a code past them is named by its number (as the file writes it), never by a module of
+// the extended relays; an extended relay's code past every type is its number too. The open's log
+// and the write's question alike.
+TEST(ModuleTypeNames, TheRelaysTypeIsNamedFromItsOwnRecordsList) {
+  struct Case {
+    const char* revision;
+    const char* held;    // the protocol byte the relay holds
+    const char* logged;  // the relay's type in the open's log
+    const char* asked;   // and in the write's question
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"3b", "005", "5", "of type 5"},
+      {"3b", "004", "4", "of type 4"},
+      {"3b", "003", "CANbus", "CANbus"},
+      {"4e", "005", "Modbus/TCP", "Modbus/TCP"},
+      {"4e", "009", "9", "of type 9"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.revision) + " holding " + c.held);
+    ShellWorld w{true, c.revision};
+    w.model().SetField(RecordId::Comms, 2, c.held);
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    // A file of a Modbus-RTU module.
+    if (std::string(c.revision) == "3b")
+      w.f1().StatisticsPage().cbCommsProtocol.UserPick(2);
+    else
+      w.f1().CommsModulePage().cbExtCommsSelProt.UserPick(2);
+    TStringList file, log;
+    ComposeSettingsReport(file, SettingsFileVariant());
+    reader::ReadSettingsLines(w.f1(), file, log);
+    const std::string logged =
+        std::string("Communication module type Modbus-RTU differs from the relay's module type ") +
+        c.logged + ".";
+    EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), logged), log.Lines().end())
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
+    w.hb.boxes.clear();
+    w.hb.yesNoAnswers = {false};
+    w.f1().StatisticsPage().bCommSettings.UserClick();
+    w.hb.RunFor(2000);
+    ASSERT_FALSE(w.hb.boxes.empty());
+    EXPECT_EQ(w.hb.boxes[0].text, std::string("The relay's communication module is ") + c.asked +
+                                      ", the settings to be written are for Modbus-RTU.\nWrite "
+                                      "them and change the relay's module type?");
+  }
+}

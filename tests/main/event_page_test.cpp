@@ -207,7 +207,7 @@ TEST_F(EventPageTest, FileThatCannotBeCreated) {
   f.Relay.EventCntr = 5;
   f.EventPage().bEventRecDownLoadClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
-  EXPECT_EQ(w.hb.boxes[0].text, "The folder " + PathText(blocked) + " does not exist.");
+  EXPECT_EQ(w.hb.boxes[0].text, PathText(blocked) + " is not a folder.");
   EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
   EXPECT_FALSE(f.EventPage().labEventMess.Visible());
   EXPECT_EQ(f.Relay.EventCntr, 1400);

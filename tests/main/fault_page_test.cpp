@@ -340,7 +340,7 @@ TEST_F(FaultPageTest, FailedSaveReportsAndLeavesNoFile) {
   f.FaultPage().bSaveFaultRecs.UserClick();
   ASSERT_EQ(w.hb.boxes.size(), 1u);
   // The reason, naming what stands in the way.
-  EXPECT_EQ(w.hb.boxes[0].text, "The folder " + PathText(blocked) + " does not exist.");
+  EXPECT_EQ(w.hb.boxes[0].text, PathText(blocked) + " is not a folder.");
   std::filesystem::remove(blocked);
 }
 

@@ -16,8 +16,10 @@
 #include "pages/SettingsPage.h"
 #include "pages/StarterPage.h"
 #include "pages/StatisticsPage.h"
+#include "reader/SettingsReader.h"
 #include "report/SettingsReport.h"
 #include "support/ShellWorld.h"
+#include "wire/Numeric.h"
 
 using wire::RecordId;
 using editors::settings::kBeyondRangeColor;
@@ -338,4 +340,103 @@ TEST(RelayValuesShown, CommsBlockBeyondItsRangeShowsAsHeldAndMarked) {
       EXPECT_EQ(w.model().CommsBlock[static_cast<size_t>(c.byte) + i], c.held[i]);
     EXPECT_EQ(Shown(box), c.shown);
   }
+}
+
+// A value the relay holds beyond its editor's range is marked until the editor holds another: a
+// settings file that gives a comms editor a value within its range ends the mark as a pick or a
+// step by hand does (a list shows an item again), and the write the relay takes keeps it plain.
+// Every kind of comms editor a file sets: the older module's lists and spin edits, the extended
+// relay's CANbus editors, the data block's lists and spin edits, the module type itself.
+TEST(RelayValuesShown, AFileValueWithinTheRangeEndsTheMark) {
+  struct FileCase {
+    const char* name;
+    const char* revision;
+    int protocol;
+    ControlOf editor;
+    int row;   // the comms record's row of the value, or -1
+    int byte;  // the data block's byte of the value, or -1
+    int within, beyond;
+    const char* write;
+  };
+  using S = TStatisticsPage;
+  using C = TCommsModulePage;
+  // clang-format off
+  const FileCase cases[] = {
+      {"Modbus baud list", "3b", 2, &Field<&S::cbModbusBaudRate>, 3, -1, 3, 6, "bCommSettings"},
+      {"CANbus baud list", "3b", 3, &Field<&S::cbBaudRate>, 3, -1, 2, 9, "bCommSettings"},
+      {"CANbus identifier list", "3b", 3, &Field<&S::cbCommsIdentifierType>, 4, -1, 1, 9, "bCommSettings"},
+      {"CANbus address spin edit", "3b", 3, &Field<&S::seCommsAddr>, 1, -1, 5, 127, "bCommSettings"},
+      {"protocol list", "3b", 2, &Field<&S::cbCommsProtocol>, 2, -1, 2, 4, "bCommSettings"},
+      {"extended CANbus baud list", "4e", 3, &Field<&C::cbExtComms_CANbus_BaudRate>, 3, -1, 2, 9, "Button1"},
+      {"extended CANbus address spin edit", "4e", 3, &Field<&C::speditExtComms_CANbus_Address>, 1, -1, 5, 127, "Button1"},
+      {"Modbus-RTU baud list of the block", "4e", 2, &Field<&C::cbExtComms_ModbusRTU_BaudRate>, -1, 2, 3, 9, "Button1"},
+      {"Modbus-RTU address of the block", "4e", 2, &Field<&C::speditExtComms_ModbusRTU_Address>, -1, 1, 3, 0, "Button1"},
+      {"PROFINET IP type list of the block", "4e", 4, &Field<&C::comboxExtCommsPROFINET_IP_Type>, -1, 1, 0, 9, "Button1"},
+      {"module type list", "4e", 2, &Field<&C::cbExtCommsSelProt>, 2, -1, 2, 9, "Button1"},
+  };
+  // clang-format on
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " on " + c.revision);
+    ShellWorld w(true, c.revision);
+    RelayModel& relay = w.model();
+    relay.SetField(RecordId::Comms, 2, wire::PadNum(c.protocol, 3));
+    relay.CommsBlock[0] = static_cast<uint8_t>(c.protocol);
+    auto hold = [&](int v) {
+      if (c.row >= 0) relay.SetField(RecordId::Comms, c.row, wire::PadNum(v, 3));
+      else relay.CommsBlock[static_cast<size_t>(c.byte)] = static_cast<uint8_t>(v);
+    };
+    auto held = [&] {
+      return c.row >= 0 ? std::stoi(relay.Field(RecordId::Comms, c.row))
+                        : static_cast<int>(relay.CommsBlock[static_cast<size_t>(c.byte)]);
+    };
+    hold(c.within);
+    w.ConnectAndRead();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TStringList file, log;
+    ComposeSettingsReport(file, SettingsFileVariant());
+    // The relay comes to hold a value beyond the range: the next read shows and marks it.
+    hold(c.beyond);
+    w.f1().SButReadSetFrmRelay.UserClick();
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    TControl& box = c.editor(w.f1());
+    ASSERT_EQ(box.Color(), kBeyondRangeColor);
+    auto plain = [&](const char* when) {
+      SCOPED_TRACE(when);
+      EXPECT_EQ(box.Color(), clDefault) << Shown(box);
+      EXPECT_FALSE(box.Hint().starts_with("Beyond the range ")) << box.Hint();
+      if (auto* list = dynamic_cast<TComboBox*>(&box)) {
+        EXPECT_EQ(list->Style, TComboBoxStyle::csDropDownList);
+        EXPECT_GE(list->ItemIndex(), 0);
+      }
+    };
+    reader::ReadSettingsLines(w.f1(), file, log);
+    plain("after the file");
+    w.hb.yesNoAnswers = {true};  // a module type of the file's, where the relay holds another
+    Click(c.write);
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(held(), c.within);
+    plain("after the write");
+  }
+}
+
+// The not-on-the-relay mark too ends when a file gives a comms list the value the relay holds.
+TEST(RelayValuesShown, AFileValueTheRelayHoldsEndsTheNotOnRelayMark) {
+  ShellWorld w;
+  w.model().SetField(RecordId::Comms, 2, "003");  // CANbus
+  w.model().SetField(RecordId::Comms, 3, "001");  // 250 kbit/s
+  w.model().SetField(RecordId::Comms, 4, "001");  // extended identifiers
+  w.ConnectAndRead();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  TStringList file, log;
+  ComposeSettingsReport(file, SettingsFileVariant());
+  TComboBox& baud = w.f1().StatisticsPage().cbBaudRate;
+  baud.UserPick(2);
+  w.model().Misbehave.KeepsRecords = true;
+  w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+  Click("bCommSettings");
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  ASSERT_EQ(baud.Color(), kNotOnRelayColor);
+  reader::ReadSettingsLines(w.f1(), file, log);
+  EXPECT_EQ(baud.Color(), clDefault);
+  EXPECT_EQ(baud.Hint(), "");
 }

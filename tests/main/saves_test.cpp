@@ -1,6 +1,7 @@
 // Every save of the main window aimed where no file may go: a pipe, a socket or a link to one is
 // refused, naming the file and saying why, and stays what it was; a save into a missing folder
-// says that the folder is missing, onto a write-protected file or a full disk says so. Every read
+// says that the folder is missing, into a file where a folder is named that it is not a folder,
+// onto a write-protected file or a full disk says so. Every read
 // of the main window refuses what is no regular file before opening it, saying what stands there,
 // and changes nothing; a missing file and one too large are named.
 #include <gtest/gtest.h>
@@ -216,6 +217,39 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
     fs::remove(large);
   }
   EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));
+}
+
+// A file where a folder is named, right above the file's name or further up the way, is called
+// not a folder by every save and every read, naming it (and the path, where the file stands
+// further up); it stays as it was.
+TEST_F(SavesTest, AFileWhereAFolderIsNamedIsCalledNotAFolder) {
+  const std::string file = Path("plain.txt");
+  { std::ofstream(file, std::ios::binary) << "kept\r\n"; }
+  const std::string shown = PathText(file);
+  f.TestPage().sgSimAuto.SetCell(1, 1, "1000");
+  f.Relay.Unsent.SequenceInFile("kept.sim", true);  // the sequence's read asks nothing first
+  struct Command {
+    const char* name;
+    std::function<void(TForm1&)> run;
+    bool reads;
+  };
+  std::vector<Command> commands;
+  for (const Save& s : kSaves) commands.push_back({s.name, s.run, false});
+  for (const Read& r : kReads) commands.push_back({r.name, r.run, true});
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.name);
+    const std::string before = ReadState(f);
+    EXPECT_EQ(Box(c.run, file + "/x.set"), shown + " is not a folder.");
+    EXPECT_EQ(Box(c.run, file + "/deeper/x.set"),
+              shown + " is not a folder: " + shown + "/deeper/x.set.");
+    if (c.reads) {
+      EXPECT_EQ(ReadState(f), before);
+    }
+    EXPECT_TRUE(w.Queue().empty());
+    EXPECT_FALSE(f.EventPage().iLedEventMessage.Active());
+  }
+  EXPECT_EQ(ReadCrLfLines(file), std::vector<std::string>{"kept"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }
 
 // A path is quoted as the file system names it, whatever letters it holds: the file gets the name

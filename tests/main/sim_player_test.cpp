@@ -650,14 +650,17 @@ TEST(SimFile, AShortFileIsToldFromOneLineShort) {
 
 // A file that is no sequence is refused whole, naming its first bad line: bytes that are no text
 // (a picture, a NUL within a line), a line longer than a cell holds, and a line of the time column
-// that is neither a time nor a command (a spreadsheet's or a records export's row). The table
+// that the player could not carry out as a time or a command (a spreadsheet's or a records
+// export's row, a time of none or less, a command without its output or row). The table
 // stays as it was. Text in the code page, a tab and a line as long as a cell holds are a value
 // cell's; blanks around a time or command are the time column's.
 TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
   FileWorld p;
   TStringGrid& g = p.f.TestPage().sgSimAuto;
-  std::string rest;  // lines 4 to 280
-  for (int i = 4; i <= 280; ++i) rest += "0\r\n";
+  std::string rest;  // lines 4 to 280: values, their rows' times empty
+  for (int i = 4; i <= 280; ++i) rest += i % 14 == 1 ? "\r\n" : "0\r\n";
+  std::string values;  // the 13 values of a row
+  for (int i = 0; i < 13; ++i) values += "0\r\n";
   const std::string cell200(200, '7');
   struct Case {
     const char* what;
@@ -675,9 +678,17 @@ TEST(SimFile, AFileThatIsNoSequenceIsRefusedAtItsFirstBadLine) {
       {"60000 digits", "1000\r\n0\r\n" + std::string(60000, '7') + "\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
       {"201 characters", "1000\r\n0\r\n" + cell200 + "7\r\n" + rest, "line 3 is longer than a cell holds (200 characters)"},
       {"an events export", "No.\tDate\tTime\tEvent\r\n1\t2026/12/13\t10:00\tStart\r\n", "line 1 holds \"No. Date Time Event\" where a time or a command belongs"},
-      {"a word in row 2's time", "1000\r\n" + rest.substr(0, 13 * 3) + "later on\r\n" + rest, "line 15 holds \"later on\" where a time or a command belongs"},
+      {"a word in row 2's time", "1000\r\n" + values + "later on\r\n" + rest, "line 15 holds \"later on\" where a time or a command belongs"},
+      // The time column read as the player reads it: a time of 1 ms or more, or a command it
+      // can carry out.
+      {"a negative time in row 2", "1000\r\n" + values + "-5\r\n" + rest, "line 15 holds \"-5\" where a time or a command belongs"},
+      {"a time of none in row 2", "1000\r\n" + values + " 0 \r\n" + rest, "line 15 holds \"0\" where a time or a command belongs"},
+      {"a word that begins as a command", "ending\r\n" + values + rest, "line 1 holds \"ending\" where a time or a command belongs"},
+      {"a loop past the table", "loop 21\r\n", "line 1 holds \"loop 21\" where a time or a command belongs"},
+      {"a wait without its output", "1000\r\n" + values + "wait\r\n", "line 15 holds \"wait\" where a time or a command belongs"},
+      {"an if without its row", "if 3 go\r\n", "line 1 holds \"if 3 go\" where a time or a command belongs"},
       {"200 characters, code page text, a tab", "1000\r\n25\xb0 \t\r\n" + cell200 + "\r\n" + rest, nullptr},
-      {"blanks around the commands", " 1000 \r\n" + rest.substr(0, 13 * 3) + "  loop 1 \r\n" + rest.substr(0, 13 * 3) + "wait !2\r\n" + rest.substr(0, 13 * 3) + "if 3 go 1\r\n" + rest.substr(0, 13 * 3) + "end\r\n", nullptr},
+      {"blanks around the commands", " 1000 \r\n" + values + "  loop 1 \r\n" + values + "wait !2\r\n" + values + "if 3 go 1\r\n" + values + "end\r\n", nullptr},
   };
   // clang-format on
   for (const Case& c : cases) {

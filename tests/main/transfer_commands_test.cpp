@@ -338,6 +338,54 @@ TEST(MassDownload, NothingChosenOrCancelledSendsNothing) {
   }
 }
 
+// The tool bar's transfer commands with the port closed (before the command, or while Download
+// Selection's dialog is open) are refused as every command that needs the relay is: the box says
+// so, and nothing is armed, sent or told as written.
+TEST(MassDownload, APortClosedIsRefused) {
+  using D = TFrmMassDwnSel;
+  struct Case {
+    const char* name;
+    bool download;      // Download Selection, else the full read
+    bool closesInDialog;
+  };
+  const Case cases[] = {
+      {"download, port closed", true, false},
+      {"download, port closed while choosing", true, true},
+      {"full read, port closed", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connected k;
+    ShellWorld& w = k.w;
+    w.hb.RunFor(500);
+    w.f1().TellDone("");
+    const size_t written = w.line.written.size();
+    if (c.closesInDialog) {
+      w.hb.After(10, [&w] {
+        (w.sel().CBoxMassDwnSelLogic).UserClick();
+        w.f2().Port().Close();
+        w.sel().ButDwnSelOk.UserClick();
+      });
+    } else {
+      w.f2().Port().Close();
+      Choose(w, {&D::CBoxMassDwnSelLogic});
+    }
+    if (c.download)
+      w.f1().SButWriteSetToRelayClick();
+    else
+      w.f1().SButReadSetFrmRelayClick();
+    w.hb.RunFor(500);
+    std::vector<std::string> boxes;
+    for (const auto& b : w.hb.boxes) boxes.push_back(b.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Please connect first !"});
+    EXPECT_EQ(w.line.written.size(), written);
+    EXPECT_TRUE(k.trace->states.empty());
+    EXPECT_FALSE(w.f1().Relay.MassDownload);
+    EXPECT_FALSE(w.f1().Relay.UploadAll);
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
+  }
+}
+
 TEST(MassDownload, CancelStopsTheChainAndEmptiesItsQueuedWrites) {
   using D = TFrmMassDwnSel;
   Connected k;

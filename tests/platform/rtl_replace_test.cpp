@@ -20,6 +20,7 @@
 
 #include "platform/rtl/Codepage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileReplace.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
@@ -200,6 +201,19 @@ TEST_F(RtlReplace, LongNamesAndMissingFolders) {
               "The folder " + PathText(missing) + " does not exist");
   }
   EXPECT_TRUE(Names().empty());
+  // A file where the folder is named is no folder, nor a missing one; so says the check of a name
+  // before anything is written (a print dialog's), for every writer.
+  const std::string file = Path("plain");
+  WriteRaw(file, "kept\r\n");
+  for (const Writer& w : kWriters) {
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(MessageOf([&] { w.save(file + "/x.set"); }), PathText(file) + " is not a folder");
+  }
+  EXPECT_EQ(MessageOf([&] { ReplaceTarget(file + "/x.pdf"); }), PathText(file) + " is not a folder");
+  EXPECT_EQ(MessageOf([&] { ReplaceTarget(file + "/a/b/x.pdf"); }),
+            PathText(file) + " is not a folder");
+  EXPECT_EQ(Read(file), "kept\r\n");
+  EXPECT_EQ(Names(), std::set<std::string>{"plain"});
 }
 
 // A text file closed beside its target takes the target's name when nothing has it, else the

@@ -70,6 +70,9 @@ long OpenFiles() {
                        std::filesystem::directory_iterator());
 }
 
+// The file the check is given, as its messages name it.
+std::string Checked() { return PathText(DriveCRoot() + "/check.set"); }
+
 std::string Differ(int count, const std::string& name) {
   return "Relay settings differ from File settings !\n\rAmount of errors detected: " +
          std::to_string(count) + "\n\rSetting error: " + name;
@@ -90,6 +93,8 @@ TEST(SettingsCheck, VerdictOverEqualAndDifferingFiles) {
       {"two differ, the last named", With(CheckFile(), {{9, "26"}, {146, "101"}}), nullptr, BoxKind::Error,
        Differ(2, "Comms addr")},
       {"reset threshold edit", With(CheckFile(), {{4, "56"}}), nullptr, BoxKind::Error, Differ(1, "Reset threshold")},
+      // The older form's free text where an edit box stands is a value no relay holds.
+      {"free text in an edit box's line", With(CheckFile(), {{21, "abc"}}), nullptr, BoxKind::Error, Differ(1, "EL trip lev")},
       {"timer B start", With(CheckFile(), {{64, "0"}}), nullptr, BoxKind::Error, Differ(1, "Tmr B start")},
       {"logic table", With(CheckFile(), {{56, "127"}}), nullptr, BoxKind::Error, Differ(1, "LF6 table")},
       {"voltage", With(CheckFile(), {{5, "4"}}), nullptr, BoxKind::Error, Differ(1, "Voltage selection")},
@@ -176,16 +181,25 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
       {"dialog cancelled", [](CheckWorld& w) { return w.CheckFileAt(std::nullopt); }, {}},
       {"no such file", [](CheckWorld& w) { return w.CheckFileAt(DriveCRoot() + "/none.set"); },
        {"File not found: " + PathText(DriveCRoot() + "/none.set") + "."}},
+      // A file error names the file, the line and what it holds; a file cut short or empty is
+      // called so.
       {"a line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{100, "x"}})); },
-       {"'x' is not a valid integer value."}},
+       {Checked() + ": line 101 (Loc Stop) holds \"x\", which is not a number."}},
+      {"an empty line",
+       [](CheckWorld& w) { return w.Check(With(CheckFile(), {{0, " "}})); },
+       {Checked() + ": line 1 (MLC) is empty where a number belongs."}},
       {"152 lines",
        [](CheckWorld& w) {
          Lines l = CheckFile();
          l.pop_back();
          return w.Check(l);
        },
-       {"'' is not a valid integer value."}},
+       {Checked() + " is cut short: it ends after line 152 of the 153 lines of an old VUMA settings file."}},
+      {"one line", [](CheckWorld& w) { return w.Check({"72"}); },
+       {Checked() + " is cut short: it ends after line 1 of the 153 lines of an old VUMA settings file."}},
+      {"an empty file", [](CheckWorld& w) { return w.Check({}); },
+       {Checked() + " is empty: it holds none of the 153 lines of an old VUMA settings file."}},
       {"an edit that holds no number",
        [](CheckWorld& w) {
          w.f1().SettingsPage().ebRS_HoldOffDelay.SetText("1a");
@@ -211,7 +225,7 @@ TEST(SettingsCheck, RefusalsAndBrokenFiles) {
        {kNeedsOlderForm}},
       {"a long line that is no number",
        [](CheckWorld& w) { return w.Check(With(CheckFile(), {{7, std::string(4000, 'x').c_str()}})); },
-       {"'" + std::string(60, 'x') + "...' is not a valid integer value."}},
+       {Checked() + ": line 8 (V high limit) holds \"" + std::string(60, 'x') + "...\", which is not a number."}},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -128,12 +128,28 @@ std::string Fit(const std::string& stem, const std::string& tail, size_t max) {
   return tail.size() >= max ? std::string() : stem.substr(0, max - tail.size());
 }
 
+// The nearest of `folder` and the folders above it that is there: itself where it is no folder
+// (a file where a folder is named), "" where it is a folder or nothing of the way is there.
+std::string NoFolderOnTheWay(const std::string& folder) {
+  for (std::string p = folder;; p = Split(p).folder) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : p;
+    if (p == "/" || p == ".") return "";
+  }
+}
+
+// A path whose way holds something that is no folder, refused naming it.
+constexpr const char* kNotAFolder = " is not a folder";
+
 [[noreturn]] void TempFailed(int err, const std::string& folder) {
   if (err == ELOOP) throw ETempFileFailed(kLinkLoopMessage, 3, err, folder);
   struct stat st {};
-  if ((err == ENOENT || err == ENOTDIR) &&
-      (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
-    throw ETempFileFailed("The folder " + PathText(folder) + " does not exist", 3, err, folder);
+  if (err == ENOENT || err == ENOTDIR) {
+    if (const std::string blocking = NoFolderOnTheWay(folder); !blocking.empty())
+      throw ETempFileFailed(PathText(blocking) + kNotAFolder, 3, err, folder);
+    if (::stat(folder.c_str(), &st) != 0)
+      throw ETempFileFailed("The folder " + PathText(folder) + " does not exist", 3, err, folder);
+  }
   const int code = EInOutError::CodeFromErrno(err, true);
   throw ETempFileFailed(EInOutError::MessageFor(code), code, err, folder);
 }
@@ -177,6 +193,10 @@ std::string ReplaceTarget(const std::string& requested, bool followLinks) {
     // A file nobody may write is write-protected: refused even where the rename (or root) could
     // replace it.
     if ((st.st_mode & 0222) == 0) Fail(EACCES);
+  } else if (errno == ENOTDIR) {
+    // A file where the way names a folder: refused now, named, before a dialog takes the name.
+    if (const std::string blocking = NoFolderOnTheWay(place.folder); !blocking.empty())
+      throw EInOutError(PathText(blocking) + kNotAFolder, 3);
   }
   return target;
 }
@@ -263,6 +283,9 @@ namespace {
 // An open for reading that failed with `err`: the code as EInOutError::CodeFromErrno gives it; a
 // file that is not there names the path looked for.
 [[noreturn]] void ReadOpenFailed(const std::string& path, int err) {
+  if (err == ENOTDIR)
+    if (const std::string blocking = NoFolderOnTheWay(Split(path).folder); !blocking.empty())
+      throw EInOutError(PathText(blocking) + kNotAFolder, 3);
   const int code = EInOutError::CodeFromErrno(err, false);
   if (code == 2) throw EInOutError(EInOutError::MessageFor(code) + ": " + PathText(path), code);
   throw EInOutError(code);
