@@ -43,9 +43,10 @@ void StartUp(TApplication& app, std::optional<RelayLink>& link) {
   // Every window exists: the send column takes what the editors show, so that a file saved or a
   // record written before the first read holds the values on the pages, not the table's zeros.
   editors::settings::FollowEditors(*Form1);
-  // From here on a change of what a write would send is the user's work (an edit, a file read)
-  // until the relay or a file holds it; the link's reads and confirmed writes clear it.
-  FormVariableTable->OnSendChanged = [](wire::RecordId id) {
+  // What the user sets from here on (an edit, a file read) is the user's work until the relay or
+  // a file holds it; the link's reads and confirmed writes clear it. What the program writes into
+  // the send column by itself (a read loading the editors, its own rules) is none.
+  FormVariableTable->OnUserSet = [](wire::RecordId id) {
     if (Form1) Form1->Relay.Unsent.Mark(id);
   };
 }

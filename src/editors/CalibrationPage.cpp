@@ -176,6 +176,7 @@ void TCalibrationPage::bReadCalbDataClick() {
   // follows the file; the file holds what it brought.
   model::UnsentWork& work = Window().Relay.Unsent;
   work.FileReaching(CalibrationFileRecords());
+  const UserAction file;  // what the file sets is the user's, as typing is
   for (int i = 0; i < kCalLineCount; ++i) {
     const CalLine& line = kCalLines[i].line;
     if (const SpinOf* spin = std::get_if<SpinOf>(&line)) {

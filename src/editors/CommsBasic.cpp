@@ -3,6 +3,7 @@
 // the CANbus editors of the Communication Module page for extended ones; the baud lists and the
 // groups each protocol shows; the comms read that loads them and switches between the two layouts.
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -192,8 +193,7 @@ const StartText kStatusStartTexts[] = {
 // Byte b (0..9) of the comms record's send column.
 void Put(int b, int value) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms)
-        .SetCell(wire::kSendColumn, b + 1, wire::PadNum(value & 0xFF, 3));
+    FormVariableTable->SetSend(wire::RecordId::Comms, b + 1, wire::PadNum(value & 0xFF, 3));
 }
 void Zeros(int from, int to) {
   for (int b = from; b <= to; ++b) Put(b, 0);
@@ -244,6 +244,57 @@ void ShowQuietly(TControl& c, int n) {
 // The not-on-the-relay marks of the comms record's editors, after an edit of any of them.
 void ShowCommsMarks(TMainFrame& f) { editors::settings::ShowRecordMarks(f, wire::RecordId::Comms); }
 
+// The record's bytes as a protocol of the older module starts where the relay does not hold it:
+// each of its values' default (what a file without the value opens at), the bytes it leaves 0.
+std::array<int, 10> DefaultBytes(int protocol) {
+  std::array<int, 10> b{};
+  b[1] = protocol;
+  for (const report::ShortRow& r : report::ShortRows(protocol)) {
+    const int d = r.defaultValue;
+    int& v = b[static_cast<size_t>(r.byte)];
+    switch (r.show) {
+      case report::ShortShow::Low7:
+        v = (v & 0x80) | (d & 0x7F);
+        break;
+      case report::ShortShow::Bit7:
+        v = (v & 0x7F) | (d != 0 ? 0x80 : 0);
+        break;
+      case report::ShortShow::Byte:
+      case report::ShortShow::Choice:
+        v = d & 0xFF;
+        break;
+      case report::ShortShow::Pair:
+        v = d & 0xFF;
+        b[static_cast<size_t>(r.byte) + 1] = (d >> 8) & 0xFF;
+        break;
+    }
+  }
+  return b;
+}
+
+// The protocols share the record's bytes, each reading them as its own values: a switch keeps
+// the bytes of the protocol left, and gives the one chosen what it was left with, else the
+// relay's bytes where the relay holds that protocol, else its defaults (never another protocol's
+// bytes read as its values). Nothing of None shows, so its bytes stay as they are.
+void SwitchProtocolBytes(TStatisticsPage& page, int left, int chosen) {
+  if (chosen < 0 || chosen == left) return;
+  std::array<int, 10> bytes{};
+  if (left >= 1 && left <= 3) {
+    for (int b = 0; b < 10; ++b) bytes[static_cast<size_t>(b)] = SentByte(b);
+    page.ProtocolBytes[static_cast<size_t>(left)] = bytes;
+  }
+  if (chosen < 1 || chosen > 3) return;
+  if (const auto& kept = page.ProtocolBytes[static_cast<size_t>(chosen)]) {
+    bytes = *kept;
+  } else if (chosen == editors::comms::RelayModuleType()) {
+    for (int b = 0; b < 10; ++b) bytes[static_cast<size_t>(b)] = Received(b);
+  } else {
+    bytes = DefaultBytes(chosen);
+  }
+  for (int b = 0; b < 10; ++b)
+    if (b != 1) Put(b, bytes[static_cast<size_t>(b)]);
+}
+
 }  // namespace
 
 void editors::comms::ShowCommsRecord(TMainFrame& f, int protocol) {
@@ -288,14 +339,15 @@ void editors::comms::SetUpCommsEditors(TMainFrame& f) {
       };
     if (exit) c.OnExit = [&f, exit] { exit(f); };
   }
-  // The data block is packed from its editors only when it is written: until then an edit of one
-  // is work of the comms record that neither the relay nor a file holds.
+  // The data block is packed from its editors only when it is written: until then the user's edit
+  // of one is work of the comms record that neither the relay nor a file holds (a read loading
+  // them is none).
   for (const editors::comms::BlockCell& cell : editors::comms::BlockLayout()) {
     if (!cell.Control) continue;
     auto marking = [&f](TNotifyEvent own) -> TNotifyEvent {
       return [&f, own = std::move(own)] {
         if (own) own();
-        f.Relay.Unsent.Mark(wire::RecordId::Comms);
+        if (UserAction::Now()) f.Relay.Unsent.Mark(wire::RecordId::Comms);
         ShowCommsMarks(f);
       };
     };
@@ -435,6 +487,7 @@ void TStatisticsPage::CommsSelection() {
 }
 
 void TStatisticsPage::cbCommsProtocolChange() {
+  SwitchProtocolBytes(*this, SentByte(1) & 0x7F, cbCommsProtocol.ItemIndex());
   CommsSelection();
   const int p = cbCommsProtocol.ItemIndex();
   if (p >= 0) Put(1, p);
@@ -619,8 +672,15 @@ void editors::comms::EachCommsEditor(TMainFrame& f, const EditorDiffers& fn) {
   }
   // Bit 7 of the protocol byte is the relay's news of its memory, not a setting.
   const int protocol = SentByte(1) & 0x7F;
-  fn(f.StatisticsPage().cbCommsProtocol, protocol != RelayModuleType());
-  for (const report::ShortRow& r : report::ShortRows(protocol)) fn(r.control(f), RowDiffers(r));
+  // Of a protocol the relay does not hold, no value is on the relay, whatever its bytes hold.
+  const bool otherType = protocol != RelayModuleType();
+  fn(f.StatisticsPage().cbCommsProtocol, otherType);
+  for (const report::ShortRow& r : report::ShortRows(protocol))
+    fn(r.control(f), otherType || RowDiffers(r));
+  // The groups no longer shown keep no mark (an editor two protocols share keeps the shown one's).
+  for (int other = 1; other < report::kShortTypeCount; ++other)
+    if (other != protocol)
+      for (const report::ShortRow& r : report::ShortRows(other)) fn(r.control(f), false);
 }
 
 void editors::comms::ShowCommsLayout(TMainFrame& f, bool extended) {
@@ -640,6 +700,7 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
     // A module type the program does not know shows as its number, with no group, and a write
     // sends it back as it is.
     ShowHeld(f.CommsModulePage().cbExtCommsSelProt, protocol & 0x7F);
+    f.CommsModulePage().ForgetShownTypes();
     f.CommsModulePage().cbExtCommsSelProtChange();
     // The CANbus editors follow the record whatever the protocol: the handlers of the Modbus-RTU
     // address and time-out editors rewrite the record's bytes from them, and must write back the
@@ -667,6 +728,7 @@ void editors::comms::LoadCommsRecordEditors(TMainFrame& f) {
   if ((protocol & 0x80) && own.empty()) type.SetHint(flagged);
   if (!(protocol & 0x80) && own == flagged) type.SetHint("");
   f.StatisticsPage().cbCommsProtocolChange();
+  f.StatisticsPage().ProtocolBytes = {};  // the relay's record replaces every protocol's work
   switch (f.StatisticsPage().cbCommsProtocol.ItemIndex()) {
     case 1:
       ShowHeld(f.StatisticsPage().seCommsAddr, addr & 0x7F);

@@ -52,8 +52,7 @@ TCommsSelDialog* DialogOf(Cell kind) {
 
 void StoreRecordByte1(int protocol) {
   if (FormVariableTable)
-    FormVariableTable->Grid(wire::RecordId::Comms)
-        .SetCell(wire::kSendColumn, 2, wire::PadNum(protocol, 3));
+    FormVariableTable->SetSend(wire::RecordId::Comms, 2, wire::PadNum(protocol, 3));
 }
 
 // A value as the page shows it, beyond the editor's range too (the relay's own, shown and marked
@@ -157,6 +156,50 @@ void EachCell(int protocol, bool registers, const std::function<void(const Block
     if (c.Protocol == protocol && IsRegister(c.Kind) == registers) fn(c);
 }
 
+// A block holding a module type's defaults in its cells: each value's default as its row in the
+// comms section gives it (what a file without the value opens at), an address 0.0.0.0, a name
+// empty, and for a type with registers the codes "Load Defaults" gives (0 where it keeps a cell).
+std::array<uint8_t, kBlockBytes> DefaultBlock(int protocol) {
+  std::array<uint8_t, kBlockBytes> block{};
+  block[0] = static_cast<uint8_t>(protocol);
+  for (const report::CommsRow& r : report::ExtendedRows(protocol)) {
+    if (r.byte < 0 || r.show == report::Show::Address || r.show == report::Show::Name) continue;
+    const int v = r.defaultValue;
+    if (report::BlockKindOf(r) == Cell::Word) {
+      block[r.byte] = static_cast<uint8_t>((v >> 8) & 0xFF);
+      block[r.byte + 1] = static_cast<uint8_t>(v & 0xFF);
+    } else {
+      block[r.byte] = static_cast<uint8_t>(v & 0xFF);
+    }
+  }
+  if (!GroupsOf(protocol).Registers) return block;
+  for (const report::RegisterTable& t : report::RegisterTables())
+    for (const DefaultColumn& d : kDefaults)
+      if (d.Kind == t.kind)
+        for (int i = 0; i < t.Rows(); ++i)
+          block[t.byte + i] = static_cast<uint8_t>(std::max(0, d.Lines[i]));
+  return block;
+}
+
+// The register grids' cells, table by table: what a type with registers leaves there.
+std::vector<std::string> RegisterTexts(TMainFrame& f) {
+  std::vector<std::string> texts;
+  for (const report::RegisterTable& t : report::RegisterTables()) {
+    const RegisterColumn rc = RegisterCells(f, t.kind);
+    for (int i = 0; i < t.Rows(); ++i) texts.push_back(rc.Grid.Cell(rc.Col, rc.FirstRow + i));
+  }
+  return texts;
+}
+
+void PutRegisterTexts(TMainFrame& f, const std::vector<std::string>& texts) {
+  size_t k = 0;
+  for (const report::RegisterTable& t : report::RegisterTables()) {
+    const RegisterColumn rc = RegisterCells(f, t.kind);
+    for (int i = 0; i < t.Rows() && k < texts.size(); ++i)
+      rc.Grid.SetCell(rc.Col, rc.FirstRow + i, texts[k++]);
+  }
+}
+
 }  // namespace
 
 bool IsRegister(Cell kind) {
@@ -203,12 +246,18 @@ void editors::comms::EachBlockEditor(TMainFrame& f, const EditorDiffers& fn) {
   const auto& rx = FormVariableTable->CommsDataBlockRx1;
   auto tx = rx;
   const int protocol = ShownProtocol(f);
-  fn(f.CommsModulePage().cbExtCommsSelProt, protocol != RelayModuleType());
+  // Of a type the relay does not hold, no value is on the relay, whatever its bytes hold.
+  const bool otherType = protocol != RelayModuleType();
+  fn(f.CommsModulePage().cbExtCommsSelProt, otherType);
   for (const BlockCell& c : BlockLayout()) {
-    if (c.Protocol != protocol) continue;
+    // The types no longer shown keep no mark (the register grids keep the shown type's).
+    if (c.Protocol != protocol) {
+      fn(c.Control ? c.Control(f) : RegisterCells(f, c.Kind).Grid, false);
+      continue;
+    }
     PackCell(f, c, tx);
     const auto from = tx.begin() + c.FirstByte, to = from + CellWidth(c.Kind);
-    const bool differs = !std::equal(from, to, rx.begin() + c.FirstByte);
+    const bool differs = otherType || !std::equal(from, to, rx.begin() + c.FirstByte);
     fn(c.Control ? c.Control(f) : RegisterCells(f, c.Kind).Grid, differs);
   }
 }
@@ -219,12 +268,32 @@ void TCommsModulePage::PackCustomPLC_RegMapInTxBuffTypeA() {
            [&](const BlockCell& c) { PackCell(Window(), c, FormVariableTable->CommsDataBlockTx); });
 }
 
+// The relay's block reached the page: the type shown takes it, and every other shows afresh.
 void TCommsModulePage::UpdateExtCommsSettingTabFromSettings() {
   if (!FormVariableTable) return;
+  ForgetShownTypes();
   const auto rx = FormVariableTable->CommsDataBlockRx1;
   const int protocol = cbExtCommsSelProt.ItemIndex();
   EachCell(protocol, false, [&](const BlockCell& c) { UnpackCell(Window(), c, rx); });
   PackCustomPLC_RegMapInStrGridTypeA();
+  if (protocol >= 0 && protocol < kProtocolCount) TypeShown[static_cast<size_t>(protocol)] = true;
+}
+
+void TCommsModulePage::ShowModuleType(int protocol) {
+  if (!FormVariableTable || protocol < 0 || protocol >= kProtocolCount) return;
+  const auto p = static_cast<size_t>(protocol);
+  if (TypeShown[p]) {
+    if (GroupsOf(protocol).Registers && !TypeRegisters[p].empty())
+      PutRegisterTexts(Window(), TypeRegisters[p]);
+    return;
+  }
+  // The data block's bytes mean another thing for each type: only the type the relay holds is
+  // read from them.
+  const auto block = protocol == RelayModuleType() ? FormVariableTable->CommsDataBlockRx1
+                                                   : DefaultBlock(protocol);
+  for (const BlockCell& c : BlockLayout())
+    if (c.Protocol == protocol) UnpackCell(Window(), c, block);
+  TypeShown[p] = true;
 }
 
 void TCommsModulePage::PackCustomPLC_RegMapInStrGridTypeA() {
@@ -250,6 +319,10 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
   }
   grpboxExtCommsConfigBitsAndWords.SetVisible(false);
   if (protocol < 0) return;
+  // The grids hold the registers of the type left: they stay with it.
+  if (protocol != ExtCommsProtocol && GroupsOf(ExtCommsProtocol).Registers &&
+      TypeShown[static_cast<size_t>(ExtCommsProtocol)])
+    TypeRegisters[static_cast<size_t>(ExtCommsProtocol)] = RegisterTexts(Window());
   ExtCommsProtocol = protocol;
   const ProtocolGroups& g = GroupsOf(protocol);
   if (g.Settings) g.Settings(Window()).SetVisible(true);
@@ -260,7 +333,7 @@ void TCommsModulePage::cbExtCommsSelProtChange() {
     ShowCommsRecord(Window(), kCANbus);
   }
   StoreRecordByte1(protocol);
-  if (protocol != kNone && protocol != kCANbus) UpdateExtCommsSettingTabFromSettings();
+  if (protocol != kNone && protocol != kCANbus) ShowModuleType(protocol);
   editors::settings::ShowRecordMarks(Window(), wire::RecordId::Comms);
 }
 

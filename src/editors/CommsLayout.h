@@ -108,10 +108,12 @@ std::string ModuleTypeName(const TMainFrame& f, int type);
 // than it has, a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);
 
-// The comms record's editors the page shows now, each with whether what it shows differs from
-// what the relay last sent (for the not-on-the-relay mark): the older module's protocol and its
-// group, or the Communication Module page's type, the CANbus editors that stand for the record and
-// the data block's editors and register grids of the type shown (CommsBlock.cpp).
+// The comms record's editors, each with whether what it shows differs from what the relay last
+// sent (for the not-on-the-relay mark): the older module's protocol and its group, or the
+// Communication Module page's type, the CANbus editors that stand for the record and the data
+// block's editors and register grids of the type shown (CommsBlock.cpp). Every value of a type
+// the relay does not hold differs; the editors of the types not shown are listed as not differing,
+// so that a group hidden keeps no mark.
 using EditorDiffers = std::function<void(TControl& editor, bool differs)>;
 void EachCommsEditor(TMainFrame& f, const EditorDiffers& fn);
 void EachBlockEditor(TMainFrame& f, const EditorDiffers& fn);

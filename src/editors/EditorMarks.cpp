@@ -20,6 +20,7 @@
 #include "pages/MainFrame.h"
 #include "pages/SettingsPage.h"
 #include "platform/rtl/SysUtils.h"
+#include "settings/Interlock.h"
 #include "vartable/UnitVarTable.h"
 #include "wire/Numeric.h"
 
@@ -66,13 +67,16 @@ bool Beyond(const EditorSpec& e, const TControl& c, int& lo, int& hi) {
   return v < lo || v > hi;
 }
 
-// Whether a send-column cell (or one bit of it) differs from what the relay last told it holds.
+// Whether a send-column cell (or one bit of it) differs from what the relay last told it holds: a
+// field the user set where the relay holds it finer than the box shows (10.75 s, set to 10) too.
 bool CellDiffers(wire::RecordId grid, int row, int bit = -1) {
   if (!FormVariableTable) return false;
   const TStringGrid& g = FormVariableTable->Grid(grid);
   const std::string sent = g.Cell(wire::kSendColumn, row);
   const std::string held = g.Cell(wire::kReceivedColumn, row);
-  if (bit < 0) return sent != held;
+  if (bit < 0)
+    return sent != held ||
+           (!g.Cell(wire::kSetColumn, row).empty() && wire::FinerHeld(wire::Layout(grid), g, row));
   int s = 0, h = 0;
   TryStrToInt(sent, s);
   TryStrToInt(held, h);
@@ -158,15 +162,6 @@ bool BitIn(const EditorSpec& e, int column) {
   return (byte >> e.Bit) & 1;
 }
 
-// Whether the interlock, not the user, clears the relay's fail-safe bit on the next write.
-bool InterlockClears() {
-  const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);
-  const EditorSpec* relay1 = SwitchOf(Field<&TSettingsPage::rgMTR_Select>);
-  if (!FormVariableTable || !failSafe || !relay1) return false;
-  return BitIn(*failSafe, wire::kReceivedColumn) && !BitIn(*failSafe, wire::kSendColumn) &&
-         BitIn(*relay1, wire::kSendColumn);
-}
-
 // Marks the fail-safe box as the interlock stands; whether it was marked before.
 bool MarkInterlock(TMainFrame& f) {
   TControl& box = f.SettingsPage().cbFailSave_Sel;
@@ -176,7 +171,7 @@ bool MarkInterlock(TMainFrame& f) {
     own.resize(own.size() - kInterlockHint.size());
     if (own.ends_with('\n')) own.pop_back();
   }
-  if (InterlockClears()) {
+  if (::settings::InterlockClears()) {
     box.SetColor(kBeyondRangeColor);
     box.SetHint(own.empty() ? kInterlockHint : own + "\n" + kInterlockHint);
     // A box the interlock disables shows its mark faintly: the status bar says it too, once, as
@@ -219,7 +214,7 @@ void editors::settings::MarkFinerHeld(TControl& box, wire::RecordId record, int 
   const TStringGrid& g = FormVariableTable->Grid(record);
   const wire::RecordLayout& rec = wire::Layout(record);
   const auto held = wire::FinerHeld(rec, g, row);
-  if (!held || g.Cell(wire::kSendColumn, row) != g.Cell(wire::kReceivedColumn, row)) return;
+  if (!held || !g.Cell(wire::kSetColumn, row).empty()) return;
   // The range mark's words, where it has marked the box too, follow what the relay holds.
   const std::string range = box.Hint().starts_with(kBeyondHint) ? "; " + box.Hint() : "";
   box.SetColor(kBeyondRangeColor);
@@ -316,7 +311,7 @@ void editors::settings::MarkTransferEnd(TMainFrame& f, bool read, bool whole) {
   f.NotOnRelay &= differing;
   ApplyMarks(f, editors);
   // A read that brings a relay the interlock will change says so after its own end.
-  if (read && InterlockClears())
+  if (read && ::settings::InterlockClears())
     f.TellDone(f.StatusBar1.PanelText(2) + "; the " + std::string(kInterlockWords) + ".");
   // A write the relay took with the fail-safe bit the interlock cleared says so.
   const EditorSpec* failSafe = SwitchOf(Field<&TSettingsPage::cbFailSave_Sel>);

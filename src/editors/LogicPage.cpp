@@ -20,8 +20,7 @@ namespace {
 
 void Store(const LogicEditor& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(wire::RecordId::Logic)
-      .SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->SetSend(wire::RecordId::Logic, e.Row, wire::PadNum(value, e.Digits));
 }
 
 // A mask as typed: digits only and at most kMaskMax; anything else is no mask.
@@ -74,6 +73,10 @@ void EditorChanged(TMainFrame& f, const LogicEditor& e) {
 
 void EditorLeft(TMainFrame& f, const LogicEditor& e) {
   TControl& c = e.Control(f);
+  // Only what the user typed (or a box left empty) is judged: a box still holding the relay's
+  // value (a mask beyond one byte too) is left as it is however the focus passes.
+  if (auto* box = dynamic_cast<TCustomEdit*>(&c); box && !box->Modified() && !box->Text().empty())
+    return;
   if (e.Type == Kind::Spin && e.EmptyDefault) {
     auto& se = static_cast<TSpinEdit&>(c);
     if (se.Text().empty()) se.SetValue(e.Default);

@@ -1,6 +1,8 @@
 // The exit checks of the editors, run when the user moves the focus out of one: defaults for an
 // emptied box, delays brought to a multiple of 50, digit and range messages with the focus given
-// back, and the silent limits of the earth-leakage level. Values set in code never run them.
+// back, and the silent limits of the earth-leakage level. They judge only what the user typed (or
+// a box left empty): a box still holding a value code set (the relay's, a file's), beyond its
+// range too, is left as it is however the focus passes.
 #include <algorithm>
 
 #include "editors/SettingsEditors.h"
@@ -34,6 +36,8 @@ void NearestMultipleOf50(TSpinEdit& se, const EditorSpec& e) {
 
 void Check(TMainFrame& f, const EditorSpec& e) {
   TControl& c = e.Control(f);
+  if (auto* box = dynamic_cast<TCustomEdit*>(&c); box && !box->Modified() && !box->Text().empty())
+    return;
   switch (e.Check) {
     case Exit::None:
       return;
@@ -70,12 +74,7 @@ void Check(TMainFrame& f, const EditorSpec& e) {
     case Exit::RangeMessage: {
       int v;
       if (!TryStrToInt(static_cast<TEdit&>(c).Text(), v)) return Refuse(c, kDigitsMessage);
-      // Nothing is corrected: the typed value stays in the box and in the send column. A value
-      // the relay sent (a counter beyond 16 bits) is the relay's own and passes while unchanged.
-      const auto sent = f.SettingsPage().RelayTexts.find(&c);
-      if (sent != f.SettingsPage().RelayTexts.end() &&
-          sent->second == static_cast<TEdit&>(c).Text())
-        return;
+      // Nothing is corrected: the typed value stays in the box and in the send column.
       if (v < e.CheckMin || v > e.CheckMax) Refuse(c, e.RangeMessage);
       return;
     }

@@ -52,8 +52,6 @@ void LoadEditor(TMainFrame& f, const EditorSpec& e, int column = kReceivedColumn
       return;
     case Load::Text:
       static_cast<TCustomEdit&>(c).SetText(wire::DecStr(n));
-      if (e.Check == Exit::RangeMessage && column == kReceivedColumn)
-        f.SettingsPage().RelayTexts[&c] = wire::DecStr(n);
       return;
     case Load::Item:
       ShowHeld(static_cast<TComboBox&>(c), n);

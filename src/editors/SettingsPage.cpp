@@ -18,7 +18,7 @@ namespace {
 // The editor's cell of the send column in its text form.
 void Store(const EditorSpec& e, long long value) {
   if (!FormVariableTable) return;
-  FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, wire::PadNum(value, e.Digits));
+  FormVariableTable->SetSend(e.Grid, e.Row, wire::PadNum(value, e.Digits));
 }
 
 bool AllDigits(const std::string& s) {
@@ -106,7 +106,7 @@ void TextChanged(const EditorSpec& e, TEdit& ed) {
   std::string text = ed.Text();
   if (std::erase_if(text, IsFramingChar) > 0) return ed.SetText(text);
   text.resize(static_cast<size_t>(e.Digits), ' ');
-  if (FormVariableTable) FormVariableTable->Grid(e.Grid).SetCell(wire::kSendColumn, e.Row, text);
+  if (FormVariableTable) FormVariableTable->SetSend(e.Grid, e.Row, text);
 }
 
 void EditorChanged(TMainFrame& f, const EditorSpec& e) {

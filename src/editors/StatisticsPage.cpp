@@ -43,6 +43,16 @@ void TStatisticsPage::SetUp() {
   iLedStatsStatus.SetHint("Setting Changes only done off line.");
   ebUserName.SetHint("User description of the drive unit.");
   ebDriveID.SetHint("This name will be used for event, fault and setting files.");
+  ShowEditMode(false);
+}
+
+void TStatisticsPage::ShowEditMode(bool editing) {
+  // The counters are the statistics record's editors. Connected, each poll fills them until the
+  // edit mode; not connected, what is typed stays (the connect asks before its poll replaces it).
+  const bool polled = !editing && Window().PortOpen();
+  for (const editors::settings::EditorSpec& e : editors::settings::Editors())
+    if (e.Grid == RecordId::Statistics)
+      static_cast<TCustomEdit&>(e.Control(Window())).SetReadOnly(polled);
 }
 
 void editors::settings::LoadStatisticsRecordEditors(TMainFrame& f) {
@@ -89,6 +99,6 @@ void TStatisticsPage::bCommSettingsClick() {
 
 void TStatisticsPage::bTxStatisticsClick() {
   if (transfers::EnterEditMode(Window().Relay.StatsChangeFlag, iLedStatsStatus, bTxStatistics))
-    return;
+    return ShowEditMode(true);
   Window().ArmTransfer(Cmd::TxStatistics);
 }

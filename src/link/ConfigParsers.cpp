@@ -3,6 +3,7 @@
 // the editors and copies the received column over the send column after a read, or compares the
 // send column with the relay's echo after a write, refusing the answer on any difference so that
 // the write is sent again. What differs between records is data in the table below.
+#include <algorithm>
 #include <iterator>
 
 #include "link/RelayLink.h"
@@ -123,6 +124,7 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   StoreAnswer(rec, Buffer, grid);
 
   model::RelayState& f = *Model;
+  const HeldRows& held = f.HeldRowsOf(id);
   // Only an answer to the write is its echo. A read of the record queued before the write was
   // armed (the statistics poll) brings the relay's record as it still is: judged as an echo it
   // would be refused and asked for again forever, with the write waiting behind it.
@@ -137,10 +139,12 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   // Editors that follow every answer never take a refused echo: a garbled echo would otherwise
   // reach the editors and, through their change handlers, the send column of the repeated write.
   if (rule.LoadEveryAnswer && echo)
-    if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
+    if (const int row = FirstEchoDifference(rec, grid, held)) return refuseEcho(row);
   const bool read = rule.When == ReadWhen::Flag ? f.*rule.ReadFlag : !Ask(rule.PageShown);
   if (read && rule.BeforeLoad) rule.BeforeLoad(*this, f, grid);
-  if (read || rule.LoadEveryAnswer) Tell(rule.Load);
+  // An echo of rows sent as the relay held them would put the relay's values over the work the
+  // editors hold in them.
+  if (read || (rule.LoadEveryAnswer && !(echo && !held.empty()))) Tell(rule.Load);
   if (read && rule.AfterLoad) rule.AfterLoad(*this, f, grid);
   if (read) CopyReceivedToSend(grid);
   // An extended relay's comms record is whole only once its data block has followed it, read or
@@ -150,10 +154,14 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   if (read && whole()) f.Unsent.Clear(id);
 
   if (echo) {
-    if (const int row = FirstEchoDifference(rec, grid)) return refuseEcho(row);
-    // The relay holds what was sent (of an extended relay's comms, the record without its block).
+    if (const int row = FirstEchoDifference(rec, grid, held)) return refuseEcho(row);
+    // The relay holds what was sent (of an extended relay's comms, the record without its block);
+    // work in a row sent as the relay held it is still the editors' alone.
+    const bool allWork = std::all_of(held.begin(), held.end(), [&](const auto& row) {
+      return grid.Cell(kSendColumn, row.first) == row.second;
+    });
     if (whole())
-      f.WriteTaken(id);
+      f.WriteTaken(id, allWork);
     else
       f.CommsWritten = model::RelayState::CommsPart::Record;
     if (rule.WriteConfirmed) Tell(rule.WriteConfirmed);

@@ -42,7 +42,9 @@ bool RelayLink::BuildRecordWrite(const RequestInfo& r) {
   if (!FormVariableTable) return false;
   const RecordLayout& rec = Layout(r.Record);
   SendRefusal why;
-  if (BuildWrite(rec, FormVariableTable->Grid(r.Record), TXBuffer, why)) return true;
+  const HeldRows none;
+  const HeldRows& held = Model ? Model->HeldRowsOf(r.Record) : none;
+  if (BuildWrite(rec, FormVariableTable->Grid(r.Record), TXBuffer, why, held)) return true;
   TXBuffer.clear();
   RefuseWrite(r, why.Caption, why.Value);
   return false;

@@ -48,6 +48,11 @@ void TForm1::InitClockPage() {
   page.seYear.OnChange = [&page] { page.seDateChange(); };
   page.seMonth.OnChange = [&page] { page.seDateChange(); };
   page.seDate.OnChange = [&page] { page.seDateChange(); };
+  page.ShowEditMode(false);
+}
+
+void TClockPage::ShowEditMode(bool editing) {
+  for (TSpinEdit* e : {&seYear, &seMonth, &seDate, &seHour, &seMinute}) e->SetReadOnly(!editing);
 }
 
 void TClockPage::seDateChange() {
@@ -60,6 +65,6 @@ void TClockPage::seDateChange() {
 
 void TClockPage::TxRTC_Click() {
   if (transfers::EnterEditMode(Window().Relay.ClockChangeFlag, iLedClockStatus, bRTC_Setting))
-    return;
+    return ShowEditMode(true);
   Window().ArmTransfer(TMainFrame::TransferCommand::TxRTC);
 }

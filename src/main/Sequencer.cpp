@@ -344,6 +344,7 @@ class Engine {
         f_.CalibrationPage().bRxCalibrationClick();
         break;
       case Then::WriteCalibration:
+        BringAlongAsHeld(f_, {wire::RecordId::Calibration});
         f_.CalibrationPage().bTxCalibrationClick();
         break;
       case Then::MassNext:
@@ -463,6 +464,7 @@ void TForm1::EndClockEditMode() {
   ClockPage().iLedClockStatus.SetActiveColor(clLime);
   ClockPage().iLedClockStatus.SetCaption(kOnLine);
   ClockPage().bRTC_Setting.SetCaption(kSetClock);
+  ClockPage().ShowEditMode(false);
 }
 
 void TForm1::EndStatsEditMode() {
@@ -470,6 +472,7 @@ void TForm1::EndStatsEditMode() {
   StatisticsPage().iLedStatsStatus.SetActiveColor(clLime);
   StatisticsPage().iLedStatsStatus.SetCaption(kOnLine);
   StatisticsPage().bTxStatistics.SetCaption(kChangeStats);
+  StatisticsPage().ShowEditMode(false);
 }
 
 namespace {
@@ -589,7 +592,8 @@ void TForm1::TmrSystemTimer() {
     return;
   }
 
-  // 6. Polls.
+  // 6. Polls, which fill the counters: outside their edit mode they take no key.
+  StatisticsPage().ShowEditMode(Relay.StatsChangeFlag);
   QueuePolls(*this, link);
 
   // The full read after connecting keeps its button disabled; if it stops getting anywhere while

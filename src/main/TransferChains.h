@@ -5,6 +5,7 @@
 // chain (TransferCommands.cpp) read the mass download's choices from here too.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "main/Main.h"
 #include "main/UnitMassDwnSel.h"
@@ -70,33 +71,49 @@ struct MassChoice {
   const char* textExtended;
   bool communication;  // arming it also clears both comms data block pairs
   model::UnsentWork::Records writes;  // the records it writes
+  const char* brings;                 // the box's hint: what the tick writes
 };
 
 // clang-format off
 using wire::RecordId;
 inline constexpr MassChoice kMassChoices[] = {
     {&TFrmMassDwnSel::CBoxMassDwnSelSettings, 0, 1, 1, "Downloading settings", "Downloading settings", false,
-     model::UnsentWork::Of({RecordId::Settings})},
+     model::UnsentWork::Of({RecordId::Settings}),
+     "The settings, with the supply frequency and its limits (Settings page). The device ID and the "
+     "rest of the calibration go with them as the relay holds them, unless Calibration is ticked."},
     {&TFrmMassDwnSel::CBoxMassDwnSelLogic, 1, 1, 1, "Downloading logic", "Downloading logic", false,
-     model::UnsentWork::Of({RecordId::Logic})},
+     model::UnsentWork::Of({RecordId::Logic}), "The control logic (Control Logic page)."},
     {&TFrmMassDwnSel::CBoxMassDwnSelStarter, 2, 1, 1, "Downloading starter configuration",
-     "Downloading starter configuration", false, model::UnsentWork::Of({RecordId::StartConf})},
+     "Downloading starter configuration", false, model::UnsentWork::Of({RecordId::StartConf}),
+     "The starter configuration (Starter Configuration page)."},
     {&TFrmMassDwnSel::CBoxMassDwnSelDesc, 3, 1, 1, "Downloading description", "Downloading description", false,
-     model::UnsentWork::Of({RecordId::Desc})},
+     model::UnsentWork::Of({RecordId::Desc}), "The drive's description and unique ID (Comms + Statistics page)."},
     {&TFrmMassDwnSel::CBoxMassDwnSelComm, 4, 1, 3, "Downloading communication",
-     "Downloading communication block 0", true, model::UnsentWork::Of({RecordId::Comms})},
+     "Downloading communication block 0", true, model::UnsentWork::Of({RecordId::Comms}),
+     "The communication settings; of an extended relay's module, its type and every value of the "
+     "type shown (Communication Module page)."},
     {&TFrmMassDwnSel::CBoxMassDwnSelExtMod, 7, 1, 1, "Downloading external module",
-     "Downloading external module", false, model::UnsentWork::Of({RecordId::ExtMod})},
+     "Downloading external module", false, model::UnsentWork::Of({RecordId::ExtMod}),
+     "The external module's settings (External Modules page)."},
     {&TFrmMassDwnSel::CBoxMassDwnSelBluetooth, 8, 1, 1, "Downloading Bluetooth", "Downloading Bluetooth", false,
-     model::UnsentWork::Of({RecordId::Bluetooth})},
+     model::UnsentWork::Of({RecordId::Bluetooth}), "The Bluetooth PIN, to a relay of revision 3a or later."},
     // The device ID write, then the calibration write.
     {&TFrmMassDwnSel::CBoxMassDwnSelCal, 9, 2, 2, "Downloading device ID", "Downloading device ID", false,
-     model::UnsentWork::Of({RecordId::Identity, RecordId::Calibration})},
+     model::UnsentWork::Of({RecordId::Identity, RecordId::Calibration}),
+     "The device ID and the calibration as the Calibration page holds them: correction factors, "
+     "supply frequency and its limits, temperature offsets."},
 };
 // clang-format on
 
 // Arms a choice's first step and shows its text.
 void ArmMassChoice(TForm1& f, const MassChoice& choice, bool extended);
+
+// Records the protocol writes with the settings (the single settings write brings the
+// calibration, the mass download the device ID and the calibration): unless the user chose them
+// too (their page's transmit, or the Calibration box), a settings write carries of them only the
+// rows a Settings page editor keeps, and every other row as the relay holds it. For the write
+// about to run.
+void BringAlongAsHeld(TForm1& f, std::initializer_list<wire::RecordId> records);
 
 // Clears the request and done flag of every read.
 void ClearReadFlags(TForm1& f);

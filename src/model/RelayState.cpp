@@ -26,6 +26,7 @@ void RelayState::CancelTransfers() {
   ClearFaultRec = ClearEventRec = false;
   ClockChangeFlag = false;
   StatsChangeFlag = false;
+  AsHeld = {};
 }
 
 void RelayState::TakeLiveValues(const LiveValues& v) {

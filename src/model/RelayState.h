@@ -11,6 +11,7 @@
 #include "model/LiveData.h"
 #include "model/Records.h"
 #include "model/UnsentWork.h"
+#include "wire/RecordLayouts.h"
 
 namespace model {
 
@@ -80,15 +81,25 @@ struct RelayState : LiveStatus {
   // of its data block must be confirmed): a write that stops there has brought those parts.
   enum class CommsPart : uint8_t { None, Record, FirstHalf };
   CommsPart CommsWritten = CommsPart::None;
+  // The rows of a record its write carries as the relay held them when the write was armed, not as
+  // the editors hold them: a record the protocol writes only because it goes with another (the
+  // calibration with the settings) brings of the user's work only what the user chose to send.
+  // Set by the command that arms such a write; cleared as a write command begins and by a cancel.
+  std::array<wire::HeldRows, wire::kRecordCount> AsHeld;
+  const wire::HeldRows& HeldRowsOf(wire::RecordId id) const {
+    return AsHeld[static_cast<size_t>(id)];
+  }
   // A write command begins: nothing of it has reached the relay yet.
   void WriteBegins() {
     Written.reset();
     CommsWritten = CommsPart::None;
+    AsHeld = {};
   }
   // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
-  // too): it holds what the editors hold.
-  void WriteTaken(wire::RecordId id) {
-    Unsent.Clear(id);
+  // too): it holds what the editors hold, or, where the write kept rows as the relay held them
+  // (`whole` false), all but the work in those rows.
+  void WriteTaken(wire::RecordId id, bool whole = true) {
+    if (whole) Unsent.Clear(id);
     Written.set(static_cast<size_t>(id));
   }
 

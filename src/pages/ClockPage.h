@@ -45,6 +45,8 @@ class TClockPage {
   // ---- Handlers (main/ClockPage.cpp) ----
   // The day's upper bound follows the month and the year, and the day is kept within it.
   void seDateChange();
+  // The relay's clock boxes take keys only in the edit mode, where the poll leaves them alone.
+  void ShowEditMode(bool editing);
   // The two-step clock write: the first press enters the edit mode, the second writes.
   void TxRTC_Click();
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -339,6 +340,19 @@ class TCommsModulePage {
   // ---- Handlers (editors/CommsBlock.cpp; the CANbus base address exits: CommsBasic.cpp) ----
   // The protocol the page last switched to; a typed text that names none keeps it.
   int ExtCommsProtocol = 0;
+  // The module types (one a list item) whose editors the page has filled since the relay's comms
+  // settings or a file last reached it: choosing one again shows what it was left showing, typed
+  // work and all. The types with registers share the grids, so each keeps the cells it left there.
+  std::array<bool, 7> TypeShown{};
+  std::array<std::vector<std::string>, 7> TypeRegisters;
+  // The relay's comms settings or a file reached the page: every type shows afresh when chosen.
+  void ForgetShownTypes() {
+    TypeShown = {};
+    TypeRegisters = {};
+  }
+  // A type's editors as a switch to it shows them: as it was left; else the relay's own where the
+  // relay holds that type, the type's defaults where it does not (never another type's bytes).
+  void ShowModuleType(int protocol);
   void cbExtCommsSelProtChange();
   void butComsLoadDefaultBitAndWordsClick();
   void strgridExtCommsConfigBitsDblClick();

@@ -2,9 +2,6 @@
 // The "Settings" page's controls: the editors of the settings record and the load and curve
 // panels.
 
-#include <map>
-#include <string>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -275,11 +272,6 @@ class TSettingsPage {
   void Label345Click();
   void labMLC2Click();
   void labTCC2Click();
-
-  // ---- Generic editor code, driven by the editor tables (editors/SettingsEditors.h) ----
-  // The text a relay's read last put into each range-checked edit: left unchanged, the relay's own
-  // value passes the range check, whatever the range.
-  std::map<const TControl*, std::string> RelayTexts;
 
   // ---- Handlers (editors/SettingsPage.cpp) ----
   // The named handlers of table editors that other code calls: each the generic code for its

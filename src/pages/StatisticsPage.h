@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Controls.h"
@@ -164,12 +165,19 @@ class TStatisticsPage {
   void bCommSettingsClick();
   void btTxBluetoothClick();
   void bTxStatisticsClick();
+  // The adjustable counters take no key while the poll fills them: connected, outside the edit
+  // mode.
+  void ShowEditMode(bool editing);
 
   // ---- The older comms module's handlers (editors/CommsBasic.cpp) ----
   // Each writes its bytes of the comms record. The Communication Module page's CANbus editors
   // share them: a handler reads its fixed source editors (the extended ones on an extended
   // relay), not the control that fired.
   void CommsSelection();
+  // The comms record's bytes (0 to 9) each protocol of the list left in the send column when
+  // another was chosen: choosing it again puts them back, typed work and all. Forgotten when the
+  // relay's record or a file reaches the page.
+  std::array<std::optional<std::array<int, 10>>, 4> ProtocolBytes;
   void cbCommsProtocolChange();
   void seCommsAddrChange();
   void cbProfiDPGSDChange();

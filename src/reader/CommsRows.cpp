@@ -288,14 +288,8 @@ void ReadShortLayout(ReadContext& ctx, const std::string& type) {
     ReadRow(ctx, ShortRowOf(r));
 }
 
-}  // namespace
-
-void ReadCommsModuleSection(ReadContext& ctx) {
+void ReadSection(ReadContext& ctx) {
   TMainFrame& f = ctx.form;
-  if (f.PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
-    ctx.Log("Communication module settings of another relay revision not read.");
-    return;
-  }
   const RowSpec typeRow = RowAt(kTypeLabel, true);
   const std::optional<RowLine> line = FindRow(ctx, typeRow);
   if (!line) {
@@ -320,6 +314,21 @@ void ReadCommsModuleSection(ReadContext& ctx) {
   }
   for (const CommsRow& r : ExtendedRows(f.CommsModulePage().cbExtCommsSelProt.ItemIndex()))
     ReadExtendedRow(ctx, r);
+}
+
+}  // namespace
+
+void ReadCommsModuleSection(ReadContext& ctx) {
+  TMainFrame& f = ctx.form;
+  if (f.PortOpen() && ctx.extended != f.Relay.Live.ExtendedRevision()) {
+    ctx.Log("Communication module settings of another relay revision not read.");
+    return;
+  }
+  // The file replaces the work of every module type: each shows afresh when chosen, the file's
+  // own as the file has it.
+  f.CommsModulePage().ForgetShownTypes();
+  ReadSection(ctx);
+  f.StatisticsPage().ProtocolBytes = {};
 }
 
 }  // namespace reader

@@ -10,6 +10,7 @@
 #include "editors/LogicEditors.h"
 #include "editors/SettingsEditors.h"
 #include "pages/MainFrame.h"
+#include "pages/StatisticsPage.h"
 #include "platform/rtl/SysUtils.h"
 #include "reader/SettingsReader.h"
 #include "wire/VoltageLists.h"
@@ -154,6 +155,8 @@ int ReadLegacyLines(ReadContext& ctx) {
   }
   // The starter type's own display: the speed groups and captions as the starter type shows them.
   editors::settings::StarterTypeDisplay(f);
+  // The file replaced the work of every comms protocol (its own is in the record now).
+  f.StatisticsPage().ProtocolBytes = {};
 
   ctx.Log("Old VUMA file being opened");
   ctx.Log("ESTOP, external input delays, device ID and description needs to be assigned.");

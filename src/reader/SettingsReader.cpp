@@ -136,7 +136,9 @@ int ReadSettingsLines(TMainFrame& form, const TStringList& lines, TStringList& l
   ReadContext ctx{form, lines, log};
   const int count = lines.Count();
   // A file that reaches the editors is the user's work until it is sent or saved, whether its
-  // values differ from those the editors held or not.
+  // values differ from those the editors held or not: each field it sets is set as typing sets
+  // it, so that a write sends it as the file gives it.
+  const UserAction file;
   if (count == editors::legacy::kLineCount) return ReadLegacyLines(ctx);
   if (count < kMinReportLines || count > kMaxFileLines) {
     ctx.Log("Not a VUMA settings file");

@@ -5,6 +5,7 @@
 #include "report/ReportLine.h"
 #include "report/ReportSections.h"
 #include "report/SettingsReport.h"
+#include "settings/Interlock.h"
 #include "settings/SettingRows.h"
 
 namespace {
@@ -79,9 +80,13 @@ std::string ComposeSettingsRow(const SettingsRow& row, const std::function<std::
   return line.Text();
 }
 
-// The rows under the title, from the variable table's send column.
+// The rows under the title, from the variable table's send column; where the fail-safe
+// interlock alone turned the relay's fail-safe off, that bit as the relay holds it (the next
+// write's rule is no setting: the file read back gives what a read of the relay gives).
 void ComposeSettingsRows(TStringList& out) {
-  const auto cell = [](int row) { return SendCell(wire::RecordId::Settings, row); };
+  const auto cell = [](int row) {
+    return settings::ReportedControlByte(row, SendCell(wire::RecordId::Settings, row));
+  };
   for (const SettingsRow& row : kSettingsRows) {
     // The revision decides the voltage texts when that row is composed.
     const bool extended = row.leftValue.show == SettingShow::Voltage && ReportRevisionExtended();

@@ -76,22 +76,28 @@ TStringGrid& TFormVariableTable::Grid(RecordId id) {
   return StrGridRelayID;
 }
 
+void TFormVariableTable::SetSend(RecordId id, int row, const std::string& value) {
+  TStringGrid& g = Grid(id);
+  g.SetCell(wire::kSendColumn, row, value);
+  if (!UserAction::Now() || row < 1 || row >= g.RowCount()) return;
+  g.SetCell(wire::kSetColumn, row, "1");
+  if (OnUserSet) OnUserSet(id);
+}
+
 void TFormVariableTable::FormCreate() {
   for (const auto& rec : wire::kRecords) {
     TStringGrid& g = Grid(rec.Id);
-    g.SetColCount(4);
-    g.ColWidths = {100, 60, 60, 60};
+    g.SetColCount(wire::kGridColumns);
+    g.ColWidths = {88, 56, 56, 56, 24};
     g.FixedCols = 1;
     g.FixedRows = 1;
     g.Editing = false;
     wire::FillGrid(rec, g);
-    // The heading row names the two value columns; no value is ever kept in it.
+    // The heading row names the columns; no value is ever kept in it.
     g.SetCell(wire::kReceivedColumn, 0, "Received");
     g.SetCell(wire::kSendColumn, 0, "To send");
     g.SetCell(wire::kWireColumn, 0, "On the wire");
-    g.OnCellChanged = [this, id = rec.Id](int col, int row) {
-      if (col == wire::kSendColumn && row > 0 && OnSendChanged) OnSendChanged(id);
-    };
+    g.SetCell(wire::kSetColumn, 0, "Set");
   }
   CommsDataBlockTx.fill(0);
   CommsDataBlockRx1.fill(0);

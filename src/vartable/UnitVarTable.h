@@ -1,7 +1,8 @@
 #pragma once
 // The variable table: the relay's ten configuration records, one grid each, with the field's
-// caption, the value last received (column 1), the value to send in the next write (column 2) and
-// the field's characters as they came on the wire (column 3).
+// caption, the value last received (column 1), the value to send in the next write (column 2),
+// the field's characters as they came on the wire (column 3) and whether the user set the field
+// since the record was last read (column 4).
 // It also keeps the buffers of the extended communication module's comms data block.
 #include <array>
 #include <cstdint>
@@ -20,8 +21,14 @@ class TFormVariableTable : public TForm {
 
   // The grid of a record.
   TStringGrid& Grid(wire::RecordId id);
-  // Told when a value of a record's send column changed: what a write of it would send.
-  std::function<void(wire::RecordId)> OnSendChanged;
+  // An editor's value into the send column of its field. Written while the user acts on the
+  // editors (UserAction: a key, a pick, a file they opened), it is the user's: the field is
+  // marked set (column 4), so that a write sends it as it stands, and OnUserSet is told, even
+  // where the value is what the cell held. Written otherwise (a read loading the editors, the
+  // program's own rules), it is no change of the user's.
+  void SetSend(wire::RecordId id, int row, const std::string& value);
+  // Told when the user set a field of a record.
+  std::function<void(wire::RecordId)> OnUserSet;
 
   TLabel LabelRelayID;
   TStringGrid StrGridRelayID;

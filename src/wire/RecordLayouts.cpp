@@ -132,16 +132,20 @@ bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string&
 }
 
 bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& message,
-                SendRefusal& why) {
+                SendRefusal& why, const HeldRows& asHeld) {
   message.clear();
   std::vector<std::pair<int, std::string>> parts;
   for (int k = 0; k < rec.FieldCount; ++k) {
     const FieldLayout& f = rec.Fields[k];
     if (f.WritePos == 0) continue;
-    std::string value = grid.Cell(kSendColumn, k + 1), text;
-    // A value left as the relay gave it goes back at the relay's own resolution.
+    const auto kept = asHeld.find(k + 1);
+    std::string value = kept != asHeld.end() ? kept->second : grid.Cell(kSendColumn, k + 1), text;
+    // A field the user has not set, or one a write brings along as the relay held it, goes back
+    // at the relay's own resolution, whatever the box shows; one the user set (the number the
+    // box shows too) goes as set.
     if (const auto held = FinerHeld(rec, grid, k + 1);
-        held && value == grid.Cell(kReceivedColumn, k + 1) && f.Send != Tx::NotSent) {
+        held && (kept != asHeld.end() || grid.Cell(kSetColumn, k + 1).empty()) &&
+        f.Send != Tx::NotSent) {
       const std::string exact = PadNum(*held, f.SendWidth);
       if (static_cast<int>(exact.size()) == f.SendWidth) {
         parts.emplace_back(f.WritePos, exact);
@@ -164,14 +168,19 @@ bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& m
 }
 
 void CopyReceivedToSend(TStringGrid& grid) {
-  for (int r = 1; r < grid.RowCount(); ++r)
+  for (int r = 1; r < grid.RowCount(); ++r) {
     grid.SetCell(kSendColumn, r, grid.Cell(kReceivedColumn, r));
+    grid.SetCell(kSetColumn, r, "");
+  }
 }
 
-int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid) {
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid,
+                        const HeldRows& asHeld) {
   for (int r = 1; r < grid.RowCount(); ++r) {
     if (r <= rec.FieldCount && rec.Fields[r - 1].WritePos == 0) continue;
-    const std::string sent = grid.Cell(kSendColumn, r), echo = grid.Cell(kReceivedColumn, r);
+    const auto kept = asHeld.find(r);
+    const std::string sent = kept != asHeld.end() ? kept->second : grid.Cell(kSendColumn, r);
+    const std::string echo = grid.Cell(kReceivedColumn, r);
     if (rec.AddressLow7 && r == 1) {
       long long a, b;
       bool okA = ParseDecimal(sent, a), okB = ParseDecimal(echo, b);

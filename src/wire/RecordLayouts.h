@@ -5,6 +5,7 @@
 // captions and defaults come from the same rows, so each field is written down exactly once.
 // The record parsers, the message builder, the variable table and the test relay all walk these.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,15 @@ class TStringGrid;
 namespace wire {
 
 // The variable table's grid of a record: column 1 holds what the relay last sent, column 2 what a
-// write sends (the editors keep it), column 3 the field's characters as they came on the wire;
-// row 0 heads them, row k + 1 holds field k.
+// write sends (the editors keep it), column 3 the field's characters as they came on the wire,
+// column 4 "1" where the user (or a file the user opened) set the field since the relay's record
+// was last read into the editors, recorded as it happened; row 0 heads them, row k + 1 holds
+// field k.
 inline constexpr int kReceivedColumn = 1;
 inline constexpr int kSendColumn = 2;
 inline constexpr int kWireColumn = 3;
+inline constexpr int kSetColumn = 4;
+inline constexpr int kGridColumns = 5;
 
 enum class RecordId : uint8_t {
   Identity,
@@ -146,8 +151,8 @@ void StoreAnswer(const RecordLayout& rec, const std::string& answer, TStringGrid
 
 // The relay's own number of a field its received column keeps coarser than the relay does (a
 // delay in 50 ms steps kept as whole seconds), where it lies between the received column's steps
-// (215, 10.75 s, kept as 10); nothing otherwise. A write of the field left as received sends this
-// number back, so that an untouched value never moves on the relay.
+// (215, 10.75 s, kept as 10); nothing otherwise. A write of the field the user has not set since
+// sends this number back, so that an untouched value never moves on the relay.
 std::optional<long long> FinerHeld(const RecordLayout& rec, const TStringGrid& grid, int row);
 
 // The text of such a number in the received column's unit ("10.75").
@@ -164,17 +169,24 @@ struct SendRefusal {
 bool SendField(const RecordLayout& rec, const FieldLayout& f, const std::string& sendText,
                std::string& out);
 
-// The write message from column 2 of the grid, fields in write order; false (message empty) with
-// the first refused field when one does not fit.
-bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& message,
-                SendRefusal& why);
+// Rows a write carries as the relay held them when the write was armed, not as column 2 holds
+// them: each row's text of column 1 then.
+using HeldRows = std::map<int, std::string>;
 
-// Column 1 over column 2 for every row from 1 to the last row of the grid.
+// The write message from column 2 of the grid (a held row: its text there), fields in write
+// order; false (message empty) with the first refused field when one does not fit.
+bool BuildWrite(const RecordLayout& rec, const TStringGrid& grid, std::string& message,
+                SendRefusal& why, const HeldRows& asHeld = {});
+
+// Column 1 over column 2 for every row from 1 to the last row of the grid: no field is set by
+// the user any longer.
 void CopyReceivedToSend(TStringGrid& grid);
 
 // The echo check after a write: every row the write carries (and rows without a field) must be
-// equal in both columns. The first row that is not, 0 when the echo matches.
-int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid);
+// equal in both columns (a held row: column 1 equal to its text there). The first row that is not,
+// 0 when the echo matches.
+int FirstEchoDifference(const RecordLayout& rec, const TStringGrid& grid,
+                        const HeldRows& asHeld = {});
 
 // Captions into column 0 and defaults into columns 1 and 2.
 void FillGrid(const RecordLayout& rec, TStringGrid& grid);

@@ -38,7 +38,9 @@ TEST(CommsBasicEditors, EachEditorWritesItsBytes) {
   const M zeros4to9 = {{4, "000"}, {5, "000"}, {6, "000"}, {7, "000"}, {8, "000"}, {9, "000"}};
   // clang-format off
   const EditorCase cases[] = {
-      {"choosing Profibus", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.UserPick(1); }, {{1, "001"}}},
+      // A protocol the relay does not hold starts at its defaults, never at another's bytes.
+      {"choosing Profibus", "Rev 3b", [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.UserPick(1); },
+       with(zeros2to9, {{0, "126"}, {1, "001"}})},
       {"Profibus address with ZYVOF877", "Rev 3b",
        [](TForm1& f) { f.StatisticsPage().cbCommsProtocol.SetItemIndex(1); f.StatisticsPage().cbProfiDPGSD.SetItemIndex(1); f.StatisticsPage().seCommsAddr.UserType("5"); },
        with(zeros2to9, {{0, "133"}})},
@@ -211,8 +213,9 @@ std::string Saved(std::string_view label) {
 }  // namespace
 
 // A group that a protocol choice shows holds what the comms record carries: what a save writes
-// and a write sends. Showing it runs no change handler: the record keeps every byte but the
-// protocol's, odd ones too, so neither the relay nor a file sees anything new.
+// and a write sends. The protocols share the record's bytes, each reading them as its own values:
+// a protocol the relay holds shows the relay's bytes, one it does not hold its defaults (never the
+// bytes another protocol left there), one chosen again what it was left with.
 TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
   struct Box {
     ControlOf box;
@@ -224,6 +227,7 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
     const char* name;
     const char* revision;
     std::array<int, 10> bytes;  // the send column to start from
+    std::array<int, 10> relay;  // what the relay last sent
     std::function<void(CommsWorld&)> before;
     std::function<void(TForm1&)> show;
     std::vector<Box> boxes;
@@ -231,9 +235,14 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
   using S = TStatisticsPage;
   using M = TCommsModulePage;
   const std::array<int, 10> zeros{};
-  // Another protocol's bytes: address 5 with bit 7, baud 1, identifier or time-out 1, base
-  // addresses 4660, 513, 65535.
+  // Odd bytes: address 5 with bit 7, baud 1, identifier or time-out 1, base addresses 4660, 513,
+  // 65535; of no protocol, then of each as the relay holds it.
   const std::array<int, 10> left = {133, 0, 1, 1, 52, 18, 1, 2, 255, 255};
+  auto held = [&left](int p) {
+    std::array<int, 10> b = left;
+    b[1] = p;
+    return b;
+  };
   auto pickOld = [](int p) {
     return [p](TForm1& f) { f.StatisticsPage().cbCommsProtocol.UserPick(p); };
   };
@@ -245,34 +254,34 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
                              kSetting = "| Setting Address  |";
   // clang-format off
   const Case cases[] = {
-      {"before any read: Profibus", "Rev 3b", zeros, nullptr, pickOld(1),
-       {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbProfiDPGSD>, "ZYVOF880", kGsd, "ZYVOF880"}}},
-      {"before any read: Modbus", "Rev 3b", zeros, nullptr, pickOld(2),
-       {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbModbusBaudRate>, "2,4", kModbusBaud, "02400"},
+      {"not held: Profibus", "Rev 3b", left, zeros, nullptr, pickOld(1),
+       {{Field<&S::seCommsAddr>, "126", kAddress, "126"}, {Field<&S::cbProfiDPGSD>, "ZYVOF880", kGsd, "ZYVOF880"}}},
+      {"not held: Modbus", "Rev 3b", left, zeros, nullptr, pickOld(2),
+       {{Field<&S::seCommsAddr>, "1", kAddress, "001"}, {Field<&S::cbModbusBaudRate>, "19,2", kModbusBaud, "19200"},
         {Field<&S::seModbusTimeOut>, "0", kTimeOut, "000"}}},
-      {"before any read: CANbus", "Rev 3b", zeros, nullptr, pickOld(3),
+      {"not held: CANbus", "Rev 3b", left, held(1), nullptr, pickOld(3),
        {{Field<&S::seCommsAddr>, "0", kAddress, "000"}, {Field<&S::cbBaudRate>, " 125 ", kCanBaud, "125 kbps"},
         {Field<&S::cbCommsStrucSel>, "VUMA", kStructure, "VUMA"}, {Field<&S::cbCommsIdentifierType>, "Standard", kIdent, "Standard"},
         {Field<&S::seCommsCommandBaseAddr>, "0", kCommand, "00000"}, {Field<&S::seCommsActualBaseAddr>, "0", kActual, "00000"},
         {Field<&S::seCommsSettingBaseAddr>, "0", kSetting, "00000"}}},
-      {"another protocol's bytes: Profibus", "Rev 3b", left, nullptr, pickOld(1),
+      {"held: Profibus", "Rev 3b", zeros, held(1), nullptr, pickOld(1),
        {{Field<&S::seCommsAddr>, "5", kAddress, "005"}, {Field<&S::cbProfiDPGSD>, "ZYVOF877", kGsd, "ZYVOF877"}}},
-      {"another protocol's bytes: Modbus", "Rev 3b", left, nullptr, pickOld(2),
+      {"held: Modbus", "Rev 3b", zeros, held(2), nullptr, pickOld(2),
        {{Field<&S::seCommsAddr>, "133", kAddress, "133"}, {Field<&S::cbModbusBaudRate>, "4,8", kModbusBaud, "04800"},
         {Field<&S::seModbusTimeOut>, "1", kTimeOut, "001"}}},
-      {"another protocol's bytes: CANbus", "Rev 3b", left, nullptr, pickOld(3),
+      {"held: CANbus", "Rev 3b", zeros, held(3), nullptr, pickOld(3),
        {{Field<&S::seCommsAddr>, "5", kAddress, "005"}, {Field<&S::cbBaudRate>, " 250 ", kCanBaud, "250 kbps"},
         {Field<&S::cbCommsStrucSel>, "KORVEL", kStructure, "KORVEL"}, {Field<&S::cbCommsIdentifierType>, "Extended", kIdent, "Extended"},
         {Field<&S::seCommsCommandBaseAddr>, "4660", kCommand, "04660"}, {Field<&S::seCommsActualBaseAddr>, "513", kActual, "00513"},
         {Field<&S::seCommsSettingBaseAddr>, "65535", kSetting, "65535"}}},
       // A baud byte beyond the protocol's list shows and is saved as the byte it is, which is what
       // a write sends.
-      {"a baud beyond the Modbus list", "Rev 3b", {0, 0, 7, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(2),
+      {"a baud beyond the Modbus list", "Rev 3b", zeros, {0, 2, 7, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(2),
        {{Field<&S::cbModbusBaudRate>, "7", kModbusBaud, "007"}}},
-      {"a baud beyond the CANbus list", "Rev 3b", {0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(3),
+      {"a baud beyond the CANbus list", "Rev 3b", zeros, {0, 3, 5, 0, 0, 0, 0, 0, 0, 0}, nullptr, pickOld(3),
        {{Field<&S::cbBaudRate>, "5", kCanBaud, "005"}}},
-      // A choice made earlier that the record no longer holds: Modbus 19,2, then CANbus 250.
-      {"back to an earlier choice", "Rev 3b", zeros,
+      // A choice made earlier, then another protocol's: Modbus 19,2, then CANbus 250.
+      {"back to an earlier choice", "Rev 3b", zeros, held(2),
        [](CommsWorld& w) {
          TStatisticsPage& s = w.f1().StatisticsPage();
          s.cbCommsProtocol.UserPick(2);
@@ -280,9 +289,9 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
          s.cbCommsProtocol.UserPick(3);
          s.cbBaudRate.UserPick(1);
        },
-       pickOld(2), {{Field<&S::cbModbusBaudRate>, "4,8", kModbusBaud, "04800"}}},
+       pickOld(2), {{Field<&S::cbModbusBaudRate>, "19,2", kModbusBaud, "19200"}}},
       // The page shown again while the port is open: the CANbus baud list is filled anew.
-      {"the page shown again", "Rev 3b", {5, 0, 2, 0, 0, 0, 0, 0, 0, 0},
+      {"the page shown again", "Rev 3b", {5, 0, 2, 0, 0, 0, 0, 0, 0, 0}, {5, 3, 2, 0, 0, 0, 0, 0, 0, 0},
        [](CommsWorld& w) {
          w.f1().StatisticsPage().cbCommsProtocol.UserPick(3);
          w.Connect();
@@ -291,8 +300,9 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
        [](TForm1& f) { f.PageControl1.UserSelectTab(&f.tsStatistics); },
        {{Field<&S::cbBaudRate>, " 500 ", kCanBaud, "500 kbps"}}},
       // An extended relay: the CANbus editors of the Communication Module page, which a save
-      // writes, stand for the record's bytes, which a write sends.
-      {"extended: CANbus", "Rev 4e", left, nullptr,
+      // writes, stand for the record's bytes, which a write sends; the record carries them
+      // whatever the module type.
+      {"extended: CANbus", "Rev 4e", left, zeros, nullptr,
        [](TForm1& f) { f.CommsModulePage().cbExtCommsSelProt.UserPick(editors::comms::kCANbus); },
        {{Field<&M::speditExtComms_CANbus_Address>, "5", kAddress, "005"},
         {Field<&M::cbExtComms_CANbus_BaudRate>, "250", kCanBaud, "250 kbps"},
@@ -310,10 +320,11 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CommsWorld w(c.revision, false);
-    for (int b = 0; b < 10; ++b) w.SetSent(b, wire::PadNum(c.bytes[b], 3));
+    for (int b = 0; b < 10; ++b) {
+      w.SetSent(b, wire::PadNum(c.bytes[b], 3));
+      w.SetReceived(b, c.relay[b]);
+    }
     if (c.before) c.before(w);
-    std::array<std::string, 10> sent;
-    for (int b = 0; b < 10; ++b) sent[b] = w.Sent(b);
     c.show(w.f1());
     for (const Box& b : c.boxes) {
       TControl& box = b.box(w.f1());
@@ -321,10 +332,6 @@ TEST(CommsBasicEditors, AShownGroupShowsWhatTheRecordCarries) {
       EXPECT_TRUE(box.Parent()->Visible());
       EXPECT_EQ(text(box), b.shown);
       EXPECT_EQ(Saved(b.label), b.saved);
-    }
-    for (int b = 0; b < 10; ++b) {
-      if (b == 1) continue;  // the protocol's byte
-      EXPECT_EQ(w.Sent(b), sent[b]) << "Byte " << b;
     }
   }
 }

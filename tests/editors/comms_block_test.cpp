@@ -46,6 +46,7 @@ TEST(CommsBlock, PackingPutsEachValueWhereTheBlockHoldsIt) {
   Block& tx = w.vt().CommsDataBlockTx;
   const Block zero{};
 
+  w.SetReceived(1, kModbusRTU);  // the relay holds the type: its editors show its block
   w.Show(kModbusRTU);
   f.CommsModulePage().speditExtComms_ModbusRTU_Address.UserType("17");
   f.CommsModulePage().cbExtComms_ModbusRTU_BaudRate.UserPick(3);  // 19200
@@ -169,6 +170,7 @@ TEST(CommsBlock, NamesUnpackWithoutZeroBytesAndProtocolsOnlyTouchTheirOwnBytes) 
   rx[14] = 'a';
   rx[16] = 'b';
   w.vt().CommsDataBlockRx1 = rx;
+  w.SetReceived(1, kEtherNetIP);
   w.Show(kEtherNetIP);
   EXPECT_EQ(f.CommsModulePage().editExtCommsEtherNetIP_DeviceName.Text(), "ab");
 
@@ -249,6 +251,7 @@ TEST(CommsRegisters, WithoutACompleteListTheCodesGoBackAsRead) {
     for (int i = 0; i < kBlockBytes; ++i) rx[i] = static_cast<uint8_t>(i);
     rx[0] = kModbusTCP;
     w.vt().CommsDataBlockRx1 = rx;
+    w.SetReceived(1, kModbusTCP);
     w.Show(kModbusTCP);
     f.CommsModulePage().strgridExtCommsConfigWords.SetCell(1, 0, "Word 1");
     f.CommsModulePage().UpdateExtCommsSettingInTxBuff();

@@ -318,7 +318,10 @@ const RangeCase kClockRanges[] = {
 };
 // clang-format on
 
-TEST(ClockPage, EveryRangeHoldsAtItsEnds) { CheckRanges(kClockRanges); }
+// In the clock's edit mode, where its boxes take keys.
+TEST(ClockPage, EveryRangeHoldsAtItsEnds) {
+  CheckRanges(kClockRanges, [](TForm1& f) { f.ClockPage().TxRTC_Click(); });
+}
 
 TEST(ClockPage, DayStaysWithinTheMonth) {
   struct Case {

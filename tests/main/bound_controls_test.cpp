@@ -1031,3 +1031,303 @@ TEST(BoundControls, TheFailSafeInterlockIsToldBeforeTheWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The focus passing through every bound editor, and the number the box shows typed ----
+
+// The page a control stands on, shown as a user's tab choice shows it.
+void ShowPageOf(const TControl& c) {
+  for (TControl* p = c.Parent(); p; p = p->Parent())
+    if (p->Kind() == ControlKind::TabSheet) {
+      auto* sheet = static_cast<TTabSheet*>(p);
+      sheet->PageControl()->UserSelectTab(sheet);
+      return;
+    }
+}
+
+// What the keyboard and the mouse reach of the editors: each enabled and on show once its page
+// is (a disabled box, or the earth-leakage delay of another mode, takes no focus).
+std::vector<TControl*> Reachable(TMainFrame& f, const std::vector<Held>& held) {
+  std::vector<TControl*> out;
+  for (const Held& h : held) {
+    TControl& c = h.control(f);
+    ShowPageOf(c);
+    if (c.CanFocus() && c.Enabled() && c.Showing() &&
+        std::find(out.begin(), out.end(), &c) == out.end())
+      out.push_back(&c);
+  }
+  return out;
+}
+
+// The focus passes through every box as a user's keys and mouse move it: Tab from one to the
+// next, Shift+Tab back, then a click into each (a text box's own click) and out onto nothing.
+void PassTheFocus(TMainFrame& f, const std::vector<TControl*>& boxes) {
+  auto into = [&](TControl* c) {
+    ShowPageOf(*c);
+    f.UserFocus(c);
+  };
+  for (TControl* c : boxes) into(c);
+  for (auto c = boxes.rbegin(); c != boxes.rend(); ++c) into(*c);
+  for (TControl* c : boxes) {
+    ShowPageOf(*c);
+    if (auto* box = dynamic_cast<TCustomEdit*>(c))
+      box->UserClick();
+    else
+      f.UserFocus(c);
+    f.UserLeave();
+  }
+}
+
+// The number a box shows, typed over it and the box left, wherever typing reaches: every spin
+// edit and the number edits the range holds silently (a mask or a counter beyond its range is
+// refused with a message, as typing it always was). What the box shows then is what must reach
+// the relay.
+std::vector<TCustomEdit*> TypeWhatTheyShow(TMainFrame& f, const std::vector<TControl*>& boxes) {
+  std::vector<TCustomEdit*> typed;
+  for (TControl* c : boxes) {
+    auto* box = dynamic_cast<TCustomEdit*>(c);
+    if (!box || box->ReadOnly) continue;
+    if (auto* se = dynamic_cast<TSpinEdit*>(c); se && !se->EditorEnabled) continue;
+    const es::EditorSpec* e = es::FindEditor(f, *c);
+    if (!dynamic_cast<TSpinEdit*>(c) && !(e && e->Check == es::Exit::SilentLimits) &&
+        c->Color() == kBeyondRangeColor)
+      continue;
+    ShowPageOf(*c);
+    const std::string text = box->Text();  // typing clears the box first
+    box->UserType(text);
+    f.UserLeave();
+    typed.push_back(box);
+  }
+  return typed;
+}
+
+// One scene of the table: the values the relay holds, the editors bound to them and the
+// transmit buttons that write their records.
+struct Scene {
+  std::vector<Held> held;
+  std::vector<TButton*> writes;
+};
+
+// The settings, starter, external module and Control Logic editors at an edge of their ranges.
+Scene GridEditorsAt(ShellWorld& w, Edge edge, bool extended) {
+  Scene s;
+  s.held = SettingsEditorsAt(w.f1(), edge, extended);
+  const std::vector<Held> logic = LogicEditorsAt(w.f1(), edge);
+  s.held.insert(s.held.end(), logic.begin(), logic.end());
+  for (const Held& h : s.held) w.model().SetField(h.record, h.row, h.wire);
+  w.ConnectAndRead();
+  Settle(w);
+  // What the pages write: the calibration and identity editors are written only with the
+  // calibration unlocked, the statistics counters only from their edit mode.
+  std::erase_if(s.held, [](const Held& h) {
+    return h.record != RecordId::Settings && h.record != RecordId::Logic &&
+           h.record != RecordId::StartConf && h.record != RecordId::ExtMod;
+  });
+  s.writes = {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl,
+              &w.f1().StarterPage().bTxStarterConfigToRL, &w.f1().ExtModulePage().Button5};
+  return s;
+}
+
+// The delays and timers the relay keeps in 50 ms steps, held off their boxes' whole seconds:
+// 0.95 s (below a range from 1 s), three quarters past the low end and the last step below one
+// past the high end, one for each in turn.
+Scene FinerAt(ShellWorld& w, bool) {
+  Scene s;
+  int k = 0;
+  for (const Finer& e : FinerEditors()) {
+    const long long held = std::array{19LL, e.min * 20LL + 15, e.max * 20LL + 19}[k++ % 3];
+    Held h = Bound(e.name, e.control, e.record, e.row);
+    h.wire = wire::PadNum(held, wire::Layout(e.record).Fields[e.row - 1].AnswerWidth);
+    h.shown = std::to_string(held / 20);
+    h.marked = true;
+    w.model().SetField(e.record, e.row, h.wire);
+    s.held.push_back(h);
+  }
+  w.ConnectAndRead();
+  Settle(w);
+  s.writes = {&w.f1().SettingsPage().bTxSettings, &w.f1().LogicPage().bTxLogicControl};
+  return s;
+}
+
+// The older module's comms rows of a protocol at an edge.
+Scene OlderCommsAt(ShellWorld& w, int protocol, Edge edge) {
+  Scene s;
+  w.model().SetField(RecordId::Comms, 2, wire::PadNum(protocol, 3));
+  w.ConnectAndRead();
+  Settle(w);
+  s.held =
+      RecordRowsAt(w.f1(), protocol, edge, [](const report::ShortRow& r) { return r.control; });
+  PutBytes(w, s.held.front(), Bytes::Record, false);
+  w.f1().StatisticsPage().btRxCommsData.UserClick();
+  Settle(w);
+  s.writes = {&w.f1().StatisticsPage().bCommSettings};
+  return s;
+}
+
+// The extended module's editors of a module type at an edge: the CANbus editors keep the comms
+// record, every other type's the data block.
+Scene ExtendedCommsAt(ShellWorld& w, int protocol, Edge edge) {
+  Scene s;
+  if (protocol == editors::comms::kCANbus) {
+    s.held = RecordRowsAt(w.f1(), protocol, edge, [](const report::ShortRow& r) -> ControlOf {
+      for (const report::CommsRow& e : report::ExtendedRows(editors::comms::kCANbus))
+        if (e.label == r.label) return e.control;
+      return nullptr;
+    });
+    PutBytes(w, s.held.front(), Bytes::Record, false);
+  } else {
+    w.model().SetField(RecordId::Comms, 2, wire::PadNum(protocol, 3));
+    s.held = BlockCellsAt(w.f1(), protocol, edge);
+    for (const Held& h : s.held) PutBytes(w, h, Bytes::Block, false);
+  }
+  w.model().CommsBlock[0] = static_cast<uint8_t>(protocol);
+  w.ConnectAndRead();
+  Settle(w);
+  s.writes = {&w.f1().CommsModulePage().Button1};
+  return s;
+}
+
+// Every record the relay holds, and its comms data block.
+struct RelayHolds {
+  std::vector<std::string> records;
+  std::array<uint8_t, 86> block{};
+  bool operator==(const RelayHolds&) const = default;
+};
+RelayHolds HoldsOf(ShellWorld& w) {
+  RelayHolds h;
+  for (int id = 0; id < wire::kRecordCount; ++id)
+    h.records.push_back(w.model().Record(static_cast<RecordId>(id)));
+  h.block = w.model().CommsBlock;
+  return h;
+}
+std::string Differences(const RelayHolds& was, const RelayHolds& now) {
+  std::string out;
+  for (size_t id = 0; id < was.records.size(); ++id)
+    if (was.records[id] != now.records[id])
+      out += "\n  record " + std::to_string(id) + ": " + was.records[id] + " -> " + now.records[id];
+  for (size_t b = 0; b < was.block.size(); ++b)
+    if (was.block[b] != now.block[b])
+      out += "\n  block byte " + std::to_string(b) + ": " + std::to_string(was.block[b]) + " -> " +
+             std::to_string(now.block[b]);
+  return out;
+}
+
+// Every editor bound to a relay record, from the binding tables, on both relay generations and
+// every module type: the relay holds a value one beyond each end of the editor's range (or, where
+// it keeps a delay finer than the box shows, off the box's step). The keyboard passes through every
+// box both ways and the mouse clicks in and out: each box still shows what the relay holds, marked,
+// and the pages' transmits leave the relay byte for byte as it was. Then the user types over each
+// box the number it shows and leaves it (a number beyond the range is brought into it, as typing
+// always brings it): that number reaches the relay, and a read shows it unmarked.
+TEST(BoundControls, TheFocusPassingThroughABoxChangesNothingTypingTheNumberItShowsSendsIt) {
+  struct Case {
+    std::string name;
+    const char* revision;
+    std::function<Scene(ShellWorld&)> scene;
+  };
+  std::vector<Case> cases;
+  for (const char* revision : {"3b", "4e"}) {
+    const bool extended = std::string(revision) == "4e";
+    for (Edge edge : {kBelow, kAbove})
+      cases.push_back({std::string("grid editors ") + EdgeName(edge), revision,
+                       [edge, extended](ShellWorld& w) {
+                         return GridEditorsAt(w, edge, extended);
+                       }});
+    cases.push_back({"delays off their step", revision,
+                     [extended](ShellWorld& w) { return FinerAt(w, extended); }});
+    // Every module type with editors (none has none).
+    const int types = extended ? editors::comms::kProtocolCount : 4;
+    for (int type = 1; type < types; ++type)
+      for (Edge edge : {kBelow, kAbove})
+        cases.push_back({"module type " + std::to_string(type) + ", " + EdgeName(edge), revision,
+                         [type, edge, extended](ShellWorld& w) {
+                           return extended ? ExtendedCommsAt(w, type, edge)
+                                           : OlderCommsAt(w, type, edge);
+                         }});
+  }
+  int marked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.revision) + ", " + c.name);
+    ShellWorld w(true, c.revision);
+    TForm1& f = w.f1();
+    const Scene scene = c.scene(w);
+    ASSERT_FALSE(scene.held.empty());
+    const RelayHolds before = HoldsOf(w);
+    const std::vector<TControl*> boxes = Reachable(f, scene.held);
+    PassTheFocus(f, boxes);
+    for (const Held& h : scene.held) {
+      SCOPED_TRACE(h.name);
+      const TControl& box = h.control(f);
+      EXPECT_EQ(Shown(box), h.shown);
+      EXPECT_EQ(box.Color() == kBeyondRangeColor, h.marked);
+      marked += h.marked;
+    }
+    const std::array<int, wire::kRecordCount> writes = w.model().WritesTaken;
+    for (TButton* b : scene.writes) {
+      b->UserClick();
+      Settle(w);
+    }
+    EXPECT_NE(w.model().WritesTaken, writes) << "no write went out";
+    EXPECT_EQ(HoldsOf(w), before) << Differences(before, HoldsOf(w));
+    EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+
+    const std::vector<TCustomEdit*> typed = TypeWhatTheyShow(f, boxes);
+    std::vector<std::string> shown;
+    for (const TCustomEdit* box : typed) shown.push_back(box->Text());
+    for (TButton* b : scene.writes) {
+      b->UserClick();
+      Settle(w);
+    }
+    f.SButReadSetFrmRelay.UserClick();
+    Settle(w);
+    for (size_t i = 0; i < typed.size(); ++i) {
+      SCOPED_TRACE(typed[i]->Name() + " typed " + shown[i]);
+      EXPECT_EQ(typed[i]->Text(), shown[i]);
+      EXPECT_NE(typed[i]->Color(), kBeyondRangeColor) << typed[i]->Hint();
+    }
+    EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+  }
+  EXPECT_GT(marked, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The interlock is the relay's state and the next write's rule, not the user's work: a relay that
+// holds fail-safe on with relay 1 as the configurable relay is read, and read again, with nothing
+// typed: no "(modified)", no question before the second read nor at Exit, and the settings file
+// saved holds fail-safe as the relay holds it.
+TEST(BoundControls, TheInterlockIsTheRelaysStateNotTheUsersWork) {
+  const int byteA = es::build::ControlByteRow(0), byteC = es::build::ControlByteRow(2);
+  ShellWorld w(true, "4e");
+  TForm1& f = w.f1();
+  w.model().SetField(RecordId::Settings, byteA, "016");
+  w.model().SetField(RecordId::Settings, byteC, "016");
+  TCheckBox& box = f.SettingsPage().cbFailSave_Sel;
+  const std::string failSafe = "Fail safe............ :";
+  for (const char* read : {"the connect's read", "the tool bar's full read"}) {
+    SCOPED_TRACE(read);
+    if (std::string(read) == "the connect's read")
+      w.ConnectAndRead();
+    else
+      f.SButReadSetFrmRelay.UserClick();
+    Settle(w);
+    // The page refresh applies the interlock at its next tick (to a box it has not disabled yet).
+    w.hb.RunFor(1000);
+    EXPECT_FALSE(box.Enabled());
+    EXPECT_EQ(f.Caption().find("(modified)"), std::string::npos) << f.Caption();
+    EXPECT_FALSE(f.Relay.Unsent.Any());
+    EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+    const std::string line = ReportLineOf(Compose(SettingsFileVariant()), failSafe);
+    EXPECT_NE(line.find(failSafe + " Enabled"), std::string::npos) << line;
+  }
+  f.Exit1.UserClick();
+  EXPECT_TRUE(w.hb.boxes.empty()) << (w.hb.boxes.empty() ? "" : w.hb.boxes.front().text);
+  EXPECT_TRUE(w.app.Terminated());
+  // Nothing was written on the way.
+  EXPECT_EQ(w.model().Field(RecordId::Settings, byteA), "016");
+}
+
+}  // namespace

@@ -120,8 +120,9 @@ const RecordCase kCases[] = {
      &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"older comms record, its protocol", RecordId::Comms, "3b", "002", &TMainFrame::tsStatistics,
      [](ShellWorld& w) { w.f1().StatisticsPage().cbCommsProtocol.UserPick(3); },
-     // The CANbus group shows the record's bytes, which the relay holds as they are.
-     {"cbCommsProtocol"},
+     // The relay holds Modbus: none of the CANbus values is on it.
+     {"cbCommsProtocol", "seCommsAddr", "cbBaudRate", "cbCommsStrucSel", "cbCommsIdentifierType",
+      "seCommsCommandBaseAddr", "seCommsActualBaseAddr", "seCommsSettingBaseAddr"},
      &::Run<&TStatisticsPage::bCommSettingsClick>},
     {"extended comms record, its CANbus editors", RecordId::Comms, "4e", "003", &TMainFrame::tabsExtendedCommsSet,
      [](ShellWorld& w) { w.f1().CommsModulePage().cbExtComms_CANbus_BaudRate.UserPick(

@@ -264,8 +264,9 @@ TEST(MassDownload, ChosenStepsRunInChainOrder) {
        false},
       {"calibration alone in site mode", "3b", true, {&D::CBoxMassDwnSelCal}, 2, {26, 25},
        {"Downloading device ID", "Downloading calibration", "Downloading complete"}, true},
-      {"settings in site mode keep the calibration box", "3b", true, {&D::CBoxMassDwnSelSettings}, 3, {21, 26, 25},
-       {"Downloading settings", "Downloading device ID", "Downloading calibration", "Downloading complete"}, true},
+      // The box the settings tick for the download is left as the user left it.
+      {"settings in site mode leave the calibration box unticked", "3b", true, {&D::CBoxMassDwnSelSettings}, 3, {21, 26, 25},
+       {"Downloading settings", "Downloading device ID", "Downloading calibration", "Downloading complete"}, false},
       {"communication, extended", "4e", false, {&D::CBoxMassDwnSelComm}, 3, {30, 37, 38},
        {"Downloading communication block 0", "Downloading communication block 1", "Downloading communication block 2",
         "Downloading complete"},
@@ -679,10 +680,11 @@ TEST(MassDownload, EndSaysWhatReachedTheRelay) {
     if (stop) w.hb.After(20, watch);
     Choose(w, boxes);
     f.SButWriteSetToRelayClick();
+    // The device ID the settings bring goes as the relay holds it: nothing of it is written.
     EXPECT_EQ(f.StatusBar1.PanelText(2),
-              stop ? "Writing to the relay stopped: settings reached the relay; device ID, calibration, control "
+              stop ? "Writing to the relay stopped: settings reached the relay; calibration, control "
                      "logic and starter configuration did not"
-                   : "Device ID, settings, calibration, control logic and starter configuration written to the "
+                   : "Settings, calibration, control logic and starter configuration written to the "
                      "relay");
   }
 }

@@ -133,10 +133,12 @@ const Case kCases[] = {
     {"tool button takes no focus", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.tool.UserClick(); }, {"tool.OnClick"}},
     {"menu shortcut takes no focus", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.menu.UserShortCut("F6"); }, {"item.OnClick"}},
     {"disabled menu item ignores its shortcut", [](F& f) { f.item.SetEnabled(false); }, [](F& f) { f.menu.UserShortCut("F6"); }, {}},
-    {"spin leave: OnExit, then clamp", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit", "spin.OnChange"}},
+    {"spin leave: OnExit, then typed text clamped", [](F& f) { f.spin.UserType("25"); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit", "spin.OnChange"}},
+    {"spin leave: text set in code stays", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit"}},
     {"commit runs the focused control's exit check", [](F& f) { f.edit.SetFocus(); }, [](F& f) { f.CommitActiveControl(); }, {"edit.OnExit"}},
-    {"commit of a spin: OnExit, then clamp", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.CommitActiveControl(); }, {"spin.OnExit", "spin.OnChange"}},
-    {"spin leave emptied stays empty", [](F& f) { f.spin.SetFocus(); f.spin.SetText(""); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit"}},
+    {"commit of a spin: OnExit, then typed text clamped", [](F& f) { f.spin.UserType("25"); }, [](F& f) { f.CommitActiveControl(); }, {"spin.OnExit", "spin.OnChange"}},
+    {"commit of a spin: text set in code stays", [](F& f) { f.spin.SetFocus(); f.spin.SetText("25"); }, [](F& f) { f.CommitActiveControl(); }, {"spin.OnExit"}},
+    {"spin leave emptied stays empty", [](F& f) { f.spin.UserType(""); }, [](F& f) { f.edit.UserType(""); }, {"spin.OnExit"}},
 };
 // clang-format on
 
@@ -220,21 +222,35 @@ TEST(ControlValues, SpinValueReadsTextOrMinimumAndNeverClamps) {
   EXPECT_EQ(f->fixed.Text(), "-40");
 }
 
-TEST(ControlValues, LeavingSpinRewritesOnlyAValueTheRangeChanges) {
+TEST(ControlValues, LeavingSpinRewritesOnlyATypedValueTheRangeChanges) {
   Fixture fx;
   FormUnderTest* f = nullptr;
   fx.app.CreateForm(f);
-  // Range 10..20: a text that is no number reads as 10, which the range keeps, so it stays.
+  // Range 10..20: a text that is no number reads as 10, which the range keeps, so it stays. Only
+  // what the user typed is brought into range: a text code set (a relay's value) stays as it is
+  // however the focus passes, until the user edits it.
   struct {
-    const char* typed;
+    const char* text;
+    bool typed;
     const char* left;
-  } cases[] = {{"-", "-"},   {"+", "+"},   {"", ""},      {"5", "10"},
-               {"25", "20"}, {"-3", "10"}, {"012", "012"}};
+  } cases[] = {{"-", true, "-"},    {"+", true, "+"},    {"", true, ""},
+               {"5", true, "10"},   {"25", true, "20"},  {"-3", true, "10"},
+               {"012", true, "012"}, {"5", false, "5"},  {"25", false, "25"}};
   for (auto& c : cases) {
-    f->spin.SetFocus();
-    f->spin.SetText(c.typed);
+    SCOPED_TRACE(std::string(c.text) + (c.typed ? " typed" : " set in code"));
+    if (c.typed) {
+      f->spin.UserType(c.text);
+    } else {
+      f->spin.SetText(c.text);
+      f->spin.UserClick();
+    }
+    EXPECT_EQ(f->spin.Modified(), c.typed);
     f->other.UserType("1");
-    EXPECT_EQ(f->spin.Text(), c.left) << c.typed;
+    EXPECT_EQ(f->spin.Text(), c.left);
+    // Back and out again, as Shift+Tab and Tab would pass it.
+    f->spin.UserClick();
+    f->other.UserClick();
+    EXPECT_EQ(f->spin.Text(), c.left);
   }
 }
 

@@ -541,7 +541,9 @@ TEST(CommsRows, EachRuleByItsFileLine) {
        "Word code 066/Word code 019"},
       {"register table without its sub-header", "Rev 4e", 6,
        [](Lines& l) { DropLabel(l, "| Config Words     |"); }, {"Could not find configuration words."},
-       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 3); }, "Status word"},
+       // The grid keeps what choosing the type showed: the relay holds no EtherNet/IP, so the
+       // type's default registers ("Load Defaults"'s), never another type's.
+       [](TForm1& f) { return f.CommsModulePage().strgridExtCommsConfigWords.Cell(1, 3); }, "Word code 026"},
       // Addresses: all four groups or none.
       {"address without leading zeros", "Rev 4e", 4, Row(kPfIpLabel, "192.168.1.10"), {}, ProfinetIp, "192.168.1.10"},
       {"address with zeros", "Rev 4e", 4, Row(kPfIpLabel, "010.020.030.040"), {}, ProfinetIp, "10.20.30.40"},

@@ -65,10 +65,12 @@ struct RangeCase {
 };
 
 // Each edge in a fresh world: the box shows the value it holds and the cell follows, silently.
-inline void CheckRanges(std::span<const RangeCase> ranges) {
+// `before` readies the page, where its boxes take keys only in a mode of its own.
+inline void CheckRanges(std::span<const RangeCase> ranges, void (*before)(TForm1&) = nullptr) {
   for (const RangeCase& r : ranges) {
     for (const RangeEdge& e : RangeEdges(r.lo, r.hi, r.step, r.maxLength)) {
       EditorWorld w(false);
+      if (before) before(w.f1());
       TSpinEdit& se = r.editor(w.f1());
       SCOPED_TRACE(se.Name() + " " + std::to_string(e.asked));
       EnterAtEdge(w.f1(), se, e, r.step, r.byButtons);

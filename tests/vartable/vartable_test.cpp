@@ -46,16 +46,20 @@ TEST_F(VarTable, Grids) {
     SCOPED_TRACE(c.name);
     TStringGrid& g = *c.grid;
     EXPECT_EQ(g.Name(), c.name);
-    EXPECT_EQ(g.ColCount(), 4);
+    EXPECT_EQ(g.ColCount(), 5);
     EXPECT_EQ(g.RowCount(), c.rows);
-    EXPECT_EQ(g.ColWidths, (std::vector<int>{100, 60, 60, 60}));
+    EXPECT_EQ(g.ColWidths, (std::vector<int>{88, 56, 56, 56, 24}));
     EXPECT_EQ(g.FixedRows, 1);
     EXPECT_EQ(g.FixedCols, 1);
     EXPECT_EQ(g.Cell(0, 0), "");
     EXPECT_EQ(g.Cell(1, 0), "Received");
     EXPECT_EQ(g.Cell(2, 0), "To send");
     EXPECT_EQ(g.Cell(3, 0), "On the wire");
-    for (int row = 1; row < g.RowCount(); ++row) EXPECT_EQ(g.Cell(2, row), g.Cell(1, row)) << row;
+    EXPECT_EQ(g.Cell(4, 0), "Set");
+    for (int row = 1; row < g.RowCount(); ++row) {
+      EXPECT_EQ(g.Cell(2, row), g.Cell(1, row)) << row;
+      EXPECT_EQ(g.Cell(4, row), "") << row;
+    }
     bool labelFound = false;
     for (TControl* child : vt.Children())
       if (child->Kind() == ControlKind::Label && child->Caption() == c.label) labelFound = true;

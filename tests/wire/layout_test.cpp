@@ -128,10 +128,10 @@ TEST(FieldConversion, DividedWritesRoundDown) {
 }
 
 // A delay the relay holds in 50 ms steps, kept as whole seconds in the received column, goes back
-// as the relay holds it while the send column still holds what was received; a value changed in
-// the send column is converted as usual. Positions written out by hand: the settings record's
-// unbalance trip delay at 18 both ways, the minimum load trip delay at 24 in the answer and 21 in
-// the write; the logic record's timer A at 75 both ways.
+// as the relay holds it until the user sets the field; a value the user set is converted as usual,
+// the whole seconds the received column shows too (10.75 s set to 10). Positions written out by
+// hand: the settings record's unbalance trip delay at 18 both ways, the minimum load trip delay at
+// 24 in the answer and 21 in the write; the logic record's timer A at 75 both ways.
 TEST(FieldConversion, UntouchedCoarseFieldsGoBackAsTheRelayHoldsThem) {
   struct Case {
     RecordId id;
@@ -144,18 +144,20 @@ TEST(FieldConversion, UntouchedCoarseFieldsGoBackAsTheRelayHoldsThem) {
   const Case cases[] = {
       {RecordId::Settings, 18, 18, 3, "215", "", "215"},
       {RecordId::Settings, 18, 18, 3, "215", "011", "220"},
+      {RecordId::Settings, 18, 18, 3, "215", "010", "200"},
       {RecordId::Settings, 18, 18, 3, "200", "", "200"},
       {RecordId::Settings, 24, 21, 3, "019", "", "019"},
       {RecordId::Logic, 75, 75, 5, "00619", "", "00619"},
       {RecordId::Logic, 75, 75, 5, "00007", "", "00007"},
       {RecordId::Logic, 75, 75, 5, "00007", "00001", "00020"},
+      {RecordId::Logic, 75, 75, 5, "00007", "00000", "00000"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Layout(c.id).GridName) + " at " + std::to_string(c.answerAt) +
                  " holding " + c.held);
     const RecordLayout& rec = Layout(c.id);
-    TStringGrid grid(nullptr, "grid", 4, rec.FieldCount + 1);
+    TStringGrid grid(nullptr, "grid", kGridColumns, rec.FieldCount + 1);
     FillGrid(rec, grid);
     std::string answer(static_cast<size_t>(rec.AnswerLength()), '0');
     answer.replace(static_cast<size_t>(c.answerAt - 1), static_cast<size_t>(c.width), c.held);
@@ -165,7 +167,10 @@ TEST(FieldConversion, UntouchedCoarseFieldsGoBackAsTheRelayHoldsThem) {
     for (int k = 0; k < rec.FieldCount; ++k)
       if (rec.Fields[k].AnswerPos == c.answerAt) row = k + 1;
     ASSERT_GT(row, 0);
-    if (!c.changed.empty()) grid.SetCell(kSendColumn, row, c.changed);
+    if (!c.changed.empty()) {
+      grid.SetCell(kSendColumn, row, c.changed);
+      grid.SetCell(kSetColumn, row, "1");
+    }
     std::string message;
     SendRefusal why;
     ASSERT_TRUE(BuildWrite(rec, grid, message, why)) << why.Caption;

@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/Scheduler.h"
 
 namespace {
 ControlObserver* g_observer = nullptr;
+// The loop depth the innermost user's action was opened at; -1: none is open.
+int g_userActionDepth = -1;
 
 bool ParseInt(const std::string& s, int& out) {
   // Decimal integer with optional sign and leading blanks, as the spin box reads its text.
@@ -122,6 +125,16 @@ void TControl::DoExit() {
   if (OnExit) OnExit();
 }
 
+UserAction::UserAction() : outer_(g_userActionDepth) {
+  g_userActionDepth = Scheduler::Instance().LoopDepth();
+}
+
+UserAction::~UserAction() { g_userActionDepth = outer_; }
+
+bool UserAction::Now() {
+  return g_userActionDepth >= 0 && g_userActionDepth == Scheduler::Instance().LoopDepth();
+}
+
 bool TControl::TakeUserFocus() {
   TForm* f = Form();
   if (!f) return true;
@@ -141,6 +154,7 @@ void TButton::Click() {
 
 void TButton::UserClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   Click();
 }
@@ -150,42 +164,54 @@ void TButton::UserClick() {
 void TCustomEdit::SetText(const std::string& s) {
   if (text_ == s) return;
   text_ = s;
+  modified_ = false;
   Changed();
   if (OnChange) OnChange();
 }
 
+void TCustomEdit::UserEdit(const std::string& s) {
+  if (text_ == s) return;
+  SetText(s);
+  modified_ = true;
+}
+
 void TCustomEdit::UserSetText(const std::string& s) {
+  UserAction user;
   // A line of an edit holds no control character, whatever way the backend put text in.
   std::string t = s;
   std::erase_if(t, [](char c) { return static_cast<unsigned char>(c) < 32; });
-  SetText(t);
+  UserEdit(t);
 }
 
 void TCustomEdit::UserClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   if (OnClick) OnClick();
 }
 
 void TCustomEdit::UserKey(char c) {
   if (!Enabled() || !TypingAllowed()) return;
+  UserAction user;
   selStart_ = static_cast<int>(text_.size());
   if (OnKeyPress) OnKeyPress(c);
   if (c == 0) return;
   if (c == 8) {
-    if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
+    if (!text_.empty()) UserEdit(text_.substr(0, text_.size() - 1));
     return;
   }
   if (MaxLength > 0 && static_cast<int>(text_.size()) >= MaxLength) return;
-  SetText(text_ + c);
+  UserEdit(text_ + c);
 }
 
 int TCustomEdit::UserKeyAt(char c, int selStart, int selLength) {
+  UserAction user;
   bool inserted = false;
   return KeyAt(c, selStart, selLength, inserted);
 }
 
 int TCustomEdit::UserPasteAt(const std::string& s, int selStart, int selLength) {
+  UserAction user;
   int caret = std::clamp(selStart + selLength, 0, static_cast<int>(text_.size()));
   for (char c : s) {
     if (static_cast<unsigned char>(c) < 32) continue;
@@ -214,25 +240,26 @@ int TCustomEdit::KeyAt(char c, int selStart, int selLength, bool& inserted) {
   if (c == 0) return std::min(unchanged, now);
   if (c == 8) {
     if (selLength > 0) {
-      SetText(text_.substr(0, selStart) + text_.substr(selStart + selLength));
+      UserEdit(text_.substr(0, selStart) + text_.substr(selStart + selLength));
       return selStart;
     }
     if (selStart == 0) return 0;
-    SetText(text_.substr(0, selStart - 1) + text_.substr(selStart));
+    UserEdit(text_.substr(0, selStart - 1) + text_.substr(selStart));
     return selStart - 1;
   }
   if (static_cast<unsigned char>(c) < 32) return selStart + selLength;
   if (MaxLength > 0 && now - selLength >= MaxLength) return selStart + selLength;
-  SetText(text_.substr(0, selStart) + c + text_.substr(selStart + selLength));
+  UserEdit(text_.substr(0, selStart) + c + text_.substr(selStart + selLength));
   inserted = true;
   return selStart + 1;
 }
 
 void TCustomEdit::UserType(const std::string& s) {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   if (!TypingAllowed()) return;
-  SetText("");  // the whole text was selected, typing replaces it
+  UserEdit("");  // the whole text was selected, typing replaces it
   for (char c : s) UserKey(c);
 }
 
@@ -257,15 +284,17 @@ void TSpinEdit::SetValue(int v) { SetText(std::to_string(Clamp(v))); }
 
 void TSpinEdit::DoExit() {
   TCustomEdit::DoExit();
-  // The value is brought into range, and the text rewritten only when that changes the value: an
-  // emptied box stays empty, a lone "-" stays (both read as MinValue, which is in range).
-  if (Text().empty()) return;
+  // What the user typed is brought into range, and the text rewritten only when that changes the
+  // value: an emptied box stays empty, a lone "-" stays (both read as MinValue, which is in
+  // range). A value code set (the relay's, a file's) stays as it is, beyond the limits too.
+  if (!Modified() || Text().empty()) return;
   const int v = Value();
   if (Clamp(v) != v) SetText(std::to_string(Clamp(v)));
 }
 
 void TSpinEdit::UserStep(int direction) {
   if (!Enabled() || ReadOnly) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetValue(Value() + direction * Increment);
 }
@@ -350,6 +379,7 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
 
 void TComboBox::UserPick(int index) {
   if (!Enabled() || index < 0 || index >= Items.Count()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetItemIndex(index);
   if (OnClick) OnClick();
@@ -358,6 +388,7 @@ void TComboBox::UserPick(int index) {
 
 void TComboBox::UserSetText(const std::string& s) {
   if (!Enabled() || Style == TComboBoxStyle::csDropDownList) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   if (text_ == s) return;
   text_ = s;
@@ -384,6 +415,7 @@ void TCheckBox::SetState(TCheckBoxState s) {
 
 void TCheckBox::UserClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetChecked(!Checked());
 }
@@ -402,6 +434,7 @@ void TRadioButton::SetChecked(bool on) {
 
 void TRadioButton::UserClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetChecked(true);
 }
@@ -425,6 +458,7 @@ void TRadioGroup::SetItemIndex(int i) {
 
 void TRadioGroup::UserPick(int i) {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetItemIndex(i);
 }
@@ -471,6 +505,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& s) {
 
 void TStringGrid::UserSelectCell(int col, int row) {
   if (!Enabled() || col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   bool can = true;
   if (OnSelectCell) OnSelectCell(col, row, can);
@@ -484,6 +519,7 @@ void TStringGrid::UserSelectCell(int col, int row) {
 
 void TStringGrid::UserDblClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (OnDblClick) OnDblClick();
 }
 

@@ -15,7 +15,9 @@
 //  OnChange;
 //  - progress positions are clamped; lamps fire nothing; slider moves fire OnPositionChange and,
 //    for a user's move only, OnPositionChangeFinished;
-//  - a user moving the focus within one window fires OnExit of the control left.
+//  - a user moving the focus within one window fires OnExit of the control left;
+//  - a spin edit brings into range, when the user leaves it, only text the user typed: a value
+//    code set beyond its limits stays as it is however the focus passes.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -79,6 +81,26 @@ enum class ControlKind {
 
 class TControl;
 class TForm;
+
+// What the user does, while the program handles it: an input on a control (a key, a click, a
+// pick, a paste, a wheel turn, the focus moved) with all that its handlers do at once, or what
+// the program does on the user's word with no input under way (a file they opened read into the
+// controls). Every User* method of a value's control and of a button opens one; code acting for
+// the user outside such an input opens its own. A loop opened meanwhile (a box, a dialog) runs
+// timers and arrivals, which are none of it, until that loop ends: only the loop it was opened
+// in is the user's.
+class UserAction {
+ public:
+  UserAction();
+  ~UserAction();
+  UserAction(const UserAction&) = delete;
+  UserAction& operator=(const UserAction&) = delete;
+  // Whether what runs now is the user's doing.
+  static bool Now();
+
+ private:
+  int outer_;
+};
 
 // Backends observe property changes here to repaint their peers. Setting a property to the value
 // it already has notifies nothing, so a handler that rewrites every value on each tick costs no
@@ -258,6 +280,12 @@ class TCustomEdit : public TControl {
   void SetText(const std::string& s);
   int MaxLength = 0;  // limits typing only
   bool ReadOnly = false;
+  // ReadOnly changed while the control may be on show: its widget follows.
+  void SetReadOnly(bool on) {
+    if (ReadOnly == on) return;
+    ReadOnly = on;
+    Changed();
+  }
   char PasswordChar = 0;  // not 0: shown for every character of the text, which stays as typed
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
@@ -284,6 +312,8 @@ class TCustomEdit : public TControl {
   void UserSetText(const std::string& s);
   // Where the caret stood when the key being handled was typed (read it in OnKeyPress).
   int SelStart() const { return selStart_; }
+  // Whether the text is the user's edit (typed, pasted, cut) rather than what code set last.
+  bool Modified() const { return modified_; }
 
  protected:
   virtual bool TypingAllowed() const { return !ReadOnly; }
@@ -291,8 +321,11 @@ class TCustomEdit : public TControl {
  private:
   // UserKeyAt, telling whether the character went in.
   int KeyAt(char c, int selStart, int selLength, bool& inserted);
+  // The text as the user's edit left it.
+  void UserEdit(const std::string& s);
   std::string text_;
   int selStart_ = 0;
+  bool modified_ = false;
 };
 
 class TEdit : public TCustomEdit {
@@ -326,7 +359,7 @@ class TSpinEdit : public TCustomEdit {
   // The text as a decimal integer, or MinValue when it is not one; never clamped.
   int Value() const;
   void SetValue(int v);
-  void DoExit() override;        // OnExit first, then clamp
+  void DoExit() override;        // OnExit first, then typed text brought into range
   void UserStep(int direction);  // the up/down buttons or arrow keys
  protected:
   bool TypingAllowed() const override { return EditorEnabled && !ReadOnly; }

@@ -92,6 +92,7 @@ bool TForm::RunExit(TControl* left) {
 
 void TForm::UserFocus(TControl* c) {
   if (c == active_ || exiting_) return;
+  UserAction user;
   if (active_ && !RunExit(active_)) return;
   active_ = c;
   if (c && c->OnEnter) c->OnEnter();
@@ -99,6 +100,7 @@ void TForm::UserFocus(TControl* c) {
 
 bool TForm::CommitActiveControl() {
   if (!active_ || exiting_) return true;
+  UserAction user;  // as if the user left it
   return RunExit(active_);
 }
 

@@ -9,6 +9,7 @@ TiSwitchLed::TiSwitchLed(TControl* parent, std::string name, const std::string& 
 
 void TiSwitchLed::UserClick() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetActive(!Active());
   if (OnClick) OnClick();
@@ -33,6 +34,7 @@ void TiSlider::SetRange(double lo, double hi) {
 
 void TiSlider::UserMove(double v) {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetPosition(v);
   if (OnPositionChangeFinished) OnPositionChangeFinished();
@@ -95,6 +97,7 @@ void TiPlot::ClearAll() {
 
 void TiSwitch::UserFlip() {
   if (!Enabled()) return;
+  UserAction user;
   if (!TakeUserFocus()) return;
   SetActive(!Active());
   if (OnChange) OnChange();
