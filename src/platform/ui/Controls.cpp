@@ -161,6 +161,12 @@ void TButton::UserClick() {
 
 // ---- TCustomEdit ----
 
+void TCustomEdit::SetReadOnly(bool on) {
+  if (ReadOnly == on) return;
+  ReadOnly = on;
+  Changed();
+}
+
 void TCustomEdit::SetText(const std::string& s) {
   if (text_ == s) return;
   text_ = s;

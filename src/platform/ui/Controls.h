@@ -281,11 +281,7 @@ class TCustomEdit : public TControl {
   int MaxLength = 0;  // limits typing only
   bool ReadOnly = false;
   // ReadOnly changed while the control may be on show: its widget follows.
-  void SetReadOnly(bool on) {
-    if (ReadOnly == on) return;
-    ReadOnly = on;
-    Changed();
-  }
+  void SetReadOnly(bool on);
   char PasswordChar = 0;  // not 0: shown for every character of the text, which stays as typed
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
