@@ -42,8 +42,19 @@ import pyatspi
 from gi.repository import GLib
 
 APP = "vuma-frontend"
-# How long a wait may last: a slow machine or a sanitizer build gives VUMA_E2E_SLOW times longer.
-LIMIT = 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1")
+# How long a wait may last: as long as the run's deadline allows (the script runner hands one to
+# what it runs; by hand, 20 seconds times VUMA_E2E_SLOW). A wait that meets it says how to raise it.
+LIMIT = (int(os.environ["VUMA_E2E_DEADLINE"]) - time.time() if "VUMA_E2E_DEADLINE" in os.environ
+         else 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1"))
+END = time.monotonic() + LIMIT
+
+
+def out_of_time():
+    return time.monotonic() > END
+
+
+def ran_out(what):
+    sys.exit("%s when the time ran out: %s" % (what, os.environ.get("VUMA_E2E_RAISE", "")))
 # Roles a user focuses or presses: each must be named.
 PRESSED = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
            "password text", "spin button", "slider", "page tab", "table", "menu item"}
@@ -75,13 +86,14 @@ def interfaces(a):
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    while True:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == APP:
                 return app
+        if out_of_time():
+            ran_out("the program was not on the accessibility bus")
         time.sleep(0.1)
-    sys.exit("the program is not on the accessibility bus")
 
 
 def main_window(app):
@@ -195,14 +207,14 @@ class Walk:
 
 def dialog_window(caption):
     app = application()
-    end = time.monotonic() + LIMIT
-    while time.monotonic() < end:
+    while True:
         for i in range(app.childCount):
             w = app.getChildAtIndex(i)
             if w is not None and w.name == caption and "showing" in states(w):
                 return w
+        if out_of_time():
+            ran_out("no window %r was on show on the accessibility bus" % caption)
         time.sleep(0.1)
-    sys.exit("no window %r on show on the accessibility bus" % caption)
 
 
 def walk(label, listing, filled, window=None):
@@ -244,14 +256,13 @@ def listen(on, events, done, key=None, linger=0):
     the time limit, and `linger` seconds after that for news that comes late."""
     reg = pyatspi.Registry
     reg.registerEventListener(on, *events)
-    started = time.monotonic()
 
     def press():
         subprocess.run(["xdotool", "key", key], check=True)
         return False
 
     def check():
-        if done() or time.monotonic() - started > LIMIT:
+        if done() or out_of_time():
             if linger:
                 GLib.timeout_add(int(linger * 1000), lambda: reg.stop() or False)
             else:
@@ -263,6 +274,9 @@ def listen(on, events, done, key=None, linger=0):
         GLib.timeout_add(300, press)
     GLib.timeout_add(100, check)
     reg.start()
+    if not done():
+        sys.stderr.write("the wait ended when the time ran out: %s\n"
+                         % os.environ.get("VUMA_E2E_RAISE", ""))
 
 
 def switch(key, tab, most, listing):

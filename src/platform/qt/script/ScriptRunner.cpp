@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "platform/qt/QtBackend.h"
@@ -31,6 +33,9 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromEnvironment(QtBackend& backend) 
 }
 
 ScriptRunner::ScriptRunner(QtBackend& backend, const QString& path) : backend_(backend) {
+  bool ok = false;
+  const qint64 deadline = qEnvironmentVariable("VUMA_E2E_DEADLINE").toLongLong(&ok);
+  if (ok && deadline > 0) runDeadline_ = deadline * 1000;
   Parse(path);
 }
 
@@ -60,6 +65,12 @@ void ScriptRunner::Fail(const Step* s, const QString& reason) {
   std::_Exit(3);
 }
 
+void ScriptRunner::OutOfTime() {
+  const QString raise = qEnvironmentVariable("VUMA_E2E_RAISE");
+  Fail(next_ > 0 && next_ <= steps_.size() ? &steps_[next_ - 1] : nullptr,
+       "the run's time ran out at this step" + (raise.isEmpty() ? QString() : ": " + raise));
+}
+
 void ScriptRunner::Skip(const Step& s, const QString& why) {
   Log(QStringLiteral("E2E %1: %2").arg(s.line).arg(why));
   Schedule(0);
@@ -69,6 +80,12 @@ void ScriptRunner::Start() {
   if (started_ || finished_) return;
   started_ = true;
   Log(QStringLiteral("E2E start: %1 steps").arg(steps_.size()));
+  if (runDeadline_) {
+    const qint64 left = runDeadline_ - QDateTime::currentMSecsSinceEpoch();
+    QTimer::singleShot(int(std::clamp<qint64>(left, 0, INT_MAX)), this, [this] {
+      if (!finished_) OutOfTime();
+    });
+  }
   Schedule(0);
 }
 
@@ -113,7 +130,8 @@ void ScriptRunner::RunNext() {
     case Verb::Wait:
       return Schedule(std::max(0, s.ms));
     case Verb::Until:
-      return Poll(index, now + Slow(std::max(0, s.ms)));
+      // Untimed (a wait for the window manager): the run's time, whose end fails it.
+      return Poll(index, s.ms < 0 ? std::numeric_limits<qint64>::max() : now + Slow(s.ms));
     case Verb::Expect:
       return Poll(index, now);
     case Verb::Quit:
@@ -157,7 +175,7 @@ void ScriptRunner::RunNext() {
       return KindStepOn(s, ShownTarget(s));
     // On the target once its window has settled.
     case Verb::Spoken:
-      return ActSettled(index, now + Slow(kSettleMs),
+      return ActSettled(index, SettleDeadline(now),
                         [this](const Step& step) { ListSpoken(step, ShownTarget(step)); });
     case Verb::Fits:
       return Measure(index, now, layout::Fits);
@@ -177,9 +195,15 @@ void ScriptRunner::RunNext() {
   }
 }
 
+// The window manager's answer to a resize is waited for as long as the run's time allows, leaving
+// the step the time to measure and say what does not fit.
+qint64 ScriptRunner::SettleDeadline(qint64 now) const {
+  return runDeadline_ ? std::max(now, runDeadline_ - kMeasureMs) : now + Slow(kSettleMs);
+}
+
 // A layout check once the target's window has settled.
 void ScriptRunner::Measure(size_t index, qint64 now, LayoutCheck check) {
-  ActSettled(index, now + Slow(kSettleMs), [this, check](const Step& s) {
+  ActSettled(index, SettleDeadline(now), [this, check](const Step& s) {
     const QString why = check(backend_, s, *ShownTarget(s));
     if (!why.isEmpty()) Fail(&s, why);
     Schedule(0);

@@ -35,6 +35,8 @@
 //   dialog ok|cancel                answers the innermost print or printer setup dialog
 //   until <target> <property> <op> <text> <timeout-ms>   (the timeout times $VUMA_E2E_SLOW, a
 //                                   whole number a slow machine sets; so are the other caps)
+//   until <window> active = true|false    a wait for the window manager: as long as the run's
+//                                   time allows, so it takes no timeout
 //   expect <target> <property> <op> <text>      (until with a timeout of 0)
 //   snapshot <Form>|box|dialog <file.png>    the window, the innermost message box or dialog
 //   quit
@@ -75,6 +77,10 @@
 // picture of every shown window) and ends the program with exit code 3; quit writes "E2E OK" and
 // ends the run normally. A script that ends without quit fails; so does a program that ends
 // before its script, unless the next step is quit.
+// $VUMA_E2E_DEADLINE (seconds since the epoch), where set, is when the run's time is up: the step
+// running then fails, saying so and how to raise the time ($VUMA_E2E_RAISE). The waits for the
+// window manager (an untimed until, a layout check's settling, a command run) last until then, and
+// a command is handed a deadline of its own a little earlier.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -124,6 +130,8 @@ class ScriptRunner : public QObject, public Driver {
   void Poll(size_t index, qint64 deadline);
   // Acts on a step once its target's window has settled (see Settled), or the deadline passed.
   void ActSettled(size_t index, qint64 deadline, const std::function<void(const Step&)>& act);
+  // How long a step that waits for its window to settle waits: the run's time allows.
+  qint64 SettleDeadline(qint64 now) const;
   using LayoutCheck = QString (*)(QtBackend& backend, const ScriptStep& s, TControl& c);
   void Measure(size_t index, qint64 now, LayoutCheck check);
   // The steps on the innermost modal window, the focus or the machine,
@@ -154,6 +162,8 @@ class ScriptRunner : public QObject, public Driver {
   // The step goes no further (logged, as for a user): the next one runs.
   void Skip(const Step& s, const QString& why);
   void Log(const QString& line) const;
+  // The run's time is up: the step running fails, saying how to raise the time.
+  [[noreturn]] void OutOfTime();
   // The wheel step: over the i-th widget, then the next once the program has the turns.
   void WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i);
   void WheelDone(const Step& s);
@@ -167,6 +177,7 @@ class ScriptRunner : public QObject, public Driver {
   bool started_ = false, finished_ = false;
   int wheelsSeen_ = 0;
   std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
+  qint64 runDeadline_ = 0;             // when the run's time is up (ms since the epoch); 0: never
 };
 
 }  // namespace qtb

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -188,12 +189,20 @@ void ScriptRunner::RunCommand(const Step& s) {
             if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
             Schedule(0);
           });
-  // A command that waits for the window manager for ever ends the script with its reason, not
-  // in the test's time-out without a word.
-  const int limit = int(Slow(30000));
-  QTimer::singleShot(limit, command, [this, &s, command, limit] {
+  // A command waits for the window manager as long as the run's time allows: it is handed a
+  // deadline a little before the run's, so that it says itself what did not come; one that waits
+  // for ever ends the script with its reason, not in the test's time-out without a word.
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 limit = runDeadline_ ? std::max<qint64>(0, runDeadline_ - now) : Slow(30000);
+  if (runDeadline_) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VUMA_E2E_DEADLINE", QString::number((runDeadline_ - kCommandEndsMs) / 1000));
+    command->setProcessEnvironment(env);
+  }
+  QTimer::singleShot(int(limit), command, [this, &s, command, limit] {
     if (finished_ || command->state() == QProcess::NotRunning) return;
     command->kill();
+    if (runDeadline_) OutOfTime();
     Fail(&s, QStringLiteral("the command had not ended after %1 s").arg(limit / 1000));
   });
   command->start(words.first(), words.mid(1));
