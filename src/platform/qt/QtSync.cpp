@@ -233,8 +233,9 @@ void QtBackend::SyncSpokenName(Peer& p) {
   if (name.isEmpty() && reader.naming != Naming::kByLabel) name = SpokenCaption(c.Caption());
   // A control with no name of its own standing in a group box is named by the group's title (its
   // setting's name), as Qt names it: a hint it shows (a value's mark) is its description.
-  if (auto* group = qobject_cast<QGroupBox*>(p.w->parentWidget()); name.isEmpty() && group)
-    name = SpokenCaption(FromQ(group->title()));
+  if (name.isEmpty())
+    if (auto* group = qobject_cast<QGroupBox*>(p.w->parentWidget()))
+      name = SpokenCaption(FromQ(group->title()));
   if (name.isEmpty()) name = SpokenCaption(c.Hint());
   if (name.isEmpty() && reader.name) name = reader.name(c);
   if (name.isEmpty() && qobject_cast<InstrumentWidget*>(p.w.data()))
