@@ -65,12 +65,12 @@ fi
 a_ns=$(now_ns) a_ticks=$(ticks "$front_pid") a_sim=$(ticks "$sim_pid") a_wake=$(wakeups "$front_pid")
 connect_s=$(awk -v a="$a_ns" -v s="$start_ns" 'BEGIN { printf "%.2f", (a - s) / 1e9 }')
 
-await "^E2E 7: wait" || { echo "the program ended during the span" >&2; cat "$scratch/front.err" >&2; exit 1; }
+await "^E2E 7: wait" "$seconds" || { echo "the program ended during the span" >&2; cat "$scratch/front.err" >&2; exit 1; }
 b_ns=$(now_ns) b_ticks=$(ticks "$front_pid") b_sim=$(ticks "$sim_pid") b_wake=$(wakeups "$front_pid")
 
-await "^E2E 22: wait" || { echo "the program did not reach the Recorder span" >&2; cat "$scratch/front.err" >&2; exit 1; }
+await "^E2E 22: wait" "$seconds" || { echo "the program did not reach the Recorder span" >&2; cat "$scratch/front.err" >&2; exit 1; }
 c_ns=$(now_ns) c_ticks=$(ticks "$front_pid")
-await "^E2E 23: wait" || { echo "the program ended during the Recorder span" >&2; cat "$scratch/front.err" >&2; exit 1; }
+await "^E2E 23: wait" "$seconds" || { echo "the program ended during the Recorder span" >&2; cat "$scratch/front.err" >&2; exit 1; }
 d_ns=$(now_ns) d_ticks=$(ticks "$front_pid") hwm=$(hwm_kb "$front_pid")
 
 wait "$front_pid" && rc=0 || rc=$?

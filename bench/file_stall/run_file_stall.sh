@@ -11,7 +11,7 @@
 # and a quiet second after it:
 #   save     F2, save the settings to a new file
 #   resave   F2 onto that file again (the overwrite question answered yes)
-#   open     F1, read that file (the file error window closed after)
+#   open     F1, read that file (it holds no error: no file error window opens)
 #   verify   File > Verify, compare the relay's settings with that file (the box closed after)
 #   faults   save the fault records (Faults page)
 #   print    print the settings report; it becomes a PDF on drive C (the program is offered no
@@ -61,9 +61,6 @@ wait 1000
 wait 1
 key F1
 file $out/saved.set
-until FrmFileDialog visible = true 5000
-click FrmFileDialog.Button1
-until FrmFileDialog visible = false 2000
 wait 1000
 wait 1
 click Form1.VerifySettings
@@ -158,6 +155,7 @@ for ((r = 0; r < runs; ++r)); do
   results+=("$line")
 done
 
+(( ${#results[@]} )) || { echo "no run came to its figures" >&2; exit 1; }
 printf "program: %s\nfiles in the folder besides: %s; %s runs; load average %s\n" "$front" "$files" "${#results[@]}" "$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "per command: the longest stall (ms of the clock), and the most UI-thread CPU in one stall (ms)"
 nc=${#commands[@]}

@@ -91,7 +91,7 @@ run_once() {
   fi
   local a_ns a_ticks a_wake b_ns b_ticks b_wake
   a_ns=$(now_ns) a_ticks=$(ticks "$front_pid") a_wake=$(wakeups "$front_pid")
-  if ! await "^E2E $end_line: wait"; then
+  if ! await "^E2E $end_line: wait" "$seconds"; then
     echo "the program ended during the span:" >&2; cat "$scratch/front.err" >&2; stop_all; echo failed; return
   fi
   b_ns=$(now_ns) b_ticks=$(ticks "$front_pid") b_wake=$(wakeups "$front_pid")
@@ -127,6 +127,7 @@ printf "program: %s\nspan %s s, %s runs per case; CPU in %% of one core, stall i
 # CPU time is counted in clock ticks: one tick over the span is the finest step a figure can show.
 awk -v hz="$hz" -v s="$seconds" 'BEGIN { printf "CPU resolution: %.3f %% of a core (one %d ms clock tick in %s s)\n", 100 / hz / s, 1000 / hz, s }'
 echo "wake-ups: voluntary context switches of all the program's threads per second"
+missed=0  # cases without a run that came to its figure: the script ends with a failure
 for kase in "${cases[@]}"; do
   cpu=() wake=() hidden=''
   for ((r = 0; r < runs; ++r)); do
@@ -140,6 +141,8 @@ for kase in "${cases[@]}"; do
     printf "%-16s tab hidden in this build\n" "$kase"
     continue
   fi
+  (( ${#cpu[@]} )) || missed=$((missed + 1))
   printf "%-16s %s   [%s]\n" "$kase" "$(printf '%s\n' "${cpu[@]}" | summary)" "${cpu[*]}"
   (( ${#wake[@]} )) && printf "%-16s %s   [%s]\n" "  wake-ups/s" "$(printf '%s\n' "${wake[@]}" | summary)" "${wake[*]}"
 done
+(( missed == 0 )) || { echo "$missed of ${#cases[@]} cases without a figure" >&2; exit 1; }

@@ -10,7 +10,6 @@
 //
 //   bench_idle_reference TRACE [--link PTY]   (VUMA_E2E_SCRIPT selects the page, as for the program)
 
-#include <QApplication>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -22,7 +21,7 @@
 #include "LiveTrace.h"
 #include "app/Startup.h"
 #include "link/RelayLink.h"
-#include "platform/qt/QtBackend.h"
+#include "platform/qt/script/QtProgram.h"
 #include "platform/ui/Application.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Scheduler.h"
@@ -86,8 +85,8 @@ struct FloorLink : tracelink::Link {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-  QApplication qapp(argc, argv);
+  // As the program runs: its event loop, and the script that selects the page.
+  qtb::QtProgram program(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: bench_idle_reference TRACE\n");
     return 2;
@@ -116,9 +115,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_idle_reference: no trace in %s\n", argv[1]);
     return 2;
   }
-  QtBackend backend;
   std::optional<RelayLink> relayLink;
-  TApplication app(&backend);
+  TApplication app(&program.Backend());
   StartUp(app, relayLink);
   replay.app = &app;
   if (!linkPath.empty()) replay.lagUs = &link.lagUs;

@@ -135,20 +135,23 @@ start_slot() {
   pid_of[$slot]=$!
 }
 
-# Waits until the slot's script reaches its line that begins with $2; false when it ended first.
+# Waits until the slot's script reaches its line that begins with $2; false when it ended first,
+# or when the line has not come after AWAIT_S seconds (default 300): a program that does not run
+# its script idles for ever.
 await_line() {
-  local slot=$1 n
+  local slot=$1 mark start=$SECONDS
   if [[ $slot == plain || $slot == plainlink ]]; then
     # It runs no script: it says when its page has been on show two seconds.
-    until grep -q "^PLAIN ON PAGE" "$scratch/err-$slot" 2>/dev/null; do
-      kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
-      sleep 0.01
-    done
-    return 0
+    mark='^PLAIN ON PAGE'
+  else
+    mark="^E2E $(grep -n "^$2" "$scratch/script-$slot.txt" | head -1 | cut -d: -f1): "
   fi
-  n=$(grep -n "^$2" "$scratch/script-$slot.txt" | head -1 | cut -d: -f1)
-  until grep -q "^E2E $n: " "$scratch/err-$slot" 2>/dev/null; do
+  until grep -q "$mark" "$scratch/err-$slot" 2>/dev/null; do
     kill -0 "${pid_of[$slot]}" 2>/dev/null || { echo "$slot ended: $(tail -3 "$scratch/err-$slot")" >&2; return 1; }
+    if ((SECONDS - start > ${AWAIT_S:-300})); then
+      echo "$slot did not reach \"$2\" of its script in ${AWAIT_S:-300} s: $(tail -3 "$scratch/err-$slot")" >&2
+      return 1
+    fi
     sleep 0.01
   done
 }
@@ -218,9 +221,12 @@ median() { sort -g | awk '{ v[NR] = $1 } END { printf "%s", (NR % 2 ? v[(NR + 1)
 printf "program: %s (relay-sim answers %s)\nyardstick and floor: %s\n" "$front" "$mode" "$reference"
 printf "span %s s, %s rounds a page, run %s; load average at start: %s\n" "$seconds" "$runs" \
   "$([[ $pairs == side ]] && echo 'side by side' || echo interleaved)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+# Pages with no figures: the script ends with a failure when there are any.
+missed=0
 for page in "${pages[@]}"; do
   if ! "$tracer" "$page" $((seconds + 30)) >"$scratch/trace-$page.txt" 2>"$scratch/trace.err"; then
     printf "%-9s no trace: %s\n" "$page" "$(cat "$scratch/trace.err")"
+    missed=$((missed + 1))
     continue
   fi
   declare -A cpu=() wk=()
@@ -236,7 +242,7 @@ for page in "${pages[@]}"; do
       cpu[$s]+="$c " wk[$s]+="$w "
     done
   done
-  (( complete )) || { printf "%-9s no complete round\n" "$page"; continue; }
+  (( complete )) || { printf "%-9s no complete round\n" "$page"; missed=$((missed + 1)); continue; }
   for s in "${slots[@]}"; do
     printf "%-9s %-9s CPU %% %-22s wake-ups/s %s\n" "$page" "$s" \
       "$(printf '%s\n' ${cpu[$s]} | stats)" "$(printf '%s\n' ${wk[$s]} | stats)"
@@ -260,8 +266,10 @@ for page in "${pages[@]}"; do
     ratio before yardstick
     ratio before floor
     [[ -n ${cpu[plain]:-} ]] && ratio before plain
+    [[ -n ${cpu[plainlink]:-} ]] && ratio before plainlink
   fi
   [[ -n ${VUMA_REFERENCE_BEFORE:-} ]] && ratio program ybefore
   unset cpu wk
 done
 printf "load average at end: %s\n" "$(cut -d' ' -f1-3 /proc/loadavg)"
+(( missed == 0 )) || { echo "$missed of ${#pages[@]} pages without figures" >&2; exit 1; }

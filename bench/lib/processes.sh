@@ -39,10 +39,17 @@ start_front() {
   front_pid=$!
 }
 
-# Waits for a log line of the program's script; false when the program ended first.
+# Waits for a log line of the program's script; false when the program ended first, or when the
+# line has not come after AWAIT_S seconds (default 300) plus the second argument's (the spans the
+# script waits through before it): a program that does not run its script idles for ever.
 await() {
+  local limit=$((${AWAIT_S:-300} + ${2:-0})) start=$SECONDS
   until grep -q -- "$1" "$scratch/front.err" 2>/dev/null; do
     kill -0 "$front_pid" 2>/dev/null || return 1
+    if ((SECONDS - start > limit)); then
+      echo "the program's script did not reach \"$1\" in $limit s" >&2
+      return 1
+    fi
     sleep 0.01
   done
 }

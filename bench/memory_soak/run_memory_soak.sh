@@ -46,7 +46,9 @@ pages=(Actual Settings Logic Starters Faults Statistics Recorder Test Events Cal
   connect_steps
   recorder_all_groups_steps
   echo 'wait 1'  # the rounds start
-  rounds=$(((minutes * 60 + page_s * ${#pages[@]} - 1) / (page_s * ${#pages[@]})))
+  # MINUTES may be a fraction (a short look: 0.2).
+  span_s=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 + 0.5 }')
+  rounds=$(((span_s + page_s * ${#pages[@]} - 1) / (page_s * ${#pages[@]})))
   for ((r = 0; r < rounds; ++r)); do
     for p in "${pages[@]}"; do
       echo "tab Form1.ts$p"
@@ -71,7 +73,7 @@ await "^E2E $rounds_line:" || { echo "the program did not reach the rounds:" >&2
 # Resident kB of the main heap and of the unnamed anonymous mappings.
 heap_and_anon() {
   awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 } /^Rss:/ { if (name == "[heap]") h += $2; else if (name == "") a += $2 }
-       END { print h + 0, a + 0 }' "/proc/$1/smaps" 2>/dev/null
+       END { print h + 0, a + 0 }' "/proc/$1/smaps" 2>/dev/null || true
 }
 # Bytes malloc has handed out and not had back, and bytes it holds from the system (all arenas and
 # mmapped blocks), asked of the C library in the running program.
@@ -80,7 +82,9 @@ malloc_held() {
     -ex 'printf "MALLINFO %lu %lu\n", mallinfo2().uordblks + mallinfo2().hblkhd, mallinfo2().arena + mallinfo2().hblkhd' \
     2>/dev/null | awk '$1 == "MALLINFO" { print $2, $3 }'
 }
-status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null; }
+# Nothing once the program has ended (between a sample's first look and its last): that sample is
+# left out.
+status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
 
 hwm=0
 printf 'seconds\tVmRSS\tRssAnon\tRssFile\theap\tanon_maps\tmalloc_held\tmalloc_system\tpage\n' >"$samples"

@@ -28,14 +28,19 @@ trap 'rm -rf "$scratch"' EXIT
 exit_ms() {
   VUMA_DRIVE_C="$scratch" VUMA_E2E_SCRIPT="$scratch/script.txt" "$1" 2>&1 >/dev/null |
     while IFS= read -r line; do [[ $line == *": quit" ]] && date +%s%N; done >"$scratch/quit"
-  local end
+  local end quit
   end=$(date +%s%N)
-  echo $(( (end - $(head -1 "$scratch/quit")) / 1000000 ))
+  quit=$(head -1 "$scratch/quit")
+  [[ -n $quit ]] || { echo "$1 ended without reaching its script's quit" >&2; return 1; }
+  echo $(( (end - quit) / 1000000 ))
 }
 
 declare -A times
 for ((r = 0; r < runs; ++r)); do
-  for p in "$@"; do times[$p]+="$(exit_ms "$p") "; done
+  for p in "$@"; do
+    ms=$(exit_ms "$p") || exit 1
+    times[$p]+="$ms "
+  done
 done
 for p in "$@"; do
   printf '%s\n' ${times[$p]} | sort -n | awk -v p="$p" '{ v[NR] = $1 } END {

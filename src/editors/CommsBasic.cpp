@@ -645,7 +645,15 @@ std::string editors::comms::ModuleTypeName(const TMainFrame& f, int type) {
 
 bool editors::comms::ModuleTypeWriteAllowed(const TMainFrame& f) {
   const int type = SentByte(1) & 0x7F, relay = RelayModuleType();
-  if (type == relay || !f.PortOpen()) return true;  // unconnected, nothing is written
+  if (!f.PortOpen()) return true;  // unconnected, nothing is written
+  // The relay's type is known once its comms record has come since connecting.
+  if (!f.Relay.Told.test(static_cast<size_t>(wire::RecordId::Comms)))
+    return AskYesNo(
+        "The relay's communication module is not known: its communication settings "
+        "have not been read since connecting. The settings to be written are for " +
+            ModuleTypeName(f, type) + ".\nWrite them, whatever module the relay has?",
+        "Communication Module");
+  if (type == relay) return true;
   // A type named by its number: "is of type 5".
   const std::string held = ModuleTypeName(f, relay);
   const bool number = held.find_first_not_of("0123456789") == std::string::npos;

@@ -21,32 +21,6 @@
 namespace editors::comms {
 namespace {
 
-// The block's cells, from the comms section's rows of every module type: each value's byte, kind
-// and editor are written there once; an address is a byte for each of its four editors, and the
-// register tables have their bytes in their own rows.
-std::vector<BlockCell> CellsOfRows() {
-  std::vector<BlockCell> cells;
-  for (int p = 0; p < kProtocolCount; ++p) {
-    const auto protocol = static_cast<int8_t>(p);
-    for (const report::CommsRow& r : report::ExtendedRows(p)) {
-      if (r.show == report::Show::Registers)
-        for (const report::RegisterTable& t : report::RegisterTables())
-          cells.push_back({protocol, static_cast<uint8_t>(t.byte), t.kind, nullptr});
-      if (r.byte < 0) continue;
-      cells.push_back({protocol, static_cast<uint8_t>(r.byte), report::BlockKindOf(r), r.control});
-      if (r.show == report::Show::Address)
-        for (size_t i = 0; i < r.rest.size(); ++i)
-          cells.push_back({protocol, static_cast<uint8_t>(r.byte + 1 + i), Cell::Spin, r.rest[i]});
-    }
-  }
-  return cells;
-}
-
-const std::vector<BlockCell>& Cells() {
-  static const std::vector<BlockCell> cells = CellsOfRows();
-  return cells;
-}
-
 // clang-format off
 const ProtocolGroups kGroups[kProtocolCount] = {
     {nullptr, nullptr, false},
@@ -178,7 +152,7 @@ int ShownProtocol(TMainFrame& f) {
 }
 
 void EachCell(int protocol, bool registers, const std::function<void(const BlockCell&)>& fn) {
-  for (const BlockCell& c : Cells())
+  for (const BlockCell& c : BlockLayout())
     if (c.Protocol == protocol && IsRegister(c.Kind) == registers) fn(c);
 }
 
@@ -228,8 +202,6 @@ void PutRegisterTexts(TMainFrame& f, const std::vector<std::string>& texts) {
 
 }  // namespace
 
-std::span<const BlockCell> BlockLayout() { return Cells(); }
-
 bool IsRegister(Cell kind) {
   return kind == Cell::Bits0 || kind == Cell::Bits1 || kind == Cell::Words;
 }
@@ -277,7 +249,7 @@ void editors::comms::EachBlockEditor(TMainFrame& f, const EditorDiffers& fn) {
   // Of a type the relay does not hold, no value is on the relay, whatever its bytes hold.
   const bool otherType = protocol != RelayModuleType();
   fn(f.CommsModulePage().cbExtCommsSelProt, otherType);
-  for (const BlockCell& c : Cells()) {
+  for (const BlockCell& c : BlockLayout()) {
     // The types no longer shown keep no mark (the register grids keep the shown type's).
     if (c.Protocol != protocol) {
       fn(c.Control ? c.Control(f) : RegisterCells(f, c.Kind).Grid, false);
@@ -319,7 +291,7 @@ void TCommsModulePage::ShowModuleType(int protocol) {
   // read from them.
   const auto block = protocol == RelayModuleType() ? FormVariableTable->CommsDataBlockRx1
                                                    : DefaultBlock(protocol);
-  for (const BlockCell& c : Cells())
+  for (const BlockCell& c : BlockLayout())
     if (c.Protocol == protocol) UnpackCell(Window(), c, block);
   TypeShown[p] = true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pages/ControlOf.h"
+#include "report/CommsSection.h"
 #include "wire/CommsBlock.h"
 
 class TComboBox;
@@ -36,17 +37,11 @@ enum Protocol : int {
 };
 
 using Cell = wire::BlockKind;
-
-struct BlockCell {
-  int8_t Protocol;
-  uint8_t FirstByte;
-  Cell Kind;
-  ControlOf Control;  // nullptr for the register map rows
-};
+using report::BlockCell;
 
 // Every cell of the block, by protocol: derived from the comms section's rows of each module
 // type (report::ExtendedRows), where each value's byte and editor are written once.
-std::span<const BlockCell> BlockLayout();
+inline std::span<const BlockCell> BlockLayout() { return report::BlockCells(); }
 
 // How many bytes a row covers.
 constexpr int CellWidth(Cell c) { return wire::BlockCellWidth(c); }
@@ -110,7 +105,8 @@ void ShowCommsLayout(TMainFrame& f, bool extended);
 int RelayModuleType();
 std::string ModuleTypeName(const TMainFrame& f, int type);
 // Before a write of the comms record: where the record would give the relay another module type
-// than it has, a yes/no box asks first; false when the user answers No.
+// than it has, or the relay's type is not known (its comms record has not come since connecting),
+// a yes/no box asks first; false when the user answers No.
 bool ModuleTypeWriteAllowed(const TMainFrame& f);
 
 // The comms record's editors, each with whether what it shows differs from what the relay last

@@ -39,6 +39,11 @@ bool MarkHint(const std::string& hint) {
 }
 constexpr const char* kNotOnRelayHint =
     "Not on the relay: the last write stopped before the relay took this value";
+// Of a record whose write went out and was not confirmed: the relay may hold the value or not
+// (a value changed since is not on it either way).
+constexpr const char* kUnconfirmedHint =
+    "Perhaps not on the relay: its record's last write went out unconfirmed; read the relay to "
+    "see what it holds";
 
 uint32_t RecordBit(wire::RecordId id) { return 1u << static_cast<unsigned>(id); }
 
@@ -118,22 +123,31 @@ std::vector<Marked> MarkedEditors(TMainFrame& f, std::optional<wire::RecordId> o
 }
 
 // The yellow mark where the red one is not (a value beyond its range says so first). Its hint
-// says what it means, after the box's own hint where it has one (a keyboard user finds no colour).
-void MarkNotOnRelay(TControl& c, bool notOnRelay) {
+// says what it means, after the box's own hint where it has one (a keyboard user finds no colour):
+// not on the relay, or, where the write went out unconfirmed, perhaps on it.
+void MarkNotOnRelay(TControl& c, bool notOnRelay, bool unconfirmed) {
   if (c.Color() == kBeyondRangeColor) return;
   const std::string own = OwnHint(c.Hint());
   if (!notOnRelay && c.Color() != kNotOnRelayColor && own == c.Hint()) return;
+  const std::string mark = unconfirmed ? kUnconfirmedHint : kNotOnRelayHint;
   c.SetColor(notOnRelay ? kNotOnRelayColor : clDefault);
-  c.SetHint(!notOnRelay ? own : own.empty() ? kNotOnRelayHint : own + "\n" + kNotOnRelayHint);
+  c.SetHint(!notOnRelay ? own : own.empty() ? mark : own + "\n" + mark);
 }
 
 // Marks the editors listed as their records stand: a control two rows name (an editor and another
 // page's twin, a register grid of two columns) is marked where either differs.
 void ApplyMarks(TMainFrame& f, const std::vector<Marked>& editors) {
-  std::unordered_map<TControl*, bool> marks;
+  struct Mark {
+    bool differs = false, unconfirmed = false;
+  };
+  std::unordered_map<TControl*, Mark> marks;
+  for (const Marked& m : editors) {
+    Mark& mark = marks[m.Control];
+    mark.differs |= (f.NotOnRelay & RecordBit(m.Record)) != 0 && m.Differs;
+    mark.unconfirmed |= f.Relay.Unsent.MaybeOnRelay().test(static_cast<size_t>(m.Record));
+  }
   for (const Marked& m : editors)
-    marks[m.Control] |= (f.NotOnRelay & RecordBit(m.Record)) != 0 && m.Differs;
-  for (const Marked& m : editors) MarkNotOnRelay(*m.Control, marks[m.Control]);
+    MarkNotOnRelay(*m.Control, marks[m.Control].differs, marks[m.Control].unconfirmed);
 }
 
 // The fail-safe interlock: relay 1 as the configurable relay turns fail-safe operation off (the
@@ -187,10 +201,13 @@ bool MarkInterlock(TMainFrame& f) {
 }  // namespace
 
 std::string editors::settings::OwnHint(const std::string& hint) {
-  if (!hint.ends_with(kNotOnRelayHint)) return hint;
-  std::string own = hint.substr(0, hint.size() - std::strlen(kNotOnRelayHint));
-  if (own.ends_with('\n')) own.pop_back();
-  return own;
+  for (const char* mark : {kNotOnRelayHint, kUnconfirmedHint}) {
+    if (!hint.ends_with(mark)) continue;
+    std::string own = hint.substr(0, hint.size() - std::strlen(mark));
+    if (own.ends_with('\n')) own.pop_back();
+    return own;
+  }
+  return hint;
 }
 
 void editors::settings::MarkBeyondRange(TControl& box, bool beyond, int lo, int hi) {

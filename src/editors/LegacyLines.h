@@ -1,7 +1,8 @@
 #pragma once
 // The older settings file form: exactly 153 lines of one number each, no header and no labels.
 // Line k belongs to entry k of Lines(): the settings file reader loads it into that editor, and
-// the settings check compares it with that editor; lines 16 to 19 hold the four control bytes.
+// the settings check compares it with the relay's value of that editor's cell; lines 16 to 19 hold
+// the four control bytes.
 #include <cstdint>
 #include <span>
 
@@ -34,8 +35,9 @@ std::span<const LegacyLine> Lines();
 bool FreeText(TMainFrame& f, const LegacyLine& line);
 
 // The settings check of the "Verify relay setting with file setting" command: asks for a file of
-// the older form with the open dialog, compares its lines with the editors and the control bytes,
-// and tells the verdict. Needs the port open.
+// the older form with the open dialog, compares its lines with what the relay last sent (read or
+// echoed) and tells the verdict, naming what differs and the editors' changes the relay has not
+// got. Needs the port open and every record the lines cover sent by the relay since connecting.
 void VerifySettings(TMainFrame& f, TOpenDialog& dialog);
 
 // Runs the line's editor's own change event, the one a user's edit runs, so that the send column

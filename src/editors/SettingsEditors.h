@@ -97,6 +97,11 @@ void LoadDescRecordEditors(TMainFrame& form);
 void LoadBluetoothRecordEditors(TMainFrame& form);
 void LoadStarterRecordEditors(TMainFrame& form);
 void LoadExtModuleRecordEditors(TMainFrame& form);
+// The Actual page's CT ratio and supply (and the Calibration page's supply) as the relay last
+// sent its settings and calibration, read or echoed: what the loaders show, and what a transfer's
+// end shows again, a confirmed write having changed them. A record not sent since connecting is
+// left as shown.
+void ShowHeldRatings(TMainFrame& form);
 
 // The high and low trip level boxes of temperature channel 1..4: a PTC channel has none.
 std::array<TSpinEdit*, 2> RtdLevelBoxes(TMainFrame& form, int channel);
@@ -117,7 +122,8 @@ std::span<const ControlByte> ControlBytes();
 // beyond the editor's range is shown as it is, in red, its range in the hint, and the send column
 // keeps it, so that the page, the file, the printout and the next write agree. After a write that
 // stopped before the relay took it, an editor whose value the relay does not hold shows yellow
-// until a read or a write the relay takes.
+// until a read or a write the relay takes; its hint says "perhaps" where its record's write went
+// out unconfirmed.
 inline constexpr TColor kBeyondRangeColor = clRed;
 inline constexpr TColor kNotOnRelayColor = clYellow;
 void MarkBeyondRange(TControl& box, bool beyond, int lo, int hi);

@@ -105,13 +105,43 @@ void editors::settings::LoadEditors(TMainFrame& f, std::span<const EditorSpec> t
   for (const EditorSpec& e : table) LoadEditor(f, e);
 }
 
+namespace {
+
+// The received column's number of an editor's cell.
+int HeldNumber(TMainFrame& f, TControl& editor) {
+  const EditorSpec* e = FindEditor(f, editor);
+  return e ? CellNumber(*e, kReceivedColumn) : 0;
+}
+
+// The Actual page's CT ratio (and the ratio the live primary current is reckoned with), as the
+// relay last sent its settings.
+void ShowHeldCtRatio(TMainFrame& f) {
+  const int primary = HeldNumber(f, f.SettingsPage().seCT_Prim);
+  const int secondary = HeldNumber(f, f.SettingsPage().seCT_Sec);
+  f.ActualPage().mbCT_Ratio.SetText(wire::DecStr(primary) + " : " + wire::DecStr(secondary));
+  f.Relay.ActCT_Ratio = secondary != 0 ? static_cast<double>(primary) / secondary : 0.0;
+}
+
+// The supply the Actual and Calibration pages show, as the relay last sent its calibration: a
+// code the list does not hold is not passed off as 60 Hz.
+void ShowHeldSupply(TMainFrame& f) {
+  const int code = HeldNumber(f, f.CalibrationPage().cbFreqSelector);
+  const char* supply =
+      code >= 0 && code < wire::kFrequencyCount ? wire::kFrequencies[code].Item : "Unknown";
+  f.ActualPage().mbFreqSelector.SetText(supply);
+  f.CalibrationPage().ebFreqSelector.SetText(supply);
+}
+
+}  // namespace
+
+void editors::settings::ShowHeldRatings(TMainFrame& f) {
+  if (f.Relay.Told.test(static_cast<size_t>(wire::RecordId::Settings))) ShowHeldCtRatio(f);
+  if (f.Relay.Told.test(static_cast<size_t>(wire::RecordId::Calibration))) ShowHeldSupply(f);
+}
+
 void editors::settings::LoadSettingsRecordEditors(TMainFrame& f) {
   LoadRows(f, wire::RecordId::Settings);
-  f.ActualPage().mbCT_Ratio.SetText(f.SettingsPage().seCT_Prim.Text() + " : " +
-                                    f.SettingsPage().seCT_Sec.Text());
-  const int secondary = f.SettingsPage().seCT_Sec.Value();  // at least 1 once loaded by value
-  f.Relay.ActCT_Ratio =
-      secondary != 0 ? static_cast<double>(f.SettingsPage().seCT_Prim.Value()) / secondary : 0.0;
+  ShowHeldCtRatio(f);
   // The control bytes already hold the relay's values; their editors follow bit by bit.
   for (const EditorSpec& e : Editors()) {
     if (e.Byte < 0) continue;
@@ -135,10 +165,5 @@ void editors::settings::LoadFrequencyEditors(TMainFrame& f) {
            ShowsHeldNumber(freq, code) ? code : freq.ItemIndex());
   f.SettingsPage().seSetHighFreqLimit.SetText(f.CalibrationPage().seHighFreqLimit.Text());
   f.SettingsPage().seSetLowFreqLimit.SetText(f.CalibrationPage().seLowFreqLimit.Text());
-  // A code the list does not hold selects nothing and is not passed off as 60 Hz.
-  const int item = f.CalibrationPage().cbFreqSelector.ItemIndex();
-  const char* supply =
-      item >= 0 && item < wire::kFrequencyCount ? wire::kFrequencies[item].Item : "Unknown";
-  f.ActualPage().mbFreqSelector.SetText(supply);
-  f.CalibrationPage().ebFreqSelector.SetText(supply);
+  ShowHeldSupply(f);
 }

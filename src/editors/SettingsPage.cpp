@@ -187,7 +187,10 @@ void editors::settings::SetUpEditor(TMainFrame& f, const EditorSpec& e) {
 
 void editors::settings::SetUpEditors(TMainFrame& f) {
   for (const EditorSpec& e : Editors()) SetUpEditor(f, e);
-  f.TransferEnded = [&f](bool read, bool whole) { MarkTransferEnd(f, read, whole); };
+  f.TransferEnded = [&f](bool read, bool whole) {
+    MarkTransferEnd(f, read, whole);
+    ShowHeldRatings(f);
+  };
 }
 
 std::array<TSpinEdit*, 2> editors::settings::RtdLevelBoxes(TMainFrame& f, int channel) {

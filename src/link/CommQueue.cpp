@@ -164,6 +164,8 @@ void RelayLink::TmrCommsSystemTimer() {
       ReplyDueUs = writtenAtUs + WireTimeUs(static_cast<size_t>(answerLength));
       try {
         ComPort1.WriteStr(TXBuffer);
+        // From here a write may reach the relay whatever becomes of its answer.
+        if (const RequestInfo* sent = Request(built); sent && Model) Model->WentOut(*sent);
         // The message has left once its characters have crossed the line. A port that waited for
         // them, or tells what it still holds (Sending), says when; one whose buffer hides the line
         // (a pseudo-terminal, an adapter that buffers) took them at once, and they still take

@@ -39,8 +39,7 @@ TForm2::TForm2(RelayLink& link)
         p.ProgButButton.SetCaption("Ok");
         break;
       case RelayLink::TransferNote::WriteRefused:
-        p.ProgButButton.SetCaption("Ok");
-        p.ProgButButton.SetEnabled(true);
+        p.Failed();
         break;
       case RelayLink::TransferNote::EchoDiffers:
         break;

@@ -127,6 +127,7 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   StoreAnswer(rec, Buffer, grid);
 
   model::RelayState& f = *Model;
+  f.Told.set(static_cast<size_t>(id));
   const HeldRows& held = f.HeldRowsOf(id);
   // Only an answer to the write is its echo. A read of the record queued before the write was
   // armed (the statistics poll) brings the relay's record as it still is: judged as an echo it
@@ -137,6 +138,7 @@ int RelayLink::PackConfigRecord(RecordId id, const std::string& Buffer) {
   auto refuseEcho = [&](int row) {
     const std::string caption = grid.Cell(0, row);
     EchoDiffers = EchoDifference{rule.Title, caption.empty() ? "row " + std::to_string(row) : caption};
+    f.EchoRefused(id);
     return 0;
   };
   // Editors that follow every answer never take a refused echo: a garbled echo would otherwise
@@ -233,6 +235,7 @@ int RelayLink::PackCommsExtBlockData(const std::string& Buffer, uint8_t BlockToP
       if (sent.compare(at, 3, Buffer, at, 3) == 0) continue;
       EchoDiffers = EchoDifference{"communication block " + std::to_string(BlockToPack + 1),
                                    "byte " + std::to_string(kBlockHalfBytes * BlockToPack + i)};
+      Model->EchoRefused(RecordId::Comms);
       return 0;
     }
     if (BlockToPack == 1)

@@ -45,13 +45,20 @@ void TFrmProgress::FormShow() {
   // A close still pending from an earlier full bar must not close the transfer shown now.
   ProgTmrCloseAuto.SetEnabled(false);
   endedWhole_ = false;
+  failed_ = false;
+}
+
+void TFrmProgress::Failed() {
+  failed_ = true;
+  ProgButButton.SetCaption("Ok");
+  ProgButButton.SetEnabled(true);
 }
 
 void TFrmProgress::ProgButButtonClick() {
   // Whatever happens below, a pending automatic close belongs to the transfer being left.
   ProgTmrCloseAuto.SetEnabled(false);
-  endedWhole_ =
-      ProgButButton.Caption() == "Ok" || ProgBarDisProg.Position() == ProgBarDisProg.Max();
+  endedWhole_ = !failed_ && (ProgButButton.Caption() == "Ok" ||
+                             ProgBarDisProg.Position() == ProgBarDisProg.Max());
   if (link_ && link_->RelayModel()) link_->RelayModel()->CancelTransfers();
   // The clock and statistics pages leave their edit modes.
   if (TransferCancelled) TransferCancelled();

@@ -33,14 +33,19 @@ class TFrmProgress : public TForm {
   // edit modes.
   std::function<void()> TransferCancelled;
 
+  // The transfer stopped short (a write the program refused to send): the button acknowledges it
+  // with "Ok", and the transfer has not run to its end.
+  void Failed();
+
   // Whether the transfer last shown ran to its end: the dialog closed itself on a full bar, or
-  // its button was pressed once it said "Ok" (or the bar was full). A cancel, a lost link or a
-  // dialog still shown leave it false.
+  // its button was pressed once it said "Ok" (or the bar was full). A cancel, a failure, a lost
+  // link or a dialog still shown leave it false.
   bool EndedWhole() const { return endedWhole_; }
 
  private:
   RelayLink* link_ = nullptr;
   bool endedWhole_ = false;
+  bool failed_ = false;
 };
 
 extern TFrmProgress* FrmProgress;

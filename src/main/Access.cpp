@@ -17,7 +17,6 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
-#include "platform/ui/Dialogs.h"
 
 bool CalibLocked = true;
 
@@ -81,9 +80,10 @@ void WriteClientPassword(const std::string& password) {
 
 namespace {
 
-// The user password dialog, and what its entry did told: the front end unlocked or site mode on in
-// the status bar, a wrong password refused in the error box. (The site mode keyword closes the
-// dialog as Cancel does: site mode coming on tells them apart.)
+// The user password dialog, and what its entry did told in the status bar, which a screen reader
+// speaks as it comes: the front end unlocked, site mode on, or a wrong password. A wrong password
+// closes the dialog with no box over it, the user's answer needing no answer of its own. (The site
+// mode keyword closes the dialog as Cancel does: site mode coming on tells them apart.)
 void AskUserPassword(TForm1& f) {
   if (!fUserPassword) return;
   const bool siteMode = f.SiteModeActive;
@@ -92,9 +92,8 @@ void AskUserPassword(TForm1& f) {
       f.TellDone("Frontend unlocked.");
       break;
     case mrAbort:
-      MessageDlg(f.FrontendLocked ? "Wrong password: the frontend stays locked."
-                                  : "Wrong password.",
-                 TMsgDlgType::mtError);
+      f.TellDone(f.FrontendLocked ? "Wrong password: the frontend stays locked."
+                                  : "Wrong password.");
       break;
     default:
       if (f.SiteModeActive && !siteMode)
@@ -135,7 +134,7 @@ void TCalibrationPage::bCalbLockClick() {
       panelLockCalb.SetColor(clYellow);
       break;
     case mrAbort:
-      MessageDlg("Access denied !", TMsgDlgType::mtError);
+      Window().Refuse("Access denied !");
       break;
     default:
       break;  // cancelled

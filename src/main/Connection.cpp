@@ -55,12 +55,13 @@ void TForm1::Connect1Click() {
   // The connect's full read replaces every editor, and the statistics poll after it the
   // statistics. Without that read the window would not know
   // the relay it talks to (revision, product, the records the pages show), so a user who keeps
-  // the work keeps the port closed too.
-  if (!MayReplace(Replacer::Connect, model::UnsentWork::All())) return;
+  // the work keeps the port closed too. What it replaces is its row's alone.
+  if (!MayReplace(Replacer::Connect, RowOf(Replacer::Connect).records)) return;
 
   // A port that cannot be opened ends the command here with the platform's error box; nothing
   // has changed yet.
   link.Open();
+  Relay.Told.reset();
   Connect1.SetCaption("&Disconnect");
   StatusBar1.SetPanelText(0, link.PortName() + " Connected.");
   ActivityWidth = 0;

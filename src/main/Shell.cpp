@@ -226,6 +226,9 @@ void TForm1::InitShell() {
   StatusBar1.Panels[1].Width = 100;
   StatusBar1.Panels[kActivityPanel].OwnerDraw = true;
   StatusBar1.Panels[2].Width = 50;
+  // The link's state and the last command's outcome are news a screen reader tells as they come.
+  StatusBar1.Panels[0].Announced = true;
+  StatusBar1.Panels[2].Announced = true;
   StatusBar1.OnDrawPanel = [this](TCanvas& c, int panel, const TRect& r) {
     StatusBar1DrawPanel(c, panel, r);
   };

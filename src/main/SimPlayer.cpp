@@ -256,7 +256,7 @@ void TTestPage::bSimQueClick() {
   if (!f.SimFlag) {
     f.Timer4.SetEnabled(false);
     AllowEditing(sgSimAuto, true);
-    MessageDlg("Start simulation first !", TMsgDlgType::mtError);
+    f.Refuse("Start simulation first !");
     return;
   }
   bSimQue.SetCaption(kRunning);

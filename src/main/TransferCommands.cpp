@@ -49,7 +49,8 @@ void TForm1::SButReadSetFrmRelayClick() {
   // Refused with the port closed as every command that needs the relay is (the button may still
   // show enabled until the next tick after the line went).
   if (!PortOpenOrSay()) return;
-  if (!MayReplace(Replacer::FullRead, model::UnsentWork::WholeRead())) return;
+  // What it replaces is its row's alone (every record but the statistics).
+  if (!MayReplace(Replacer::FullRead, RowOf(Replacer::FullRead).records)) return;
   ClearReadFlags(*this);
   Relay.UploadAll = true;
   Relay.UploadDevID = true;

@@ -77,6 +77,12 @@ std::string SequenceWords(const model::UnsentWork& work) {
          (work.SequenceSaved() ? "saved" : "opened");
 }
 
+// Work a write sent and the relay did not confirm: it may have taken it, its echo lost.
+constexpr const char* kMaybeOnRelay =
+    "were sent to the relay without a confirmation: it may or may not hold them";
+const std::string kInNoFileMaybeOnRelay =
+    std::string(" are in no file, and ") + kMaybeOnRelay + ".\n";
+
 // The first answer saves with the File menu's save, behind the focused editor's check, and goes
 // on once the file is written; the second goes on as things are; Cancel stops.
 bool GoOn(TForm1& f, int answer) {
@@ -95,11 +101,17 @@ bool TForm1::MayReplace(Replacer id, model::UnsentWork::Records records, const s
   if (!work.Any(records)) return true;
   const Records typed = records & work.Unsaved();
   const Records filed = records & work.Held() & ~work.Unsaved();
+  const Records maybe = work.MaybeOnRelay();
   std::string text;
-  if (typed.any())
-    text += Changes(work, typed) + " are neither on the relay nor in a file.\n";
-  if (filed.any())
-    text += "The editors hold " + FromFiles(work, filed) + ", which the relay does not hold.\n";
+  if ((typed & ~maybe).any())
+    text += Changes(work, typed & ~maybe) + " are neither on the relay nor in a file.\n";
+  if ((typed & maybe).any()) text += Changes(work, typed & maybe) + kInNoFileMaybeOnRelay;
+  if ((filed & ~maybe).any())
+    text += "The editors hold " + FromFiles(work, filed & ~maybe) +
+            ", which the relay does not hold.\n";
+  if ((filed & maybe).any())
+    text +=
+        "The editors hold " + FromFiles(work, filed & maybe) + ", which " + kMaybeOnRelay + ".\n";
   text += Format(row.does, {file});
   const std::string goOn = row.goOn;
   std::string without = goOn.substr(1);  // "Read over it", without its access letter
@@ -113,10 +125,13 @@ bool TForm1::MayReplace(Replacer id, model::UnsentWork::Records records, const s
 bool TForm1::MayEnd() {
   const model::UnsentWork& work = Relay.Unsent;
   if (const Records typed = work.Unsaved(); typed.any()) {
-    if (!GoOn(*this, AskDlg(Changes(work, typed) +
-                                " are in no file and not on the relay.\nSave writes every "
-                                "editor to a settings file before the program ends; Discard "
-                                "ends it without the changes.",
+    const Records maybe = typed & work.MaybeOnRelay();
+    std::string text;
+    if ((typed & ~maybe).any())
+      text += Changes(work, typed & ~maybe) + " are in no file and not on the relay.\n";
+    if (maybe.any()) text += Changes(work, maybe) + kInNoFileMaybeOnRelay;
+    if (!GoOn(*this, AskDlg(text + "Save writes every editor to a settings file before the program "
+                                   "ends; Discard ends it without the changes.",
                             "&Save", "&Discard")))
       return false;
   }

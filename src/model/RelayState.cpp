@@ -1,5 +1,6 @@
 #include "model/RelayState.h"
 
+#include "wire/Requests.h"
 #include "wire/Selections.h"
 
 namespace model {
@@ -27,6 +28,27 @@ void RelayState::CancelTransfers() {
   ClockChangeFlag = false;
   StatsChangeFlag = false;
   AsHeld = {};
+}
+
+void RelayState::WentOut(const wire::RequestInfo& request) {
+  using wire::MessageKind;
+  if (request.Kind == MessageKind::RecordWrite) {
+    Sent.set(static_cast<size_t>(request.Record));
+    if (request.Record == wire::RecordId::Comms && CommsSent == CommsPart::None)
+      CommsSent = CommsPart::Record;
+  } else if (request.Kind == MessageKind::BlockWrite) {
+    Sent.set(static_cast<size_t>(wire::RecordId::Comms));
+    CommsSent = request.Block == 0 ? CommsPart::FirstHalf : CommsPart::SecondHalf;
+  }
+}
+
+UnsentWork::Records RelayState::Unconfirmed(UnsentWork::Records records) const {
+  UnsentWork::Records out = records & Sent & ~Written;
+  const auto comms = static_cast<size_t>(wire::RecordId::Comms);
+  // Of a comms write whose record was confirmed, only a half of its block sent since counts.
+  if (out.test(comms) && CommsWritten != CommsPart::None && CommsSent <= CommsWritten)
+    out.reset(comms);
+  return out;
 }
 
 void RelayState::TakeLiveValues(const LiveValues& v) {

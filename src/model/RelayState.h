@@ -13,6 +13,10 @@
 #include "model/UnsentWork.h"
 #include "wire/RecordLayouts.h"
 
+namespace wire {
+struct RequestInfo;
+}
+
 namespace model {
 
 // The relay clock as its last clock record gave it.
@@ -78,9 +82,16 @@ struct RelayState : LiveStatus {
   // bring to the relay. The write commands clear it as they start.
   UnsentWork::Records Written;
   // How far an extended relay's comms write got while it is not whole (its record, then each half
-  // of its data block must be confirmed): a write that stops there has brought those parts.
-  enum class CommsPart : uint8_t { None, Record, FirstHalf };
+  // of its data block must be confirmed): a write that stops there has brought those parts. (Once
+  // the second half is confirmed the record is Written.)
+  enum class CommsPart : uint8_t { None, Record, FirstHalf, SecondHalf };
   CommsPart CommsWritten = CommsPart::None;
+  // The records whose write went out on the line since the running write command began and has
+  // had no answer understood since, and how far an extended relay's comms write went out so: what
+  // went out and was not confirmed may be on the relay or not (the relay took it and its echo was
+  // lost, or it never took it). An echo of other values is the relay's word that it holds those.
+  UnsentWork::Records Sent;
+  CommsPart CommsSent = CommsPart::None;
   // The rows of a record its write carries as the relay held them when the write was armed, not as
   // the editors hold them: a record the protocol writes only because it goes with another (the
   // calibration with the settings) brings of the user's work only what the user chose to send.
@@ -89,12 +100,26 @@ struct RelayState : LiveStatus {
   const wire::HeldRows& HeldRowsOf(wire::RecordId id) const {
     return AsHeld[static_cast<size_t>(id)];
   }
-  // A write command begins: nothing of it has reached the relay yet.
+  // A write command begins: nothing of it has gone out or reached the relay yet.
   void WriteBegins() {
     Written.reset();
     CommsWritten = CommsPart::None;
+    Sent.reset();
+    CommsSent = CommsPart::None;
     AsHeld = {};
   }
+  // The message of a request has gone out on the line (the port took it whole): for a write, its
+  // record (or part of the comms write) is sent.
+  void WentOut(const wire::RequestInfo& request);
+  // The relay answered a write of `id` (of an extended relay's comms write, its last part sent)
+  // with other values than were sent: it holds those, not the write.
+  void EchoRefused(wire::RecordId id) {
+    Sent.reset(static_cast<size_t>(id));
+    CommsSent = CommsWritten;
+  }
+  // The records of `records` whose write went out and was not confirmed: for an extended relay's
+  // comms write, a part of it went out past the parts the relay confirmed.
+  UnsentWork::Records Unconfirmed(UnsentWork::Records records) const;
   // The relay confirmed a write of `id` (for an extended relay's comms record, its data block's
   // too): it holds what the editors hold, or, where the write kept rows as the relay held them
   // (`whole` false), all but the work in those rows.
@@ -102,6 +127,11 @@ struct RelayState : LiveStatus {
     if (whole) Unsent.Clear(id);
     Written.set(static_cast<size_t>(id));
   }
+
+  // The records the relay has sent since the port opened (read, or a write's echo): only these
+  // received columns hold the relay's word rather than their start values or an earlier
+  // connection's. Connecting clears it.
+  UnsentWork::Records Told;
 
   // Whether the Settings page's voltage list holds an extended relay's voltages: it follows the
   // live values of a connected relay, and the revision of a settings file read while unconnected.

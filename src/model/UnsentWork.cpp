@@ -43,6 +43,7 @@ void UnsentWork::SavedTo(Records r, const std::string& name, FileKind kind) {
 
 void UnsentWork::Set(Records offRelay, Records unsaved, Records opening) {
   opening_ = opening;
+  maybeOnRelay_ &= offRelay;
   if (offRelay == offRelay_ && unsaved == unsaved_) return;
   offRelay_ = offRelay;
   unsaved_ = unsaved;

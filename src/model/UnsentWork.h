@@ -3,7 +3,8 @@
 // - not on the relay: what a read would replace. An edit (one that changes what a write would
 //   send) or a settings file opened marks a record; a read of the record or a write the relay
 //   confirmed clears it. A transmit writes one record (two for the settings), so it clears only
-//   what it wrote.
+//   what it wrote. Of it, what a write sent and the relay did not confirm (no echo, or none that
+//   could be read) may be on the relay after all: the questions say so.
 // - in no file: what the program's end would lose. An edit marks a record; a file opened (a
 //   settings or a calibration file) holds what it brought, a save holds what it wrote (a settings
 //   file everything), and the relay holds a record read or written.
@@ -55,13 +56,20 @@ class UnsentWork {
   void Mark(Records r) { Set(offRelay_ | r, unsaved_ | r, opening_); }
   // A file reaching the editors: not on the relay, and (once FileOpened says which file) in that
   // file, whatever the editors' change handlers marked while it was read.
-  void FileReaching(Records r) { Set(offRelay_ | r, unsaved_, opening_ | r); }
+  void FileReaching(Records r) {
+    maybeOnRelay_ &= ~r;
+    Set(offRelay_ | r, unsaved_, opening_ | r);
+  }
   // The file of FileReaching, read to its end. A line it refused leaves a default or the value
   // before in its editor, named in the file error log: nothing the user typed, so it is no work
   // that the program's end would lose.
   void FileOpened(const std::string& name, FileKind kind = FileKind::Settings);
   // The relay holds the record now (read, or a write it confirmed).
   void Clear(wire::RecordId id);
+  // A write of the records went out and the relay did not confirm it: what of them is not on the
+  // relay may be on it after all, until a read, a confirmed write, a file opened or a save. (An
+  // edit since is surely not on it, which "may not" covers.)
+  void SentUnconfirmed(Records r) { maybeOnRelay_ |= r & offRelay_; }
   // A save to the settings file `name`: everything the editors hold is in that file.
   void Saved(const std::string& name);
   // A save of the editors of `r` alone to the file `name`: in that file, still not on the relay.
@@ -71,6 +79,8 @@ class UnsentWork {
   bool Any() const { return offRelay_.any(); }
   bool Any(Records r) const { return (offRelay_ & r).any(); }
   Records Held() const { return offRelay_; }
+  // Of those, the records a write sent without a confirmation: the relay may hold them or not.
+  Records MaybeOnRelay() const { return maybeOnRelay_; }
   // In no file (nor on the relay): what the title's marker and the question at the end tell.
   Records Unsaved() const { return unsaved_; }
   // The file the editors of the record were last filled from or saved to.
@@ -106,6 +116,7 @@ class UnsentWork {
   void Set(Records offRelay, Records unsaved, Records opening);
   void SetSequence(bool unsaved, const std::string& file);
   Records offRelay_, unsaved_;
+  Records maybeOnRelay_;  // within offRelay_
   Records opening_;  // the records a file being read reaches
   std::array<Source, wire::kRecordCount> sources_;
   bool sequenceUnsaved_ = false;

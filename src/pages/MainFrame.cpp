@@ -185,46 +185,85 @@ bool TMainFrame::MayErase(TransferCommand cmd) {
   return true;
 }
 
+namespace {
+
+using Part = model::RelayState::CommsPart;
+
+// Parts from..to of an extended relay's comms write, in the words a write's end names them with
+// (the first half of the data block holds the module's address).
+std::string CommsPartsWords(Part from, Part to) {
+  struct Words {
+    Part from, to;
+    const char* words;
+  };
+  constexpr Words kWords[] = {
+      {Part::Record, Part::Record, "the communication record"},
+      {Part::Record, Part::FirstHalf,
+       "the communication record and the first half of the communication module's data block "
+       "(with its address)"},
+      {Part::FirstHalf, Part::FirstHalf,
+       "the first half of the communication module's data block (with its address)"},
+      {Part::FirstHalf, Part::SecondHalf, "the communication module's data block"},
+      {Part::SecondHalf, Part::SecondHalf, "the second half of that data block"},
+  };
+  for (const Words& w : kWords)
+    if (w.from == from && w.to == to) return w.words;
+  return model::UnsentWork::Word(wire::RecordId::Comms);  // the whole of it
+}
+
+}  // namespace
+
 void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Records records) {
   const bool ended = FrmProgress && FrmProgress->EndedWhole();
+  // What went out and was not confirmed may be on the relay: the questions after say so.
+  Relay.Unsent.SentUnconfirmed(Relay.Unconfirmed(records));
   if (ended) {
     TellDone(whole);
   } else {
     using model::UnsentWork;
-    // An extended relay's comms write that stopped partway: its parts that reached the relay (the
-    // first half of the data block holds the module's address) and the rest.
-    struct CommsParts {
-      const char* reached;
-      const char* missed;
+    // Each record is told as what became of its write: confirmed by its echo, sent without a
+    // confirmation (the relay may hold it or not), or never sent. An extended relay's comms write
+    // is told part by part.
+    enum Outcome { kReached, kUnconfirmed, kMissed };
+    std::vector<std::string> told[3];
+    auto outcome = [this](int part) {
+      const auto p = static_cast<Part>(part);
+      return p <= Relay.CommsWritten ? kReached : p <= Relay.CommsSent ? kUnconfirmed : kMissed;
     };
-    constexpr CommsParts kPartWords[] = {
-        {nullptr, nullptr},
-        {"the communication record", "the communication module's data block"},
-        {"the communication record and the first half of the communication module's data block "
-         "(with its address)",
-         "the second half of that data block"},
-    };
-    const CommsParts& part = kPartWords[static_cast<size_t>(Relay.CommsWritten)];
-    std::vector<std::string> reached, missed;
     for (size_t i = 0; i < wire::kRecordCount; ++i) {
       if (!records.test(i)) continue;
       const auto id = static_cast<wire::RecordId>(i);
-      if (Relay.Written.test(i)) {
-        reached.push_back(UnsentWork::Word(id));
-      } else if (id == wire::RecordId::Comms && part.reached) {
-        reached.push_back(part.reached);
-        missed.push_back(part.missed);
-      } else {
-        missed.push_back(UnsentWork::Word(id));
+      if (id == wire::RecordId::Comms && !Relay.Written.test(i) && Relay.Live.ExtendedRevision()) {
+        // Runs of parts with one outcome, in order: record, first half, second half.
+        constexpr int kFirst = static_cast<int>(Part::Record),
+                      kLast = static_cast<int>(Part::SecondHalf);
+        for (int from = kFirst, p = kFirst; p <= kLast; ++p)
+          if (p == kLast || outcome(p + 1) != outcome(p)) {
+            told[outcome(p)].push_back(
+                CommsPartsWords(static_cast<Part>(from), static_cast<Part>(p)));
+            from = p + 1;
+          }
+        continue;
       }
+      const Outcome o = Relay.Written.test(i) ? kReached
+                        : Relay.Sent.test(i)  ? kUnconfirmed
+                                              : kMissed;
+      told[o].push_back(UnsentWork::Word(id));
     }
+    std::vector<std::string> clauses;
+    if (!told[kReached].empty())
+      clauses.push_back(UnsentWork::Join(told[kReached]) + " reached the relay");
+    if (!told[kUnconfirmed].empty())
+      clauses.push_back(UnsentWork::Join(told[kUnconfirmed]) + " sent, not confirmed");
+    // Right after what reached the relay, "did not" says the rest.
+    if (!told[kMissed].empty())
+      clauses.push_back(UnsentWork::Join(told[kMissed]) +
+                        (clauses.size() == 1 && told[kUnconfirmed].empty()
+                             ? " did not"
+                             : " did not reach the relay"));
     std::string news = "Writing to the relay stopped";
-    if (!reached.empty()) {
-      news += ": " + UnsentWork::Join(reached) + " reached the relay";
-      if (!missed.empty()) news += "; " + UnsentWork::Join(missed) + " did not";
-    } else if (!missed.empty()) {
-      news += ": " + UnsentWork::Join(missed) + " did not reach the relay";
-    }
+    for (size_t k = 0; k < clauses.size(); ++k) news += (k ? "; " : ": ") + clauses[k];
+    if (!told[kUnconfirmed].empty()) news += ". Read the relay to see what it holds";
     TellDone(news);
   }
   if (TransferEnded) TransferEnded(false, ended);
@@ -232,10 +271,15 @@ void TMainFrame::TellWriteEnd(const std::string& whole, model::UnsentWork::Recor
 
 bool TMainFrame::PortOpen() const { return link_ && link_->IsOpen(); }
 
-bool TMainFrame::PortOpenOrSay() const {
+bool TMainFrame::PortOpenOrSay() {
   if (PortOpen()) return true;
-  MessageDlg("Please connect first !", TMsgDlgType::mtError);
+  Refuse("Please connect first !");
   return false;
+}
+
+void TMainFrame::Refuse(const std::string& why) {
+  TellDone(why);
+  MessageDlg(why, TMsgDlgType::mtError);
 }
 
 void PlaceControls(TMainFrame& f, std::span<const ControlPlace> places) {

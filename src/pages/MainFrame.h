@@ -88,9 +88,9 @@ class TMainFrame : public TForm {
   void UseLink(RelayLink& link) { link_ = &link; }
   // Whether the link's port is open; without a link it is not.
   bool PortOpen() const;
-  // True while the port is open; otherwise tells the user to connect first and gives false. The
-  // commands that need the relay start with it.
-  bool PortOpenOrSay() const;
+  // True while the port is open; otherwise refuses the command, telling the user to connect
+  // first, and gives false. The commands that need the relay start with it.
+  bool PortOpenOrSay();
 
   // ---- Access state ----
   bool SiteModeActive = false;
@@ -99,6 +99,9 @@ class TMainFrame : public TForm {
   // What a command has just done, and to which file, in the status bar's message panel; every
   // command empties it as it starts, so that it never tells older news than the last command's.
   void TellDone(const std::string& what);
+  // A command refused (the port closed, ...): `why` is its outcome in the status bar's message
+  // panel, as any command's is, and in an error box.
+  void Refuse(const std::string& why);
   // The end of a transfer shown in the progress dialog: `whole` once it ran to its end, else that
   // the read or the write stopped.
   void TellTransferEnd(const char* whole, bool read);

@@ -268,7 +268,9 @@ constexpr const char* kTypeBad =
 // the relay's module, so the open says so.
 void LogOtherType(ReadContext& ctx, int item) {
   const int relay = editors::comms::RelayModuleType();
-  if (!ctx.form.PortOpen() || item == relay) return;
+  // The relay's type is known once its comms record has come since connecting.
+  const bool told = ctx.form.Relay.Told.test(static_cast<size_t>(wire::RecordId::Comms));
+  if (!ctx.form.PortOpen() || !told || item == relay) return;
   ctx.Log(Format("Communication module type %0:s differs from the relay's module type %1:s.",
                  {editors::comms::ModuleTypeName(ctx.form, item),
                   editors::comms::ModuleTypeName(ctx.form, relay)}));

@@ -1,6 +1,7 @@
 #include "report/CommsSection.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "pages/MainFrame.h"
 #include "pages/CommsModulePage.h"
@@ -178,10 +179,10 @@ constexpr CommsRow Registers() { return {{}, Show::Registers}; }
               Field<&TCommsModulePage::speditExtComms##X##_GatewayV1>,                          \
               "Gateway address could not be retrieved.", "Could not find gateway address.")
 
-const CommsRow kNoneRows[] = {Type()};
+constexpr CommsRow kNoneRows[] = {Type()};
 
 // clang-format off
-const CommsRow kProfibusRows[] = {
+constexpr CommsRow kProfibusRows[] = {
     Type(),
     Spin("| Address          |", 1, Field<&TCommsModulePage::speditCommsExt_ProfiDP_Address>, kByteDigits, {}, 126, kProfibusAddressBad,
          kProfibusAddressMissing),
@@ -198,7 +199,7 @@ const CommsRow kProfibusRows[] = {
 // clang-format on
 
 // clang-format off
-const CommsRow kModbusRtuRows[] = {
+constexpr CommsRow kModbusRtuRows[] = {
     Type(),
     Spin("| Address          |", 1, Field<&TCommsModulePage::speditExtComms_ModbusRTU_Address>, kByteDigits, {}, 1, kModbusAddressBad,
          kModbusAddressMissing),
@@ -222,7 +223,7 @@ const CommsRow kModbusRtuRows[] = {
 // clang-format on
 
 // clang-format off
-const CommsRow kCanbusRows[] = {
+constexpr CommsRow kCanbusRows[] = {
     Type(),
     CanSpin("| Address          |", Field<&TCommsModulePage::speditExtComms_CANbus_Address>, kByteDigits, kCanAddressBad, kCanAddressMissing),
     CanChoice("| Baud Rate        |", Field<&TCommsModulePage::cbExtComms_CANbus_BaudRate>, kCanBaudWords, kCanBaudBad, kCanBaudMissing),
@@ -240,7 +241,7 @@ const CommsRow kCanbusRows[] = {
 // clang-format on
 
 // clang-format off
-const CommsRow kProfinetRows[] = {
+constexpr CommsRow kProfinetRows[] = {
     Type(),
     IP_ROWS(PROFINET, "| Device Name      |"),
     Heading(kStatisticHeader),
@@ -254,7 +255,7 @@ const CommsRow kProfinetRows[] = {
 // clang-format on
 
 // clang-format off
-const CommsRow kModbusTcpRows[] = {
+constexpr CommsRow kModbusTcpRows[] = {
     Type(),
     IP_ROWS(ModbusTCP, "| Device Name      |"),
     Spin("| Time Out         |", 30, Field<&TCommsModulePage::speditExtCommsModbusTCP_Timeout>, kWordDigits, "Sec", 0, kTimeOutBad,
@@ -273,7 +274,7 @@ const CommsRow kModbusTcpRows[] = {
 // clang-format on
 
 // clang-format off
-const CommsRow kEtherNetIpRows[] = {
+constexpr CommsRow kEtherNetIpRows[] = {
     Type(),
     IP_ROWS(EtherNetIP, "| Host Name        |"),
     Registers(),
@@ -285,13 +286,12 @@ const CommsRow kEtherNetIpRows[] = {
 };
 // clang-format on
 
-const std::span<const CommsRow> kExtendedRows[] = {kNoneRows,      kProfibusRows, kModbusRtuRows,
-                                                   kCanbusRows,    kProfinetRows, kModbusTcpRows,
-                                                   kEtherNetIpRows};
+constexpr std::span<const CommsRow> kExtendedRows[] = {
+    kNoneRows, kProfibusRows, kModbusRtuRows, kCanbusRows, kProfinetRows, kModbusTcpRows, kEtherNetIpRows};
 static_assert(std::size(kExtendedRows) == kTypeTexts.size());
 
 // clang-format off
-const RegisterTable kRegisterTables[] = {
+constexpr RegisterTable kRegisterTables[] = {
     {kBits0Header, "| Bit %0:0.2d           |", wire::BlockKind::Bits0, 34, 1, 1, "Could not find configuration bits 0.",
      "Could not find configuration bits 0, bit %0:0.2d."},
     {kBits1Header, "| Bit %0:0.2d           |", wire::BlockKind::Bits1, 50, 2, 1, "Could not find configuration bits 1.",
@@ -300,6 +300,62 @@ const RegisterTable kRegisterTables[] = {
      "Could not find configuration words, word %0:0.2d."},
 };
 // clang-format on
+
+// The bytes of the data block a module type keeps no value in (byte 0, the type, is every
+// type's): a write sends the relay's own back as they came. The CANbus parameters are in the
+// comms record, not the block.
+struct SpareBytes {
+  std::span<const CommsRow> rows;  // the module type's
+  int first, last;
+};
+constexpr SpareBytes kSpareBytes[] = {
+    {kNoneRows, 1, 85},      {kProfibusRows, 2, 85},    {kModbusRtuRows, 5, 33},
+    {kCanbusRows, 1, 85},    {kProfinetRows, 30, 85},   {kModbusTcpRows, 32, 33},
+    {kEtherNetIpRows, 30, 33},
+};
+
+// Each cell a module type's rows keep a value in, in the order of its rows: a value's byte, kind
+// and editor, an address a byte for each of its four editors, the register tables their own.
+template <class Take>
+constexpr void EachCellOfType(int type, Take&& take) {
+  for (const CommsRow& r : kExtendedRows[type]) {
+    if (r.show == Show::Registers)
+      for (const RegisterTable& t : kRegisterTables) take(BlockCell{type, t.byte, t.kind, nullptr});
+    if (r.byte < 0) continue;
+    take(BlockCell{type, r.byte, BlockKindOf(r), r.control});
+    if (r.show == Show::Address)
+      for (int i = 0; i < static_cast<int>(r.rest.size()); ++i)
+        take(BlockCell{type, r.byte + 1 + i, wire::BlockKind::Spin, r.rest[i]});
+  }
+}
+
+// The type's byte, its cells and its spare bytes cover each byte of the block once.
+constexpr bool TilesBlock(int type) {
+  std::array<int, wire::kBlockBytes> uses{};
+  bool inside = true;
+  auto cover = [&](int first, int count) {
+    for (int b = first; b < first + count; ++b)
+      if (b >= 0 && b < wire::kBlockBytes)
+        ++uses[static_cast<size_t>(b)];
+      else
+        inside = false;
+  };
+  cover(0, 1);
+  EachCellOfType(type, [&](const BlockCell& c) { cover(c.FirstByte, wire::BlockCellWidth(c.Kind)); });
+  for (const SpareBytes& spare : kSpareBytes)
+    if (spare.rows.data() == kExtendedRows[type].data()) cover(spare.first, spare.last - spare.first + 1);
+  for (int n : uses)
+    if (n != 1) return false;
+  return inside;
+}
+
+constexpr bool EveryTypeTilesBlock() {
+  for (int type = 0; type < static_cast<int>(std::size(kExtendedRows)); ++type)
+    if (!TilesBlock(type)) return false;
+  return true;
+}
+static_assert(EveryTypeTilesBlock(),
+              "a module type's cells overlap, or leave a byte of the data block no spare names");
 
 // clang-format off
 const ShortRow kShortProfibus[] = {
@@ -521,18 +577,14 @@ std::span<const CommsRow> ExtendedRows(int type) {
              : std::span<const CommsRow>();
 }
 
-wire::BlockKind BlockKindOf(const CommsRow& r) {
-  switch (r.show) {
-    case Show::Spin:
-      return r.digits == kWordDigits ? wire::BlockKind::Word : wire::BlockKind::Spin;
-    case Show::ItemText:
-    case Show::Choice:
-      return wire::BlockKind::Item;
-    case Show::Name:
-      return wire::BlockKind::Name;
-    default:
-      return wire::BlockKind::Spin;
-  }
+std::span<const BlockCell> BlockCells() {
+  static const std::vector<BlockCell> cells = [] {
+    std::vector<BlockCell> all;
+    for (int type = 0; type < static_cast<int>(std::size(kExtendedRows)); ++type)
+      EachCellOfType(type, [&all](const BlockCell& c) { all.push_back(c); });
+    return all;
+  }();
+  return cells;
 }
 
 std::span<const RegisterTable> RegisterTables() { return kRegisterTables; }

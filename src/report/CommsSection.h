@@ -85,7 +85,33 @@ std::span<const CommsRow> ExtendedRows(int type);
 
 // The kind of the data block's cell a row's value is kept in (a row with a byte): a spin edit of
 // 3 digits a byte, of 5 a word, a list its item, a name its characters; an address is a byte each.
-wire::BlockKind BlockKindOf(const CommsRow& r);
+constexpr wire::BlockKind BlockKindOf(const CommsRow& r) {
+  switch (r.show) {
+    case Show::Spin:
+      return r.digits == kWordDigits ? wire::BlockKind::Word : wire::BlockKind::Spin;
+    case Show::ItemText:
+    case Show::Choice:
+      return wire::BlockKind::Item;
+    case Show::Name:
+      return wire::BlockKind::Name;
+    default:
+      return wire::BlockKind::Spin;
+  }
+}
+
+// A cell of the data block: the byte a module type (its item of the type box) keeps a value at,
+// the cell's kind, and the editor that keeps it (none for a register table's cell).
+struct BlockCell {
+  int Protocol;
+  int FirstByte;
+  wire::BlockKind Kind;
+  ControlOf Control;
+};
+
+// Every cell of the data block, by module type, from the rows: each value's byte, kind and editor
+// are written there once. With the type's byte 0 and its spare bytes they cover the block's bytes
+// once each, or the section does not compile.
+std::span<const BlockCell> BlockCells();
 
 // The register tables: their sub-header, the label of row NN, their cells of the data block (one
 // code a row) and of the grids.

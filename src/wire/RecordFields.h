@@ -308,4 +308,27 @@ constexpr int WriteEndOf(const FieldLayout (&fields)[N]) {
   return last;
 }
 
+// Whether the fields cover every position from `first` to `last` once each and none beyond: their
+// answer positions, or (`write`) the positions the write carries. So no field overlaps another and
+// no character between the head and the tail goes unnamed.
+template <size_t N>
+constexpr bool FieldsTile(const FieldLayout (&fields)[N], int first, int last, bool write) {
+  for (const FieldLayout& f : fields) {
+    const int at = write ? f.WritePos : f.AnswerPos;
+    const int width = write ? f.SendWidth : f.AnswerWidth;
+    if (write && at == 0) continue;  // not sent
+    if (width <= 0 || at < first || at + width - 1 > last) return false;
+  }
+  for (int pos = first; pos <= last; ++pos) {
+    int covering = 0;
+    for (const FieldLayout& f : fields) {
+      const int at = write ? f.WritePos : f.AnswerPos;
+      const int width = write ? f.SendWidth : f.AnswerWidth;
+      if (!(write && at == 0) && at <= pos && pos < at + width) ++covering;
+    }
+    if (covering != 1) return false;
+  }
+  return true;
+}
+
 }  // namespace wire

@@ -53,8 +53,13 @@ std::string ReceiveField(const FieldLayout& f, const std::string& answer) {
 void StoreAnswer(const RecordLayout& rec, const std::string& answer, TStringGrid& grid) {
   for (int k = 0; k < rec.FieldCount; ++k) {
     const FieldLayout& f = rec.Fields[k];
+    const std::string raw = Mid(answer, f.AnswerPos, f.AnswerWidth);
+    // The received column follows from the field's characters alone, and only an answer writes
+    // either column: where the wire column holds these characters already (a record polled again
+    // as it was), both are current, and the conversion is not done again.
+    if (!raw.empty() && grid.Cell(kWireColumn, k + 1) == raw) continue;
     grid.SetCell(kReceivedColumn, k + 1, ReceiveField(f, answer));
-    grid.SetCell(kWireColumn, k + 1, Mid(answer, f.AnswerPos, f.AnswerWidth));
+    grid.SetCell(kWireColumn, k + 1, raw);
   }
 }
 

@@ -74,14 +74,23 @@ struct RecordExtras {
   bool AddressLow7 = false;
 };
 
+// Named in the compiler's refusal of a record whose fields overlap or leave a position unnamed;
+// never defined, never called.
+void FieldsOverlapOrLeaveAPositionUnnamed();
+
 // A record's layout: its grid rows, the positions its check covers and its write's length, from
-// its fields and answer shape.
+// its fields and answer shape. The fields must tile the answer between its type letters and "#",
+// and the write between its head and tail: a table that does not, does not compile.
 template <size_t N>
 constexpr RecordLayout Record(RecordId id, const char* gridName, const char* gridLabel,
                               ParserId answer, CharRule check, const char* writeHead,
                               const char* writeTail, const FieldLayout (&fields)[N],
                               RecordExtras extras = {}) {
   const int count = static_cast<int>(N);
+  const int writeFirst = static_cast<int>(std::char_traits<char>::length(writeHead)) + 1;
+  if (!FieldsTile(fields, FirstFieldPos(answer), LastFieldPos(answer), false) ||
+      !FieldsTile(fields, writeFirst, WriteEndOf(fields), true))
+    FieldsOverlapOrLeaveAPositionUnnamed();
   return {id,
           gridName,
           gridLabel,

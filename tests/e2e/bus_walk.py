@@ -31,6 +31,23 @@
 #       the status bar's words, a cell's new text), and the tab's choice must come among them.
 #       Wherever the keyboard was, the last focus told is on that tab, by its name (a reader
 #       then says the page chosen).
+#   bus_walk.py record
+#       Run in the background from before the program starts (bus_walk.sh starts it): writes down
+#       every focus the program tells and every notification it shows (a status bar's news), a
+#       line each, as they come, to the file $VUMA_BUS_RECORD, which the next three read.
+#   bus_walk.py startup <tab name>
+#       Once the program has gone quiet (two seconds without an event, its start-up work done),
+#       every focus it has told since it started was on the page tab <tab name>, and the last one
+#       is: a reader hears the chosen tab, not some other object a moment later.
+#   bus_walk.py told <words>
+#       The program tells a reader, without a key pressed, a notification in its status bar whose
+#       words hold <words>, after the news the last "told" found (the outcome of a command, as
+#       the status bar shows it).
+#   bus_walk.py keys <keys> <role> [<role on the way>...]
+#       Presses <keys> (xdotool, one argument a key) and follows the focus the program tells until
+#       it is quiet: it goes to no role but <role> and those on the way (a cell's editor, unless it
+#       is gone before its news is read), and the last focus told is on an object of <role> (a
+#       cell of the table, not the table nor a button beside it).
 import glob
 import os
 import re
@@ -42,8 +59,19 @@ import pyatspi
 from gi.repository import GLib
 
 APP = "vuma-frontend"
-# How long a wait may last: a slow machine or a sanitizer build gives VUMA_E2E_SLOW times longer.
-LIMIT = 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1")
+# How long a wait may last: as long as the run's deadline allows (the script runner hands one to
+# what it runs; by hand, 20 seconds times VUMA_E2E_SLOW). A wait that meets it says how to raise it.
+LIMIT = (int(os.environ["VUMA_E2E_DEADLINE"]) - time.time() if "VUMA_E2E_DEADLINE" in os.environ
+         else 20 * int(os.environ.get("VUMA_E2E_SLOW", "1") or "1"))
+END = time.monotonic() + LIMIT
+
+
+def out_of_time():
+    return time.monotonic() > END
+
+
+def ran_out(what):
+    sys.exit("%s when the time ran out: %s" % (what, os.environ.get("VUMA_E2E_RAISE", "")))
 # Roles a user focuses or presses: each must be named.
 PRESSED = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
            "password text", "spin button", "slider", "page tab", "table", "menu item"}
@@ -59,7 +87,24 @@ LIVE = ("object:property-change:accessible-value", "object:value-changed", "obje
 def live(event_type, role):
     if event_type.startswith(LIVE):
         return True
+    # The status bar's words and its news (a notification and its label) are what a command
+    # said, not what the page switch did.
+    if role == "notification" or (role == "label" and "accessible-name" in event_type):
+        return True
     return role in ("status bar", "table cell") and "accessible-name" in event_type
+
+
+def told_focus(ev):
+    """Whether the event tells a reader the focus came to its source."""
+    return ev.type.startswith("focus") or (
+        ev.type.startswith("object:state-changed:focused") and ev.detail1 == 1)
+
+
+def of_program(ev):
+    try:
+        return ev.host_application.name == APP
+    except Exception:
+        return False
 
 
 def states(a):
@@ -75,13 +120,14 @@ def interfaces(a):
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    while True:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == APP:
                 return app
+        if out_of_time():
+            ran_out("the program was not on the accessibility bus")
         time.sleep(0.1)
-    sys.exit("the program is not on the accessibility bus")
 
 
 def main_window(app):
@@ -195,14 +241,14 @@ class Walk:
 
 def dialog_window(caption):
     app = application()
-    end = time.monotonic() + LIMIT
-    while time.monotonic() < end:
+    while True:
         for i in range(app.childCount):
             w = app.getChildAtIndex(i)
             if w is not None and w.name == caption and "showing" in states(w):
                 return w
+        if out_of_time():
+            ran_out("no window %r was on show on the accessibility bus" % caption)
         time.sleep(0.1)
-    sys.exit("no window %r on show on the accessibility bus" % caption)
 
 
 def walk(label, listing, filled, window=None):
@@ -244,14 +290,13 @@ def listen(on, events, done, key=None, linger=0):
     the time limit, and `linger` seconds after that for news that comes late."""
     reg = pyatspi.Registry
     reg.registerEventListener(on, *events)
-    started = time.monotonic()
 
     def press():
         subprocess.run(["xdotool", "key", key], check=True)
         return False
 
     def check():
-        if done() or time.monotonic() - started > LIMIT:
+        if done() or out_of_time():
             if linger:
                 GLib.timeout_add(int(linger * 1000), lambda: reg.stop() or False)
             else:
@@ -263,6 +308,9 @@ def listen(on, events, done, key=None, linger=0):
         GLib.timeout_add(300, press)
     GLib.timeout_add(100, check)
     reg.start()
+    if not done():
+        sys.stderr.write("the wait ended when the time ran out: %s\n"
+                         % os.environ.get("VUMA_E2E_RAISE", ""))
 
 
 def switch(key, tab, most, listing):
@@ -308,6 +356,124 @@ def switch(key, tab, most, listing):
     if faults:
         sys.stderr.write("".join(x + "\n" for x in faults) + "(see %s)\n" % listing)
         sys.exit(1)
+
+
+RECORD = os.environ.get("VUMA_BUS_RECORD", "")
+
+
+def record(path):
+    out = open(path, "a", buffering=1)
+
+    def on(ev):
+        if not of_program(ev):
+            return
+        try:
+            role, name = ev.source.getRoleName(), ev.source.name
+        except Exception:
+            role, name = "?", ""
+        if told_focus(ev):
+            out.write("%.3f focus %s\t%s\n" % (time.time(), role, name))
+        elif role == "notification" and ev.type.startswith("object:state-changed:showing") \
+                and ev.detail1 == 1:
+            out.write("%.3f news %s\t%s\n" % (time.time(), role, name))
+
+    pyatspi.Registry.registerEventListener(on, "object", "focus")
+    out.write("listening\n")
+    pyatspi.Registry.start()
+
+
+def recorded(path, kind):
+    try:
+        with open(path) as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    found = []
+    for line in lines:
+        parts = line.split(" ", 2)
+        if len(parts) == 3 and parts[1] == kind:
+            role, _, name = parts[2].partition("\t")
+            found.append((float(parts[0]), role, name))
+    return found
+
+
+def quiet_for(seconds):
+    """Listens until the program has sent no event for `seconds` (or the time limit)."""
+    seen = {"last": time.monotonic()}
+
+    def on(ev):
+        if of_program(ev):
+            seen["last"] = time.monotonic()
+
+    listen(on, ("object", "window", "focus"),
+           lambda: time.monotonic() - seen["last"] > seconds)
+
+
+def startup(tab, path):
+    quiet_for(2.0)
+    focus = recorded(path, "focus")
+    want = ("page tab", tab)
+    faults = ["the focus was told on %s %r" % (role, name)
+              for _, role, name in focus if (role, name) != want]
+    if not focus or (focus[-1][1], focus[-1][2]) != want:
+        faults.append("the last focus told is on %s, not on the page tab %r" % (
+            "%s %r" % focus[-1][1:] if focus else "nothing", tab))
+    if faults:
+        sys.exit("at start-up:\n" + "\n".join("  " + x for x in faults))
+
+
+def told(words, path):
+    cursor = path + ".told"
+    try:
+        with open(cursor) as f:
+            done = int(f.read().strip() or "0")
+    except FileNotFoundError:
+        done = 0
+    end = time.monotonic() + LIMIT
+    while True:
+        news = recorded(path, "news")
+        for i in range(done, len(news)):
+            if words in news[i][2]:
+                with open(cursor, "w") as f:
+                    f.write("%d\n" % (i + 1))
+                return
+        if time.monotonic() > end:
+            said = [n for _, _, n in news[done:]]
+            sys.exit("no news told holds %r (told since the last: %s)"
+                     % (words, ", ".join(repr(n) for n in said) or "nothing"))
+        time.sleep(0.1)
+
+
+def keys(pressed, role, on_the_way):
+    told_to = []
+    seen = {"last": time.monotonic(), "pressed": False}
+
+    def on(ev):
+        if not of_program(ev) or not told_focus(ev):
+            return
+        seen["last"] = time.monotonic()
+        try:
+            told_to.append((ev.source.getRoleName(), ev.source.name))
+        except Exception:
+            pass  # gone by now (a cell's editor, closed): nothing a reader could be left on
+
+    def press():
+        subprocess.run(["xdotool", "key", "--delay", "100"] + pressed, check=True)
+        seen["pressed"] = True
+        seen["last"] = time.monotonic()
+        return False
+
+    GLib.timeout_add(300, press)
+    listen(on, ("object:state-changed:focused", "focus"),
+           lambda: seen["pressed"] and time.monotonic() - seen["last"] > 1.0)
+    allowed = {role, *on_the_way}
+    faults = ["the focus went to %s %r" % f for f in told_to if f[0] not in allowed]
+    if not told_to or told_to[-1][0] != role:
+        faults.append("the last focus told is on %s, not on a %s" % (
+            "%s %r" % told_to[-1] if told_to else "nothing", role))
+    if faults:
+        sys.exit("%s:\n%s\n(told: %s)" % (" ".join(pressed), "\n".join("  " + x for x in faults),
+                                           ", ".join("%s %r" % f for f in told_to)))
 
 
 def find(a, pred, depth=0):
@@ -421,5 +587,13 @@ if __name__ == "__main__":
         verdict(args[1])
     elif len(args) == 5 and args[0] == "switch":
         switch(args[1], args[2], int(args[3]), args[4])
+    elif len(args) == 1 and args[0] == "record" and RECORD:
+        record(RECORD)
+    elif len(args) == 2 and args[0] == "startup" and RECORD:
+        startup(args[1], RECORD)
+    elif len(args) == 2 and args[0] == "told" and RECORD:
+        told(args[1], RECORD)
+    elif len(args) >= 3 and args[0] == "keys":
+        keys(args[1].split(), args[2], args[3:])
     else:
         sys.exit(__doc__ if __doc__ else "usage: bus_walk.py walk|switch ...")

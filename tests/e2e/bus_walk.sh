@@ -46,7 +46,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Each in a process group of its own, so that what it starts stops with it.
 setsid dbus-daemon --session --nofork --print-address=3 3> "$work/address" &
 groups+=($!)
-wait_for 10 test -s "$work/address" || { echo "dbus-daemon gave no address"; exit 1; }
+wait_for test -s "$work/address" || { echo "dbus-daemon gave no address"; exit 1; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
 export DBUS_SESSION_BUS_ADDRESS
 # The session bus starts the accessibility bus's launcher when it is first asked for it.
@@ -54,10 +54,18 @@ bus_up() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     2> /dev/null | grep -q 'string "'
 }
-wait_for 10 bus_up || { echo "the accessibility bus did not start"; exit 1; }
+wait_for bus_up || { echo "the accessibility bus did not start"; exit 1; }
+
+# What the program tells of the focus and its news, written down from before it starts (its
+# start-up focus comes before the script's first step).
+export VUMA_BUS_RECORD="$work/record.txt"
+setsid /usr/bin/python3 "$here/bus_walk.py" record &
+groups+=($!)
+wait_for grep -qs '^listening$' "$VUMA_BUS_RECORD" || { echo "the bus recorder did not start"; exit 1; }
 
 status=0
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 E2E_WM=openbox bash "$here/run_e2e.sh" "$@" || status=$?
+cp -- "$VUMA_BUS_RECORD" "$out/bus-record.txt" 2> /dev/null || true
 # What the walks found wanting.
 for f in "$out"/bus-*.faults; do
   if [ -s "$f" ]; then echo "== $(basename "$f" .txt.faults)"; head -n 60 "$f"; fi

@@ -15,9 +15,9 @@
 # The scripts measure pixels and geometry at one device pixel a pixel, so the scale a desktop sets
 # (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, ...) never reaches the program; a test
 # that checks at a scale of its own names it in E2E_SCALE (e.g. 1.5).
-# VUMA_E2E_SLOW, a whole number (1 by default), multiplies every time cap for a slow machine or a
-# sanitizer build: the program's 150 s, the waits for the relay, the X server and the window
-# manager, and the script's own until steps.
+# Every time cap of the run comes from the entry's one cap (wait_for.sh): the program's, the waits
+# for the relay, the X server and the window manager, and the script's own steps; VUMA_E2E_SLOW,
+# which raises the entry's cap on a slow machine or a sanitizer build, raises them all.
 # Any folder will do for the program, the script and the output, blanks and all; what must stay
 # short (the platform's configuration) goes to a temporary folder of its own, removed at the end.
 set -euo pipefail
@@ -46,7 +46,7 @@ trap 'exit 143' TERM INT HUP
 "$relay" --dump "$out/relay-records.txt" "$@" > "$out/relay.path" 2> "$out/relay.log" &
 relay_pid=$!
 pids+=("$relay_pid")
-wait_for 30 test -s "$out/relay.path" || true
+wait_for test -s "$out/relay.path" || true
 pty=$(head -n1 "$out/relay.path")
 [ -n "$pty" ] || { echo "relay-sim gave no terminal"; exit 1; }
 
@@ -84,17 +84,17 @@ display_failed() {  # WHAT LOG
   exit 1
 }
 stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
-# Starts COMMAND in the background, its output to LOG, and waits up to SECONDS for UP to succeed
-# (no longer than it runs): then its process is $started; else it says so, shows LOG, stops it and
-# fails.
+# Starts COMMAND in the background, its output to LOG, and waits a try's time (wait_try) for UP to
+# succeed (no longer than it runs): then its process is $started; else it says so, shows LOG, stops
+# it and fails.
 up_or_ended() { "$1" || ! kill -0 "$started" 2>/dev/null; }
-start_up() {  # NAME LOG SECONDS UP COMMAND...
-  local name=$1 log=$2 seconds=$3 up=$4
-  shift 4
+start_up() {  # NAME LOG UP COMMAND...
+  local name=$1 log=$2 up=$3
+  shift 3
   "$@" > "$log" 2>&1 &
   started=$!
   pids+=("$started")
-  wait_for "$seconds" up_or_ended "$up" || true
+  wait_try up_or_ended "$up" || true
   if kill -0 "$started" 2>/dev/null && "$up"; then return 0; fi
   echo "$name did not come up:"; cat "$log"
   stop_pid "$started"
@@ -111,12 +111,12 @@ if [ "${E2E_WM:-}" = openbox ]; then
   up=
   for try in $(seq "$starts"); do
     : > "$out/display"  # no display number of an earlier try
-    start_up "Xvfb (try $try)" "$out/xvfb.log" 60 xvfb_up xvfb || continue
+    start_up "Xvfb (try $try)" "$out/xvfb.log" xvfb_up xvfb || continue
     xvfb_pid=$started
     DISPLAY=":$(head -n1 "$out/display")"
     export DISPLAY
     for _ in $(seq "$starts"); do
-      if start_up openbox "$out/openbox.log" 30 wm_named openbox --sm-disable; then up=1; break; fi
+      if start_up openbox "$out/openbox.log" wm_named openbox --sm-disable; then up=1; break; fi
       x_up "$DISPLAY" || break  # the server itself is gone: start both anew
     done
     [ -z "$up" ] || break
@@ -140,7 +140,7 @@ elif [ "${E2E_WM:-}" = weston ]; then
   up=
   for try in $(seq "$starts"); do
     rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
-    if start_up "weston (try $try)" "$out/weston.log" 30 weston_up weston --backend=headless-backend.so \
+    if start_up "weston (try $try)" "$out/weston.log" weston_up weston --backend=headless-backend.so \
          --width="${size%x*}" --height="${size#*x}" --socket="$WAYLAND_DISPLAY"; then up=1; break; fi
   done
   [ -n "$up" ] || display_failed weston "$out/weston.log"
@@ -157,6 +157,16 @@ if [ -n "${E2E_SCALE:-}" ]; then
   export QT_SCALE_FACTOR=$E2E_SCALE QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 fi
 
+# What is left of the entry's time goes to the program but for a twentieth of the cap, which the
+# checks after it keep; the script runner is given a deadline a twentieth earlier still, so that a
+# script that runs out of time fails with its step, its pictures and the cap, before the program
+# is stopped from outside (which only a program that no longer answers meets).
+share=$((cap / 20))
+((share >= 2)) || share=2
+program_end=$((VUMA_E2E_DEADLINE - share))
+program_seconds=$((program_end - EPOCHSECONDS))
+((program_seconds > share)) || {
+  echo "no time is left for the program (the display took it): $VUMA_E2E_RAISE"; exit 1; }
 status=0
 # E2E_FILE_LIMIT_KB stands for a disk that fills: the program's writes past that size fail (the
 # signal the limit would raise is ignored, so the write itself reports the failure).
@@ -166,13 +176,18 @@ status=0
     trap '' XFSZ
   fi
   QT_QPA_PLATFORM=$platform VUMA_SERIAL_PORTS="$pty" VUMA_DRIVE_C="$out/drive_c" \
-    VUMA_PRINTERS="${E2E_PRINTERS:-}" \
-    VUMA_SNAPSHOT_DIR="$out" VUMA_E2E_SCRIPT="$out/script.e2e" exec timeout $((150 * slow)) "$program"
+    VUMA_PRINTERS="${E2E_PRINTERS:-}" VUMA_E2E_DEADLINE=$((program_end - share)) \
+    VUMA_SNAPSHOT_DIR="$out" VUMA_E2E_SCRIPT="$out/script.e2e" exec timeout "$program_seconds" "$program"
 ) 2> "$out/program.log" || status=$?
 kill $relay_pid; wait $relay_pid 2>/dev/null || true
 cleanup
 trap - EXIT
-grep -E "^(E2E|BOX)" "$out/program.log" | tail -n 40
+# (A program that ended before its first step logged none: its end is still said below.)
+{ grep -E "^(E2E|BOX)" "$out/program.log" || true; } | tail -n 40
+if [ $status -eq 124 ]; then
+  echo "the program was still running when its $program_seconds s of the entry's time ran out, and was stopped: $VUMA_E2E_RAISE"
+  exit 1
+fi
 [ $status -eq 0 ] || { echo "program exited with $status"; exit 1; }
 grep -q "E2E OK" "$out/program.log" || { echo "script did not finish"; exit 1; }
 

@@ -194,24 +194,23 @@ TEST_F(Access, MenuCommandsOpenTheDialogs) {
 }
 
 // "Unlock Frontend" (and the site mode entry, the same dialog) tells what the password did: the
-// front end unlocked or site mode on in the status bar, a wrong password in the error box, a
-// cancel nothing.
+// front end unlocked, site mode on or a wrong password in the status bar, with never a box over
+// it, a cancel nothing.
 TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
   struct Case {
     const char* entry;  // nullptr: Cancel
     bool locked;        // the front end before
     const char* news;
-    const char* box;
     // clang-format off
   } cases[] = {
-      {"secret", true, "Frontend unlocked.", nullptr},
-      {"pastoral", true, "Frontend unlocked.", nullptr},
-      {"Secret", true, "", "Wrong password: the frontend stays locked."},
-      {"", true, "", "Wrong password: the frontend stays locked."},
-      {"tumbleweedfires", true, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
-      {"tumbleweedfires", false, "Site mode on: frontend unlocked, the Calibration page shown.", nullptr},
-      {"wrong", false, "", "Wrong password."},
-      {nullptr, true, "", nullptr},
+      {"secret", true, "Frontend unlocked."},
+      {"pastoral", true, "Frontend unlocked."},
+      {"Secret", true, "Wrong password: the frontend stays locked."},
+      {"", true, "Wrong password: the frontend stays locked."},
+      {"tumbleweedfires", true, "Site mode on: frontend unlocked, the Calibration page shown."},
+      {"tumbleweedfires", false, "Site mode on: frontend unlocked, the Calibration page shown."},
+      {"wrong", false, "Wrong password."},
+      {nullptr, true, ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -231,7 +230,7 @@ TEST(AccessCases, TheUserPasswordsOutcomeIsTold) {
     else
       form.MMenSiteModePswClick();
     EXPECT_EQ(form.StatusBar1.PanelText(2), c.news);
-    ExpectErrorBox(world.hb.boxes, c.box);
+    EXPECT_TRUE(world.hb.boxes.empty());
     std::filesystem::remove(PasswordPath());
   }
 }
@@ -266,6 +265,8 @@ TEST(AccessCases, CalibrationLockWithTheFactoryPassword) {
               c.unlocked ? "Lock calibration facility !" : "Unlock calibration facility");
     EXPECT_EQ(form.CalibrationPage().panelLockCalb.Color(), c.unlocked ? clYellow : clBtnFace);
     ExpectErrorBox(world.hb.boxes, c.box);
+    // A refusal is told in the status bar too; an unlock or a cancel tells nothing there.
+    EXPECT_EQ(form.StatusBar1.PanelText(2), c.box ? c.box : "");
     if (c.unlocked) {
       // The same button locks again without asking (no dialog is scheduled to answer).
       form.CalibrationPage().bCalbLock.UserClick();

@@ -147,3 +147,29 @@ TEST(ModuleTypeNames, TheRelaysTypeIsNamedFromItsOwnRecordsList) {
                                       "them and change the relay's module type?");
   }
 }
+
+// Connected, with the relay's comms record not read since: its module type is not known, so the
+// open logs no difference from it and the write asks without naming one.
+TEST(ModuleTypeNotKnown, UntilTheRelaysCommsRecordHasCome) {
+  ShellWorld w{true, "4e"};
+  w.model().SetField(RecordId::Comms, 2, "004");  // PROFINET
+  w.OpenIdle();
+  w.hb.RunFor(500);  // the live values name the extended relay
+  TCommsModulePage& page = w.f1().CommsModulePage();
+  page.cbExtCommsSelProt.UserPick(2);
+  TStringList file, log;
+  ComposeSettingsReport(file, SettingsFileVariant());
+  reader::ReadSettingsLines(w.f1(), file, log);
+  for (const std::string& line : log.Lines())
+    EXPECT_EQ(line.find("the relay's module type"), std::string::npos) << line;
+  w.hb.boxes.clear();
+  w.hb.yesNoAnswers = {false};
+  w.f1().StatisticsPage().bCommSettings.UserClick();
+  w.hb.RunFor(2000);
+  ASSERT_EQ(w.hb.boxes.size(), 1u);
+  EXPECT_EQ(w.hb.boxes[0].text,
+            "The relay's communication module is not known: its communication settings have not "
+            "been read since connecting. The settings to be written are for Modbus-RTU.\nWrite "
+            "them, whatever module the relay has?");
+  EXPECT_EQ(w.model().Field(RecordId::Comms, 2), "004");
+}

@@ -590,3 +590,35 @@ TEST(FaultExportDrive, TheRelaysNameFollowsReadsAndConfirmedWrites) {
   f.ArmTransfer(T::TxRelayID);
   EXPECT_EQ(named(), "MIXER_3|Mixer three|00011111");
 }
+
+// The fault export is headed with the relay its records came from, not with a name the relay told
+// after them (a description read of a relay renamed since); with no records read, the relay's name
+// as it last told it.
+TEST(FaultExportDrive, IsTheRelayTheRecordsCameFromThoughItsNameChangedSince) {
+  ShellWorld w;
+  TForm1& f = w.f1();
+  w.model().SetField(wire::RecordId::Desc, 1, "Main water pump     ");
+  w.model().SetField(wire::RecordId::Desc, 2, "PUMP_07 ");
+  w.ConnectAndRead();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+  const auto exportHead = [&](const char* name) {
+    const std::string path = MapPath(std::string("c:\\") + name + ".xls");
+    w.hb.dialogAnswers.push_back(path);
+    f.FaultPage().bSaveFaultRecs.UserClick();
+    const std::vector<std::string> lines = ReadCrLfLines(path);
+    return lines.size() > 3 ? Trim(lines[2]) + "|" + Trim(lines[3]) : std::string("(no export)");
+  };
+  const auto renamed = [&](const char* id, const char* name) {
+    w.model().SetField(wire::RecordId::Desc, 1, name);
+    w.model().SetField(wire::RecordId::Desc, 2, id);
+    f.ArmTransfer(TMainFrame::TransferCommand::RxDesc);
+  };
+  // No records yet: the relay as it last told.
+  renamed("FAN_02  ", "Cooling fan 2       ");
+  EXPECT_EQ(exportHead("before_read"), "Drive ID .... : \tFAN_02|Drive Name .. : \tCooling fan 2");
+  f.FaultPage().bFaultUpDate.UserClick();
+  ASSERT_TRUE(w.hb.RunUntil([&] { return f.FaultPage().sgFaultHist.Cell(0, 1) == "  1"; }, 20000));
+  w.hb.RunFor(1000);
+  renamed("MIXER_3 ", "Mixer three         ");
+  EXPECT_EQ(exportHead("after_rename"), "Drive ID .... : \tFAN_02|Drive Name .. : \tCooling fan 2");
+}

@@ -1,6 +1,7 @@
 // The not-on-the-relay mark over every record that has editors: after a write the relay refuses
-// (the user cancels it), the editors whose value the relay does not hold show yellow with the hint
-// saying so, every other control of the window stays as it was, and a read ends the marks.
+// (the user cancels it while a repeat awaits its echo, so that the relay may have taken that one),
+// the editors whose value the relay did not hold show yellow with the hint saying so, every other
+// control of the window stays as it was, and a read ends the marks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,7 +28,9 @@ using wire::RecordId;
 
 namespace {
 
-constexpr const char* kHint = "Not on the relay: the last write stopped before the relay took this value";
+constexpr const char* kHint =
+    "Perhaps not on the relay: its record's last write went out unconfirmed; read the relay to see "
+    "what it holds";
 
 void Walk(TControl& c, std::vector<TControl*>& out) {
   out.push_back(&c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/SettingsEditors.h"
+#include "pages/ActualPage.h"
 #include "pages/CalibrationPage.h"
 #include "pages/CommsModulePage.h"
 #include "pages/ControlOf.h"
@@ -142,9 +143,9 @@ TEST(RelayValuesShown, CommsBytesBeyondTheirRangeShowAsHeldAndMarked) {
                    "4e");
 }
 
-// A write the relay does not take, cancelled: the value typed stays marked as not on the relay,
-// the values it holds are not marked, until a read (or a write it takes) brings page and relay
-// together.
+// A write the relay does not take, cancelled while a repeat awaits its echo: the value typed stays
+// marked as perhaps not on the relay, the values it holds are not marked, until a read (or a write
+// it takes) brings page and relay together.
 TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTaken) {
   for (const bool thenRead : {true, false}) {
     SCOPED_TRACE(thenRead ? "then a read" : "then a write taken");
@@ -162,7 +163,8 @@ TEST(RelayValuesShown, ACancelledWriteLeavesItsValuesMarkedUntilAReadOrAWriteTak
     EXPECT_EQ(page.seUnbalTripLev.Text(), "25");
     EXPECT_EQ(page.seUnbalTripLev.Color(), kNotOnRelayColor);
     EXPECT_EQ(page.seUnbalTripLev.Hint(),
-              "Not on the relay: the last write stopped before the relay took this value");
+              "Perhaps not on the relay: its record's last write went out unconfirmed; read the "
+              "relay to see what it holds");
     EXPECT_EQ(page.seUnbalTripDelay.Color(), clDefault);
     EXPECT_EQ(page.seUnbalTripDelay.Hint(), "");
     // Another edit of the record is not on the relay either; the mark stays through time.
@@ -439,4 +441,32 @@ TEST(RelayValuesShown, AFileValueTheRelayHoldsEndsTheNotOnRelayMark) {
   reader::ReadSettingsLines(w.f1(), file, log);
   EXPECT_EQ(baud.Color(), clDefault);
   EXPECT_EQ(baud.Hint(), "");
+}
+
+// The Actual page's CT ratio and supply (and the ratio the live primary current is reckoned with)
+// are the relay's: a write it confirmed changes them, one it did not take leaves them as it last
+// sent them.
+TEST(RelayValuesShown, TheActualPagesRatingsFollowTheRelaysLastAnswer) {
+  for (const bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "write confirmed" : "write not taken");
+    ShellWorld w;
+    w.ConnectAndRead();
+    TForm1& f = w.f1();
+    const std::string ratio = f.ActualPage().mbCT_Ratio.Text(),
+                      supply = f.ActualPage().mbFreqSelector.Text();
+    ASSERT_EQ(ratio, "150 : 1");
+    ASSERT_EQ(supply, "50Hz");
+    f.PageControl1.UserSelectTab(&f.tsSettings);
+    f.SettingsPage().seCT_Prim.UserStep(+1);
+    f.SettingsPage().cbSetFreqSelector.UserPick(1);
+    if (!taken) {
+      w.model().Misbehave.KeepsRecords = true;
+      w.hb.After(3000, [&] { w.prog().ProgButButton.UserClick(); });
+    }
+    Click("bTxSettings");
+    ASSERT_TRUE(w.hb.RunUntil([&] { return !FrmProgress->Visible(); }, 60000));
+    EXPECT_EQ(f.ActualPage().mbCT_Ratio.Text(), taken ? "151 : 1" : ratio);
+    EXPECT_DOUBLE_EQ(f.Relay.ActCT_Ratio, taken ? 151.0 : 150.0);
+    EXPECT_EQ(f.ActualPage().mbFreqSelector.Text(), taken ? "60Hz" : supply);
+  }
 }

@@ -55,6 +55,8 @@ struct SavesTest : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     w.OpenIdle();
+    // As after the connect's read: the settings check compares what the relay sent.
+    f.Relay.Told.set();
     f.EventPage().iLedEventMessage.SetActive(false);
   }
   ~SavesTest() override { fs::remove_all(dir); }
@@ -218,6 +220,25 @@ TEST_F(SavesTest, ReadsRefuseWhatIsNoRegularFileNamingIt) {
     fs::remove(large);
   }
   EXPECT_TRUE(fs::is_fifo(Path("pipe.set")));
+}
+
+// A read whose file dialog is cancelled reads nothing, asks nothing and says nothing, whatever the
+// editors hold; the one the dialog names beside it reads.
+TEST_F(SavesTest, AReadWhoseDialogIsCancelledReadsAndSaysNothing) {
+  f.TestPage().sgSimAuto.SetCell(1, 1, "1000");
+  f.Relay.Unsent.SequenceInFile("kept.sim", true);
+  f.Relay.Unsent.Mark(model::UnsentWork::WholeRead());  // work a read would replace, typed here
+  const std::string before = ReadState(f);
+  for (const Read& r : kReads) {
+    SCOPED_TRACE(r.name);
+    w.hb.boxes.clear();
+    TApplication::Dispatch([&] { r.run(f); });  // no answer for the dialog: cancelled
+    EXPECT_EQ(w.hb.boxes.size(), 0u) << w.hb.boxes.front().text;
+    EXPECT_EQ(ReadState(f), before);
+    EXPECT_EQ(f.Relay.Unsent.Unsaved(), model::UnsentWork::WholeRead());
+    // Given a file, the same command speaks (here: the file is not there).
+    EXPECT_EQ(Box(r.run, Path("gone.set")), "File not found: " + PathText(Path("gone.set")) + ".");
+  }
 }
 
 // A file where a folder is named, right above the file's name or further up the way, is called

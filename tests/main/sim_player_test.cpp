@@ -307,6 +307,7 @@ TEST(SimPlayer, StopButtonEndsQuietlyAndStartNeedsASimulation) {
   PlayerWorld p;
   p.f.TestPage().bSimQue.UserClick();
   EXPECT_EQ(p.Boxes(), std::vector<std::string>{"Start simulation first !"});
+  EXPECT_EQ(p.f.StatusBar1.PanelText(2), "Start simulation first !");
   EXPECT_EQ(p.f.TestPage().bSimQue.Caption(), "Start queing");
   EXPECT_FALSE(p.f.Timer4.Enabled());
 

@@ -383,7 +383,8 @@ TEST(MassDownload, APortClosedIsRefused) {
     EXPECT_TRUE(k.trace->states.empty());
     EXPECT_FALSE(w.f1().Relay.MassDownload);
     EXPECT_FALSE(w.f1().Relay.UploadAll);
-    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "");
+    // The refusal is the command's outcome, in the status bar as in its box.
+    EXPECT_EQ(w.f1().StatusBar1.PanelText(2), "Please connect first !");
   }
 }
 
@@ -689,9 +690,10 @@ TEST(MassDownload, EndSaysWhatReachedTheRelay) {
   }
 }
 
-// An extended relay's comms write stopped while the relay refuses one half of its data block: the
-// end says what reached the relay down to the half (the first holds the module's address), from
-// the Download Selection and from the page's transmit alike.
+// An extended relay's comms write stopped while the relay refuses one half of its data block with
+// answers no parser takes: the end says what reached the relay down to the half (the first holds
+// the module's address) and that the refused half went out unconfirmed, from the Download
+// Selection and from the page's transmit alike.
 TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
   const std::pair<const char*, std::function<void(ShellWorld&)>> starts[] = {
       {"Download Selection",
@@ -709,9 +711,11 @@ TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
   // clang-format off
   const Case cases[] = {
       {1, "Writing to the relay stopped: the communication record and the first half of the communication module's "
-          "data block (with its address) reached the relay; the second half of that data block did not", 17},
-      {0, "Writing to the relay stopped: the communication record reached the relay; the communication module's "
-          "data block did not", 33},
+          "data block (with its address) reached the relay; the second half of that data block sent, not confirmed. "
+          "Read the relay to see what it holds", 17},
+      {0, "Writing to the relay stopped: the communication record reached the relay; the first half of the "
+          "communication module's data block (with its address) sent, not confirmed; the second half of that data "
+          "block did not reach the relay. Read the relay to see what it holds", 33},
   };
   // clang-format on
   for (const auto& [way, start] : starts)
@@ -719,11 +723,7 @@ TEST(MassDownload, StoppedCommsWriteSaysWhichHalfReachedTheRelay) {
       SCOPED_TRACE(std::string(way) + ", half " + std::to_string(c.refusedHalf) + " refused");
       ShellWorld w(true, "4e");
       TForm1& f = w.f1();
-      w.model().CommsBlock = ValidBlock(f, editors::comms::kModbusRTU);
-      w.model().CommsBlock[1] = 33;
-      const int record[10] = {137, editors::comms::kModbusRTU, 1, 0, 16, 39, 2, 1, 255, 3};
-      for (int b = 0; b < 10; ++b)
-        w.model().SetField(wire::RecordId::Comms, b + 1, wire::PadNum(record[b], 3));
+      HoldModbusRtuModule(w.model(), f, 33);
       f.Connect1Click();
       ASSERT_EQ(f.CommsModulePage().speditExtComms_ModbusRTU_Address.Value(), 33);
       f.CommsModulePage().speditExtComms_ModbusRTU_Address.SetValue(17);

@@ -5,6 +5,7 @@
 // outcome. Nothing asks when there is no such work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -612,18 +613,57 @@ std::vector<std::string> SendColumns(TForm1& f) {
 
 }  // namespace
 
-// Every command that replaces what the editors show, against every kind of work (each record,
-// the statistics included): over a record it replaces it asks, naming that record alone, and
-// Cancel replaces nothing and sends nothing; over a record it leaves alone it asks nothing. The
+// Every command that replaces what the editors show (a page's read through the Settings page's
+// button), against every kind of work (each record, the statistics included): over a record it
+// replaces it asks, naming that record alone, and Cancel replaces nothing and sends nothing; over a
+// record it leaves alone it asks nothing. What each replaces and how it asks is written out here,
+// apart from the program's table of these commands, so that a wrong row of that table fails; the
 // pages' read buttons are walked button by button above.
 TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
   using Rp = TMainFrame::Replacer;
-  for (const TMainFrame::ReplacerRow& row : TMainFrame::Replacers()) {
-    if (row.id == Rp::PageRead) continue;
-    for (size_t k = 0; k < wire::kRecordCount; ++k) {
-      const RecordId kind = static_cast<RecordId>(k);
+  using R = RecordId;
+  // Each record as the questions name it.
+  const std::pair<R, const char*> kinds[] = {
+      {R::Identity, "device ID"},
+      {R::Settings, "settings"},
+      {R::Calibration, "calibration"},
+      {R::Statistics, "statistics"},
+      {R::ExtMod, "external module"},
+      {R::Desc, "description"},
+      {R::Bluetooth, "Bluetooth settings"},
+      {R::Logic, "control logic"},
+      {R::StartConf, "starter configuration"},
+      {R::Comms, "communication settings"},
+  };
+  const Records allButStatistics = Of({R::Identity, R::Settings, R::Calibration, R::ExtMod, R::Desc,
+                                       R::Bluetooth, R::Logic, R::StartConf, R::Comms});
+  struct Command {
+    Rp id;
+    Records asksOver;
+    const char* does;  // %s: the file's path
+    const char* goOn;
+    const char* then;
+  };
+  // clang-format off
+  const Command commands[] = {
+      {Rp::Connect, allButStatistics | Of({R::Statistics}), "Connecting reads the relay's values over them.", "&Read over it", "reads"},
+      {Rp::FullRead, allButStatistics, "Reading from the relay replaces them with the relay's values.", "&Read over it", "reads"},
+      {Rp::PageRead, Of({R::Settings, R::Calibration}), "Reading from the relay replaces them with the relay's values.", "&Read over it", "reads"},
+      {Rp::SettingsFile, allButStatistics, "Opening the settings file \"%s\" replaces them with the file's values.", "&Open over it", "opens the file"},
+      {Rp::CalibrationFile, Of({R::Identity, R::Calibration}), "Reading the calibration file \"%s\" replaces them with the file's values.", "&Open over it", "opens the file"},
+      {Rp::LoadDefaults, Of({R::Comms}), "Load Defaults replaces the register grids with their defaults.", "&Load Defaults", "loads them"},
+  };
+  // clang-format on
+  // Every command of the program's table is here, each once.
+  for (const TMainFrame::ReplacerRow& row : TMainFrame::Replacers())
+    EXPECT_EQ(std::count_if(std::begin(commands), std::end(commands),
+                            [&row](const Command& c) { return c.id == row.id; }),
+              1)
+        << row.does;
+  for (const Command& c : commands) {
+    for (const auto& [kind, named] : kinds) {
       const Records work = Of({kind});
-      SCOPED_TRACE(std::string(row.does) + " over " + model::UnsentWork::Names(work));
+      SCOPED_TRACE(std::string(c.does) + " over " + named);
       Program p;
       ShellWorld& w = p.w;
       TForm1& f = p.f;
@@ -637,13 +677,17 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       f.CalibrationPage().bWriteCalbDiskClick();
       std::function<void()> run;
       std::string file;
-      switch (row.id) {
+      switch (c.id) {
         case Rp::Connect:
           f.Connect1.UserClick();  // disconnects
           run = [&] { f.Connect1.UserClick(); };
           break;
         case Rp::FullRead:
           run = [&] { f.SButReadSetFrmRelay.UserClick(); };
+          break;
+        case Rp::PageRead:
+          f.PageControl1.UserSelectTab(&f.tsSettings);
+          run = [&] { f.SettingsPage().bReadSetFromRelay.UserClick(); };
           break;
         case Rp::SettingsFile:
           file = PathText(p.Path("open.set"));
@@ -660,8 +704,6 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
           f.CommsModulePage().strgridExtCommsConfigBits.SetCell(1, 1, "");  // not the default
           run = [&] { f.CommsModulePage().butComsLoadDefaultBitAndWords.UserClick(); };
           break;
-        case Rp::PageRead:
-          break;
       }
       f.Relay.Unsent.Mark(kind);  // as an edit of the record marks it
       w.hb.boxes.clear();
@@ -669,28 +711,29 @@ TEST(UnsentWork, EveryCommandThatReplacesEditorsAsksOverEachKindOfWork) {
       const size_t sent = w.line.written.size();
       w.hb.boxAnswers.push_back(mrCancel);
       run();
-      if (!(row.records & work).any()) {
+      if (!(c.asksOver & work).any()) {
         EXPECT_TRUE(p.Questions().empty());
         continue;
       }
       const auto q = p.Questions();
       ASSERT_EQ(q.size(), 1u);
-      const std::string goOn = std::string(row.goOn).substr(1);
       // Made since the last file saved that holds the record.
-      const std::string since = (Of({RecordId::Identity, RecordId::Calibration}) & work).any()
-                                    ? "the calibration file \"" + PathText(p.Path("open.cal"))
-                                    : "the settings file \"" + PathText(p.Path("open.set"));
-      EXPECT_EQ(q[0].text, "Changes to " + model::UnsentWork::Names(work) + " made since " + since +
-                               "\" was saved are neither on the relay nor in a file.\n" +
-                               Format(row.does, {file}) +
+      const bool calibrationFile = kind == R::Identity || kind == R::Calibration;
+      const std::string since = calibrationFile ? "the calibration file \"" + PathText(p.Path("open.cal"))
+                                                : "the settings file \"" + PathText(p.Path("open.set"));
+      std::string does = c.does;
+      if (const size_t at = does.find("%s"); at != std::string::npos) does.replace(at, 2, file);
+      const std::string goOn = std::string(c.goOn).substr(1);
+      EXPECT_EQ(q[0].text, "Changes to " + std::string(named) + " made since " + since +
+                               "\" was saved are neither on the relay nor in a file.\n" + does +
                                "\nSave first writes every editor to a settings file, then " +
-                               row.then + "; " + goOn + " loses the changes.");
-      EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Save first", row.goOn, "&Cancel"}));
+                               c.then + "; " + goOn + " loses the changes.");
+      EXPECT_EQ(q[0].buttons, (std::vector<std::string>{"&Save first", c.goOn, "&Cancel"}));
       EXPECT_EQ(f.Relay.Unsent.Held(), work);
       EXPECT_EQ(f.Relay.Unsent.Unsaved(), work);
       EXPECT_EQ(SendColumns(f), before);
       EXPECT_TRUE(w.ChainRequests(sent).empty());
-      if (row.id == Rp::Connect) {
+      if (c.id == Rp::Connect) {
         EXPECT_FALSE(w.f2().IsOpen());
       }
     }

@@ -1,6 +1,7 @@
 // Timer rules, modal loops and the error dispatch point.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -216,6 +217,7 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     char key;
     int result;  // mrNone: the key is not taken and the window stays
     bool focusOnCancel = false;  // the user has put the focus on the cancel button
+    std::function<void(KeyDialog&)> then = nullptr;  // after the focus is put
   } cases[] = {
       {"Enter clicks the default button", true, true, true, true, '\r', mrOk},
       {"Escape clicks the cancel button", true, true, true, false, 27, mrCancel},
@@ -227,6 +229,16 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
        mrCancel, true},
       {"a default button takes Enter wherever the focus is", true, true, true, true, '\r', mrOk,
        true},
+      {"a hidden default button takes no Enter", true, true, true, true, '\r', mrNone, false,
+       [](KeyDialog& d) { d.ok.SetVisible(false); }},
+      {"a hidden cancel button takes no Escape", true, true, true, false, 27, mrNone, false,
+       [](KeyDialog& d) { d.cancel.SetVisible(false); }},
+      {"no default button: Enter presses no focused button that is disabled", false, true, true,
+       true, '\r', mrNone, true, [](KeyDialog& d) { d.cancel.SetEnabled(false); }},
+      {"no default button: Enter presses no focused button that is hidden", false, true, true,
+       true, '\r', mrNone, true, [](KeyDialog& d) { d.cancel.SetVisible(false); }},
+      {"no default button: Enter in a field presses nothing", false, false, true, true, '\r',
+       mrNone, false, [](KeyDialog& d) { d.UserFocus(&d.entry); }},
   };
   for (const Case& c : cases) {
     Env env;
@@ -239,6 +251,7 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     bool taken = false;
     env.hb.After(10, [&] {
       if (c.focusOnCancel) dlg->UserFocus(&dlg->cancel);
+      if (c.then) c.then(*dlg);
       taken = dlg->UserDialogKey(c.key);
     });
     env.hb.After(20, [&] {
@@ -247,6 +260,31 @@ TEST(Forms, EnterAndEscapeReachTheDefaultAndCancelButtons) {
     const int r = dlg->ShowModal();
     EXPECT_EQ(taken, c.result != mrNone) << c.what;
     EXPECT_EQ(r, c.result == mrNone ? mrNone - 1 : c.result) << c.what;
+  }
+}
+
+// Escape closes a window with a close box only while it is shown modally, as its close box would
+// end the modal loop; a window shown beside the others stays.
+TEST(Forms, EscapeClosesOnlyAModalWindowWithoutACancelButton) {
+  for (const bool modal : {true, false}) {
+    SCOPED_TRACE(modal ? "modal" : "shown beside");
+    Env env;
+    KeyDialog* dlg = nullptr;
+    env.app.CreateForm(dlg);
+    dlg->BorderIconsVisible = true;
+    bool taken = false;
+    if (!modal) {
+      dlg->Show();
+      EXPECT_FALSE(dlg->UserDialogKey(27));
+      EXPECT_TRUE(dlg->Visible());
+      continue;
+    }
+    env.hb.After(10, [&] { taken = dlg->UserDialogKey(27); });
+    env.hb.After(20, [&] {
+      if (dlg->Visible()) dlg->SetModalResult(mrNone - 1);
+    });
+    EXPECT_EQ(dlg->ShowModal(), mrCancel);
+    EXPECT_TRUE(taken);
   }
 }
 

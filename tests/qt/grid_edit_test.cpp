@@ -1,12 +1,15 @@
 // A grid's cell typed or pasted in the real in-place editor takes no more characters than the grid
-// allows, so that a table saved to a file never holds a cell its reader refuses; the editor is
-// named for a screen reader by the cell's column and row.
+// allows, so that a table saved to a file never holds a cell its reader refuses; Return keeps what
+// was typed and Escape leaves the cell as it was; the editor is named for a screen reader by the
+// cell's column and row. A grid whose cells are chosen in a window opens it by Return and Space on
+// a cell, never on a heading.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
+#include <string>
 
 #include "platform/qt/QtGrid.h"
 #include "platform/ui/Controls.h"
@@ -72,6 +75,57 @@ TEST(GridEdit, TheEditorIsNamedByItsColumnAndRow) {
     QLineEdit* editor = widget.findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->accessibleName().toStdString(), c.name);
+    widget.Detach();
+  }
+}
+
+TEST(GridEdit, ReturnKeepsWhatWasTypedAndEscapeLeavesTheCellAsItWas) {
+  TestApplication();
+  struct Case {
+    int key;
+    const char* edited;
+  };
+  const Case cases[] = {{Qt::Key_Return, "12"}, {Qt::Key_Enter, "12"}, {Qt::Key_Escape, "(not edited)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TStringGrid grid(nullptr, "grid", 3, 3);
+    grid.Editing = true;
+    grid.SetCell(1, 1, "7");
+    qtb::GridWidget widget(&grid, nullptr);
+    QString edited = "(not edited)";
+    widget.OnEdited = [&](int, int, const QString& text) { edited = text; };
+    Key(&widget, Qt::Key_F2);
+    QLineEdit* editor = widget.findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    editor->insert("12");
+    Key(editor, c.key);
+    EXPECT_EQ(edited.toStdString(), c.edited);
+    EXPECT_TRUE(editor->isHidden());
+    widget.Detach();
+  }
+}
+
+TEST(GridEdit, ReturnAndSpaceOpenTheChoiceOnACellNotOnAHeading) {
+  TestApplication();
+  struct Case {
+    int col, row;  // the current cell; the headings are row 0 and column 0
+    int key;
+    int opens;
+  };
+  const Case cases[] = {{1, 1, Qt::Key_Return, 1}, {1, 1, Qt::Key_Space, 1}, {1, 1, Qt::Key_A, 0},
+                        {0, 1, Qt::Key_Return, 0}, {1, 0, Qt::Key_Return, 0}, {1, 0, Qt::Key_Space, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row) + " " + std::to_string(c.key));
+    TStringGrid grid(nullptr, "grid", 3, 3);
+    grid.SetCol(c.col);
+    grid.SetRow(c.row);
+    qtb::GridWidget widget(&grid, nullptr);
+    grid.OnDblClick = [] {};
+    int opened = 0;
+    widget.OnDblClick = [&] { ++opened; };
+    Key(&widget, c.key, c.key == Qt::Key_Space ? " " : c.key == Qt::Key_A ? "a" : "");
+    EXPECT_EQ(opened, c.opens);
     widget.Detach();
   }
 }

@@ -2,9 +2,15 @@
 // without a word elsewhere, so a row that leaves out what its traits promise fails here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "platform/headless/Headless.h"
 #include "platform/qt/QtKinds.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Instruments.h"
 
 namespace {
 
@@ -71,6 +77,43 @@ TEST(KindRows, EachRowHoldsWhatItsTraitsPromiseScriptsAndReaders) {
     }
     if (r.namedByValue) {
       EXPECT_TRUE(r.value);
+    }
+  }
+}
+
+// A key a script sends to the focused control presses what a user's key would press, and nothing
+// that is disabled, itself or through the panel that holds it (the model's state, before its
+// widget has shown it), nor by a key that presses nothing.
+TEST(KindRows, AKeyPressesNoDisabledControl) {
+  HeadlessBackend hb;
+  TApplication app{&hb};
+  struct Window : TForm {
+    Window() : TForm("Window", "Window") {}
+    TPanel panel{this, "panel"};
+    TButton button{&panel, "button", "Go"};
+    TCheckBox box{&panel, "box", "On"};
+    TiSwitchLed lamp{&panel, "lamp", "Input"};
+    TiToggleSwitch toggle{&panel, "toggle"};
+    TStringGrid grid{&panel, "grid", 2, 2};
+  } w;
+  w.grid.OnDblClick = [] {};
+  struct Case {
+    TControl& control;
+    int pressedBy;  // the key that presses it; Key_A presses none of them
+  } cases[] = {{w.button, Qt::Key_Return}, {w.button, Qt::Key_Space}, {w.box, Qt::Key_Space},
+               {w.lamp, Qt::Key_Space},    {w.toggle, Qt::Key_Space}, {w.grid, Qt::Key_Return},
+               {w.grid, Qt::Key_Space}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.Name() + " " + std::to_string(c.pressedBy));
+    const auto key = KindOf(c.control.Kind()).key;
+    ASSERT_TRUE(key);
+    const char ch = c.pressedBy == Qt::Key_Space ? ' ' : '\r';
+    EXPECT_TRUE(key(c.control, c.pressedBy, ch).action);
+    EXPECT_FALSE(key(c.control, Qt::Key_A, 'a').action);
+    for (TControl* off : {&c.control, static_cast<TControl*>(&w.panel)}) {
+      off->SetEnabled(false);
+      EXPECT_FALSE(key(c.control, c.pressedBy, ch).action) << off->Name() << " disabled";
+      off->SetEnabled(true);
     }
   }
 }

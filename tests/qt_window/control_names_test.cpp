@@ -3,9 +3,10 @@
 // (the Communication Module page, the older module on Comms + Statistics):
 // - every switch, switch lamp, button, check box and radio button a user can press takes the
 //   keyboard from Tab (a field input simulated by Space, not only by a mouse);
-// - every control the keyboard reaches has a name a screen reader says, and no two controls of
-//   one group share one (four "Low" levels side by side cannot be told apart); every progress
-//   bar says whose progress it shows;
+// - every control the keyboard reaches has a name a screen reader says, and no two controls on
+//   show at once share one, in one group or in two ("Trip Level" of two groups says each group,
+//   or a list of the controls could not tell them apart); every progress bar says whose
+//   progress it shows;
 // - every grid, the keyboard on it, marks its current cell, and the mark follows the keys.
 #include <gtest/gtest.h>
 
@@ -51,21 +52,6 @@ void ForEach(TControl& c, const std::function<void(TControl&)>& fn) {
     if (child) ForEach(*child, fn);
 }
 
-// The group a control is told apart in: its nearest group box, panel, radio group or page.
-const TControl* GroupOf(const TControl& c) {
-  for (const TControl* up = c.Parent(); up; up = up->Parent())
-    switch (up->Kind()) {
-      case ControlKind::GroupBox:
-      case ControlKind::Panel:
-      case ControlKind::RadioGroup:
-      case ControlKind::TabSheet:
-        return up;
-      default:
-        break;
-    }
-  return nullptr;
-}
-
 class MainWindowKeys : public ::testing::Test {
  protected:
   MainWindowKeys() { StartUp(app, link); }
@@ -75,7 +61,7 @@ class MainWindowKeys : public ::testing::Test {
   std::string Walk(const std::string& where) {
     backend.FlushPending();
     std::string faults;
-    std::map<std::pair<const TControl*, std::string>, std::string> named;
+    std::map<std::string, std::string> named;
     ForEach(*Form1, [&](TControl& c) {
       QWidget* w = backend.WidgetOf(c);
       if (!w || !c.Showing() || !w->isVisible() || c.Kind() == ControlKind::Form) return;
@@ -97,7 +83,7 @@ class MainWindowKeys : public ::testing::Test {
         faults += where + ": " + c.Name() + " has no name\n";
         return;
       }
-      auto [at, fresh] = named.emplace(std::make_pair(GroupOf(c), name), c.Name());
+      auto [at, fresh] = named.emplace(name, c.Name());
       if (!fresh)
         faults += where + ": " + c.Name() + " and " + at->second + " are both \"" + name + "\"\n";
     });

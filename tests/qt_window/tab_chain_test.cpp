@@ -5,12 +5,14 @@
 // walks each chain exactly backwards, and Tab walks it in reading order: from one stop to the
 // next it never goes back up without going on to the right (a further column), nor back left
 // without going on down (a further line), measured on the two stops' places in the container they
-// share (a group box read as one).
+// share (a group box read as one). A radio group is one stop, its chosen button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -117,6 +119,21 @@ class TabChain : public ::testing::Test {
     if (back != reversed)
       faults += where + ": Shift+Tab walks" + names(back) + "\n  Tab walks" + names(forth) + "\n";
     stops += int(forth.size());
+    // A radio group (the radio buttons of one container) is one stop: its chosen button where a
+    // user can reach that one.
+    std::map<QWidget*, std::vector<QRadioButton*>> groups;
+    for (QWidget* w : forth)
+      if (auto* b = qobject_cast<QRadioButton*>(w)) groups[b->parentWidget()].push_back(b);
+    for (const auto& [box, buttons] : groups) {
+      if (buttons.size() > 1)
+        faults += where + ": the radio group of " + NameOf(form, buttons.front()) + " is " +
+                  std::to_string(buttons.size()) + " stops\n";
+      for (QObject* o : box->children())
+        if (auto* b = qobject_cast<QRadioButton*>(o);
+            b && b->isChecked() && b->isEnabled() && b->isVisibleTo(window) &&
+            std::find(buttons.begin(), buttons.end(), b) == buttons.end())
+          faults += where + ": Tab passes over " + NameOf(form, b) + ", its group's choice\n";
+    }
     // Reading order, from each stop to the next (the last one to the first wraps round).
     for (size_t i = 0; i + 1 < forth.size(); ++i) {
       QWidget* common = CommonAncestor(forth[i], forth[i + 1]);

@@ -3,9 +3,10 @@
 # line "Layers, lowest first: ...", read from what the compiler produced rather than from names in
 # the source: every symbol an object of src leaves undefined (a call, a function's address taken,
 # passed as a callback or held in a std::function, a template instance, a variable, a vtable or
-# typeinfo) must be defined by an object of the same layer or of a layer below it. However the
-# reference is written (a macro, explicit template arguments, a name a lower layer also uses, a
-# name some header declares virtual), the object names the very symbol it needs.
+# typeinfo, a reference declared weak) must be defined by an object of the same layer or of a
+# layer below it. However the reference is written (a macro, explicit template arguments, a name a
+# lower layer also uses, a name some header declares virtual), the object names the very symbol it
+# needs.
 #  - An object's layer is its source file's: build/CMakeFiles/<target>.dir/src/<path>.cpp.o holds
 #    src/<path>.cpp. Objects whose source is gone (left by an earlier build) are passed over.
 #  - A symbol defined weak (an inline function, a template instance, a vtable or guard of a class
@@ -72,7 +73,9 @@ if (@order) {
     my ($obj, $address, $type, $sym) = ($1, $2, $3, $4);
     next unless $layer_at{$obj};
     if ($address eq "") {
-      push @{$undefined{$obj}}, $sym if $type eq "U";
+      # Undefined: "U", or a weak reference ("w", "v": declared weak, zero where no object
+      # defines it), which reaches up the layers as much as a strong one.
+      push @{$undefined{$obj}}, $sym if $type =~ /^[Uwv]$/;
     } else {
       $defined{$sym}{$layer_at{$obj}[1]} = 1;
     }

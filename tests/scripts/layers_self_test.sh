@@ -160,6 +160,10 @@ check_built "$h"'#define TELL_WINDOW Connect1Click()\nvoid Poll() { TELL_WINDOW;
 check_built "$h"'void Poll() { Refresh(); }' "a name a lower layer also defines" refused
 check_built "$h"'void Poll() { RecordRead(); }' "a name a header declares virtual" refused
 check_built "$h"'int Poll() { return ++g_Polls; }' "a variable" refused
+check_built "$h"'void Connect1Click() __attribute__((weak));\nvoid Poll() { if (Connect1Click) Connect1Click(); }' \
+  "a weak reference to a function" refused
+check_built "$h"'extern int g_Polls __attribute__((weak));\nint Poll() { return &g_Polls ? g_Polls : 0; }' \
+  "a weak reference to a variable" refused
 check_built 'int PadNum(int v);\nint Poll() { return PadNum(3); }' "a call down" pass
 check_built "$h"'namespace wire { void Refresh(); }\nvoid Poll() { wire::Refresh(); }' "a lower layer's function of a name main also uses" pass
 check_built "$h"'void Tell(Listener& l) { l.RecordRead(); l.Update(); }' "the listener through its vtable" pass

@@ -49,6 +49,16 @@ inline std::array<uint8_t, editors::comms::kBlockBytes> ValidBlock(TForm1& f, in
   return block;
 }
 
+// An extended relay's Modbus-RTU module as the test relay holds it: its comms record, and a data
+// block whose every value lies within its editor's range, the module's address `address`.
+inline void HoldModbusRtuModule(RelayModel& relay, TForm1& f, int address) {
+  relay.CommsBlock = ValidBlock(f, editors::comms::kModbusRTU);
+  relay.CommsBlock[1] = static_cast<uint8_t>(address);
+  const int record[10] = {137, editors::comms::kModbusRTU, 1, 0, 16, 39, 2, 1, 255, 3};
+  for (int b = 0; b < 10; ++b)
+    relay.SetField(wire::RecordId::Comms, b + 1, wire::PadNum(record[b], 3));
+}
+
 struct CommsWorld : EditorWorld {
   explicit CommsWorld(const std::string& revision = "Rev 4e", bool withRelay = true)
       : EditorWorld(withRelay) {

@@ -80,6 +80,11 @@ bool PtyRelay::Poll(int timeoutMs) {
         std::this_thread::sleep_until(lineFree_);
       }
       Model.Feed(std::string(buf, static_cast<size_t>(got)));
+      // A cut line: the pseudo-terminal goes, and with it the program's port.
+      if (Model.LineCut) {
+        Close();
+        return false;
+      }
       return true;
     }
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return true;

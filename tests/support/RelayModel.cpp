@@ -231,6 +231,7 @@ void RelayModel::Handle(const std::string& msg) {
   }
   if (msg.size() == 133 && msg[1] == 'M' && (msg[2] == 'A' || msg[2] == 'B')) {
     int half = msg[2] == 'A' ? 0 : 1;
+    WriteReceived();
     if (half == Misbehave.RefusedBlockHalf) {
       ++Misbehave.RefusedCharAnswers;
       return Answer(BlockRecord(half), true);
@@ -243,6 +244,7 @@ void RelayModel::Handle(const std::string& msg) {
   if (msg.size() >= 3) {
     if (const RecordLayout* rec = RecordByLetter(msg[1])) {
       if (!ApplyWrite(*rec, msg)) return;
+      WriteReceived();
       // The external module write carries its own read after it; that read is what is answered.
       if (rec->Id == RecordId::ExtMod) {
         extModEchoDue_ = true;
@@ -294,10 +296,38 @@ void RelayModel::HandleGroup() {
     return Answer(EventRecord(static_cast<int>(NumberAt(m, 4, 5))), false);
 }
 
+void RelayModel::WriteReceived() {
+  ++writesReceived_;
+  if (Misbehave.DisturbedFromWrite <= 0 || writesReceived_ != Misbehave.DisturbedFromWrite) return;
+  using D = Misbehaviour::Disturbance;
+  switch (Misbehave.After) {
+    case D::Garbled:
+      garbling_ = true;
+      break;
+    case D::Silent:
+      Misbehave.Silent = true;
+      break;
+    case D::CutOnReceipt:
+      Misbehave.Silent = true;
+      LineCut = true;
+      break;
+    case D::CutAfterAnswer:
+      cutAfterAnswer_ = true;
+      break;
+  }
+}
+
 void RelayModel::Answer(std::string answer, bool isEcho) {
   if (Misbehave.Silent) return;
+  // The answer still goes out whole; nothing after it does.
+  if (cutAfterAnswer_) {
+    cutAfterAnswer_ = false;
+    Misbehave.Silent = true;
+    LineCut = true;
+  }
   bool twoLetters = answer.size() > 3 && (answer[1] == 'm' || answer[1] == 'n');
-  const bool refusedFromHere = Misbehave.RefusedFrom > 0 && AnswersSent + 1 >= Misbehave.RefusedFrom;
+  const bool refusedFromHere =
+      garbling_ || (Misbehave.RefusedFrom > 0 && AnswersSent + 1 >= Misbehave.RefusedFrom);
   if (Misbehave.RefusedCharAnswers > 0 || refusedFromHere) {
     if (!refusedFromHere) --Misbehave.RefusedCharAnswers;
     size_t pos = twoLetters ? 3 : 2;

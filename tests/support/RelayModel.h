@@ -28,6 +28,14 @@ struct Misbehaviour {
   bool SilentAfterGoodbye = false;  // falls silent once the front end has said goodbye ("*z#")
   int RefusedBlockHalf = -1;  // takes no write of this half (0, 1) of the comms data block and
                               // answers each with a character its parser refuses
+  // From the Nth write message it receives on (a record's or a half of the comms data block; 1 is
+  // the first, 0: never), the line is disturbed as After says: every answer carries a character
+  // its parser refuses (the writes are still taken); no answer comes; the line is cut as soon as
+  // the write has come in (nothing answered, nothing the program writes arrives); or it is cut
+  // once that write has been answered.
+  enum class Disturbance : uint8_t { Garbled, Silent, CutOnReceipt, CutAfterAnswer };
+  int DisturbedFromWrite = 0;
+  Disturbance After = Disturbance::Garbled;
 };
 
 class RelayModel {
@@ -72,6 +80,9 @@ class RelayModel {
   int AnswersSent = 0;
   // Record writes taken (of the write's length), by record.
   std::array<int, wire::kRecordCount> WritesTaken{};
+  // The line is cut (Misbehave.DisturbedFromWrite): the transport fails what the program writes
+  // from now on and passes nothing more on.
+  bool LineCut = false;
 
   // Live records as they would be sent now.
   std::string ActualRecord() const;
@@ -127,6 +138,8 @@ class RelayModel {
   void Handle(const std::string& msg);
   void HandleGroup();
   void Answer(std::string answer, bool isEcho);
+  // A write message came in: the disturbance it starts, if any.
+  void WriteReceived();
   bool ApplyWrite(const wire::RecordLayout& rec, const std::string& msg);
   bool ApplySimulation(const std::string& msg);
   void EndSimulation();
@@ -139,6 +152,9 @@ class RelayModel {
   std::vector<std::string> group_;
   int faultPointer_ = 0;
   bool extModEchoDue_ = false;         // the next external module read answers a write
+  int writesReceived_ = 0;
+  bool garbling_ = false;              // every answer carries a refused character
+  bool cutAfterAnswer_ = false;        // the line is cut once the next answer is out
   mutable int64_t alarmSinceMs_ = -1;  // the simulated overcurrent alarm is on since then
   mutable bool simTripped_ = false;
   mutable int tick_ = 0;  // advances with every live answer, so the values change

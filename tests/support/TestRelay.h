@@ -1,7 +1,7 @@
 #pragma once
 // The test relay on the in-memory serial line: the relay model answering at 19200 baud in virtual
 // time, with the delivery faults of its misbehaviour applied (silence, late answers, answers split
-// across two arrivals, garbage before an answer).
+// across two arrivals, garbage before an answer, a line cut).
 #include "platform/headless/MemorySerial.h"
 #include "support/RelayModel.h"
 
@@ -10,7 +10,11 @@ class TestRelay : public SerialPeer {
   explicit TestRelay(InMemorySerialLine& line);
   ~TestRelay() override;
 
-  void Receive(const std::string& bytes) override { Model.Feed(bytes); }
+  void Receive(const std::string& bytes) override {
+    Model.Feed(bytes);
+    // A cut line: what the program writes from now on fails, as on a port whose cable is gone.
+    if (Model.LineCut) line_.FailWrites = true;
+  }
 
   RelayModel Model;
   Misbehaviour& Misbehave() { return Model.Misbehave; }

@@ -4,7 +4,8 @@
 //   relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]
 //             [--keep-records] [--noise] [--silent-after-goodbye] [--split] [--garbage TEXT]
 //             [--product N] [--revision XY] [--faults N] [--events N] [--dump FILE] [--whole]
-//             [--holds FILE] [--paced-in]
+//             [--holds FILE] [--paced-in] [--garble-from-write N] [--silent-from-write N]
+//             [--cut-at-write N] [--cut-after-write N]
 //
 // Answers go out byte by byte at the line's pace; --whole writes each answer in one piece once
 // its wire time has passed, as a USB adapter that buffers a whole answer delivers it.
@@ -88,7 +89,14 @@ constexpr const char* kUsage =
     "usage: relay-sim [--silent] [--late-ms N] [--refuse N] [--refuse-from N] [--bad-echo N]\n"
     "                 [--keep-records] [--noise] [--silent-after-goodbye] [--split]\n"
     "                 [--garbage TEXT] [--product N] [--revision XY] [--faults N] [--events N]\n"
-    "                 [--dump FILE] [--whole] [--holds FILE] [--paced-in] [--help]\n";
+    "                 [--dump FILE] [--whole] [--holds FILE] [--paced-in]\n"
+    "                 [--garble-from-write N] [--silent-from-write N] [--cut-at-write N]\n"
+    "                 [--cut-after-write N] [--help]\n";
+
+void Disturb(RelayModel& m, const char* write, Misbehaviour::Disturbance how) {
+  m.Misbehave.DisturbedFromWrite = std::atoi(write);
+  m.Misbehave.After = how;
+}
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -121,7 +129,14 @@ int Help() {
       "  --noise        answers every message with a packet that no reader takes\n"
       "  --silent-after-goodbye  never answers again once the front end has disconnected\n"
       "  --split        sends every answer in two pieces\n"
-      "  --garbage TEXT sends TEXT before every answer\n",
+      "  --garbage TEXT sends TEXT before every answer\n"
+      "  --garble-from-write N  from the Nth write it receives on (a record's, or a half of the\n"
+      "                 comms data block; 1 is the first), spoils every answer with a character\n"
+      "                 its reader refuses, and still takes the writes\n"
+      "  --silent-from-write N  takes the Nth write and answers nothing from then on\n"
+      "  --cut-at-write N  takes the Nth write, then the line is cut: the terminal closes\n"
+      "                 unanswered and the simulator stops\n"
+      "  --cut-after-write N  takes and answers the Nth write, then the line is cut\n",
       stdout);
   return 0;
 }
@@ -161,6 +176,14 @@ int main(int argc, char** argv) {
       m.Misbehave.RefusedFrom = std::atoi(v);
     else if (a == "--bad-echo" && (v = next()))
       m.Misbehave.WrongEchoes = std::atoi(v);
+    else if (a == "--garble-from-write" && (v = next()))
+      Disturb(m, v, Misbehaviour::Disturbance::Garbled);
+    else if (a == "--silent-from-write" && (v = next()))
+      Disturb(m, v, Misbehaviour::Disturbance::Silent);
+    else if (a == "--cut-at-write" && (v = next()))
+      Disturb(m, v, Misbehaviour::Disturbance::CutOnReceipt);
+    else if (a == "--cut-after-write" && (v = next()))
+      Disturb(m, v, Misbehaviour::Disturbance::CutAfterAnswer);
     else if (a == "--keep-records")
       m.Misbehave.KeepsRecords = true;
     else if (a == "--noise")

@@ -3,14 +3,18 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -648,6 +652,126 @@ class SpinFrameAccessible : public QAccessibleWidget {
   }
 };
 
+// ---- The status bar's news ----
+//
+// The news of the panels whose new text is news (TStatusPanel::Announced, the outcome of a
+// command) is a notification in the status bar, which a screen reader tells as it shows,
+// wherever the user is: its name is the news as last told (the new texts of those panels, in
+// their order), and so is its one label's, which a reader also reads of a notification in a
+// status bar. One notification for all of them: a second shown at once would cut the first
+// short.
+
+// How long the keyboard stays where it is in the bar's window before the news is told.
+constexpr int kNewsSettleMs = 200;
+
+// What a status bar has told and has yet to tell, kept with it.
+class NewsKeeper : public QObject {
+ public:
+  explicit NewsKeeper(StatusBarWidget* bar) : QObject(bar) {
+    settle.setSingleShot(true);
+    settle.setInterval(kNewsSettleMs);
+  }
+  // The bar's keeper, made at its first need.
+  static NewsKeeper& Of(StatusBarWidget* bar) {
+    auto* k = bar->findChild<NewsKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    return k ? *k : *new NewsKeeper(bar);
+  }
+  static QString ToldBy(const StatusBarWidget* bar) {
+    auto* k = bar->findChild<NewsKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    return k ? k->told : QString();
+  }
+
+  QTimer settle;              // the moment the user stays put before the news is told
+  std::vector<QString> seen;  // each panel's text as last seen
+  std::vector<bool> untold;   // each panel: written since the news was last told
+  QString told;               // the news last told
+  bool watching = false;      // the focus's moves are followed
+};
+
+class StatusAccessible;
+
+class NewsAccessible : public LeafAccessible {
+ public:
+  NewsAccessible(StatusAccessible* bar, const NewsAccessible* of) : bar_(bar), of_(of) {}
+  bool isValid() const override;
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int i) const override { return i == 0 ? label_ : nullptr; }
+  int childCount() const override { return label_ ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && c == label_ ? 0 : -1;
+  }
+  QString text(QAccessible::Text t) const override;
+  QRect rect() const override;
+  QAccessible::Role role() const override {
+    return of_ ? QAccessible::StaticText : QAccessible::Notification;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invalid = !isValid();
+    s.invisible = s.invalid || text(QAccessible::Name).isEmpty();
+    s.readOnly = true;
+    return s;
+  }
+
+  NewsAccessible* label_ = nullptr;  // a notification's
+
+ private:
+  StatusAccessible* bar_;
+  const NewsAccessible* of_;  // a label's notification
+};
+
+class StatusAccessible : public ModelAccessible {
+ public:
+  StatusAccessible(StatusBarWidget* w, const KindReader& r) : ModelAccessible(w, r) {}
+  ~StatusAccessible() override {
+    if (!news_) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news_->label_));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news_));
+  }
+  StatusBarWidget* Bar() const { return static_cast<StatusBarWidget*>(widget()); }
+  // Whether a panel of the bar tells its news.
+  bool HasNews() const {
+    const auto* m = static_cast<const TStatusBar*>(Bar()->Control());
+    return m && std::any_of(m->Panels.begin(), m->Panels.end(),
+                            [](const TStatusPanel& p) { return p.Announced; });
+  }
+  NewsAccessible* News() const {
+    if (!news_) {
+      auto* self = const_cast<StatusAccessible*>(this);
+      news_ = new NewsAccessible(self, nullptr);
+      news_->label_ = new NewsAccessible(self, news_);
+      QAccessible::registerAccessibleInterface(news_);
+      QAccessible::registerAccessibleInterface(news_->label_);
+    }
+    return news_;
+  }
+  int childCount() const override { return HasNews() ? 1 : 0; }
+  QAccessibleInterface* child(int i) const override {
+    return i == 0 && HasNews() ? News() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && news_ && c == news_ && HasNews() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* c = child(0);
+    return c && c->rect().contains(x, y) ? c : nullptr;
+  }
+
+ private:
+  mutable NewsAccessible* news_ = nullptr;
+};
+
+bool NewsAccessible::isValid() const { return bar_->isValid() && bar_->HasNews(); }
+QWindow* NewsAccessible::window() const { return bar_->window(); }
+QAccessibleInterface* NewsAccessible::parent() const {
+  return of_ ? static_cast<QAccessibleInterface*>(const_cast<NewsAccessible*>(of_)) : bar_;
+}
+QString NewsAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name && isValid() ? NewsKeeper::ToldBy(bar_->Bar()) : QString();
+}
+QRect NewsAccessible::rect() const { return isValid() ? bar_->rect() : QRect(); }
+
 }  // namespace
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
@@ -664,6 +788,9 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
       return new SpinAccessible(static_cast<QLineEdit*>(w));
   if (className == QLatin1String("qtb::SpinWidget"))
     if (auto* box = qobject_cast<SpinWidget*>(w)) return new SpinFrameAccessible(box);
+  if (className == QLatin1String("qtb::StatusBarWidget"))
+    if (auto* bar = qobject_cast<StatusBarWidget*>(w))
+      if (const KindReader* r = RoleOf(bar->Control())) return new StatusAccessible(bar, *r);
   if (className == QLatin1String("qtb::GridWidget"))
     if (auto* grid = qobject_cast<GridWidget*>(w)) return new GridAccessible(grid);
   // Every window but the main one is a dialog of it, and a dialog to a reader, not a frame.
@@ -686,6 +813,8 @@ bool Dropped(QAccessibleEvent* e) {
   if (!o || !o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
   const QAccessible::Event type = e->type();
+  // A window built ahead of its use and not on show (the file dialog) has nothing a user is on.
+  if (type == QAccessible::Focus && !w->window()->isVisible()) return true;
   // What a widget of a page being switched says of itself: the page (the stack's child) and what
   // the reader must follow (the focus, a widget made or gone) still pass.
   if (gQuietStack && w != gQuietStack && w->parentWidget() != gQuietStack &&
@@ -709,17 +838,15 @@ QAccessible::UpdateHandler gNext = nullptr;
 
 void FilterEvent(QAccessibleEvent* e) {
   if (Dropped(e)) return;
-  // The page tabs taking the keyboard (a Tab into them, the page keys, the focus coming back
-  // from a window) are told as their chosen tab taking it, as a tab bar's are: the strip alone
-  // is an unnamed list to a reader.
-  if (e->type() == QAccessible::Focus && e->child() < 0)
-    if (auto* strip = qobject_cast<TabStrip*>(e->object()))
-      if (const auto* pc = static_cast<const TPageControl*>(strip->Control());
-          pc && pc->ActivePageIndex() >= 0) {
-        QAccessibleEvent tab(strip, QAccessible::Focus);
-        tab.setChild(pc->ActivePageIndex());
-        return FilterEvent(&tab);
-      }
+  // A widget taking the keyboard whose part a reader is told of instead (the page tabs' chosen
+  // tab, a grid's current cell).
+  if (e->type() == QAccessible::Focus && e->child() < 0 && e->object() &&
+      e->object()->isWidgetType())
+    if (QAccessibleInterface* told = ToldFocus(static_cast<QWidget*>(e->object()));
+        told && told->object() != e->object()) {
+      QAccessibleEvent focus(told, QAccessible::Focus);
+      return FilterEvent(&focus);
+    }
   // On to whoever handled events before (Qt's bridge to the bus when nobody did).
   if (gNext) {
     gNext(e);
@@ -734,6 +861,22 @@ void FilterEvent(QAccessibleEvent* e) {
 }
 
 }  // namespace
+
+QAccessibleInterface* ToldFocus(QWidget* w) {
+  QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  if (!a) return nullptr;
+  // The page tabs (a Tab into them, the page keys, the focus coming back from a window): their
+  // chosen tab, as a tab bar's; the strip alone is an unnamed list to a reader.
+  if (auto* strip = qobject_cast<TabStrip*>(w))
+    if (const auto* pc = static_cast<const TPageControl*>(strip->Control());
+        pc && pc->ActivePageIndex() >= 0)
+      if (QAccessibleInterface* tab = a->child(pc->ActivePageIndex())) return tab;
+  // A grid (back from its cell editor, from a dialog it opened, a Tab into it): its current cell;
+  // the table alone would have a reader say its introduction again, not where in it the keys are.
+  if (qobject_cast<GridWidget*>(w))
+    if (QAccessibleInterface* cell = a->focusChild()) return cell;
+  return a;
+}
 
 void InstallEventFilter() {
   static bool installed = false;
@@ -811,6 +954,89 @@ void TellShownChange(QWidget* w) {
     QAccessibleValueChangeEvent ev(w, NumberOf(*r, *c));
     QAccessible::updateAccessibility(&ev);
   }
+}
+
+namespace {
+
+// Whether the user is in the bar's window: it is the active one, with the keyboard back on what
+// had it there (a window that gives nothing the keyboard is where the user is as it activates).
+bool UserIn(const StatusBarWidget* bar) {
+  if (!bar->isActiveWindow()) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->window() == bar->window() : !bar->window()->focusWidget();
+}
+
+// The panels' words not yet told, told now, together: each panel marked as news that was written
+// since, with what it shows now (an emptied panel tells nothing).
+void SayNews(StatusBarWidget* bar) {
+  const auto* m = static_cast<const TStatusBar*>(bar->Control());
+  NewsKeeper& k = NewsKeeper::Of(bar);
+  if (!m) return;
+  QStringList news;
+  for (size_t i = 0; i < k.untold.size() && i < m->Panels.size(); ++i) {
+    if (!k.untold[i]) continue;
+    k.untold[i] = false;
+    if (const QString now = ToQ(m->Panels[i].Text).trimmed(); !now.isEmpty()) news << now;
+  }
+  if (news.isEmpty()) return;
+  // In the panels' order, a sentence's end kept as the bar shows it ("COM1 Connected. Read from
+  // the relay").
+  k.told = news.front();
+  for (qsizetype i = 1; i < news.size(); ++i)
+    k.told += (k.told.endsWith(u'.') || k.told.endsWith(u'!') ? QStringLiteral(" ")
+                                                              : QStringLiteral(", ")) +
+              news[i];
+  if (!QAccessible::isActive()) return;
+  auto* a = dynamic_cast<StatusAccessible*>(QAccessible::queryAccessibleInterface(bar));
+  if (!a) return;
+  // Its new words first, which a reader may hold from an earlier look.
+  for (QAccessibleInterface* x : {static_cast<QAccessibleInterface*>(a->News()),
+                                  static_cast<QAccessibleInterface*>(a->News()->label_)}) {
+    QAccessibleEvent named(x, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
+  QAccessibleEvent shown(a->News(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+// Once the user has been in the bar's window for a moment, the keyboard staying where it is (a
+// panel written twice in one go tells its last words; the keyboard coming back from a closed box,
+// which the window manager may hand over once more, is told first, and would otherwise cut the
+// news short). `moved`: the keyboard has just moved, and the moment starts again.
+void PostNews(StatusBarWidget* bar, bool moved) {
+  NewsKeeper& k = NewsKeeper::Of(bar);
+  if (!UserIn(bar) || std::find(k.untold.begin(), k.untold.end(), true) == k.untold.end()) return;
+  if (moved || !k.settle.isActive()) k.settle.start();
+}
+
+}  // namespace
+
+void TellNews(QWidget* w) {
+  auto* bar = qobject_cast<StatusBarWidget*>(w);
+  const auto* m = bar ? static_cast<const TStatusBar*>(bar->Control()) : nullptr;
+  if (!m) return;
+  NewsKeeper& k = NewsKeeper::Of(bar);
+  if (!k.watching) {
+    k.watching = true;
+    QObject::connect(&k.settle, &QTimer::timeout, bar, [bar] {
+      if (UserIn(bar)) SayNews(bar);
+    });
+    // News that came while another window had the keyboard (a command's progress dialog, a box)
+    // is told as the bar's window takes it back, after the reader has said where the focus is.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, bar,
+                     [bar] { PostNews(bar, true); });
+    QObject::connect(qApp, &QApplication::focusChanged, bar, [bar] { PostNews(bar, true); });
+  }
+  // Every text a panel marked as news is given is news, the same words again too (a second read).
+  k.seen.resize(m->Panels.size());
+  k.untold.resize(m->Panels.size(), false);
+  for (size_t i = 0; i < m->Panels.size(); ++i) {
+    const QString now = ToQ(m->Panels[i].Text).trimmed();
+    if (!m->Panels[i].Announced || now == k.seen[i]) continue;
+    k.seen[i] = now;
+    if (!now.isEmpty()) k.untold[i] = true;
+  }
+  PostNews(bar, false);
 }
 
 namespace {

@@ -28,10 +28,22 @@ QString SpokenNumber(double v);
 // while an assistive technology listens), once per change.
 void TellShownChange(QWidget* w);
 
+// The status bar `bar` shows other texts: a panel whose text is news (TStatusPanel::Announced,
+// the outcome of a command) tells its new words to a screen reader wherever the user is, as a
+// notification in the bar does, once the bar's window is the active one again (a command's
+// dialog closed), after the reader has said where the keyboard is.
+void TellNews(QWidget* bar);
+
+// What a screen reader is told has the keyboard as `w` takes it: of the page tabs, their chosen
+// tab; of a grid, its current cell; else `w` itself.
+QAccessibleInterface* ToldFocus(QWidget* w);
+
 // Events a reader can keep up with, installed once as the program starts (Qt's update handler):
 // while a page is switched (or first built) the widgets under it say nothing one by one, the
 // page itself and the tab chosen do; a field the program fills and nobody types into (read
-// only, a clock's ticking) tells no new text, which a reader reads when the user asks.
+// only, a clock's ticking) tells no new text, which a reader reads when the user asks; a window
+// not on show (built ahead of its use) tells no focus; a widget taking the keyboard is told as
+// ToldFocus says.
 void InstallEventFilter();
 
 // While it lives, the pages of `stack` are being switched: see InstallEventFilter.

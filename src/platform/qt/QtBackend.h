@@ -111,8 +111,10 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
     QRect bounds{-1, -1, -1, -1};             // bounds last applied (none yet)
     int itemsHash = 0;                     // list contents last shown (combo boxes, radio groups)
     std::vector<QPointer<QWidget>> items;  // a radio group's buttons
-    TControl* namedBy = nullptr;  // the label that names this control to a screen reader
-    TControl* names = nullptr;    // a label: the control it names
+    TControl* namedBy = nullptr;           // the label that names this control to a screen reader
+    TControl* names = nullptr;             // a label: the control it names
+    QString spokenName;                    // its name as the model gives it (SyncSpokenName)
+    QString apart;                         // its group, where another shares its name
     bool checkable = false;
     bool placed = false;        // a form's window: sized and placed (at its first showing)
     bool paintedAhead = false;  // a form's window built ahead: painted once off screen
@@ -134,6 +136,11 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void NameBy(TControl& label, TControl& field);
   // The control's accessible name and description, from the model.
   void SyncSpokenName(Peer& p);
+  // Controls a user reaches that one page (or the window around the pages) would name alike say
+  // their group after their name ("Trip Level, Unbalance"): a list of the controls tells them
+  // apart. Later, once the names of this turn are in; at once by FlushPending.
+  void TellApartLater();
+  void TellApart();
   // An arrow key on a radio button: the next (or the one before) of its group, chosen.
   bool RadioArrow(QWidget* w, QKeyEvent* e);
 
@@ -216,6 +223,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
       unbuiltPages_;  // pages whose widgets wait for their first showing
   bool flushPosted_ = false;
   bool showFocusPosted_ = false;
+  bool apartPosted_ = false;  // a TellApart pass waits
   // The page tabs whose chosen tab a page key asks to show, beside the focus.
   QPointer<QWidget> tabToShow_;
 

@@ -2,7 +2,8 @@
 // to bottom, each band's from left to right, a band or a column split again the same way, and a
 // column-flowing container's children as its columns place them; what takes the keyboard from Tab
 // is a stop, and a stop is one unit (a grid with its cell editor, a spin edit with its buttons, a
-// drop-down with its text), while a container (a group box, a panel, a page) is read through.
+// drop-down with its text, a container's radio buttons), while a container (a group box, a panel,
+// a page) is read through.
 // Qt's own chain follows the order in which widgets were made, so what is made later (a radio
 // group's buttons, a drop-down's text box) lands at its end, and its way back takes a widget that
 // proxies for another (that text box, for its drop-down) which its way forward passes over.
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QRadioButton>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -110,10 +112,28 @@ struct Chain {
   int before = -1;  // else the stop the focus stands before (it is on no stop of its own)
 };
 
+// The radio buttons of one container are one group and one stop, as on every desktop (the arrow
+// keys go round the group): the button with the keyboard, else the one chosen, else the first.
+QWidget* RadioStop(const std::vector<QWidget*>& order, QWidget* window, const QWidget* focus) {
+  QWidget* first = nullptr;
+  QWidget* chosen = nullptr;
+  for (QWidget* w : order) {
+    auto* b = qobject_cast<QRadioButton*>(w);
+    if (!b || !IsStop(b, window)) continue;
+    if (b == focus) return b;
+    if (!first) first = b;
+    if (!chosen && b->isChecked()) chosen = b;
+  }
+  return chosen ? chosen : first;
+}
+
 void Walk(QWidget* parent, QWidget* window, QWidget* focus, const Last& last, Chain& chain) {
-  for (QWidget* w : InReadingOrder(parent, window, last)) {
+  const std::vector<QWidget*> order = InReadingOrder(parent, window, last);
+  const QWidget* radio = RadioStop(order, window, focus);
+  for (QWidget* w : order) {
     const int index = int(chain.stops.size());
     if (IsStop(w, window)) {
+      if (w != radio && qobject_cast<QRadioButton*>(w)) continue;
       if (focus && (w == focus || w->isAncestorOf(focus) || KeysOf(w) == focus)) chain.at = index;
       chain.stops.push_back(w);
       continue;

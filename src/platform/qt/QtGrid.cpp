@@ -511,10 +511,11 @@ void GridWidget::EndEdit(bool commit) {
   editor_ = nullptr;
   const QString t = ed->text();
   const int col = editCol_, row = editRow_;
-  const bool hadFocus = ed->hasFocus();
+  // The grid takes the keyboard before its editor hides: hidden with it, the editor would hand it
+  // to the next stop of the window for a moment, and a reader would say that stop.
+  if (ed->hasFocus()) setFocus();
   ed->hide();
   ed->deleteLater();
-  if (hadFocus) setFocus();
   if (commit && grid_ && OnEdited) OnEdited(col, row, t);
   viewport()->update();
 }

@@ -244,6 +244,7 @@ QWidget* BuildStatusBar(KindHost h, TControl& c, QWidget* parent) {
 void SyncStatusBar(KindHost, Peer& p) {
   static_cast<StatusBarWidget*>(p.w.data())->ModelChanged();
   TellShownChange(p.w);
+  TellNews(p.w);
 }
 
 std::optional<std::string> ReadStatusBar(const TControl& c, const QString& property) {

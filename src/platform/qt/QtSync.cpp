@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtAccessible.h"
@@ -82,12 +83,14 @@ void QtBackend::SyncStale() {
 }
 
 void QtBackend::FlushPending() {
-  if (pending_.empty()) return;
-  std::vector<TControl*> list;
-  list.swap(pending_);
-  pendingSet_.clear();
-  for (TControl* c : list)
-    if (Peer* p = Find(c)) Sync(*p);
+  if (!pending_.empty()) {
+    std::vector<TControl*> list;
+    list.swap(pending_);
+    pendingSet_.clear();
+    for (TControl* c : list)
+      if (Peer* p = Find(c)) Sync(*p);
+  }
+  if (apartPosted_) TellApart();
 }
 
 void QtBackend::ControlDestroyed(TControl& c) {
@@ -100,6 +103,7 @@ void QtBackend::ControlDestroyed(TControl& c) {
   stale_.erase(&c);
   unbuiltPages_.erase(&c);
   if (refused_ == &c) refused_ = nullptr;
+  if (!p.spokenName.isEmpty()) TellApartLater();
   if (!runOver_)
     for (auto i = ctlOf_.begin(); i != ctlOf_.end();)
       i = i->second == &c ? ctlOf_.erase(i) : std::next(i);
@@ -135,6 +139,8 @@ void QtBackend::BuildPage(TControl& page) {
   if (!p || !p->area) return;
   BuildChildren(page, p->area, false);
   for (TControl* child : page.Children()) SyncTree(*child);
+  // Its names told apart now, while the page comes on show quietly, not one by one later.
+  if (apartPosted_) TellApart();
 }
 
 void QtBackend::SyncCommon(Peer& p) {
@@ -227,8 +233,9 @@ void QtBackend::SyncSpokenName(Peer& p) {
   if (name.isEmpty() && reader.naming != Naming::kByLabel) name = SpokenCaption(c.Caption());
   // A control with no name of its own standing in a group box is named by the group's title (its
   // setting's name), as Qt names it: a hint it shows (a value's mark) is its description.
-  if (auto* group = qobject_cast<QGroupBox*>(p.w->parentWidget()); name.isEmpty() && group)
-    name = SpokenCaption(FromQ(group->title()));
+  if (name.isEmpty())
+    if (auto* group = qobject_cast<QGroupBox*>(p.w->parentWidget()))
+      name = SpokenCaption(FromQ(group->title()));
   if (name.isEmpty()) name = SpokenCaption(c.Hint());
   if (name.isEmpty() && reader.name) name = reader.name(c);
   if (name.isEmpty() && qobject_cast<InstrumentWidget*>(p.w.data()))
@@ -236,6 +243,11 @@ void QtBackend::SyncSpokenName(Peer& p) {
       if (KindOf(up->Kind()).reader->namesDisplays) name = SpokenCaption(up->Caption());
   const QString hint = ToQ(c.Hint());
   const QString description = hint == name ? QString() : hint;
+  if (p.spokenName != name) {
+    p.spokenName = name;
+    TellApartLater();
+  }
+  if (!p.apart.isEmpty()) name += QStringLiteral(", ") + p.apart;
   // An editable drop-down's text field is the drop-down to a screen reader, and a kind's part
   // that stands for it (a calendar's table of days) too.
   auto* box = qobject_cast<QComboBox*>(p.w.data());
@@ -248,6 +260,61 @@ void QtBackend::SyncSpokenName(Peer& p) {
     if (!x) continue;
     if (x->accessibleName() != name) x->setAccessibleName(name);
     if (x->accessibleDescription() != description) x->setAccessibleDescription(description);
+  }
+}
+
+void QtBackend::TellApartLater() {
+  if (apartPosted_ || shuttingDown_) return;
+  apartPosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (apartPosted_) TellApart();
+  });
+}
+
+namespace {
+
+// The page a control stands on, else its window: what shows together.
+const TControl* NamingScope(const TControl& c) {
+  for (const TControl* up = c.Parent(); up; up = up->Parent())
+    if (up->Kind() == ControlKind::TabSheet) return up;
+  return c.Form();
+}
+
+// The title of the nearest group around a control (a group box, a radio group, a panel with a
+// caption) that its name does not hold already: what a sighted user reads it under.
+QString GroupTitle(const TControl& c, const QString& name) {
+  for (const TControl* up = c.Parent(); up; up = up->Parent()) {
+    const ControlKind k = up->Kind();
+    if (k == ControlKind::TabSheet || k == ControlKind::Form) break;
+    if (k != ControlKind::GroupBox && k != ControlKind::RadioGroup && k != ControlKind::Panel)
+      continue;
+    if (const QString title = SpokenCaption(up->Caption());
+        !title.isEmpty() && !name.contains(title, Qt::CaseInsensitive))
+      return title;
+  }
+  return QString();
+}
+
+}  // namespace
+
+void QtBackend::TellApart() {
+  apartPosted_ = false;
+  if (shuttingDown_) return;
+  // The controls a user reaches by Tab, by the name the model gives them, within what shows
+  // together.
+  std::map<std::pair<const TControl*, QString>, int> named;
+  auto reached = [](const Peer& p) {
+    const QWidget* keys = p.focus ? p.focus.data() : p.w.data();
+    return keys && !p.spokenName.isEmpty() && (keys->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  };
+  for (const auto& [c, p] : peers_)
+    if (reached(p)) ++named[{NamingScope(*c), p.spokenName}];
+  for (auto& [c, p] : peers_) {
+    const bool alike = reached(p) && named[{NamingScope(*c), p.spokenName}] > 1;
+    const QString apart = alike ? GroupTitle(*c, p.spokenName) : QString();
+    if (apart == p.apart) continue;
+    p.apart = apart;
+    SyncSpokenName(p);
   }
 }
 

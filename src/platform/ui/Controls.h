@@ -678,6 +678,9 @@ class TStatusPanel {
   // Counts the times an owner-drawn panel was told its picture changed (InvalidatePanel): the
   // backend repaints such a panel only when this moved.
   unsigned Drawn = 0;
+  // Its new text is news (the outcome of a command), which a screen reader tells as it comes,
+  // wherever the user is, rather than what the user reads on looking.
+  bool Announced = false;
 };
 
 class TStatusBar : public TControl {

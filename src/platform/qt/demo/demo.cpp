@@ -33,12 +33,10 @@
 
 #include "platform/print/Printer.h"
 #include "platform/qt/QtBackend.h"
-#include "platform/qt/script/ScriptRunner.h"
 #include "platform/qt/QtGrid.h"
-#include "platform/qt/QtPrinter.h"
-#include "platform/qt/QtSerial.h"
 #include "platform/qt/QtWidgets.h"
 #include "platform/qt/demo/DemoForms.h"
+#include "platform/qt/script/QtProgram.h"
 #include "platform/rtl/Paths.h"
 #include "platform/serial/Serial.h"
 
@@ -487,11 +485,8 @@ int RunSerial(TApplication& app, const char* portName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
-  QtBackend backend;
-  backend.SetDriver(qtb::ScriptRunner::FromEnvironment(backend));
-  SetSerialDeviceFactory(qtb::QtSerialFactory());
-  Printer().SetDevice(std::make_shared<qtb::QtPrintDevice>());
+  qtb::QtProgram program(argc, argv);
+  QtBackend& backend = program.Backend();
   const std::string mode = argc > 1 ? argv[1] : "";
   const int arg = argc > 2 ? std::atoi(argv[2]) : 0;
   int rc = 0;
@@ -544,6 +539,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  Printer().SetDevice(nullptr);
   return rc;
 }

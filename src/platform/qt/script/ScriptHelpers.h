@@ -25,9 +25,14 @@ bool SeenByUser(const TControl* c);
 // Every control under `root` (the root too), depth first.
 void ForEachControl(TControl* root, const std::function<void(TControl*)>& f);
 
-// How long a step that measures a layout waits for its window to settle. Generous: on a loaded
-// machine the window manager's answer to a resize can take seconds.
+// How long a step that measures a layout waits for its window to settle where the run has no
+// deadline. Generous: on a loaded machine the window manager's answer to a resize can take
+// seconds. With a deadline it waits until kMeasureMs before it, then measures.
 inline constexpr qint64 kSettleMs = 20'000;
+inline constexpr qint64 kMeasureMs = 5'000;
+// A command a step runs is handed a deadline this long before the run's, so that the step still
+// has the time to say why the command failed.
+inline constexpr qint64 kCommandEndsMs = 2'000;
 
 // The time caps of a run (until steps, settling, the wheel's arrival) times $VUMA_E2E_SLOW, a
 // whole number a slow machine or a sanitizer build raises; 1 when unset.

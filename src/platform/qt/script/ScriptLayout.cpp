@@ -195,7 +195,10 @@ QString Scrolling(QWidget* w) {
 
 QString NoWindow(const ScriptStep& s) { return QStringLiteral("%1 has no window").arg(s.control); }
 
-// fits: the target shows all of its contents.
+}  // namespace
+
+namespace layout {
+
 QString Fits(QtBackend& backend, const ScriptStep& s, TControl& c) {
   QWidget* w = backend.WidgetOf(c);
   if (!w || !c.Form()) return NoWindow(s);
@@ -222,7 +225,6 @@ QString Tabs(QtBackend& backend, const ScriptStep& s, TControl& c) {
   return cut.isEmpty() ? QString() : QStringLiteral("the tab \"%1\" is cut").arg(cut);
 }
 
-// beside, under: the target stands just right of (under) the named control of its window.
 QString Placed(QtBackend& backend, const ScriptStep& s, TControl& c) {
   TControl* other = c.Form() ? c.Form()->FindControl(FromQ(s.value)) : nullptr;
   QWidget* w = backend.WidgetOf(c);
@@ -256,27 +258,6 @@ QString Reach(QtBackend& backend, const ScriptStep&, TControl& c) {
   return Unreachable(backend, &c);
 }
 
-struct LayoutCheck {
-  Verb verb;
-  QString (*fault)(QtBackend& backend, const ScriptStep& s, TControl& c);
-};
-constexpr LayoutCheck kLayoutChecks[] = {
-    {Verb::Fits, Fits},    {Verb::Still, Still},     {Verb::Tabs, Tabs},   {Verb::Beside, Placed},
-    {Verb::Under, Placed}, {Verb::Numbers, Numbers}, {Verb::Names, Names}, {Verb::Reach, Reach},
-};
-
-const LayoutCheck* CheckOf(Verb verb) {
-  for (const LayoutCheck& row : kLayoutChecks)
-    if (row.verb == verb) return &row;
-  return nullptr;
-}
-
-}  // namespace
-
-bool ChecksLayout(Verb verb) { return CheckOf(verb) != nullptr; }
-
-QString LayoutFault(QtBackend& backend, const ScriptStep& s, TControl& c) {
-  return CheckOf(s.verb)->fault(backend, s, c);
-}
+}  // namespace layout
 
 }  // namespace qtb

@@ -1,6 +1,7 @@
 #pragma once
-// The steps that measure a window's layout (fits, still, tabs, beside, under, numbers, reach,
-// names), each one check in the table of ScriptLayout.cpp.
+// The steps that measure a window's layout, one function a check: what of the target's layout
+// fails the step's check, empty when it holds. The script runner's switch names the check of each
+// verb.
 #include <QString>
 
 #include "platform/qt/QtScriptStep.h"
@@ -8,12 +9,21 @@
 class QtBackend;
 class TControl;
 
-namespace qtb {
+namespace qtb::layout {
 
-// Whether the verb is one of the layout's checks.
-bool ChecksLayout(Verb verb);
+// fits: the target shows all of its contents.
+QString Fits(QtBackend& backend, const ScriptStep& s, TControl& c);
+// still: no scroll bar shows on the target or anything inside it.
+QString Still(QtBackend& backend, const ScriptStep& s, TControl& c);
+// tabs: every tab of a page control shows its caption whole.
+QString Tabs(QtBackend& backend, const ScriptStep& s, TControl& c);
+// beside, under: the target stands just right of (under) the named control of its window.
+QString Placed(QtBackend& backend, const ScriptStep& s, TControl& c);
+// numbers: every numeric field inside the target shows its widest value whole.
+QString Numbers(QtBackend& backend, const ScriptStep& s, TControl& c);
+// names: every list, grid and read-only text inside the target shows its items whole.
+QString Names(QtBackend& backend, const ScriptStep& s, TControl& c);
+// reach: every button inside the target can be scrolled into view on the screen.
+QString Reach(QtBackend& backend, const ScriptStep& s, TControl& c);
 
-// What of the target's layout fails the step's check; empty when it holds.
-QString LayoutFault(QtBackend& backend, const ScriptStep& s, TControl& c);
-
-}  // namespace qtb
+}  // namespace qtb::layout

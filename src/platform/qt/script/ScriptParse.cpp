@@ -103,9 +103,20 @@ void TakeTarget(ScriptStep& s, QString& rest) {
   s.control = dot < 0 ? QString() : t.mid(dot + 1);
 }
 
-// until's "property op text timeout", expect's "property op text".
+// A wait for a window (a form, the box, the dialog) to be made active is a wait for the window
+// manager, which on a busy machine answers when it gets to it.
+bool WaitsForWindowManager(const ScriptStep& s) {
+  return s.verb == Verb::Until && s.control.isEmpty() && s.property == "active";
+}
+
+// until's "property op text timeout" (untimed where it waits for the window manager), expect's
+// "property op text".
 void TakeComparison(ScriptStep& s, QString& rest, bool timed) {
   s.property = TakeWord(rest).toLower();
+  if (WaitsForWindowManager(s)) {
+    timed = false;
+    s.ms = -1;
+  }
   const QString op = TakeWord(rest);
   if (op == "contains")
     s.compare = ScriptStep::Compare::Contains;
@@ -166,6 +177,9 @@ void CheckWords(ScriptStep& s) {
     throw StepFails{"box ok, yes, no or cancel"};
   if (s.verb == Verb::Dialog && s.value != "ok" && s.value != "cancel")
     throw StepFails{"dialog ok or cancel"};
+  if (WaitsForWindowManager(s) && s.value != "true" && s.value != "false")
+    throw StepFails{"a wait for the window manager to make a window active lasts as long as the "
+                    "run's time allows: it is \"active = true\" or \"active = false\", no timeout"};
   if ((s.verb == Verb::Key || s.verb == Verb::File || s.verb == Verb::Keys ||
        s.verb == Verb::Press || s.verb == Verb::Run) &&
       s.value.isEmpty())

@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "platform/qt/QtBackend.h"
@@ -31,6 +33,9 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromEnvironment(QtBackend& backend) 
 }
 
 ScriptRunner::ScriptRunner(QtBackend& backend, const QString& path) : backend_(backend) {
+  bool ok = false;
+  const qint64 deadline = qEnvironmentVariable("VUMA_E2E_DEADLINE").toLongLong(&ok);
+  if (ok && deadline > 0) runDeadline_ = deadline * 1000;
   Parse(path);
 }
 
@@ -60,6 +65,12 @@ void ScriptRunner::Fail(const Step* s, const QString& reason) {
   std::_Exit(3);
 }
 
+void ScriptRunner::OutOfTime() {
+  const QString raise = qEnvironmentVariable("VUMA_E2E_RAISE");
+  Fail(next_ > 0 && next_ <= steps_.size() ? &steps_[next_ - 1] : nullptr,
+       "the run's time ran out at this step" + (raise.isEmpty() ? QString() : ": " + raise));
+}
+
 void ScriptRunner::Skip(const Step& s, const QString& why) {
   Log(QStringLiteral("E2E %1: %2").arg(s.line).arg(why));
   Schedule(0);
@@ -69,6 +80,12 @@ void ScriptRunner::Start() {
   if (started_ || finished_) return;
   started_ = true;
   Log(QStringLiteral("E2E start: %1 steps").arg(steps_.size()));
+  if (runDeadline_) {
+    const qint64 left = runDeadline_ - QDateTime::currentMSecsSinceEpoch();
+    QTimer::singleShot(int(std::clamp<qint64>(left, 0, INT_MAX)), this, [this] {
+      if (!finished_) OutOfTime();
+    });
+  }
   Schedule(0);
 }
 
@@ -107,27 +124,94 @@ void ScriptRunner::RunNext() {
   const Step& s = steps_[index];
   Log(QStringLiteral("E2E %1: %2").arg(s.line).arg(s.text));
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  // Every verb has its case here and the switch no default: this library is compiled with
+  // -Werror=switch, so a verb without a case does not build.
   switch (s.verb) {
     case Verb::Wait:
-      Schedule(std::max(0, s.ms));
-      return;
+      return Schedule(std::max(0, s.ms));
     case Verb::Until:
-      return Poll(index, now + Slow(std::max(0, s.ms)));
+      // Untimed (a wait for the window manager): the run's time, whose end fails it.
+      return Poll(index, s.ms < 0 ? std::numeric_limits<qint64>::max() : now + Slow(s.ms));
     case Verb::Expect:
       return Poll(index, now);
     case Verb::Quit:
       finished_ = true;
       Log(QStringLiteral("E2E OK"));
-      backend_.QuitAll();
-      return;
-    default:
-      if (ChecksLayout(s.verb) || s.verb == Verb::Spoken)
-        return ActSettled(index, now + Slow(kSettleMs));
-      Act(s);
+      return backend_.QuitAll();
+    // On the innermost modal window, the keyboard's focus, the machine.
+    case Verb::Box:
+      return PressBoxButton(s);
+    case Verb::File:
+    case Verb::Dialog:
+      return AnswerDialogStep(s);
+    case Verb::Snapshot:
+      return Snapshot(s);
+    case Verb::Keys:
+    case Verb::Press:
+      return PressKeys(s);
+    case Verb::Clipboard:
+      return SetClipboard(s);
+    case Verb::Run:
+      return RunCommand(s);
+    case Verb::Key:
+      return KeyToWindow(s);
+    // On the target control, found and shown.
+    case Verb::Middle:
+    case Verb::Drop:
+      return EnterText(s, ShownTarget(s));
+    case Verb::Wheel:
+      return StartWheel(s, ShownTarget(s));
+    case Verb::Mouse:
+      return ClickWidget(s, ShownTarget(s));
+    case Verb::Leave:
+      return LeaveControl(s, ShownTarget(s));
+    case Verb::Click:
+    case Verb::DblClick:
+    case Verb::Type:
+    case Verb::Pick:
+    case Verb::Select:
+    case Verb::Slide:
+    case Verb::Tab:
+      return KindStepOn(s, ShownTarget(s));
+    // On the target once its window has settled.
+    case Verb::Spoken:
+      return ActSettled(index, SettleDeadline(now),
+                        [this](const Step& step) { ListSpoken(step, ShownTarget(step)); });
+    case Verb::Fits:
+      return Measure(index, now, layout::Fits);
+    case Verb::Still:
+      return Measure(index, now, layout::Still);
+    case Verb::Tabs:
+      return Measure(index, now, layout::Tabs);
+    case Verb::Beside:
+    case Verb::Under:
+      return Measure(index, now, layout::Placed);
+    case Verb::Numbers:
+      return Measure(index, now, layout::Numbers);
+    case Verb::Names:
+      return Measure(index, now, layout::Names);
+    case Verb::Reach:
+      return Measure(index, now, layout::Reach);
   }
 }
 
-void ScriptRunner::ActSettled(size_t index, qint64 deadline) {
+// The window manager's answer to a resize is waited for as long as the run's time allows, leaving
+// the step the time to measure and say what does not fit.
+qint64 ScriptRunner::SettleDeadline(qint64 now) const {
+  return runDeadline_ ? std::max(now, runDeadline_ - kMeasureMs) : now + Slow(kSettleMs);
+}
+
+// A layout check once the target's window has settled.
+void ScriptRunner::Measure(size_t index, qint64 now, LayoutCheck check) {
+  ActSettled(index, SettleDeadline(now), [this, check](const Step& s) {
+    const QString why = check(backend_, s, *ShownTarget(s));
+    if (!why.isEmpty()) Fail(&s, why);
+    Schedule(0);
+  });
+}
+
+void ScriptRunner::ActSettled(size_t index, qint64 deadline,
+                              const std::function<void(const Step&)>& act) {
   if (finished_) return;
   const Step& s = steps_[index];
   QString reason;
@@ -135,10 +219,10 @@ void ScriptRunner::ActSettled(size_t index, qint64 deadline) {
   QWidget* w = c ? backend_.WidgetOf(*c) : nullptr;
   // Past the deadline the step measures the window as it is, and says what does not fit.
   if (w && !Settled(w->window()) && QDateTime::currentMSecsSinceEpoch() < deadline) {
-    QTimer::singleShot(25, this, [this, index, deadline] { ActSettled(index, deadline); });
+    QTimer::singleShot(25, this, [this, index, deadline, act] { ActSettled(index, deadline, act); });
     return;
   }
-  Act(s);
+  act(s);
 }
 
 void ScriptRunner::Poll(size_t index, qint64 deadline) {
@@ -191,6 +275,13 @@ TControl* ScriptRunner::Target(const Step& s, QString& reason, bool mustShow) co
     reason = QStringLiteral("%1 is not shown").arg(s.control);
     return nullptr;
   }
+  return c;
+}
+
+TControl* ScriptRunner::ShownTarget(const Step& s) {
+  QString reason;
+  TControl* c = Target(s, reason, true);
+  if (!c) Fail(&s, reason);
   return c;
 }
 

@@ -35,6 +35,8 @@
 //   dialog ok|cancel                answers the innermost print or printer setup dialog
 //   until <target> <property> <op> <text> <timeout-ms>   (the timeout times $VUMA_E2E_SLOW, a
 //                                   whole number a slow machine sets; so are the other caps)
+//   until <window> active = true|false    a wait for the window manager: as long as the run's
+//                                   time allows, so it takes no timeout
 //   expect <target> <property> <op> <text>      (until with a timeout of 0)
 //   snapshot <Form>|box|dialog <file.png>    the window, the innermost message box or dialog
 //   quit
@@ -75,6 +77,10 @@
 // picture of every shown window) and ends the program with exit code 3; quit writes "E2E OK" and
 // ends the run normally. A script that ends without quit fails; so does a program that ends
 // before its script, unless the next step is quit.
+// $VUMA_E2E_DEADLINE (seconds since the epoch), where set, is when the run's time is up: the step
+// running then fails, saying so and how to raise the time ($VUMA_E2E_RAISE). The waits for the
+// window manager (an untimed until, a layout check's settling, a command run) last until then, and
+// a command is handed a deadline of its own a little earlier.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -118,37 +124,46 @@ class ScriptRunner : public QObject, public Driver {
  private:
   void Parse(const QString& path);
   void Schedule(int ms);
+  // Runs the next step: its verb's case names what it does.
   void RunNext();
   // An until or expect step: reads its property again until it holds or the deadline passes.
   void Poll(size_t index, qint64 deadline);
-  // Runs a step that measures a window's layout once the window has settled (see Settled).
-  void ActSettled(size_t index, qint64 deadline);
-  void Act(const Step& s);
-  // The steps Act runs: on the innermost modal window or the focus,
+  // Acts on a step once its target's window has settled (see Settled), or the deadline passed.
+  void ActSettled(size_t index, qint64 deadline, const std::function<void(const Step&)>& act);
+  // How long a step that waits for its window to settle waits: the run's time allows.
+  qint64 SettleDeadline(qint64 now) const;
+  using LayoutCheck = QString (*)(QtBackend& backend, const ScriptStep& s, TControl& c);
+  void Measure(size_t index, qint64 now, LayoutCheck check);
+  // The steps on the innermost modal window, the focus or the machine,
   void PressBoxButton(const Step& s);
   void AnswerDialogStep(const Step& s);
   void Snapshot(const Step& s);
   void PressKeys(const Step& s);
+  void SetClipboard(const Step& s);
   void RunCommand(const Step& s);
   void KeyToWindow(const Step& s);
   void KeyToBox(const Step& s, QWidget* box, bool isEnter);
   void KeyToForm(const Step& s, TForm& f);
   // and on a control (the target, found and shown).
   void EnterText(const Step& s, TControl* c);
-  void CheckLayout(const Step& s, TControl* c);
   void StartWheel(const Step& s, TControl* c);
   void ListSpoken(const Step& s, TControl* c);
   void ClickWidget(const Step& s, TControl* c);
-  void UserStepOn(const Step& s, TControl* c);
+  void LeaveControl(const Step& s, TControl* c);
+  // What a click, typing, pick, selection, slide or tab does stands in the control's kind's row.
   void KindStepOn(const Step& s, TControl* c);
   // The user's action goes through `on`, unless the control is disabled.
   void ActOn(const Step& s, TControl& on, const std::function<void()>& action);
   // The control a step names, checked as the step needs it; empty reason when it is fine.
   TControl* Target(const Step& s, QString& reason, bool mustShow) const;
+  // The target as a step on a control needs it; the step fails without it.
+  TControl* ShownTarget(const Step& s);
   [[noreturn]] void Fail(const Step* s, const QString& reason);
   // The step goes no further (logged, as for a user): the next one runs.
   void Skip(const Step& s, const QString& why);
   void Log(const QString& line) const;
+  // The run's time is up: the step running fails, saying how to raise the time.
+  [[noreturn]] void OutOfTime();
   // The wheel step: over the i-th widget, then the next once the program has the turns.
   void WheelOver(const Step& s, std::shared_ptr<WheelTargets> widgets, size_t i);
   void WheelDone(const Step& s);
@@ -162,6 +177,7 @@ class ScriptRunner : public QObject, public Driver {
   bool started_ = false, finished_ = false;
   int wheelsSeen_ = 0;
   std::unique_ptr<QProcess> pointer_;  // the wheel step's xdotool
+  qint64 runDeadline_ = 0;             // when the run's time is up (ms since the epoch); 0: never
 };
 
 }  // namespace qtb

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -25,7 +26,6 @@
 #include "platform/qt/QtKinds.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/script/ScriptHelpers.h"
-#include "platform/qt/script/ScriptLayout.h"
 #include "platform/qt/script/ScriptRunner.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/Application.h"
@@ -70,47 +70,9 @@ char CharOfKey(Qt::Key key, const QString& spelling) {
 
 }  // namespace
 
-void ScriptRunner::Act(const Step& s) {
-  switch (s.verb) {
-    case Verb::Box:
-      return PressBoxButton(s);
-    case Verb::File:
-    case Verb::Dialog:
-      return AnswerDialogStep(s);
-    case Verb::Snapshot:
-      return Snapshot(s);
-    case Verb::Keys:
-    case Verb::Press:
-      return PressKeys(s);
-    case Verb::Clipboard:
-      QGuiApplication::clipboard()->setText(s.value);
-      Schedule(0);
-      return;
-    case Verb::Run:
-      return RunCommand(s);
-    case Verb::Key:
-      return KeyToWindow(s);
-    default:
-      break;
-  }
-  // Steps on a control.
-  QString reason;
-  TControl* c = Target(s, reason, true);
-  if (!c) Fail(&s, reason);
-  switch (s.verb) {
-    case Verb::Middle:
-    case Verb::Drop:
-      return EnterText(s, c);
-    case Verb::Wheel:
-      return StartWheel(s, c);
-    case Verb::Spoken:
-      return ListSpoken(s, c);
-    case Verb::Mouse:
-      return ClickWidget(s, c);
-    default:
-      if (ChecksLayout(s.verb)) return CheckLayout(s, c);
-      return UserStepOn(s, c);
-  }
+void ScriptRunner::SetClipboard(const Step& s) {
+  QGuiApplication::clipboard()->setText(s.value);
+  Schedule(0);
 }
 
 void ScriptRunner::PressBoxButton(const Step& s) {
@@ -227,12 +189,20 @@ void ScriptRunner::RunCommand(const Step& s) {
             if (rc != 0) Fail(&s, QStringLiteral("the command ended with %1").arg(rc));
             Schedule(0);
           });
-  // A command that waits for the window manager for ever ends the script with its reason, not
-  // in the test's time-out without a word.
-  const int limit = int(Slow(30000));
-  QTimer::singleShot(limit, command, [this, &s, command, limit] {
+  // A command waits for the window manager as long as the run's time allows: it is handed a
+  // deadline a little before the run's, so that it says itself what did not come; one that waits
+  // for ever ends the script with its reason, not in the test's time-out without a word.
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 limit = runDeadline_ ? std::max<qint64>(0, runDeadline_ - now) : Slow(30000);
+  if (runDeadline_) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VUMA_E2E_DEADLINE", QString::number((runDeadline_ - kCommandEndsMs) / 1000));
+    command->setProcessEnvironment(env);
+  }
+  QTimer::singleShot(int(limit), command, [this, &s, command, limit] {
     if (finished_ || command->state() == QProcess::NotRunning) return;
     command->kill();
+    if (runDeadline_) OutOfTime();
     Fail(&s, QStringLiteral("the command had not ended after %1 s").arg(limit / 1000));
   });
   command->start(words.first(), words.mid(1));
@@ -276,7 +246,7 @@ void ScriptRunner::KeyToBox(const Step& s, QWidget* widget, bool isEnter) {
     close.value = question ? "cancel" : "ok";
   else
     close.value = cancel ? "cancel" : no ? "no" : "ok";
-  Act(close);
+  PressBoxButton(close);
 }
 
 // The window's menu first, then its default and cancel buttons (Enter, Escape), then the focused
@@ -338,12 +308,6 @@ void ScriptRunner::EnterText(const Step& s, TControl* c) {
   QApplication::sendEvent(into, &move);
   QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(into, &drop);
-}
-
-void ScriptRunner::CheckLayout(const Step& s, TControl* c) {
-  const QString why = LayoutFault(backend_, s, *c);
-  if (!why.isEmpty()) Fail(&s, why);
-  Schedule(0);
 }
 
 bool ScriptRunner::eventFilter(QObject* o, QEvent* e) {
@@ -443,26 +407,12 @@ void ScriptRunner::ClickWidget(const Step& s, TControl* c) {
   QTest::mouseClick(focus, Qt::LeftButton, Qt::NoModifier, focus->rect().center());
 }
 
-// A user's step on a control: leaving it, else what its kind's row says the step does.
-void ScriptRunner::UserStepOn(const Step& s, TControl* c) {
-  switch (s.verb) {
-    case Verb::Leave: {
-      TForm* f = c->Form();
-      if (!f || f->ActiveControl() != c)
-        return Skip(s, QStringLiteral("%1 has not the focus").arg(s.control));
-      return ActOn(s, *c, [f] { f->UserLeave(); });
-    }
-    case Verb::Click:
-    case Verb::DblClick:
-    case Verb::Type:
-    case Verb::Pick:
-    case Verb::Select:
-    case Verb::Slide:
-    case Verb::Tab:
-      return KindStepOn(s, c);
-    default:
-      Fail(&s, "not a step on a control");
-  }
+// The focus leaves the control for none, as a user's click elsewhere would take it.
+void ScriptRunner::LeaveControl(const Step& s, TControl* c) {
+  TForm* f = c->Form();
+  if (!f || f->ActiveControl() != c)
+    return Skip(s, QStringLiteral("%1 has not the focus").arg(s.control));
+  ActOn(s, *c, [f] { f->UserLeave(); });
 }
 
 // What the step does to a control stands in its kind's row.
