@@ -81,6 +81,8 @@ class AccessibleEvents : public ShownForm<Window> {
     return told;
   }
   std::vector<Told> Send(QWidget* w, QAccessible::Event type, int child = -1) {
+    // A change of state has an event class of its own (Qt refuses the plain one for it).
+    if (type == QAccessible::StateChanged) return Send(QAccessibleStateChangeEvent(w, {}));
     QAccessibleEvent e(w, type);
     if (child >= 0) e.setChild(child);
     return Send(std::move(e));

@@ -3,7 +3,9 @@
 // bar only when a panel moves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QRegion>
 
@@ -72,4 +74,31 @@ TEST(QtStatusBar, APanelRepaintsOnlyWhenItsOwnPictureChanges) {
       EXPECT_EQ(log.painted.intersects(inside[i]), c.repainted[i]) << "panel " << i;
     EXPECT_EQ(activityDraws - drawsBefore, c.repainted[1] ? 1 : 0);
   }
+}
+
+// The last panel takes what room is left: a text longer than that ends in an ellipsis, and its
+// tooltip shows it whole; a text that fits has no tooltip.
+TEST(QtStatusBar, ATextCutShortShowsWholeAsItsTooltip) {
+  TestApplication();
+  TStatusBar bar(nullptr, "StatusBar1");
+  const std::string whole =
+      "Writing stopped: settings sent, not confirmed; calibration did not reach the relay. Read "
+      "the relay to see what it holds";
+  bar.Panels = {{"COM1 Connected.", 150, false}, {"", 100, true}, {"Saved.", 50, false}};
+  qtb::StatusBarWidget widget(&bar, nullptr);
+  widget.resize(500, 24);
+  widget.show();
+  Settle();
+  const QPoint inLast(400, 12);
+  auto tooltipAt = [&](QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &help);
+    return widget.toolTip();
+  };
+  EXPECT_EQ(tooltipAt(inLast), QString()) << "a text that fits";
+  bar.SetPanelText(2, whole);
+  widget.ModelChanged();
+  Settle();
+  EXPECT_EQ(tooltipAt(inLast).toStdString(), whole);
+  EXPECT_EQ(tooltipAt(QPoint(20, 12)), QString()) << "the first panel's text fits";
 }

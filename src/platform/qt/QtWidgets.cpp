@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -207,30 +208,48 @@ void StatusBarWidget::paintEvent(QPaintEvent* e) {
     if (!e->rect().intersects(cell.rect.adjusted(0, 0, 1, 1))) continue;
     const QRect& r = cell.rect;
     sunken(r);
-    if (sb->Panels.empty()) {
+    if (!cell.ownerDraw || sb->Panels.empty()) {
+      // A text longer than its cell ends in an ellipsis, so that no one takes the cut for all of
+      // it; the tooltip shows it whole.
+      const QRect t = TextRect(r, sb->Panels.empty());
       p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, ToQ(cell.text));
+      p.drawText(t, Qt::AlignVCenter | Qt::AlignLeft,
+                 fontMetrics().elidedText(ToQ(cell.text), Qt::ElideRight, t.width()));
       continue;
     }
+    if (!sb->OnDrawPanel) continue;
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    if (cell.ownerDraw) {
-      if (sb->OnDrawPanel) {
-        p.save();
-        p.setClipRect(inner);
-        QtCanvas canvas(p, palette());
-        try {
-          sb->OnDrawPanel(canvas, static_cast<int>(i),
-                          TRect{inner.left(), inner.top(), inner.right() + 1, inner.bottom() + 1});
-        } catch (const std::exception& e) {
-          if (OnPaintError) OnPaintError(e.what());
-        }
-        p.restore();
-      }
-    } else {
-      p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(inner.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, ToQ(cell.text));
+    p.save();
+    p.setClipRect(inner);
+    QtCanvas canvas(p, palette());
+    try {
+      sb->OnDrawPanel(canvas, static_cast<int>(i),
+                      TRect{inner.left(), inner.top(), inner.right() + 1, inner.bottom() + 1});
+    } catch (const std::exception& e) {
+      if (OnPaintError) OnPaintError(e.what());
     }
+    p.restore();
   }
+}
+
+QRect StatusBarWidget::TextRect(const QRect& cell, bool simple) {
+  return simple ? cell.adjusted(4, 0, -2, 0) : cell.adjusted(4, 1, -3, -1);
+}
+
+bool StatusBarWidget::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && ctl_) {
+    // The widget's tooltip is the text under the pointer where it is cut short, else none.
+    const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+    const bool simple = static_cast<TStatusBar*>(ctl_)->Panels.empty();
+    QString tip;
+    Cells(scratch_);
+    for (const Cell& cell : scratch_)
+      if (!cell.ownerDraw && cell.rect.contains(at) &&
+          fontMetrics().horizontalAdvance(ToQ(cell.text)) > TextRect(cell.rect, simple).width())
+        tip = ToQ(cell.text);
+    setToolTip(tip);
+  }
+  return ModelWidget::event(e);
 }
 
 // ---- Spin edit ----

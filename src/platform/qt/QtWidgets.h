@@ -145,6 +145,8 @@ class StatusBarWidget : public ModelWidget {
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override { shown_.clear(); }
   void changeEvent(QEvent* e) override;
+  // A text cut short at the bar's end shows whole as the cell's tooltip.
+  bool event(QEvent* e) override;
 
  private:
   struct Cell {
@@ -156,6 +158,8 @@ class StatusBarWidget : public ModelWidget {
   };
   // Where each panel goes at the present width (one cell for the simple text), into `cells`.
   void Cells(std::vector<Cell>& cells) const;
+  // Where a cell's text is drawn.
+  static QRect TextRect(const QRect& cell, bool simple);
   std::vector<Cell> shown_, scratch_;
   // The width each panel's text needs, by panel: the model changes the bar ten times a second.
   mutable TextWidths textWidths_;
