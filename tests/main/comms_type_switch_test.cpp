@@ -183,7 +183,7 @@ TEST(CommsTypeSwitch, ATypeTheRelayDoesNotHoldShowsItsDefaults) {
   }
 }
 
-// The relay on the wire: Modbus-RTU at address 17, 19200 baud, time-out 10 s, register
+// A Modbus-RTU relay on the wire: Modbus-RTU at address 17, 19200 baud, time-out 10 s, register
 // code 5 in the first bit. Address typed to 20, PROFINET chosen and Modbus-RTU again: the write
 // carries 20 and the rest as the relay holds it. PROFINET chosen and written: its defaults go out,
 // no Modbus byte read as a PROFINET value; the bytes PROFINET has no value in go back as they were.

@@ -138,7 +138,7 @@ class QtBackend : public QObject, public Backend, public ControlObserver {
   void SyncSpokenName(Peer& p);
   // Controls a user reaches that one page (or the window around the pages) would name alike say
   // their group after their name ("Trip Level, Unbalance"): a list of the controls tells them
-  // apart. Later, once the names of this turn are in; at once by FlushPending.
+  // apart. Later, once every name set since the last pass is in; at once by FlushPending.
   void TellApartLater();
   void TellApart();
   // An arrow key on a radio button: the next (or the one before) of its group, chosen.
