@@ -33,6 +33,7 @@
 #include "platform/ui/Controls.h"
 #include "qt/TestApplication.h"
 #include "support/FormGlobals.h"
+#include "qt_window/MainWindowOnQt.h"
 
 namespace {
 
@@ -46,16 +47,8 @@ bool Pressed(ControlKind k) {
   return false;
 }
 
-void ForEach(TControl& c, const std::function<void(TControl&)>& fn) {
-  fn(c);
-  for (TControl* child : c.Children())
-    if (child) ForEach(*child, fn);
-}
-
-class MainWindowKeys : public ::testing::Test {
+class MainWindowKeys : public MainWindowOnQt {
  protected:
-  MainWindowKeys() { StartUp(app, link); }
-  ~MainWindowKeys() override { ForgetForms(); }
 
   // What the walk found wrong on the page on show, one line each.
   std::string Walk(const std::string& where) {
@@ -91,10 +84,6 @@ class MainWindowKeys : public ::testing::Test {
   }
 
   int reached = 0;  // controls the keyboard reaches, over every walk
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  std::optional<RelayLink> link;
-  TApplication app{&backend};
 };
 
 TEST_F(MainWindowKeys, EveryPressableControlTakesTabAndEveryReachedControlHasItsOwnName) {

@@ -26,14 +26,9 @@
 #include "platform/ui/Controls.h"
 #include "qt/TestApplication.h"
 #include "support/FormGlobals.h"
+#include "qt_window/MainWindowOnQt.h"
 
 namespace {
-
-void ForEach(TControl& c, const std::function<void(TControl&)>& fn) {
-  fn(c);
-  for (TControl* child : c.Children())
-    if (child) ForEach(*child, fn);
-}
 
 TTabSheet* PageOf(TControl& c) {
   for (TControl* up = c.Parent(); up; up = up->Parent())
@@ -41,10 +36,9 @@ TTabSheet* PageOf(TControl& c) {
   return nullptr;
 }
 
-class DialogFocus : public ::testing::Test {
+class DialogFocus : public MainWindowOnQt {
  protected:
   DialogFocus() {
-    StartUp(app, link);
     // The extended relay: the Communication Module page and its register grids.
     Form1->Relay.Live.Revision = "4e";
     editors::comms::ShowCommsLayout(*Form1, true);
@@ -53,7 +47,6 @@ class DialogFocus : public ::testing::Test {
     // Nothing holds the keyboard as the windows go: a focused control going would hand it on to
     // the next, through a window half gone.
     if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-    ForgetForms();
   }
 
   // Presses `key` on `w` and answers the window it opens by `answer` as soon as it is up. The
@@ -113,10 +106,6 @@ class DialogFocus : public ::testing::Test {
     return faults;
   }
 
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  std::optional<RelayLink> link;
-  TApplication app{&backend};
 };
 
 TEST_F(DialogFocus, TheKeyboardComesBackToTheCellOrButtonThatOpenedTheDialog) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Application.h"
 #include "qt/TestApplication.h"
 #include "support/FormGlobals.h"
+#include "qt_window/MainWindowOnQt.h"
 
 namespace {
 
@@ -25,16 +26,7 @@ void Type(const char* text) {
   for (const char* c = text; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
 }
 
-class SequenceKeys : public ::testing::Test {
- protected:
-  SequenceKeys() { StartUp(app, link); }
-  ~SequenceKeys() override { ForgetForms(); }
-
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  std::optional<RelayLink> link;
-  TApplication app{&backend};
-};
+class SequenceKeys : public MainWindowOnQt {};
 
 TEST_F(SequenceKeys, ReturnKeepsTheValueAndMovesDown) {
   TTestPage& page = Form1->TestPage();

@@ -31,14 +31,9 @@
 #include "platform/ui/Controls.h"
 #include "qt/TestApplication.h"
 #include "support/FormGlobals.h"
+#include "qt_window/MainWindowOnQt.h"
 
 namespace {
-
-void ForEach(TControl& c, const std::function<void(TControl&)>& fn) {
-  fn(c);
-  for (TControl* child : c.Children())
-    if (child) ForEach(*child, fn);
-}
 
 // The child of `common` that holds `w` (or `w` itself).
 QWidget* UnitIn(QWidget* common, QWidget* w) {
@@ -52,10 +47,8 @@ QWidget* CommonAncestor(QWidget* a, QWidget* b) {
   return nullptr;
 }
 
-class TabChain : public ::testing::Test {
+class TabChain : public MainWindowOnQt {
  protected:
-  TabChain() { StartUp(app, link); }
-  ~TabChain() override { ForgetForms(); }
 
   // The control whose widget `w` is (or takes the keyboard for).
   TControl* ControlOf(TForm& form, const QWidget* w) {
@@ -174,10 +167,6 @@ class TabChain : public ::testing::Test {
   }
 
   int stops = 0;  // stops walked, over every window
-  QApplication& qt = TestApplication();
-  QtBackend backend;
-  std::optional<RelayLink> link;
-  TApplication app{&backend};
 };
 
 TEST_F(TabChain, EveryWindowReadsInOrderAndShiftTabWalksItBack) {
